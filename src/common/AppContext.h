@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/ProgramState.h"
+#include "store/Database.h"
+
+#include <QString>
+
+struct Services;
+
+// What every screen and shared procedure works with: the program's folder, the
+// open database, the program-wide state and the platform services. There is one
+// for the program; tests make their own.
+struct AppContext {
+    QString program_folder;
+    Database swim_db;
+    ProgramState state;
+    Services* services = nullptr;
+
+    // A file kept in the program's folder.
+    QString file(const QString& name) const { return program_folder + QLatin1Char('/') + name; }
+};

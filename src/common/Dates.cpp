@@ -1,0 +1,16 @@
+#include "common/Dates.h"
+
+#include <QLocale>
+
+QString short_date(const QDate& date) {
+    if (!date.isValid()) return QString();
+    return QLocale().toString(date, QLocale::ShortFormat);
+}
+
+QString iso_date(const QDate& date) {
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+QDate date_from_iso(const QString& text) {
+    return QDate::fromString(text.trimmed().left(10), Qt::ISODate);
+}

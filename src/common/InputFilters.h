@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The shared key filters of text boxes and pick-only lists. Each rule takes a
+// typed character's code and gives it back, or 0 when the key is dropped.
+constexpr int kBackspaceKey = 8;
+constexpr int kEnterKey = 13;
+
+// Digits and Backspace only.
+int digit_key_filter(int key);
+// Digits, Backspace and one point: a point only while `text` holds none.
+int decimal_key_filter(const QString& text, int key);
+// Everything but a comma (for text that goes into comma-separated files).
+int comma_key_filter(int key);
+// Everything but a comma and Enter.
+int comma_enter_key_filter(int key);
+// Nothing at all (pick-only lists).
+int swallow_key(int key);
+// Called where a handler is required and nothing is to be done.
+inline void do_nothing() {}
+
+enum class KeyFilter { Digit, Decimal, Comma, CommaEnter, Swallow };
+
+// The same rule applied to a whole text, as it would be typed character by
+// character (what a paste or a drop is cleaned to).
+QString apply_key_filter(KeyFilter filter, const QString& text);
+
+// Binds a filter to a line edit, text edit or list: typed characters are
+// dropped as the rule says, and text that arrives another way (a paste, a drop)
+// is cleaned by the same rule. Shortcuts such as copy and paste still work.
+void install_key_filter(QWidget* box, KeyFilter filter);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+// The program's folder is unknown, so there is nowhere to find the database.
+class DatabaseFolderMissing : public std::runtime_error {
+public:
+    DatabaseFolderMissing() : std::runtime_error("ERROR - database does not exist.") {}
+    static QString message() { return QStringLiteral("ERROR - database does not exist."); }
+};
+
+// The database file in a program folder.
+QString database_path(const QString& programFolder);
+
+// Opens the program's database and brings its schema up to date. When the file
+// does not exist yet, the delivered database is laid down first. A file that
+// exists but will not open is never touched. Throws DatabaseFolderMissing, or
+// DbError naming the cause (its source says which step failed).
+Database open_database(const QString& programFolder, const QString& password);
+
+// The text of the standard database error box for a caught failure: the number,
+// description and source of the engine's error and, on the last line, `proc`.
+QString dao_error_text(const DbError& error, const QString& proc);

@@ -1,0 +1,375 @@
+#include "store/Database.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+namespace {
+
+const char* const kEngine = "SQLCipher";
+
+QString engineMessage(sqlite3* db, int rc) {
+    if (db) return QString::fromUtf8(sqlite3_errmsg(db));
+    return QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+DbError engineError(sqlite3* db, const char* what) {
+    const int code = db ? (sqlite3_extended_errcode(db) & 0xff) : SQLITE_MISUSE;
+    return DbError(code, engineMessage(db, code),
+                   QStringLiteral("%1 %2").arg(QLatin1String(kEngine), QLatin1String(what)));
+}
+
+// The causes a user can act on, named in words before the engine's own text.
+QString openFailureText(int rc, const QString& engineText, const QString& path) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+            return QStringLiteral("The database file %1 cannot be read: the database password is "
+                                  "wrong, or the file is not a Kestrova database (%2).")
+                .arg(path, engineText);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return QStringLiteral("The database file %1 is locked by another program (%2).")
+                .arg(path, engineText);
+        case SQLITE_READONLY:
+            return QStringLiteral("The database file %1 is read-only, so nothing could be saved "
+                                  "in it.")
+                .arg(path);
+        case SQLITE_CANTOPEN:
+            return QStringLiteral("The database file %1 could not be opened or created (%2).")
+                .arg(path, engineText);
+        default:
+            return QStringLiteral("The database file %1 could not be opened (%2).")
+                .arg(path, engineText);
+    }
+}
+
+}  // namespace
+
+DbError::DbError(int number, const QString& description, const QString& source)
+    : std::runtime_error(description.toStdString()),
+      m_number(number),
+      m_description(description),
+      m_source(source) {}
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, QString sql)
+    : m_db(db), m_stmt(stmt), m_sql(std::move(sql)) {}
+
+Statement::Statement(Statement&& other) noexcept
+    : m_db(other.m_db),
+      m_stmt(std::exchange(other.m_stmt, nullptr)),
+      m_sql(std::move(other.m_sql)),
+      m_columns(std::move(other.m_columns)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        sqlite3_finalize(m_stmt);
+        m_db = other.m_db;
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_sql = std::move(other.m_sql);
+        m_columns = std::move(other.m_columns);
+    }
+    return *this;
+}
+
+Statement::~Statement() { sqlite3_finalize(m_stmt); }
+
+void Statement::check(int rc, const char* what) const {
+    if (rc == SQLITE_OK) return;
+    throw engineError(m_db, what);
+}
+
+Statement& Statement::bind(int index, std::nullptr_t) {
+    check(sqlite3_bind_null(m_stmt, index), "bind");
+    return *this;
+}
+
+Statement& Statement::bind(int index, int value) {
+    check(sqlite3_bind_int64(m_stmt, index, value), "bind");
+    return *this;
+}
+
+Statement& Statement::bind(int index, qint64 value) {
+    check(sqlite3_bind_int64(m_stmt, index, value), "bind");
+    return *this;
+}
+
+Statement& Statement::bind(int index, double value) {
+    check(sqlite3_bind_double(m_stmt, index, value), "bind");
+    return *this;
+}
+
+Statement& Statement::bind(int index, bool value) { return bind(index, value ? 1 : 0); }
+
+Statement& Statement::bind(int index, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT),
+          "bind");
+    return *this;
+}
+
+Statement& Statement::bind(int index, const QDate& value) {
+    if (!value.isValid()) return bind(index, nullptr);
+    return bind(index, value.toString(Qt::ISODate));
+}
+
+Statement& Statement::bind(int index, const QTime& value) {
+    if (!value.isValid()) return bind(index, nullptr);
+    return bind(index, value.toString(QStringLiteral("hh:mm")));
+}
+
+bool Statement::next() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw engineError(m_db, "step");
+}
+
+int Statement::run() {
+    while (next()) {
+    }
+    return sqlite3_changes(m_db);
+}
+
+void Statement::reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int Statement::column(const char* name) const {
+    if (m_columns.empty()) {
+        const int count = sqlite3_column_count(m_stmt);
+        for (int i = 0; i < count; ++i) {
+            m_columns.emplace(QByteArray(sqlite3_column_name(m_stmt, i)).toLower().toStdString(),
+                              i);
+        }
+    }
+    const auto found = m_columns.find(QByteArray(name).toLower().toStdString());
+    if (found == m_columns.end()) {
+        throw DbError(SQLITE_ERROR,
+                      QStringLiteral("No column named %1 in the result of: %2")
+                          .arg(QString::fromUtf8(name), m_sql),
+                      QString::fromLatin1(kEngine));
+    }
+    return found->second;
+}
+
+bool Statement::hasColumn(const char* name) const {
+    try {
+        column(name);
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool Statement::isNull(const char* name) const { return isNull(column(name)); }
+QString Statement::text(const char* name) const { return text(column(name)); }
+qint64 Statement::integer(const char* name) const { return integer(column(name)); }
+double Statement::real(const char* name) const { return real(column(name)); }
+
+QDate Statement::date(const char* name) const {
+    const QString stored = text(name);
+    return QDate::fromString(stored.left(10), Qt::ISODate);
+}
+
+QTime Statement::time(const char* name) const {
+    const QString stored = text(name);
+    QTime parsed = QTime::fromString(stored, QStringLiteral("hh:mm"));
+    if (!parsed.isValid()) parsed = QTime::fromString(stored, QStringLiteral("hh:mm:ss"));
+    return parsed;
+}
+
+QVariant Statement::value(const char* name) const {
+    const int index = column(name);
+    switch (sqlite3_column_type(m_stmt, index)) {
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_column_int64(m_stmt, index)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_stmt, index));
+        case SQLITE_NULL:
+            return QVariant();
+        default:
+            return QVariant(text(index));
+    }
+}
+
+QString Statement::text(int column) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    if (!data) return QString();
+    return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
+}
+
+qint64 Statement::integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+double Statement::real(int column) const { return sqlite3_column_double(m_stmt, column); }
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+
+// ----------------------------------------------------------------- Database
+
+Database::Database(Database&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr)), m_path(std::move(other.m_path)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        m_db = std::exchange(other.m_db, nullptr);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+QString Database::cipherVersion() {
+    static const QString version = [] {
+        sqlite3* probe = nullptr;
+        QString answer;
+        if (sqlite3_open_v2(":memory:", &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(probe, "PRAGMA cipher_version", -1, &stmt, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW) {
+                answer = QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close_v2(probe);
+        return answer;
+    }();
+    if (version.isEmpty()) {
+        throw DbError(SQLITE_MISUSE,
+                      QStringLiteral("This build of Kestrova is linked against plain SQLite, "
+                                     "not SQLCipher; it refuses to open a database that it "
+                                     "could not encrypt."),
+                      QString::fromLatin1(kEngine));
+    }
+    return version;
+}
+
+Database Database::open(const QString& path, const QString& password, Mode mode) {
+    cipherVersion();
+
+    Database db;
+    db.m_path = path;
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == Mode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
+    const QByteArray file = path.toUtf8();
+    int rc = sqlite3_open_v2(file.constData(), &db.m_db, flags, nullptr);
+    const auto fail = [&](int code) {
+        const QString text = openFailureText(code, engineMessage(db.m_db, code), path);
+        db.close();
+        throw DbError(code, text, QString::fromLatin1(kEngine));
+    };
+    if (rc != SQLITE_OK) fail(rc);
+
+    const QByteArray key = password.toUtf8();
+    rc = sqlite3_key(db.m_db, key.constData(), int(key.size()));
+    if (rc != SQLITE_OK) fail(rc);
+    sqlite3_busy_timeout(db.m_db, 2000);
+
+    // The key is only tried when the file is first read.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(db.m_db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(probe);
+        if (rc == SQLITE_ROW) rc = SQLITE_OK;
+    }
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) fail(rc);
+
+    if (sqlite3_db_readonly(db.m_db, "main") == 1) fail(SQLITE_READONLY);
+    return db;
+}
+
+Statement Database::prepare(const QString& sql) {
+    if (!m_db) {
+        throw DbError(SQLITE_MISUSE, QStringLiteral("The database is not open."),
+                      QString::fromLatin1(kEngine));
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw engineError(m_db, "prepare");
+    }
+    return Statement(m_db, stmt, sql);
+}
+
+void Database::executeScript(const QString& sql) {
+    if (!m_db) {
+        throw DbError(SQLITE_MISUSE, QStringLiteral("The database is not open."),
+                      QString::fromLatin1(kEngine));
+    }
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = message ? QString::fromUtf8(message) : engineMessage(m_db, rc);
+        sqlite3_free(message);
+        throw DbError(sqlite3_extended_errcode(m_db) & 0xff, text,
+                      QStringLiteral("%1 exec").arg(QString::fromLatin1(kEngine)));
+    }
+}
+
+qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+
+bool Database::inTransaction() const { return m_db && sqlite3_get_autocommit(m_db) == 0; }
+
+bool Database::tableExists(const QString& table) {
+    Statement q = prepare(QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    q.bind(1, table);
+    return q.next();
+}
+
+bool Database::columnExists(const QString& table, const QString& column) {
+    // PRAGMA table_info takes no parameters; the table name is checked against
+    // sqlite_master first, so only a real table's own name reaches the pragma.
+    Statement find = prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    find.bind(1, table);
+    if (!find.next()) return false;
+    const QString realName = find.text(0);
+    Statement info =
+        prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(realName).replace(
+            QLatin1Char('"'), QStringLiteral("\"\""))));
+    while (info.next()) {
+        if (info.text("name").compare(column, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+// -------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database& db) : m_db(db) {
+    static quint64 serial = 0;
+    m_name = QStringLiteral("kestrova_%1").arg(++serial);
+    m_db.executeScript(QStringLiteral("SAVEPOINT %1").arg(m_name));
+}
+
+Transaction::~Transaction() {
+    if (m_done || !m_db.isOpen()) return;
+    try {
+        m_db.executeScript(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(m_name));
+    } catch (const DbError&) {
+        // Nothing more can be done while unwinding; the engine rolls back an
+        // unfinished transaction when the connection closes.
+    }
+}
+
+void Transaction::commit() {
+    m_db.executeScript(QStringLiteral("RELEASE %1").arg(m_name));
+    m_done = true;
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failure of the database engine: the number, description and source that the
+// standard database error box shows.
+class DbError : public std::runtime_error {
+public:
+    DbError(int number, const QString& description, const QString& source);
+
+    int number() const { return m_number; }
+    const QString& description() const { return m_description; }
+    const QString& source() const { return m_source; }
+
+private:
+    int m_number;
+    QString m_description;
+    QString m_source;
+};
+
+class Database;
+
+// A prepared statement. Values only ever reach SQL as bound parameters: there is
+// deliberately no way to splice text into a statement. Columns of a result row
+// are addressed by name, without regard to case.
+class Statement {
+public:
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    // Parameters are numbered from 1, in the order of the '?' in the statement.
+    Statement& bind(int index, std::nullptr_t);
+    Statement& bind(int index, int value);
+    Statement& bind(int index, qint64 value);
+    Statement& bind(int index, double value);
+    Statement& bind(int index, bool value);
+    Statement& bind(int index, const QString& value);
+    Statement& bind(int index, const char* value) { return bind(index, QString::fromUtf8(value)); }
+    // Dates are stored as ISO text (yyyy-MM-dd); a null date binds NULL.
+    Statement& bind(int index, const QDate& value);
+    // Times of day are stored as "hh:mm".
+    Statement& bind(int index, const QTime& value);
+
+    // Binds every argument in order, starting at parameter 1.
+    template <typename... Args>
+    Statement& bindAll(const Args&... args) {
+        int index = 0;
+        (bind(++index, args), ...);
+        return *this;
+    }
+
+    // Steps to the next row; false at the end. A statement that returns no rows
+    // is run completely by one call.
+    bool next();
+    // Runs a statement that returns no rows; returns the number of rows changed.
+    int run();
+    void reset();
+
+    bool hasColumn(const char* name) const;
+    bool isNull(const char* name) const;
+    QString text(const char* name) const;
+    qint64 integer(const char* name) const;
+    double real(const char* name) const;
+    bool boolean(const char* name) const { return integer(name) != 0; }
+    // A stored ISO date; a null, empty or malformed value gives the null date.
+    QDate date(const char* name) const;
+    QTime time(const char* name) const;
+    QVariant value(const char* name) const;
+
+    // Positional access, for aggregate queries.
+    QString text(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    bool isNull(int column) const;
+    int columnCount() const;
+
+private:
+    friend class Database;
+    Statement(sqlite3* db, sqlite3_stmt* stmt, QString sql);
+    int column(const char* name) const;
+    void check(int rc, const char* what) const;
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+    mutable std::unordered_map<std::string, int> m_columns;
+};
+
+// One open connection to an encrypted database file.
+class Database {
+public:
+    Database() = default;
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    enum class Mode { OpenExisting, CreateIfMissing };
+
+    // Opens and keys the file, then proves the key with a real read. Throws
+    // DbError naming the cause: wrong password or not a database, locked,
+    // read-only, or could not be created.
+    static Database open(const QString& path, const QString& password,
+                         Mode mode = Mode::OpenExisting);
+
+    bool isOpen() const { return m_db != nullptr; }
+    // Closing twice is harmless.
+    void close();
+    const QString& path() const { return m_path; }
+
+    Statement prepare(const QString& sql);
+    // Prepares, binds and runs a statement that returns no rows; returns the
+    // number of rows changed.
+    template <typename... Args>
+    int execute(const QString& sql, const Args&... args) {
+        Statement statement = prepare(sql);
+        statement.bindAll(args...);
+        return statement.run();
+    }
+    // Runs statements without parameters (schema changes).
+    void executeScript(const QString& sql);
+
+    qint64 lastInsertId() const;
+    bool inTransaction() const;
+
+    bool tableExists(const QString& table);
+    bool columnExists(const QString& table, const QString& column);
+
+    sqlite3* handle() const { return m_db; }
+
+    // Throws unless SQLCipher (not plain SQLite) is linked: a build that would
+    // write unencrypted files must never open one.
+    static QString cipherVersion();
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+// All of it or none: rolls back unless commit() was called. Transactions nest
+// (savepoints), so a helper that needs one can open it inside a caller's.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+    void commit();
+
+private:
+    Database& m_db;
+    QString m_name;
+    bool m_done = false;
+};

@@ -1,0 +1,319 @@
+#include "store/Schema.h"
+
+#include "store/Database.h"
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// Column types as the engine stores them. Text compares without regard to case
+// everywhere; dates are ISO text; numbers are doubles; counters are rowids.
+constexpr const char* kText = "TEXT COLLATE NOCASE";
+constexpr const char* kNumber = "REAL";
+constexpr const char* kWhole = "INTEGER";
+constexpr const char* kDate = "TEXT";
+constexpr const char* kYesNo = "INTEGER";
+
+struct Column {
+    const char* name;
+    const char* type;
+};
+
+struct Table {
+    const char* name;
+    std::vector<Column> columns;
+};
+
+QString quoted(const char* name) { return QStringLiteral("\"%1\"").arg(QLatin1String(name)); }
+
+QString createStatement(const Table& table) {
+    QStringList columns;
+    for (const Column& column : table.columns) {
+        columns << QStringLiteral("%1 %2").arg(quoted(column.name), QLatin1String(column.type));
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2)")
+        .arg(quoted(table.name), columns.join(QStringLiteral(", ")));
+}
+
+std::vector<Column> splitColumns() {
+    std::vector<Column> columns;
+    static const char* const names[] = {
+        "time1",  "time2",  "time3",  "time4",  "time5",  "time6",  "time7",  "time8",
+        "time9",  "time10", "time11", "time12", "time13", "time14", "time15", "time16",
+        "time17", "time18", "time19", "time20", "time21", "time22", "time23", "time24",
+        "time25", "time26", "time27", "time28", "time29", "time30"};
+    for (const char* name : names) columns.push_back({name, kNumber});
+    return columns;
+}
+
+std::vector<Column> concat(std::vector<Column> head, const std::vector<Column>& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The ten tables of the delivered file, with their original columns.
+const std::vector<Table>& deliveredTables() {
+    static const std::vector<Table> tables = {
+        {"swimmers",
+         {{"christianname", kText},
+          {"surname", kText},
+          {"fullname", kText},
+          {"Dateofbirth", kDate},
+          {"gender", kText},
+          {"Amendable", kYesNo},
+          {"Grade", kText},
+          {"Club", kText},
+          {"image", kText}}},
+        {"control",
+         {{"defaultswimmer", kText},
+          {"defaultpool", kText},
+          {"defaultcourse", kText},
+          {"soundsoff", kYesNo},
+          {"LogSplits", kYesNo},
+          {"Targetsplits", kYesNo},
+          {"Trainingsessions", kYesNo},
+          {"showdistances", kYesNo},
+          {"showtoolbar", kYesNo}}},
+        {"times",
+         {{"counter", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+          {"fullname", kText},
+          {"stroke", kText},
+          {"distance", kWhole},
+          {"Date", kDate},
+          {"swimtime", kText},
+          {"totaltimeinseconds", kNumber},
+          {"Amendable", kYesNo},
+          {"pool", kText},
+          {"event", kText},
+          {"position", kWhole},
+          {"memo", kText},
+          {"worldrecord", kYesNo},
+          {"ukrecord", kYesNo},
+          {"course", kText},
+          {"improvement", kNumber}}},
+        {"targets",
+         {{"fullname", kText},
+          {"stroke", kText},
+          {"distance", kWhole},
+          {"course", kText},
+          {"Date", kDate},
+          {"targettime", kText},
+          {"totaltimeinseconds", kNumber}}},
+        {"split_times", concat({{"counter", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+                                {"fullname", kText},
+                                {"stroke", kText},
+                                {"distance", kWhole},
+                                {"course", kText},
+                                {"Date", kDate},
+                                {"swimtime", kText},
+                                {"totaltimeinseconds", kNumber},
+                                {"Amendable", kYesNo},
+                                {"split_distance", kWhole}},
+                               splitColumns())},
+        {"split_targets", concat({{"fullname", kText},
+                                  {"stroke", kText},
+                                  {"distance", kWhole},
+                                  {"course", kText},
+                                  {"split_distance", kWhole},
+                                  {"Date", kDate},
+                                  {"targettime", kText},
+                                  {"totaltimeinseconds", kNumber},
+                                  {"Amendable", kYesNo}},
+                                 splitColumns())},
+        {"diary",
+         {{"Auto-count", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+          {"fullname", kText},
+          {"distance", kWhole},
+          {"Date", kDate},
+          {"Month", kWhole},
+          {"year", kWhole},
+          {"weeknum", kWhole},
+          {"absweek", kWhole},
+          {"absmonth", kWhole},
+          {"note", kText},
+          {"coach", kText},
+          {"pool", kText},
+          {"start_time", kText},
+          {"duration", kWhole},
+          {"Course", kText},
+          {"bignote", kText}}},
+        {"templates", {{"templatename", kText}, {"Bignotetemplate", kText}}},
+        {"strokes", {{"stroke", kText}}},
+        {"distances", {{"distance", kWhole}}},
+    };
+    return tables;
+}
+
+// What the upgrade adds: columns of older tables, and the four later tables with
+// their columns in the order the upgrade defines them. A missing table is made
+// whole; an existing one gains only the columns it lacks, in this order.
+struct UpgradeStep {
+    Table table;
+    bool createIfMissing;
+};
+
+const std::vector<UpgradeStep>& upgradeSteps() {
+    static const std::vector<UpgradeStep> steps = {
+        {{"targets", {{"TARGETDESCRIPTION", kText}}}, false},
+        {{"control",
+          {{"logdate", kDate},
+           {"website1", kText},
+           {"website2", kText},
+           {"galadate", kDate},
+           {"galatext", kText},
+           {"dupeswimmer", kText},
+           {"showgraf", kText},
+           {"bikerundefault", kText},
+           {"kmmile", kText}}},
+         false},
+        {{"personaldata",
+          {{"pdataid", "INTEGER CONSTRAINT Indexpd1 PRIMARY KEY AUTOINCREMENT"},
+           {"fullname", kText},
+           {"logdate", kDate},
+           {"weight", kNumber},
+           {"height", kNumber},
+           {"pulse", kNumber},
+           {"extra1", kText},
+           {"extra2", kText},
+           {"extranum", kNumber}}},
+         true},
+        {{"tridata",
+          {{"triid", "INTEGER CONSTRAINT Indextri1 PRIMARY KEY AUTOINCREMENT"},
+           {"fullname", kText},
+           {"logdate", kDate},
+           {"swimdistm", kNumber},
+           {"swimdistkm", kNumber},
+           {"swimdistmile", kNumber},
+           {"swimtime", kNumber},
+           {"swimtimealpha", kText},
+           {"weeknum", kNumber},
+           {"month", kNumber},
+           {"year", kNumber},
+           {"absweek", kNumber},
+           {"absmonth", kNumber},
+           {"trinote", kText},
+           {"trileg", kText},
+           {"route", kText},
+           {"url", kText},
+           {"maxhr", kNumber},
+           {"avhr", kNumber}}},
+         true},
+        {{"cvdata",
+          {{"cvid", "INTEGER CONSTRAINT Indexcv1 PRIMARY KEY AUTOINCREMENT"},
+           {"fullname", kText},
+           {"cvdate", kDate},
+           {"event", kText},
+           {"location", kText},
+           {"details", kText},
+           {"Distance", kText},
+           {"stroke", kText},
+           {"cvtime", kText},
+           {"cvnote", kText}}},
+         true},
+        {{"routes",
+          {{"routeid", "INTEGER CONSTRAINT Indexroute1 PRIMARY KEY AUTOINCREMENT"},
+           {"routename", kText},
+           {"routedistkm", kNumber},
+           {"routedistmile", kNumber},
+           {"routeleg", kText}}},
+         true},
+    };
+    return steps;
+}
+
+// A key column cannot be added to an existing table; it is added as a plain
+// whole-number column then, which keeps the row's shape readable.
+const char* addableType(const Column& column) {
+    return QByteArray(column.type).contains("PRIMARY KEY") ? kWhole : column.type;
+}
+
+struct Index {
+    const char* name;
+    const char* table;
+    const char* definition;
+};
+
+// The lookups the main window runs on every refresh: the best time of an event
+// and a swimmer's sessions by date.
+const Index kIndexes[] = {
+    {"kestrova_times_event", "times",
+     "times (fullname, stroke, distance, course COLLATE BINARY, totaltimeinseconds)"},
+    {"kestrova_times_swimmer_date", "times", "times (fullname, Date)"},
+    {"kestrova_diary_swimmer_date", "diary", "diary (fullname, Date)"},
+};
+
+// Tables and the column that holds a course code.
+const std::pair<const char*, const char*> kCourseColumns[] = {
+    {"times", "course"},       {"targets", "course"}, {"split_times", "course"},
+    {"split_targets", "course"}, {"diary", "Course"},
+};
+
+bool indexExists(Database& db, const char* name) {
+    Statement q = db.prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+    q.bind(1, QString::fromLatin1(name));
+    return q.next();
+}
+
+}  // namespace
+
+void create_delivered_tables(Database& db) {
+    Transaction tx(db);
+    for (const Table& table : deliveredTables()) db.executeScript(createStatement(table));
+    db.execute(QStringLiteral("INSERT INTO control (defaultswimmer, defaultpool, defaultcourse, "
+                              "soundsoff, LogSplits, Targetsplits, Trainingsessions, "
+                              "showdistances, showtoolbar) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               QString(), QString(), QStringLiteral("SC"), false, true, true, true, true, true);
+    for (const char* stroke :
+         {"Backstroke", "Breaststroke", "Butterfly", "Freestyle", "Individual Medley"}) {
+        db.execute(QStringLiteral("INSERT INTO strokes (stroke) VALUES (?)"),
+                   QString::fromLatin1(stroke));
+    }
+    for (int distance : {25, 50, 100, 200, 400, 800, 1500}) {
+        db.execute(QStringLiteral("INSERT INTO distances (distance) VALUES (?)"), distance);
+    }
+    tx.commit();
+}
+
+void upgrade_schema(Database& db) {
+    Transaction tx(db);
+    for (const UpgradeStep& step : upgradeSteps()) {
+        const QString table = QString::fromLatin1(step.table.name);
+        if (!db.tableExists(table)) {
+            if (step.createIfMissing) db.executeScript(createStatement(step.table));
+            continue;
+        }
+        for (const Column& column : step.table.columns) {
+            if (db.columnExists(table, QString::fromLatin1(column.name))) continue;
+            db.executeScript(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                                 .arg(quoted(step.table.name), quoted(column.name),
+                                      QLatin1String(addableType(column))));
+        }
+    }
+
+    for (const Index& index : kIndexes) {
+        if (!db.tableExists(QString::fromLatin1(index.table)) || indexExists(db, index.name)) {
+            continue;
+        }
+        db.executeScript(QStringLiteral("CREATE INDEX %1 ON %2")
+                             .arg(quoted(index.name), QLatin1String(index.definition)));
+    }
+
+    // Course codes are compared exactly, so any stored in small letters (by an
+    // older version or another program) are brought to capitals. Only rows that
+    // need it are written, so a current file stays untouched.
+    for (const auto& [table, column] : kCourseColumns) {
+        const QString name = QString::fromLatin1(table);
+        if (!db.tableExists(name) || !db.columnExists(name, QString::fromLatin1(column))) continue;
+        const QString lowered = QStringLiteral("%1 COLLATE BINARY <> upper(%1)").arg(quoted(column));
+        Statement probe = db.prepare(
+            QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(table), lowered));
+        if (!probe.next()) continue;
+        db.executeScript(QStringLiteral("UPDATE %1 SET %2 = upper(%2) WHERE %3")
+                             .arg(quoted(table), quoted(column), lowered));
+    }
+    tx.commit();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+
+// The name of the live database file in the program's folder. The file system
+// is case-sensitive, so this one constant names it everywhere.
+inline const QString kDatabaseFileName = QStringLiteral("swimming.MDB");
+
+// Lays down the database as it is delivered: the ten original tables, the one
+// `control` row with its nine original columns, the five strokes and seven
+// distances. The schema upgrade then brings it up to date like any older file.
+void create_delivered_tables(Database& db);
+
+// Brings an open database up to date: creates the four later tables and adds the
+// later columns where they are missing, creates the lookup indexes and stores
+// course codes in capitals. Silent about what already exists; an up-to-date
+// file is not written to at all. Runs as one transaction and throws DbError on a
+// real failure, leaving the file as it was.
+void upgrade_schema(Database& db);

@@ -1,0 +1,114 @@
+#include "common/DatabasePassword.h"
+#include "common/Dates.h"
+#include "common/Events.h"
+#include "common/Formats.h"
+#include "common/Periods.h"
+#include "common/SwimTime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SwimTime, ReverseTimeAndTimeText) {
+    struct Case {
+        qint64 hundredths;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "00:00.00"}, Case{5, "00:00.05"}, Case{6250, "01:02.50"},
+                          Case{359999, "59:59.99"}}) {
+        EXPECT_EQ(time_text(c.hundredths), QString::fromLatin1(c.text)) << c.hundredths;
+        EXPECT_EQ(hundredths_from_time_text(QString::fromLatin1(c.text)), c.hundredths);
+    }
+    EXPECT_EQ(hundredths_from_time_text(QStringLiteral("1:02.5")), -1);
+    const MinuteSecondParts ms = reverse_time_secs(125);
+    EXPECT_EQ(ms.minutes, QStringLiteral("02"));
+    EXPECT_EQ(ms.seconds, QStringLiteral("05"));
+    const DurationParts d = reverse_time2(90061);
+    EXPECT_EQ(d.days + d.hours + d.minutes + d.seconds, QStringLiteral("1010101"));
+}
+
+TEST(SwimTime, ThreeBoxEntryPadsHundredthsOnTheRight) {
+    EXPECT_EQ(time_from_boxes("1", "2", "5"), 6250);
+    EXPECT_EQ(time_from_boxes("", "59", "05"), 5905);
+    EXPECT_EQ(time_from_boxes(" ", "", ""), 0);
+    EXPECT_EQ(leading_number("12abc"), 12);
+    EXPECT_EQ(leading_number("abc"), 0);
+    EXPECT_DOUBLE_EQ(leading_decimal("1.75m"), 1.75);
+    EXPECT_DOUBLE_EQ(leading_decimal(""), 0.0);
+}
+
+TEST(Periods, WeeksBelongToTheirIsoYear) {
+    struct Case {
+        QDate date;
+        int weeknum;
+        int weekYear;
+    };
+    for (const Case& c : {Case{QDate(2008, 12, 31), 1, 2009}, Case{QDate(2021, 1, 2), 53, 2020},
+                          Case{QDate(2024, 12, 30), 1, 2025}, Case{QDate(2026, 12, 14), 51, 2026}}) {
+        const PeriodNumbers p = period_numbers(c.date);
+        EXPECT_EQ(p.weeknum, c.weeknum) << c.date.toString().toStdString();
+        EXPECT_EQ(p.absweek, c.weekYear * 53 + c.weeknum);
+        EXPECT_EQ(p.year, c.date.year());
+        EXPECT_EQ(p.absmonth, c.date.year() * 12 + c.date.month());
+    }
+    // absweek grows with the date across a year end.
+    EXPECT_LT(period_numbers(QDate(2008, 12, 28)).absweek,
+              period_numbers(QDate(2008, 12, 31)).absweek);
+}
+
+TEST(Periods, AWeeklyWindowStepsBackOverRealWeeksOnly) {
+    // 2020 has 53 weeks, 2019 has 52.
+    QVector<WeekKey> weeks = weeks_ending(QDate(2021, 1, 10), 3);
+    ASSERT_EQ(weeks.size(), 3);
+    EXPECT_EQ(weeks[0].weeknum, 52);
+    EXPECT_EQ(weeks[1].weeknum, 53);
+    EXPECT_EQ(weeks[2].weeknum, 1);
+    EXPECT_EQ(weeks[2].week_year, 2021);
+
+    weeks = weeks_ending(QDate(2020, 1, 1), 2);
+    EXPECT_EQ(weeks[0].weeknum, 52);
+    EXPECT_EQ(weeks[0].week_year, 2019);
+    EXPECT_EQ(weeks[1].weeknum, 1);
+    EXPECT_EQ(weeks[1].monday, QDate(2019, 12, 30));
+
+    EXPECT_EQ(weeks_ending(QDate(2026, 12, 14), 16).size(), 16);
+    const QVector<int> months = months_ending(QDate(2027, 2, 3), 3);
+    EXPECT_EQ(months, (QVector<int>{2026 * 12 + 12, 2027 * 12 + 1, 2027 * 12 + 2}));
+}
+
+TEST(Formats, ScreenNumberFormats) {
+    EXPECT_EQ(format_thousands(12345), QStringLiteral("12,345"));
+    EXPECT_EQ(format_thousands(0), QString());
+    EXPECT_EQ(format_two_decimals(1234.5), QStringLiteral("1234.50"));
+    EXPECT_EQ(format_two_decimals(0.5), QStringLiteral("0.50"));
+    EXPECT_EQ(format_percent(0.25), QStringLiteral("25.00%"));
+    EXPECT_EQ(single_text(1.12f), QStringLiteral("1.12"));
+    EXPECT_EQ(single_text(25), QStringLiteral("25"));
+    EXPECT_EQ(short_date(QDate(2026, 12, 4)), QStringLiteral("04/12/2026"));
+    EXPECT_EQ(short_date(QDate()), QString());
+}
+
+TEST(Events, TheStandardEvents) {
+    EXPECT_TRUE(is_standard_event("Freestyle", 1500));
+    EXPECT_FALSE(is_standard_event("Backstroke", 1500));
+    EXPECT_FALSE(is_standard_event("Individual Medley", 50));
+    EXPECT_TRUE(is_standard_event("Individual Medley", 100));
+    EXPECT_EQ(normalize_course(" sy "), QStringLiteral("SY"));
+    EXPECT_EQ(distance_suffix("SY"), QStringLiteral(" yds"));
+    EXPECT_EQ(distance_suffix("LC"), QStringLiteral(" m"));
+}
+
+TEST(DatabasePassword, TheEnvironmentThenTheSettingThenTheDefault) {
+    EXPECT_EQ(choose_database_password("", "").password, kDefaultDatabasePassword);
+    EXPECT_TRUE(is_valid_database_password(kDefaultDatabasePassword));
+    EXPECT_EQ(choose_database_password("", "ABC1234").password, QStringLiteral("ABC1234"));
+    EXPECT_EQ(choose_database_password("ZZZ9999", "ABC1234").password, QStringLiteral("ZZZ9999"));
+    for (const char* bad : {"abc1234", "ABC123", "ABC12345", "ABC-123"}) {
+        const PasswordSetting refused = choose_database_password(QString::fromLatin1(bad), "");
+        EXPECT_TRUE(refused.password.isEmpty()) << bad;
+        EXPECT_TRUE(refused.error.contains("seven capital letters or digits"));
+        EXPECT_FALSE(refused.error.contains(QString::fromLatin1(bad))) << "never shows the value";
+    }
+}
+
+}  // namespace

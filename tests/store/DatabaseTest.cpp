@@ -1,0 +1,179 @@
+#include "store/DataStore.h"
+#include "store/Database.h"
+#include "store/Schema.h"
+#include "common/DatabasePassword.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString dbPath() const { return database_path(dir.path()); }
+};
+
+TEST_F(DatabaseTest, SqlCipherIsLinked) { EXPECT_FALSE(Database::cipherVersion().isEmpty()); }
+
+TEST_F(DatabaseTest, FirstStartLaysDownAnEncryptedDeliveredFile) {
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+
+    const QByteArray bytes = readAll(dbPath());
+    ASSERT_GT(bytes.size(), 16);
+    EXPECT_FALSE(bytes.startsWith("SQLite format 3")) << "the file must be encrypted";
+
+    Statement control = db.prepare(QStringLiteral("SELECT * FROM control"));
+    ASSERT_TRUE(control.next());
+    EXPECT_EQ(control.text("defaultcourse"), QStringLiteral("SC"));
+    EXPECT_FALSE(control.boolean("soundsoff"));
+    for (const char* flag :
+         {"LogSplits", "Targetsplits", "Trainingsessions", "showdistances", "showtoolbar"}) {
+        EXPECT_TRUE(control.boolean(flag)) << flag;
+    }
+    EXPECT_TRUE(control.text("defaultswimmer").isEmpty());
+    EXPECT_TRUE(control.isNull("website1"));
+    EXPECT_FALSE(control.next()) << "exactly one settings row";
+
+    Statement strokes = db.prepare(QStringLiteral("SELECT stroke FROM strokes"));
+    QStringList names;
+    while (strokes.next()) names << strokes.text("STROKE");
+    EXPECT_EQ(names, (QStringList{"Backstroke", "Breaststroke", "Butterfly", "Freestyle",
+                                  "Individual Medley"}));
+    Statement distances = db.prepare(QStringLiteral("SELECT group_concat(distance) FROM distances"));
+    ASSERT_TRUE(distances.next());
+    EXPECT_EQ(distances.text(0), QStringLiteral("25,50,100,200,400,800,1500"));
+}
+
+TEST_F(DatabaseTest, WrongPasswordIsNamedAndTheFileIsLeftAlone) {
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    const QByteArray before = readAll(dbPath());
+    try {
+        open_database(dir.path(), QStringLiteral("WRONG99"));
+        FAIL() << "a wrong password must not open the file";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), 26);
+        EXPECT_TRUE(error.description().contains(QStringLiteral("password is wrong")));
+    }
+    EXPECT_EQ(readAll(dbPath()), before);
+}
+
+TEST_F(DatabaseTest, AFileThatIsNotADatabaseIsNeverOverwritten) {
+    {
+        QFile file(dbPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QByteArray before = readAll(dbPath());
+    EXPECT_THROW(open_database(dir.path(), kDefaultDatabasePassword), DbError);
+    EXPECT_EQ(readAll(dbPath()), before);
+}
+
+TEST_F(DatabaseTest, AFolderThatCannotHoldTheFileIsReported) {
+    try {
+        open_database(dir.filePath(QStringLiteral("no/such/folder")), kDefaultDatabasePassword);
+        FAIL();
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().contains(QStringLiteral("could not be opened or created")));
+    }
+    EXPECT_THROW(open_database(QStringLiteral("  "), kDefaultDatabasePassword),
+                 DatabaseFolderMissing);
+}
+
+TEST_F(DatabaseTest, AReadOnlyFileIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can write a read-only file";
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    QFile::setPermissions(dbPath(), QFile::ReadOwner);
+    try {
+        open_database(dir.path(), kDefaultDatabasePassword);
+        FAIL();
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), 8);
+    }
+}
+
+TEST_F(DatabaseTest, TheSqlcipherShellOpensTheFileWithThePassword) {
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (shell.isEmpty()) GTEST_SKIP() << "the sqlcipher shell is not installed";
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    const auto run = [&](const QString& script) {
+        QProcess process;
+        process.start(shell, {dbPath()});
+        process.write(script.toUtf8());
+        process.closeWriteChannel();
+        process.waitForFinished(10000);
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    };
+    EXPECT_TRUE(run(QStringLiteral("PRAGMA key = '%1';\nSELECT stroke FROM strokes LIMIT 1;\n")
+                        .arg(kDefaultDatabasePassword))
+                    .contains(QStringLiteral("Backstroke")));
+    EXPECT_FALSE(run(QStringLiteral("SELECT stroke FROM strokes LIMIT 1;\n"))
+                     .contains(QStringLiteral("Backstroke")));
+}
+
+TEST_F(DatabaseTest, ValuesAreBoundAndColumnsFoundWithoutRegardToCase) {
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    const QString name = QStringLiteral("Siobhan O'Neill'); DROP TABLE times; --");
+    db.execute(QStringLiteral("INSERT INTO templates (templatename, Bignotetemplate) VALUES (?, ?)"),
+               name, QStringLiteral("4 x 100"));
+    Statement q = db.prepare(
+        QStringLiteral("SELECT * FROM templates WHERE templatename = ?"));
+    q.bind(1, name.toUpper());  // text compares without regard to case
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text("TemplateName"), name);
+    EXPECT_EQ(q.text("bignotetemplate"), QStringLiteral("4 x 100"));
+    EXPECT_TRUE(db.tableExists(QStringLiteral("TIMES")));
+    EXPECT_THROW(q.text("nosuchcolumn"), DbError);
+}
+
+TEST_F(DatabaseTest, ATransactionIsAllOrNothing) {
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    const auto count = [&] {
+        Statement q = db.prepare(QStringLiteral("SELECT count(*) FROM templates"));
+        q.next();
+        return q.integer(0);
+    };
+    try {
+        Transaction tx(db);
+        db.execute(QStringLiteral("INSERT INTO templates (templatename) VALUES ('a')"));
+        {
+            Transaction inner(db);
+            db.execute(QStringLiteral("INSERT INTO templates (templatename) VALUES ('b')"));
+            inner.commit();
+        }
+        db.execute(QStringLiteral("INSERT INTO no_such_table VALUES (1)"));
+        tx.commit();
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(count(), 0);
+    {
+        Transaction tx(db);
+        db.execute(QStringLiteral("INSERT INTO templates (templatename) VALUES ('a')"));
+        tx.commit();
+    }
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(db.inTransaction());
+}
+
+TEST_F(DatabaseTest, ErrorBoxTextHasTheFourExactLabels) {
+    const QString text = dao_error_text(DbError(3024, QStringLiteral("not found"),
+                                                QStringLiteral("SQLCipher")),
+                                        QStringLiteral("open_database"));
+    EXPECT_EQ(text, QStringLiteral("Error Number  :3024\r\nError Desc      :not found\r\n"
+                                   "Error Source   :SQLCipher\r\nError Proc       :open_database"
+                                   "\r\n\r\n"));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include "store/RecordQueries.h"
+
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAnn = QStringLiteral("Ann O'Hara");
+const QString kFree = QStringLiteral("Freestyle");
+
+class RecordQueries : public ::testing::Test {
+protected:
+    TestProgram program;
+    AppContext& app = program.app();
+};
+
+TEST_F(RecordQueries, NoTimeLeavesTheCallersValuesAndSetsBestTotal) {
+    EXPECT_EQ(app.state.best_total, 0.0f) << "before the first lookup";
+    BestTime best;
+    best.pool = QStringLiteral("kept");
+    best.position = 7;
+    EXPECT_FALSE(lookup_best_time(app, kAnn, kFree, 100, "SC", best));
+    EXPECT_EQ(best.time_text, QStringLiteral("no time"));
+    EXPECT_EQ(best.pool, QStringLiteral("kept"));
+    EXPECT_EQ(best.position, 7);
+    EXPECT_EQ(app.state.best_total, 1e9f);
+}
+
+TEST_F(RecordQueries, BestTimeIsTheFastestOfTheEventOnTheExactCourse) {
+    program.addTime(kAnn, kFree, 100, "SC", 6512, QDate(2026, 3, 1), QStringLiteral("Leeds"));
+    program.addTime(kAnn, kFree, 100, "SC", 6250, QDate(2026, 4, 1), QStringLiteral("York"));
+    program.addTime(kAnn, kFree, 100, "LC", 6000, QDate(2026, 5, 1));
+    program.addTime(kAnn, kFree, 200, "SC", 5000, QDate(2026, 5, 1));
+    // Stored in small letters by some other writer: it must not hide the SC best.
+    program.addTime(kAnn, kFree, 100, "sc", 5900, QDate(2026, 5, 2));
+
+    BestTime best;
+    ASSERT_TRUE(lookup_best_time(app, kAnn.toUpper(), kFree, 100, "SC", best));
+    EXPECT_EQ(best.time_text, QStringLiteral("01:02.50"));
+    EXPECT_EQ(best.date, QDate(2026, 4, 1));
+    EXPECT_EQ(best.pool, QStringLiteral("York"));
+    EXPECT_EQ(best.total, 6250.0f);
+    EXPECT_EQ(app.state.best_total, 6250.0f);
+}
+
+TEST_F(RecordQueries, BestTimeUpToADayIncludesThatDay) {
+    program.addTime(kAnn, kFree, 50, "SC", 3100, QDate(2026, 3, 1));
+    program.addTime(kAnn, kFree, 50, "SC", 3000, QDate(2026, 3, 10));
+    BestTime best;
+    ASSERT_TRUE(lookup_best_time_upto(app, kAnn, kFree, 50, "SC", QDate(2026, 3, 10), best));
+    EXPECT_EQ(best.total, 3000.0f);
+    ASSERT_TRUE(lookup_best_time_upto(app, kAnn, kFree, 50, "SC", QDate(2026, 3, 9), best));
+    EXPECT_EQ(best.total, 3100.0f);
+    EXPECT_FALSE(lookup_best_time_upto(app, kAnn, kFree, 50, "SC", QDate(2026, 2, 28), best));
+}
+
+TEST_F(RecordQueries, CountLoggedTimes) {
+    LoggedTimes none = count_logged_times(app.swim_db, kAnn);
+    EXPECT_EQ(none.count, 0);
+    EXPECT_FALSE(none.latest.isValid());
+    program.addTime(kAnn, kFree, 50, "SC", 3100, QDate(2026, 3, 10));
+    program.addTime(kAnn, kFree, 50, "LC", 3100, QDate(2025, 3, 1));
+    program.addTime(QStringLiteral("Bob Ray"), kFree, 50, "LC", 3100, QDate(2026, 6, 1));
+    LoggedTimes logged = count_logged_times(app.swim_db, kAnn);
+    EXPECT_EQ(logged.count, 2);
+    EXPECT_EQ(logged.latest, QDate(2026, 3, 10));
+}
+
+TEST_F(RecordQueries, TrainingTotals) {
+    const QDate today(2026, 12, 14);
+    TrainingTotals none = get_training_totals(app.swim_db, kAnn, 2026, 12, today);
+    EXPECT_EQ(none.total_distance, 0);
+    EXPECT_EQ(none.total_sessions, 0);
+    EXPECT_EQ(none.first_date, today);
+
+    const auto session = [&](const QDate& date, int metres) {
+        app.swim_db.execute(QStringLiteral("INSERT INTO diary (fullname, distance, Date, Month, "
+                                           "year) VALUES (?, ?, ?, ?, ?)"),
+                            kAnn, metres, date, date.month(), date.year());
+    };
+    session(QDate(2026, 12, 1), 3000);
+    session(QDate(2026, 12, 10), 2500);
+    session(QDate(2026, 5, 10), 4000);
+    session(QDate(2025, 12, 5), 1000);  // December of another year: total only
+
+    TrainingTotals totals = get_training_totals(app.swim_db, kAnn, 2026, 12, today);
+    EXPECT_EQ(totals.total_distance, 10500);
+    EXPECT_EQ(totals.total_sessions, 4);
+    EXPECT_EQ(totals.year_distance, 9500);
+    EXPECT_EQ(totals.year_sessions, 3);
+    EXPECT_EQ(totals.month_distance, 5500);
+    EXPECT_EQ(totals.month_sessions, 2);
+    EXPECT_EQ(totals.first_date, QDate(2025, 12, 5));
+}
+
+TEST_F(RecordQueries, TargetTimeTheLastRowOfTheCourseWins) {
+    TargetTime target;
+    target.description = QStringLiteral("kept");
+    EXPECT_FALSE(lookup_target_time(app.swim_db, kAnn, kFree, 100, "SC", target));
+    EXPECT_EQ(target.time_text, QStringLiteral("not set"));
+    EXPECT_EQ(target.description, QStringLiteral("kept"));
+
+    const auto addTarget = [&](const QString& course, const QString& text, double total,
+                               const QVariant& description) {
+        Statement insert = app.swim_db.prepare(QStringLiteral(
+            "INSERT INTO targets (fullname, stroke, distance, course, Date, targettime, "
+            "totaltimeinseconds, TARGETDESCRIPTION) VALUES (?, ?, 100, ?, '2027-03-01', ?, ?, ?)"));
+        insert.bindAll(kAnn, kFree, course, text, total);
+        if (description.isNull()) insert.bind(6, nullptr);
+        else insert.bind(6, description.toString());
+        insert.run();
+    };
+    addTarget("SC", "01:05.00", 6500, QStringLiteral("county"));
+    addTarget("SC", "01:04.00", 6400, QVariant());  // from a target file: no description
+    addTarget("LC", "01:03.00", 6300, QStringLiteral("long"));
+
+    ASSERT_TRUE(lookup_target_time(app.swim_db, kAnn, kFree, 100, "SC", target));
+    EXPECT_EQ(target.time_text, QStringLiteral("01:04.00"));
+    EXPECT_EQ(target.total, 6400.0f);
+    EXPECT_EQ(target.date, QDate(2027, 3, 1));
+    EXPECT_EQ(target.description, QString());
+}
+
+}  // namespace

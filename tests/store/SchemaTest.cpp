@@ -1,0 +1,168 @@
+#include "store/DataStore.h"
+#include "store/Database.h"
+#include "store/Schema.h"
+#include "common/DatabasePassword.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+// An older database file: the delivered tables, then whatever `age` does to
+// make it older or stranger, without any upgrade.
+QString makeOldFile(const QTemporaryDir& dir, const std::function<void(Database&)>& age) {
+    const QString path = database_path(dir.path());
+    Database db = Database::open(path, kDefaultDatabasePassword, Database::Mode::CreateIfMissing);
+    create_delivered_tables(db);
+    age(db);
+    return path;
+}
+
+QByteArray fileHash(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList columnsOf(Database& db, const QString& table) {
+    QStringList names;
+    Statement info = db.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    while (info.next()) names << info.text("name");
+    return names;
+}
+
+QString primaryKeyOf(Database& db, const QString& table) {
+    Statement info = db.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    while (info.next()) {
+        if (info.integer("pk") == 1) return info.text("name");
+    }
+    return {};
+}
+
+const QStringList kControlColumns = {
+    "defaultswimmer", "defaultpool", "defaultcourse", "soundsoff",  "LogSplits",
+    "Targetsplits",   "Trainingsessions", "showdistances", "showtoolbar", "logdate",
+    "website1",       "website2",    "galadate",      "galatext",   "dupeswimmer",
+    "showgraf",       "bikerundefault", "kmmile"};
+
+const QStringList kTridataColumns = {
+    "triid",   "fullname", "logdate", "swimdistm", "swimdistkm", "swimdistmile", "swimtime",
+    "swimtimealpha", "weeknum", "month", "year", "absweek", "absmonth", "trinote", "trileg",
+    "route",   "url",      "maxhr",   "avhr"};
+
+TEST(SchemaUpgrade, AFileWithoutTheFourLaterTablesGainsThemWithTheirKeys) {
+    QTemporaryDir dir;
+    makeOldFile(dir, [](Database&) {});
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+
+    EXPECT_EQ(primaryKeyOf(db, "personaldata"), QStringLiteral("pdataid"));
+    EXPECT_EQ(primaryKeyOf(db, "tridata"), QStringLiteral("triid"));
+    EXPECT_EQ(primaryKeyOf(db, "cvdata"), QStringLiteral("cvid"));
+    EXPECT_EQ(primaryKeyOf(db, "routes"), QStringLiteral("routeid"));
+    EXPECT_EQ(columnsOf(db, "tridata"), kTridataColumns);
+    EXPECT_EQ(columnsOf(db, "routes"),
+              (QStringList{"routeid", "routename", "routedistkm", "routedistmile", "routeleg"}));
+    EXPECT_EQ(columnsOf(db, "control"), kControlColumns);
+    EXPECT_TRUE(columnsOf(db, "targets").contains("TARGETDESCRIPTION"));
+    Statement named = db.prepare(QStringLiteral(
+        "SELECT sql FROM sqlite_master WHERE name = 'tridata'"));
+    ASSERT_TRUE(named.next());
+    EXPECT_TRUE(named.text(0).contains("Indextri1"));
+
+    // The settings row survives the upgrade with its new columns empty.
+    Statement control = db.prepare(QStringLiteral("SELECT * FROM control"));
+    ASSERT_TRUE(control.next());
+    EXPECT_EQ(control.text("defaultcourse"), QStringLiteral("SC"));
+    EXPECT_TRUE(control.isNull("kmmile"));
+}
+
+TEST(SchemaUpgrade, TridataWithoutItsFourLaterColumnsGainsExactlyThose) {
+    QTemporaryDir dir;
+    makeOldFile(dir, [](Database& db) {
+        db.executeScript(QStringLiteral(
+            "CREATE TABLE tridata (triid INTEGER PRIMARY KEY AUTOINCREMENT, fullname TEXT, "
+            "logdate TEXT, swimdistm REAL, swimdistkm REAL, swimdistmile REAL, swimtime REAL, "
+            "swimtimealpha TEXT, weeknum REAL, month REAL, year REAL, absweek REAL, "
+            "absmonth REAL, trinote TEXT, trileg TEXT);"
+            "INSERT INTO tridata (fullname, trileg) VALUES ('Ann Lee', 'swim')"));
+    });
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    EXPECT_EQ(columnsOf(db, "tridata"), kTridataColumns);
+    Statement row = db.prepare(QStringLiteral("SELECT fullname, route FROM tridata"));
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.text("fullname"), QStringLiteral("Ann Lee"));
+    EXPECT_TRUE(row.isNull("route"));
+}
+
+TEST(SchemaUpgrade, ControlWithLogdateButNotWebsite1GainsTheLaterColumns) {
+    QTemporaryDir dir;
+    makeOldFile(dir, [](Database& db) {
+        db.executeScript(QStringLiteral("ALTER TABLE control ADD COLUMN logdate TEXT;"
+                                        "UPDATE control SET logdate = '2026-12-20'"));
+    });
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    EXPECT_EQ(columnsOf(db, "control"), kControlColumns);
+    Statement control = db.prepare(QStringLiteral("SELECT logdate FROM control"));
+    ASSERT_TRUE(control.next());
+    EXPECT_EQ(control.date("logdate"), QDate(2026, 12, 20));
+}
+
+TEST(SchemaUpgrade, ASecondStartChangesNothing) {
+    QTemporaryDir dir;
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    const QByteArray before = fileHash(database_path(dir.path()));
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    EXPECT_EQ(fileHash(database_path(dir.path())), before);
+}
+
+TEST(SchemaUpgrade, CourseCodesAreBroughtToCapitals) {
+    QTemporaryDir dir;
+    makeOldFile(dir, [](Database& db) {
+        db.executeScript(QStringLiteral(
+            "INSERT INTO times (fullname, stroke, distance, course, totaltimeinseconds) "
+            "VALUES ('Ann Lee', 'Freestyle', 100, 'sc', 6000);"
+            "INSERT INTO diary (fullname, distance, Course) VALUES ('Ann Lee', 2000, 'lc')"));
+    });
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    Statement q = db.prepare(QStringLiteral(
+        "SELECT (SELECT course FROM times), (SELECT Course FROM diary)"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(0), QStringLiteral("SC"));
+    EXPECT_EQ(q.text(1), QStringLiteral("LC"));
+}
+
+TEST(SchemaUpgrade, TheLookupIndexesExist) {
+    QTemporaryDir dir;
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    Statement plan = db.prepare(QStringLiteral(
+        "EXPLAIN QUERY PLAN SELECT * FROM times WHERE fullname = ? AND stroke = ? AND "
+        "distance = ? AND course = ? COLLATE BINARY ORDER BY totaltimeinseconds LIMIT 1"));
+    QString detail;
+    while (plan.next()) detail += plan.text("detail");
+    EXPECT_TRUE(detail.contains("kestrova_times_event")) << detail.toStdString();
+}
+
+TEST(SchemaUpgrade, AFailingUpgradeIsReportedOnceAndLeavesTheFileAsItWas) {
+    QTemporaryDir dir;
+    // A view where a table should be: the upgrade cannot create `tridata`.
+    const QString path = makeOldFile(
+        dir, [](Database& db) { db.executeScript(QStringLiteral("CREATE VIEW tridata AS SELECT 1")); });
+    try {
+        open_database(dir.path(), kDefaultDatabasePassword);
+        FAIL() << "the failure must be reported";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().startsWith("The database could not be brought up to date"));
+    }
+    // Nothing of the upgrade stayed behind: not even the steps before the failure.
+    Database db = Database::open(path, kDefaultDatabasePassword);
+    EXPECT_FALSE(columnsOf(db, "targets").contains("TARGETDESCRIPTION"));
+    EXPECT_FALSE(columnsOf(db, "control").contains("logdate"));
+    EXPECT_FALSE(db.tableExists("personaldata"));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/AppContext.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A temporary program folder with a fresh database, opened with the default
+// password, and the AppContext that screens and queries work with.
+class TestProgram {
+public:
+    TestProgram();
+    ~TestProgram();
+
+    AppContext& app() { return m_app; }
+    Database& db() { return m_app.swim_db; }
+    QString folder() const { return m_dir.path(); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Adds a swimmer (amendable unless said otherwise).
+    void addSwimmer(const QString& first, const QString& last, bool amendable = true);
+    // Adds a logged time; returns its counter.
+    qint64 addTime(const QString& fullname, const QString& stroke, int distance,
+                   const QString& course, qint64 hundredths, const QDate& date,
+                   const QString& pool = {});
+
+private:
+    QTemporaryDir m_dir;
+    AppContext m_app;
+};
