@@ -1,1 +1,22 @@
-int main() { return 0; }
+#include "common/AppContext.h"
+#include "common/ProgramFolder.h"
+#include "platform/QtServices.h"
+#include "shell/FrmMain.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setOrganizationName(QStringLiteral("Kestrova"));
+
+    AppContext app;
+    app.program_folder = program_folder();
+    Services services = make_qt_services();
+    app.services = &services;
+
+    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    if (!window) return 1;
+    return application.exec();
+}

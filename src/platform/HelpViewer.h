@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/HelpFile.h"
+
+#include <QWidget>
+
+class QListWidget;
+class QTextBrowser;
+
+// Shows the help file: its topics on the left, the chosen topic on the right.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(const QString& path, QWidget* parent = nullptr);
+
+    void reload(const QString& path);
+    void showTopic(int context);
+    void showContents();
+
+private:
+    void showCurrent();
+
+    QString m_path;
+    HelpFile m_help;
+    QListWidget* m_list = nullptr;
+    QTextBrowser* m_text = nullptr;
+};

@@ -1,0 +1,288 @@
+#include "platform/QtServices.h"
+
+#include "platform/HelpViewer.h"
+#include "platform/Screen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString kProgramName = QStringLiteral("Kestrova");
+
+QWidget* dialogParent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+QString titleOr(const QString& title) { return title.isEmpty() ? kProgramName : title; }
+
+class QtMessageService : public MessageService {
+public:
+    void ok(const QString& text, const QString& title) override {
+        QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Ok, dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+
+    bool yesNo(const QString& text, const QString& title) override {
+        QMessageBox box(QMessageBox::Question, titleOr(title), text,
+                        QMessageBox::Yes | QMessageBox::No, dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override {
+        bool accepted = false;
+        const QString text = QInputDialog::getText(dialogParent(), titleOr(title), prompt,
+                                                   QLineEdit::Normal, defaultText, &accepted);
+        if (!accepted) return std::nullopt;
+        return text;
+    }
+};
+
+class QtFileDialogService : public FileDialogService {
+public:
+    std::optional<QString> openFile(const FileRequest& request) override {
+        return run(request, QFileDialog::AcceptOpen);
+    }
+    std::optional<QString> saveFile(const FileRequest& request) override {
+        return run(request, QFileDialog::AcceptSave);
+    }
+
+private:
+    static std::optional<QString> run(const FileRequest& request, QFileDialog::AcceptMode mode) {
+        QFileDialog dialog(dialogParent(), request.title, request.startFolder, request.filter);
+        dialog.setAcceptMode(mode);
+        dialog.setDefaultSuffix(request.defaultExtension);
+        if (mode == QFileDialog::AcceptOpen) {
+            dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile
+                                                 : QFileDialog::AnyFile);
+        } else if (!request.mustExist) {
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return dialog.selectedFiles().first();
+    }
+};
+
+class QtPopupMenuService : public PopupMenuService {
+public:
+    int popup(const QStringList& items, const QPoint& globalPosition) override {
+        QMenu menu(dialogParent());
+        for (const QString& item : items) menu.addAction(item);
+        QAction* chosen = menu.exec(globalPosition);
+        return chosen ? int(menu.actions().indexOf(chosen)) : -1;
+    }
+};
+
+// Prints line by line down the page, with a new page when the page is full.
+class QtPrintDocument : public PrintDocument {
+public:
+    explicit QtPrintDocument(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {
+        m_ok = m_painter.begin(m_printer.get());
+        m_font = QFont(QStringLiteral("DejaVu Sans"), 10);
+        applyFont();
+    }
+
+    void setFont(const QString& family, double pointSize) override {
+        m_font.setFamily(family);
+        m_font.setPointSizeF(pointSize);
+        applyFont();
+    }
+    void setBold(bool bold) override {
+        m_font.setBold(bold);
+        applyFont();
+    }
+    void setUnderline(bool underline) override {
+        m_font.setUnderline(underline);
+        applyFont();
+    }
+
+    void printLine(const QString& text) override { printColumns({text}, {0}); }
+
+    void printColumns(const QStringList& cells, const QList<int>& tabs) override {
+        if (!m_ok) return;
+        const QFontMetrics metrics(m_font, m_printer.get());
+        ensureRoom(metrics.height());
+        const int charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+        for (int i = 0; i < cells.size(); ++i) {
+            const int column = i < tabs.size() ? tabs[i] : 0;
+            m_painter.drawText(QPoint(column * charWidth, m_y + metrics.ascent()), cells[i]);
+        }
+        m_y += metrics.height();
+    }
+
+    void drawLine() override {
+        if (!m_ok) return;
+        ensureRoom(4);
+        const int width = m_painter.viewport().width();
+        m_painter.drawLine(0, m_y + 2, width, m_y + 2);
+        m_y += 4;
+    }
+
+    void newPage() override {
+        if (!m_ok) return;
+        m_ok = m_printer->newPage();
+        m_y = 0;
+    }
+
+    void printImage(const QImage& image) override {
+        if (!m_ok || image.isNull()) return;
+        const QRect page = m_painter.viewport();
+        const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+        m_painter.drawImage(QRect(QPoint(0, m_y), size), image);
+        m_y += size.height();
+    }
+
+    bool endDoc() override {
+        if (m_painter.isActive()) m_ok = m_painter.end() && m_ok;
+        return m_ok;
+    }
+
+private:
+    void applyFont() {
+        if (m_painter.isActive()) m_painter.setFont(m_font);
+    }
+    void ensureRoom(int height) {
+        if (m_y + height > m_painter.viewport().height() && m_y > 0) newPage();
+    }
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    int m_y = 0;
+    bool m_ok = false;
+};
+
+class QtPrinterService : public PrinterService {
+public:
+    std::unique_ptr<PrintDocument> begin(QPageLayout::Orientation orientation,
+                                         const QString& jobName) override {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setDocName(jobName);
+        printer->setPageOrientation(orientation);
+        QPrintDialog dialog(printer.get(), dialogParent());
+        if (dialog.exec() != QDialog::Accepted) return nullptr;
+        return make_print_document(std::move(printer));
+    }
+};
+
+class QtSoundService : public SoundService {
+public:
+    void play(const QString& path) override {
+        if (!QFileInfo::exists(path)) return;
+        QPointer<QSoundEffect>& effect = m_effects[path];
+        if (!effect) {
+            effect = new QSoundEffect(qApp);
+            effect->setSource(QUrl::fromLocalFile(path));
+        }
+        effect->play();
+    }
+
+private:
+    QHash<QString, QPointer<QSoundEffect>> m_effects;
+};
+
+class QtHelpService : public HelpService {
+public:
+    void setHelpFile(const QString& path) override { m_path = path; }
+    void showTopic(int context) override { viewer().showTopic(context); }
+    void showContents() override { viewer().showContents(); }
+
+private:
+    HelpViewer& viewer() {
+        if (!m_viewer) m_viewer = new HelpViewer(m_path);
+        m_viewer->reload(m_path);
+        return *m_viewer;
+    }
+    QString m_path;
+    QPointer<HelpViewer> m_viewer;
+};
+
+class QtDesktopService : public DesktopService {
+public:
+    bool openAddress(const QString& address) override {
+        return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+    }
+    bool startProgram(const QString& path) override { return QProcess::startDetached(path, {}); }
+    QString clipboardText() override { return QApplication::clipboard()->text(); }
+    void setClipboardText(const QString& text) override {
+        QApplication::clipboard()->setText(text);
+    }
+};
+
+class SystemClock : public ClockService {
+public:
+    QDate today() override { return QDate::currentDate(); }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    void pause(int milliseconds) override {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
+class QtSettingsService : public SettingsService {
+public:
+    QString value(const QString& key, const QString& defaultValue) override {
+        return m_settings.value(key, defaultValue).toString();
+    }
+    void setValue(const QString& key, const QString& value) override {
+        m_settings.setValue(key, value);
+    }
+
+private:
+    QSettings m_settings{kProgramName, kProgramName};
+};
+
+class QtScreenOpener : public ScreenOpener {
+public:
+    void open(Screen& screen) override {
+        if (!screen.load()) return;
+        screen.exec();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<PrintDocument> make_print_document(std::unique_ptr<QPrinter> printer) {
+    return std::make_unique<QtPrintDocument>(std::move(printer));
+}
+
+Services make_qt_services() {
+    Services services;
+    services.messages = std::make_unique<QtMessageService>();
+    services.files = std::make_unique<QtFileDialogService>();
+    services.popups = std::make_unique<QtPopupMenuService>();
+    services.printer = std::make_unique<QtPrinterService>();
+    services.sound = std::make_unique<QtSoundService>();
+    services.help = std::make_unique<QtHelpService>();
+    services.desktop = std::make_unique<QtDesktopService>();
+    services.clock = std::make_unique<SystemClock>();
+    services.settings = std::make_unique<QtSettingsService>();
+    services.opener = std::make_unique<QtScreenOpener>();
+    return services;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/AppContext.h"
+#include "platform/Services.h"
+
+#include <QDialog>
+
+// The base of every modal screen: it knows the program's AppContext, its help
+// topic, and how to reach the services. The constructor builds the controls;
+// load() fills them as the screen opens.
+class Screen : public QDialog {
+    Q_OBJECT
+public:
+    explicit Screen(AppContext& app, QWidget* parent = nullptr);
+
+    // Runs as the screen is opened, before it shows. Returns false when the
+    // screen must not open (it has told the user why).
+    virtual bool load() { return true; }
+
+    int helpContext() const { return m_helpContext; }
+
+protected:
+    AppContext& app() const { return m_app; }
+    Services& services() const { return *m_app.services; }
+    ProgramState& state() const { return m_app.state; }
+    Database& db() const { return m_app.swim_db; }
+
+    void setHelpContext(int context) { m_helpContext = context; }
+    void showHelp();
+    void playSound(const QString& wavName) { play_sound(m_app, wavName); }
+    // Opens another screen modally and returns when it has closed.
+    void openScreen(Screen& screen) { services().opener->open(screen); }
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    AppContext& m_app;
+    int m_helpContext = 0;
+};

@@ -1,0 +1,54 @@
+#include "shell/Startup.h"
+
+#include "common/AppContext.h"
+#include "common/DatabasePassword.h"
+#include "platform/Services.h"
+#include "shell/FrmMain.h"
+#include "shell/frmSplash.h"
+#include "store/DataStore.h"
+
+#include <QApplication>
+
+namespace {
+
+bool openDatabase(AppContext& app) {
+    Services& services = *app.services;
+    const PasswordSetting password =
+        choose_database_password(qEnvironmentVariable("KESTROVA_DB_PASSWORD"),
+                                 services.settings->value(QStringLiteral("Database/Password")));
+    if (password.password.isEmpty()) {
+        services.messages->ok(password.error);
+        return false;
+    }
+    try {
+        app.swim_db = open_database(app.program_folder, password.password);
+        return true;
+    } catch (const DatabaseFolderMissing&) {
+        services.messages->ok(DatabaseFolderMissing::message());
+    } catch (const DbError& error) {
+        show_dao_error(app, error, QStringLiteral("open_database"));
+    }
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<FrmMain> start_kestrova(AppContext& app) {
+    frmSplash splash;
+    splash.show();
+    QApplication::processEvents();
+    app.services->clock->pause(1000);
+    QApplication::processEvents();
+
+    if (!openDatabase(app)) return nullptr;
+
+    auto window = std::make_unique<FrmMain>(app);
+    if (!window->load()) {
+        window->close();
+        return nullptr;
+    }
+    QApplication::processEvents();
+    splash.close();
+    app.services->help->setHelpFile(app.file(kHelpFileName));
+    return window;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+struct AppContext;
+class FrmMain;
+
+// The start of the program: the splash screen, a one-second pause, the
+// database, then the main window with its load sequence. Returns the main
+// window, or nothing when the program must end (the reason has been shown in
+// one box).
+std::unique_ptr<FrmMain> start_kestrova(AppContext& app);

@@ -1,0 +1,177 @@
+#include "platform/HelpFile.h"
+#include "platform/HelpViewer.h"
+#include "platform/QtServices.h"
+#include "platform/Screen.h"
+
+#include "support/ScreenTest.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+TEST(HelpFile, TopicsAreKeyedByContextNumber) {
+    const HelpFile help = HelpFile::parse(QStringLiteral(
+        "# comment\n@topic 0 Welcome\r\n<p>hello</p>\n@topic 400 Swimmers\n<p>create</p>\n"));
+    ASSERT_EQ(help.topics().size(), 2);
+    ASSERT_NE(help.topic(400), nullptr);
+    EXPECT_EQ(help.topic(400)->title, QStringLiteral("Swimmers"));
+    EXPECT_TRUE(help.topic(400)->body.contains(QStringLiteral("create")));
+    EXPECT_EQ(help.topic(123), nullptr);
+}
+
+TEST(HelpFile, TheShippedFileHasTheMainWindowTopic) {
+    const HelpFile help = HelpFile::load(QStringLiteral(KESTROVA_SHARE_DIR "/kestrova.hlp"));
+    EXPECT_NE(help.topic(100), nullptr);
+}
+
+TEST(HelpViewer, ShowsTheTopicOfAContextAndTheContentsOtherwise) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kestrova.hlp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("@topic 0 Welcome\n<p>start here</p>\n@topic 200 Log times\n<p>log a swim</p>\n");
+    file.close();
+    HelpViewer viewer(path);
+    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+    viewer.showTopic(200);
+    EXPECT_TRUE(viewer.findChild<QTextBrowser*>("helpText")->toPlainText().contains("log a swim"));
+    viewer.showTopic(999);
+    EXPECT_TRUE(viewer.findChild<QTextBrowser*>("helpText")->toPlainText().contains("start here"));
+}
+
+TEST(PrintDocument, PrintsReadableTextToAPdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    std::unique_ptr<PrintDocument> document = make_print_document(std::move(printer));
+    document->setFont(QStringLiteral("DejaVu Sans"), 12);
+    document->setBold(true);
+    document->printLine(QStringLiteral("Ann Lee  Swim CV"));
+    document->setBold(false);
+    document->printColumns({QStringLiteral("100 m"), QStringLiteral("01:05.20")}, {0, 20});
+    document->newPage();
+    document->printLine(QStringLiteral("second page"));
+    ASSERT_TRUE(document->endDoc());
+
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Ann Lee Swim CV"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("01:05.20")));
+    EXPECT_TRUE(text.contains(QStringLiteral("second page")));
+    EXPECT_TRUE(text.contains(QLatin1Char('\f'))) << "two pages";
+}
+
+TEST(QtSound, AMissingFileIsSilentAndHarmless) {
+    Services services = make_qt_services();
+    services.sound->play(QStringLiteral("/no/such/file.wav"));
+    SUCCEED();
+}
+
+// A small screen with a nested one, driven through the opener as a user would.
+class frmDemoChild : public Screen {
+public:
+    explicit frmDemoChild(AppContext& app) : Screen(app) {
+        setObjectName(QStringLiteral("frmDemoChild"));
+        auto* name = new QLineEdit(this);
+        name->setObjectName(QStringLiteral("Txtname"));
+        auto* save = new QPushButton(QStringLiteral("&Save"), this);
+        save->setObjectName(QStringLiteral("CmdSave"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(name);
+        layout->addWidget(save);
+        connect(save, &QPushButton::clicked, this, [this, name] {
+            chosen = name->text();
+            services().messages->ok(QStringLiteral("Saved ") + chosen);
+            accept();
+        });
+    }
+    QString chosen;
+};
+
+class frmDemo : public Screen {
+public:
+    explicit frmDemo(AppContext& app, bool allowed = true) : Screen(app), m_allowed(allowed) {
+        setObjectName(QStringLiteral("frmDemo"));
+        setHelpContext(100);
+        auto* next = new QPushButton(QStringLiteral("&Next"), this);
+        next->setObjectName(QStringLiteral("CmdNext"));
+        auto* help = new QPushButton(QStringLiteral("&Help"), this);
+        help->setObjectName(QStringLiteral("Cmdhelp"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(next);
+        layout->addWidget(help);
+        connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+        connect(next, &QPushButton::clicked, this, [this] {
+            playSound(kSoundMenu);
+            frmDemoChild child(this->app());
+            openScreen(child);
+            childResult = child.chosen;
+        });
+    }
+    bool load() override {
+        if (!m_allowed) services().messages->ok(QStringLiteral("Nothing to show."));
+        return m_allowed;
+    }
+    QString childResult;
+
+private:
+    bool m_allowed;
+};
+
+class Opener : public ScreenTest {};
+
+TEST_F(Opener, DrivesNestedScreensEndToEnd) {
+    fakes.opener->on("frmDemo", [](Screen& screen) {
+        ui::click(&screen, "Cmdhelp");
+        ui::click(&screen, "CmdNext");
+    });
+    fakes.opener->on("frmDemoChild", [](Screen& screen) {
+        ui::type(&screen, "Txtname", "Ann O'Hara");
+        ui::click(&screen, "CmdSave");
+        EXPECT_FALSE(screen.isVisible()) << "Save closes the screen";
+    });
+    frmDemo demo(app);
+    fakes.opener->open(demo);
+
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"frmDemo", "frmDemoChild"}));
+    EXPECT_EQ(demo.childResult, QStringLiteral("Ann O'Hara"));
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Saved Ann O'Hara"});
+    EXPECT_EQ(fakes.messages->shown.first().title, QStringLiteral("Kestrova"));
+    EXPECT_EQ(fakes.sound->played, QStringList{"Underwater menu popup.wav"});
+    EXPECT_EQ(fakes.help->topics, QList<int>{100});
+    EXPECT_FALSE(demo.isVisible());
+}
+
+TEST_F(Opener, AScreenWhoseLoadRefusesIsNotShown) {
+    frmDemo demo(app, false);
+    fakes.opener->open(demo);
+    EXPECT_EQ(fakes.opener->refused, QStringList{"frmDemo"});
+    EXPECT_TRUE(fakes.opener->opened.isEmpty());
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Nothing to show."});
+}
+
+TEST_F(Opener, NoSoundWhileSoundsAreOff) {
+    app.state.sounds_off = -1;
+    play_sound(app, kSoundStart);
+    EXPECT_TRUE(fakes.sound->played.isEmpty());
+    app.state.sounds_off = 0;
+    play_sound(app, kSoundStart);
+    EXPECT_EQ(fakes.sound->played, QStringList{"waterff.wav"});
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "shell/FrmMain.h"
+#include "shell/Reminders.h"
+#include "shell/Startup.h"
+#include "shell/frmSplash.h"
+#include "store/ControlRow.h"
+#include "store/DataStore.h"
+#include "common/DatabasePassword.h"
+
+#include "support/FakeServices.h"
+#include "support/Ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+TEST(Reminders, ShowOnlyOneToSixDaysAhead) {
+    struct Case {
+        int logDays;
+        int galaDays;
+        QString galatext;
+        QStringList expected;
+    };
+    const QString personal6 =
+        QStringLiteral("You have a set a reminder to log \r\nPersonal Data on 20/12/2026");
+    const QString gala3 = QStringLiteral(
+        "You have set a reminder about\r\nthe date on 17/12/2026\r\n in 3 days time.");
+    const QString countyGala1 = QStringLiteral(
+        "You have set a reminder about\r\nCounty champs on 15/12/2026\r\n in 1 days time.");
+    const Case cases[] = {
+        {7, 0, {}, {}},
+        {6, -2, {}, {personal6}},
+        {0, 3, {}, {gala3}},
+        {6, 1, QStringLiteral("County champs"), {personal6, countyGala1}},
+        {-1, 7, QStringLiteral("County champs"), {}},
+    };
+    for (const Case& c : cases) {
+        ControlRow row;
+        row.logdate = kToday.addDays(c.logDays);
+        row.galadate = kToday.addDays(c.galaDays);
+        row.galatext = c.galatext;
+        EXPECT_EQ(startup_reminders(row, kToday), c.expected) << c.logDays << " " << c.galaDays;
+    }
+    EXPECT_TRUE(startup_reminders(std::nullopt, kToday).isEmpty()) << "no settings row";
+    EXPECT_TRUE(startup_reminders(ControlRow{}, kToday).isEmpty()) << "no dates set";
+}
+
+TEST(Splash, AKeyOrAClickOnItsFrameClosesIt) {
+    frmSplash byKey;
+    byKey.show();
+    QTest::keyClick(&byKey, Qt::Key_Space);
+    EXPECT_FALSE(byKey.isVisible());
+    byKey.close();  // the later close finds it closed
+
+    frmSplash byClick;
+    byClick.show();
+    QTest::mouseClick(ui::find<QFrame>(&byClick, "Frame1"), Qt::LeftButton);
+    EXPECT_FALSE(byClick.isVisible());
+    EXPECT_EQ(ui::text(&byClick, "lblVersion"), QStringLiteral("Version 2.3.3"));
+}
+
+class Startup : public ::testing::Test {
+protected:
+    Startup() {
+        app.program_folder = dir.path();
+        app.services = &fakes.services;
+        fakes.clock->todayValue = kToday;
+    }
+    void setControl(const std::function<void(ControlRow&)>& change) {
+        Database db = open_database(dir.path(), kDefaultDatabasePassword);
+        ControlRow row = *read_control(db);
+        change(row);
+        save_control(db, row);
+    }
+
+    QTemporaryDir dir;
+    FakeServices fakes;
+    AppContext app;
+};
+
+TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
+    setControl([](ControlRow& row) {
+        row.logdate = kToday.addDays(2);
+        row.galadate = kToday.addDays(5);
+        row.galatext = QStringLiteral("Open meet");
+    });
+    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kestrova 2.3.3"));
+    EXPECT_EQ(fakes.clock->pauses, QList<int>{1000});
+    EXPECT_EQ(fakes.sound->played, QStringList{"waterff.wav"});
+    EXPECT_EQ(fakes.help->helpFile, dir.filePath("kestrova.hlp"));
+    ASSERT_EQ(fakes.messages->shown.size(), 2);
+    EXPECT_TRUE(fakes.messages->shown[0].text.contains("Personal Data on 16/12/2026"));
+    EXPECT_TRUE(fakes.messages->shown[1].text.contains("Open meet on 19/12/2026"));
+    EXPECT_EQ(fakes.messages->shown[1].title, QStringLiteral("Kestrova"));
+    EXPECT_EQ(ui::text(window.get(), "StatusBarmainPanel1"),
+              QStringLiteral("Launch parts of the program using the top menu, click on a time "
+                             "to see history, Quit to exit."));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(top->objectName() == "frmSplash" && top->isVisible()) << "splash closed";
+    }
+}
+
+TEST_F(Startup, StartsSilentlyWithSoundsOff) {
+    setControl([](ControlRow& row) { row.soundsoff = true; });
+    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(app.state.sounds_off, -1);
+    EXPECT_TRUE(fakes.sound->played.isEmpty());
+}
+
+TEST_F(Startup, ADatabaseThatWillNotOpenGetsOneBoxAndEndsTheProgram) {
+    const QString path = database_path(dir.path());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, '\x5a'));
+    }
+    EXPECT_EQ(start_kestrova(app), nullptr);
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    const QString text = fakes.messages->last();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Error Number  :26\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("password is wrong, or the file is not")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Error Proc       :open_database")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(2048, '\x5a')) << "never overwritten";
+}
+
+TEST_F(Startup, AnInvalidPasswordSettingIsRefusedWithoutShowingIt) {
+    fakes.settings->values[QStringLiteral("Database/Password")] = QStringLiteral("secret");
+    EXPECT_EQ(start_kestrova(app), nullptr);
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_TRUE(fakes.messages->last().contains("seven capital letters or digits"));
+    EXPECT_FALSE(fakes.messages->last().contains("secret"));
+    EXPECT_FALSE(QFile::exists(database_path(dir.path()))) << "nothing was created";
+}
+
+TEST_F(Startup, QuitClosesEveryScreenAndTheDatabaseHarmlesslyTwice) {
+    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    ASSERT_TRUE(window);
+    QWidget other;
+    other.setObjectName(QStringLiteral("frmShowTargets"));
+    other.show();
+    ui::click(window.get(), "Cmdquit");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_FALSE(app.swim_db.isOpen());
+}
+
+TEST_F(Startup, TheCloseBoxRunsTheSameCloseSequence) {
+    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    ASSERT_TRUE(window);
+    window->close();
+    EXPECT_FALSE(app.swim_db.isOpen());
+    window->close();
+    EXPECT_FALSE(app.swim_db.isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+// Helpers that drive a screen the way a user does: find a control by its object
+// name, click it, type into it, pick from a list. A control that is missing,
+// hidden or disabled where the user could not use it throws, so the test fails
+// with the control's name.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <stdexcept>
+#include <string>
+
+namespace ui {
+
+class ControlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <typename T = QWidget>
+T* find(QObject* root, const QString& name) {
+    T* control = root->findChild<T*>(name);
+    if (!control) {
+        throw ControlError("no control named " + name.toStdString() + " of the expected kind");
+    }
+    return control;
+}
+
+template <typename T = QWidget>
+bool has(QObject* root, const QString& name) {
+    return root->findChild<T*>(name) != nullptr;
+}
+
+// Clicks a button, option button or check box; it must be visible and enabled.
+void click(QObject* root, const QString& name);
+
+// Types text into a line edit as keys (so the box's key filter applies), after
+// emptying it, then leaves the box (editingFinished).
+void type(QObject* root, const QString& name, const QString& text);
+
+// Sets a box's text directly and leaves it, as a paste would.
+void setText(QObject* root, const QString& name, const QString& text);
+
+// Picks an item of a list by its text, as a user's click does (activated).
+void pick(QObject* root, const QString& name, const QString& itemText);
+
+// The text a control shows: label, line edit, button, combo box, plain text.
+QString text(QObject* root, const QString& name);
+
+bool isEnabled(QObject* root, const QString& name);
+bool isVisible(QObject* root, const QString& name);
+
+// The items of a combo box.
+QStringList items(QObject* root, const QString& name);
+
+}  // namespace ui
