@@ -2,9 +2,12 @@
 #include "platform/HelpViewer.h"
 #include "platform/QtServices.h"
 #include "platform/Screen.h"
+#include "platform/Widgets.h"
 
 #include "support/ScreenTest.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -28,7 +31,7 @@ TEST(HelpFile, TopicsAreKeyedByContextNumber) {
 }
 
 TEST(HelpFile, TheShippedFileHasTheMainWindowTopic) {
-    const HelpFile help = HelpFile::load(QStringLiteral(KESTROVA_SHARE_DIR "/kestrova.hlp"));
+    const HelpFile help = HelpFile::load(QStringLiteral(KESTROVA_PROGRAM_DIR "/kestrova.hlp"));
     EXPECT_NE(help.topic(100), nullptr);
 }
 
@@ -172,6 +175,72 @@ TEST_F(Opener, NoSoundWhileSoundsAreOff) {
     app.state.sounds_off = 0;
     play_sound(app, kSoundStart);
     EXPECT_EQ(fakes.sound->played, QStringList{"waterff.wav"});
+}
+
+}  // namespace
+
+namespace {
+
+class SwimmerLists : public ScreenTest {
+protected:
+    void SetUp() override {
+        program.addSwimmer("Zoe", "Adams");
+        program.addSwimmer("Ann", "O'Hara");
+        program.addSwimmer("Imported", "Guest", false);
+    }
+    void setDefaultSwimmer(const QString& name) {
+        db.execute(QStringLiteral("UPDATE control SET defaultswimmer = ?"), name);
+    }
+    QComboBox list;
+};
+
+TEST_F(SwimmerLists, OwnSwimmersSortedWithTheCurrentOneSelected) {
+    app.state.current_swimmer = QStringLiteral("zoe adams");
+    pop_swim_combo(app, &list);
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i) names << list.itemText(i);
+    EXPECT_EQ(names, (QStringList{"Ann O'Hara", "Zoe Adams"}));
+    EXPECT_EQ(list.currentText(), QStringLiteral("Zoe Adams"));
+}
+
+TEST_F(SwimmerLists, TheDefaultSwimmerOnlyWhenListed) {
+    app.state.current_swimmer = QStringLiteral("Imported Guest");
+    setDefaultSwimmer(QStringLiteral("Ann O'Hara"));
+    pop_swim_combo(app, &list);
+    EXPECT_EQ(list.currentText(), QStringLiteral("Ann O'Hara"));
+
+    setDefaultSwimmer(QStringLiteral("Imported Guest"));
+    pop_swim_combo(app, &list);
+    EXPECT_EQ(list.currentIndex(), -1) << "waits for a pick";
+    EXPECT_EQ(list.currentText(), QString());
+
+    pop_swim_combo(app, &list, SwimmerList::EverySwimmer);
+    EXPECT_EQ(list.currentText(), QStringLiteral("Imported Guest"));
+}
+
+TEST_F(SwimmerLists, APickSetsTheCurrentSwimmer) {
+    pop_swim_combo(app, &list);
+    pop_swim_combo(app, &list);  // filled again: still one binding
+    list.setObjectName("CmbSwimmer");
+    QWidget holder;
+    list.setParent(&holder);
+    ui::pick(&holder, "CmbSwimmer", "Zoe Adams");
+    EXPECT_EQ(app.state.current_swimmer, QStringLiteral("Zoe Adams"));
+    list.setParent(nullptr);
+}
+
+TEST(StatusBar, FirstPanelAndNextStep) {
+    QWidget screen;
+    auto* layout = new QVBoxLayout(&screen);
+    (void)layout;
+    QLabel* panel = add_status_bar(&screen, QStringLiteral("StatusBarshowtimes"));
+    panel->setText(QStringLiteral("3 times found for Ann O'Hara"));
+    EXPECT_EQ(ui::text(&screen, "StatusBarshowtimesPanel1"), QStringLiteral("3 times found for Ann O'Hara"));
+    QPushButton button;
+    set_next_step(&button, true);
+    EXPECT_TRUE(is_next_step(&button));
+    set_next_step(&button, false);
+    EXPECT_FALSE(is_next_step(&button));
 }
 
 }  // namespace

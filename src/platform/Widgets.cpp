@@ -1,0 +1,60 @@
+#include "platform/Widgets.h"
+
+#include "common/AppContext.h"
+#include "common/InputFilters.h"
+#include "store/ControlRow.h"
+#include "store/Swimmers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QStatusBar>
+
+QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar) {
+    auto* statusBar = new QStatusBar(screen);
+    statusBar->setObjectName(name);
+    statusBar->setSizeGripEnabled(false);
+    auto* panel = new QLabel(statusBar);
+    panel->setObjectName(name + QStringLiteral("Panel1"));
+    statusBar->addWidget(panel, 1);
+    if (QLayout* layout = screen->layout()) layout->addWidget(statusBar);
+    if (bar) *bar = statusBar;
+    return panel;
+}
+
+void set_next_step(QAbstractButton* button, bool due) {
+    button->setProperty("nextStep", due);
+    // A style sheet keeps the colour under every widget style; the bold text
+    // marks the button where colour is not seen.
+    button->setStyleSheet(due ? QStringLiteral("background-color: rgb(0, 255, 0); "
+                                               "font-weight: bold;")
+                              : QString());
+}
+
+bool is_next_step(const QAbstractButton* button) {
+    return button->property("nextStep").toBool();
+}
+
+void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which) {
+    list->clear();
+    list->addItems(swimmer_names(app.swim_db,
+                                 which == SwimmerList::OwnSwimmers ? SwimmerFilter::Amendable
+                                                                   : SwimmerFilter::All,
+                                 SwimmerOrder::ByName));
+    int index = list->findText(app.state.current_swimmer, Qt::MatchFixedString);
+    if (index < 0) {
+        if (const auto control = read_control(app.swim_db)) {
+            index = list->findText(control->defaultswimmer, Qt::MatchFixedString);
+        }
+    }
+    list->setCurrentIndex(index);
+
+    if (!list->property("swimmerListBound").toBool()) {
+        list->setProperty("swimmerListBound", true);
+        install_key_filter(list, KeyFilter::Swallow);
+        QObject::connect(list, &QComboBox::activated, list, [&app, list](int) {
+            app.state.current_swimmer = list->currentText();
+        });
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QStatusBar;
+class QWidget;
+struct AppContext;
+
+// A screen's status bar: a QStatusBar named `name` whose first panel is a label
+// named `name` + "Panel1", which carries the hint and the result of the last
+// action.
+QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar = nullptr);
+
+// Marks the button the user should press next: a green face (and bold text, so
+// it is clear without colour), or the normal face again. The button's dynamic
+// property "nextStep" says which, for tests.
+void set_next_step(QAbstractButton* button, bool due);
+bool is_next_step(const QAbstractButton* button);
+
+// Fills a data screen's swimmer list: the user's own swimmers sorted by name
+// (or every swimmer, for the screens that show anyone's data), with
+// current_swimmer selected when it is listed, else the default swimmer of the
+// settings when that one is listed; otherwise nothing is selected and the list
+// waits for a pick. The list is pick-only, and a pick sets current_swimmer.
+enum class SwimmerList { OwnSwimmers, EverySwimmer };
+void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which = SwimmerList::OwnSwimmers);
