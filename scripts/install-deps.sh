@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kestrova needs to build, run and test, when any
-# of them is missing. Uses sudo when not run as root.
+# of them is missing, together with any further packages named on the command
+# line. Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     libsqlcipher-dev sqlcipher
     libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick x11-apps poppler-utils fonts-dejavu-core
+    "$@"
 )
 
 missing=()
