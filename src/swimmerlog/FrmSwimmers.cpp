@@ -69,7 +69,6 @@ FrmSwimmers::FrmSwimmers(AppContext& app, QWidget* parent) : Screen(app, parent)
     Imageswimmer = named(new QLabel(details), "Imageswimmer");
     Imageswimmer->setFixedSize(120, 150);
     Imageswimmer->setScaledContents(true);
-    Imageswimmer->setEnabled(false);
     QSizePolicy keepPlace = Imageswimmer->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     Imageswimmer->setSizePolicy(keepPlace);
