@@ -149,7 +149,9 @@ TEST_F(CreateSwimmerTest, EachCheckStopsTheSaveWithItsMessage) {
         EXPECT_EQ(swimmerCount(db), 1) << "nothing written";
         EXPECT_TRUE(s.isVisible());
         EXPECT_EQ(ui::text(&s, "TxtFirstnamecre"), c.entry.first) << "entries kept";
-        if (c.focus) EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, c.focus));
+        if (c.focus) {
+            EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, c.focus));
+        }
     }
 }
 
