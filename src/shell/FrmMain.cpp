@@ -138,6 +138,8 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent) : QMainWindow(parent), m_app(
     buttons->addWidget(Cmdquit);
     layout->addLayout(buttons);
     setCentralWidget(central);
+    // Wide enough for every menu of the menu bar in one row.
+    central->setMinimumWidth(menuBar()->sizeHint().width());
 
     StatusBarmain = new QStatusBar(this);
     StatusBarmain->setObjectName(QStringLiteral("StatusBarmain"));
@@ -363,6 +365,7 @@ QWidget* FrmMain::buildMatrix() {
     MSHFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     MSHFlexGrid1->horizontalHeader()->setHighlightSections(false);
     MSHFlexGrid1->verticalHeader()->setHighlightSections(false);
+    MSHFlexGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     MSHFlexGrid1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 5; ++column) {
@@ -533,7 +536,7 @@ void FrmMain::show_swimmer_header() {
         }
         // Only the named swimmer's own picture is shown: a name that no
         // swimmer has shows none.
-        const QImage picture = image ? load_swimmer_picture(*image) : QImage();
+        const QImage picture = image ? swimmer_picture(*image) : QImage();
         if (picture.isNull()) {
             Image1->clear();
             Image1->setVisible(false);

@@ -21,10 +21,12 @@
 // entries enabled on different branches merge without conflicts.
 
 // "&Create new swimmer." -> FrmCreateSwimmer
-const ScreenFactory open_mnucreateswimmer = nullptr;
+#include "swimmerlog/FrmCreateSwimmer.h"
+const ScreenFactory open_mnucreateswimmer = screen_factory<FrmCreateSwimmer>;
 
 // "&Show swimmers." -> FrmSwimmers
-const ScreenFactory open_mnushowswimmers = nullptr;
+#include "swimmerlog/FrmSwimmers.h"
+const ScreenFactory open_mnushowswimmers = screen_factory<FrmSwimmers>;
 
 // "&Amend swimmers's details." -> frmChangepicture
 const ScreenFactory open_mnupicturechange = nullptr;
@@ -144,7 +146,8 @@ const ScreenFactory open_mnubranalysisgraph = nullptr;
 const ScreenFactory open_mnubikerunweekgraph = nullptr;
 
 // "&Maintain the Control Settings." -> frmmaintaincontrol
-const ScreenFactory open_mnumaintcontrol = nullptr;
+#include "shell/frmmaintaincontrol.h"
+const ScreenFactory open_mnumaintcontrol = screen_factory<frmmaintaincontrol>;
 
 // "&Database utilities." -> Frmdatabase
 const ScreenFactory open_mnudatabase = nullptr;

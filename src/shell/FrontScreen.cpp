@@ -1,29 +1,25 @@
 #include "shell/FrontScreen.h"
 
-#include <QFileInfo>
-#include <QImageReader>
-
 #include "common/AppContext.h"
 #include "common/Events.h"
+#include "shell/WebSite.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
 #include "store/RecordQueries.h"
+#include "swimmerlog/SwimmerPicture.h"
 
 namespace {
 
-const QString kWebPrefix = QStringLiteral("http://www.");
 constexpr int kShortestWebAddress = 13;
-// Larger files are not taken for a swimmer's picture.
-constexpr qint64 kMaxPictureBytes = 32 * 1024 * 1024;
 
 }  // namespace
 
 WebButton web_button(const QString& stored) {
     WebButton button;
-    if (stored.size() < kShortestWebAddress || !stored.startsWith(kWebPrefix)) return button;
+    if (stored.size() < kShortestWebAddress || !stored.startsWith(kWebAddressStart)) return button;
     button.shown = true;
     button.address = stored;
-    button.caption = stored.mid(kWebPrefix.size());
+    button.caption = stored.mid(kWebAddressStart.size());
     return button;
 }
 
@@ -63,13 +59,9 @@ bool any_swimmer(Database& db) {
     return query.next();
 }
 
-QImage load_swimmer_picture(const QString& path) {
-    if (path.isEmpty() || path == QLatin1String("None")) return {};
-    const QFileInfo file(path);
-    if (!file.isFile() || file.size() > kMaxPictureBytes) return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
+QImage swimmer_picture(const QString& image) {
+    if (image == QLatin1String("None")) return {};
+    return load_swimmer_picture(image);
 }
 
 BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course) {

@@ -55,9 +55,9 @@ QString distance_unit_label(const QString& kmmile);
 std::optional<QString> swimmer_image(Database& db, const QString& fullname);
 bool any_swimmer(Database& db);
 
-// A swimmer's picture from its stored path: a null image for "None", an empty
-// path, or a file that is missing, too large or not a picture.
-QImage load_swimmer_picture(const QString& path);
+// A swimmer's picture from its stored path: a null image for "None", or for a
+// file that is missing, too large or not a picture.
+QImage swimmer_picture(const QString& image);
 
 // The best-time matrix: the texts of the 7 distance rows by the 5 stroke
 // columns, in the order of kStandardDistances and kStandardStrokes. A cell holds
