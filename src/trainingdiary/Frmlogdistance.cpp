@@ -31,6 +31,7 @@
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "store/Swimmers.h"
+#include "trainingdiary/RtfReader.h"
 
 namespace {
 
@@ -857,7 +858,22 @@ void Frmlogdistance::Cmduline_Click() {
 }
 
 void Frmlogdistance::cmdopen_Click() {
-    services().messages->ok(QStringLiteral("Open cancelled."));
+    FileRequest request;
+    request.title = QStringLiteral("Select an existing file to use as a template.");
+    request.filter = QStringLiteral("Rich Text Files files(*.rtf;  *.doc) (*.rtf *.doc)");
+    request.mustExist = true;
+    const std::optional<QString> path = services().files->openFile(request);
+    // Reading is bounded and checked in full before the record is touched: a
+    // cancel, or a file that is not rich text, leaves the record as it was.
+    const RtfReadResult file =
+        path ? read_rtf_file(*path) : RtfReadResult{RtfError::Unreadable, {}};
+    if (!file.ok()) {
+        services().messages->ok(QStringLiteral("Open cancelled."));
+        return;
+    }
+    RTB1->setPlaceholderText(QString());
+    fill_text_document(file.document, *RTB1->document());
+    RTB1->setFocus();
 }
 
 void Frmlogdistance::Cmdsavetemplate_Click() {

@@ -575,6 +575,49 @@ TEST_F(LogDistanceTest, TemplatesAreSavedPickedAndDeletedByTheirRules) {
     EXPECT_TRUE(fakes.messages->allAnswersUsed());
 }
 
+TEST_F(LogDistanceTest, OpenExternalLoadsARichTextFileAsTheStartingText) {
+    const QString fixtures = QStringLiteral(KESTROVA_RTF_FIXTURES);
+    auto s = open();
+    ui::click(s.get(), "Command1");
+    QTextEdit* box = record(s.get());
+    box->setPlainText(QStringLiteral("typed by hand"));
+
+    // A cancel, a plain text file and a binary document leave the record as it was.
+    fakes.files->cancel();
+    ui::click(s.get(), "cmdopen");
+    fakes.files->answer(fixtures + QStringLiteral("/not_rtf.txt"));
+    ui::click(s.get(), "cmdopen");
+    fakes.files->answer(fixtures + QStringLiteral("/session.doc"));
+    ui::click(s.get(), "cmdopen");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList({"Open cancelled.", "Open cancelled.", "Open cancelled."}));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("typed by hand"));
+    ASSERT_EQ(fakes.files->requests.size(), 3);
+    EXPECT_EQ(fakes.files->requests.first().title,
+              QStringLiteral("Select an existing file to use as a template."));
+    EXPECT_TRUE(fakes.files->requests.first().mustExist);
+
+    // A rich-text file replaces the record, its bold and underline with it.
+    fakes.messages->clear();
+    fakes.files->answer(fixtures + QStringLiteral("/formatted.rtf"));
+    ui::click(s.get(), "cmdopen");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+    const QString text = QStringLiteral(
+        "Main set: 8 x 50 kick then sprint\nCool down 200 easy choice and swim done");
+    EXPECT_EQ(box->toPlainText(), text);
+    QTextCursor sprint = box->document()->find(QStringLiteral("sprint"));
+    EXPECT_TRUE(selection_all_bold(sprint));
+    EXPECT_TRUE(selection_all_underlined(sprint));
+    QTextCursor easy = box->document()->find(QStringLiteral("easy"));
+    EXPECT_FALSE(selection_all_bold(easy));
+
+    // The session keeps only its plain text.
+    ui::type(s.get(), "txtdistswum", QStringLiteral("2000"));
+    ui::click(s.get(), "cmdupdate");
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows().first().bignote, text);
+}
+
 TEST_F(LogDistanceTest, HelpOpensTheScreensTopic) {
     auto s = open();
     ui::click(s.get(), "Cmdhelp");
