@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 #include "trainingdiary/Frmlogdistance.h"
@@ -616,6 +618,39 @@ TEST_F(LogDistanceTest, OpenExternalLoadsARichTextFileAsTheStartingText) {
     ui::click(s.get(), "cmdupdate");
     ASSERT_EQ(rows().size(), 1);
     EXPECT_EQ(rows().first().bignote, text);
+}
+
+TEST_F(LogDistanceTest, MainWindowOpensTheScreenAndItsTotalsFollow) {
+    addSession(kBob, 700, QDate(2026, 12, 2));
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    EXPECT_EQ(ui::text(&window, "lbltotdist"), QString()) << "Ann has no session yet";
+
+    // The menu entry: Ann logs a session; the totals follow when the screen closes.
+    fakes.sound->played.clear();
+    fakes.opener->on("Frmlogdistance", [](Screen& s) {
+        ui::type(&s, "txtdistswum", QStringLiteral("1500"));
+        ui::click(&s, "cmdupdate");
+    });
+    QAction* entry = window.findChild<QAction*>(QStringLiteral("mnulogdistance"));
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(fakes.opener->opened, QStringList({"Frmlogdistance"}));
+    EXPECT_EQ(fakes.sound->played, QStringList({"Underwater menu popup.wav"}));
+    EXPECT_EQ(ui::text(&window, "lbltotdist"), QStringLiteral("1,500"));
+    EXPECT_EQ(ui::text(&window, "lblnumlogged"), QStringLiteral("1"));
+
+    // The toolbar button does the same; a swimmer picked on the screen is the
+    // one the main window shows afterwards.
+    fakes.opener->on("Frmlogdistance", [](Screen& s) { ui::pick(&s, "CmbSwimmer", kBob); });
+    QAction* button = window.findChild<QAction*>(QStringLiteral("sessions"));
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isEnabled());
+    button->trigger();
+    EXPECT_EQ(fakes.opener->opened, QStringList({"Frmlogdistance", "Frmlogdistance"}));
+    EXPECT_EQ(ui::text(&window, "lbltotdist"), QStringLiteral("700"));
+    EXPECT_EQ(app.state.edit_session_key, 0);
 }
 
 TEST_F(LogDistanceTest, HelpOpensTheScreensTopic) {
