@@ -264,7 +264,7 @@ void Frmlogdistance::buildLeftSide(QWidget* left) {
     optional->addWidget(mebtime, 0, 1, Qt::AlignLeft);
     optional->addWidget(new QLabel(QStringLiteral("Duration of swim (Minutes)"), Frame4), 1, 0);
     auto* duration = new QHBoxLayout;
-    Txtduration = lineEdit(QStringLiteral("Txtduration"), Frame4, 4);
+    Txtduration = lineEdit(QStringLiteral("Txtduration"), Frame4);
     Txtduration->setToolTip(
         QStringLiteral("Clicking on the up or down arrows changes the time by 5 minutes."));
     install_key_filter(Txtduration, KeyFilter::Digit);
