@@ -83,7 +83,8 @@ const ScreenFactory open_mnushowsplits = nullptr;
 const ScreenFactory open_mnudeletesplits = nullptr;
 
 // "&Log Training Session." -> Frmlogdistance
-const ScreenFactory open_mnulogdistance = nullptr;
+#include "trainingdiary/Frmlogdistance.h"
+const ScreenFactory open_mnulogdistance = screen_factory<Frmlogdistance>;
 
 // "Show Specific Session Details." -> FrmShowSessionDetail
 const ScreenFactory open_mnuspecificsession = nullptr;

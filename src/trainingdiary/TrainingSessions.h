@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Database;
+class QTextCursor;
+
+// One training session as a `diary` row holds it. Readers of the diary rely on
+// each meaning: distance in whole metres, duration in whole minutes, the start
+// time as 24-hour "hh:mm" ("00:00" for none), the course code or nothing, and
+// the session record as plain text.
+struct DiarySession {
+    QString fullname;
+    qint64 distance = 0;
+    QDate date;
+    QString note;
+    QString coach;
+    QString pool;
+    QString start_time = QStringLiteral("00:00");
+    qint64 duration = 0;
+    QString course;  // "SC", "LC", "SY"; empty when no course was chosen
+    QString bignote;
+};
+
+// The start time stored for a session without one.
+inline const QString kNoStartTime = QStringLiteral("00:00");
+
+// Adds the session and, when copy_to is not empty, the same session for that
+// swimmer: both rows or neither. Returns the "Auto-count" of the first row.
+// Throws DbError.
+qint64 add_session(Database& db, const DiarySession& session, const QString& copy_to = {});
+
+// Rewrites the row with the given "Auto-count". A session without a course keeps
+// the row's old course. Returns false when there is no such row. Throws DbError.
+bool amend_session(Database& db, qint64 key, const DiarySession& session);
+
+// The row with the given "Auto-count", or nothing. Throws DbError.
+std::optional<DiarySession> read_session(Database& db, qint64 key);
+
+// The start-time box holds "hh:mm" with "_" for each digit not typed.
+inline const QString kEmptyStartTime = QStringLiteral("__:__");
+
+enum class StartTimeCheck {
+    Ok,              // a whole valid time
+    Empty,           // nothing typed: the session has no start time
+    HourTooLarge,    // the hours read above 23
+    MinuteTooLarge,  // the minutes read above 59
+    Incomplete,      // some digits missing: it cannot be stored as a time
+};
+
+// Checks the box's text. Hours and minutes are read as far as their digits go
+// ("7_" reads 7), so a part-typed time is checked for its range first; only a
+// whole "hh:mm" in range is Ok.
+StartTimeCheck check_start_time(const QString& masked);
+
+// Template names are at most this long.
+inline constexpr int kTemplateNameLength = 20;
+
+// The name a template is stored under, from what the user typed: cut to its
+// first 20 characters, then without leading and trailing blanks. Empty when
+// nothing but blanks was typed.
+QString template_name_from_answer(const QString& answer);
+
+// The template names in the order they were stored.
+QStringList template_names(Database& db);
+
+// The text of the template of that name (letter case aside), or nothing.
+std::optional<QString> template_text(Database& db, const QString& name);
+
+// Adds a template unless one of that name (letter case aside) exists. Returns
+// false, adding nothing, when it does. Throws DbError.
+bool add_template(Database& db, const QString& name, const QString& text);
+
+// Deletes the templates of that name (letter case aside); returns how many.
+int delete_template(Database& db, const QString& name);
+
+// Whether every character of the cursor's selection is bold (underlined). With
+// no selection: whether text typed at the cursor would be.
+bool selection_all_bold(const QTextCursor& cursor);
+bool selection_all_underlined(const QTextCursor& cursor);
