@@ -10,7 +10,9 @@
 #include "targetsplits/frmlogsplits.h"
 
 // Readable values in failure messages.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -297,6 +299,26 @@ TEST_F(LogSplits, CumulativeSplitsWithATakenBackSplit) {
     QList<qint64> expected{3100, 3150};
     while (expected.size() < 30) expected << 0;
     EXPECT_EQ(storedSplits(), expected);
+}
+
+TEST_F(LogSplits, AFailedSaveKeepsTheSplits) {
+    handOver(QStringLiteral("50"), 3100);
+    db.executeScript(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON split_times BEGIN "
+                       "SELECT RAISE(ABORT, 'disk full'); END"));
+    open([&](Screen& s) {
+        ui::click(&s, "opt50");
+        enterSplit(s, "", "31", "");
+        ui::click(&s, "cmdupdate");
+        EXPECT_EQ(fakes.messages->texts(),
+                  QStringList{QStringLiteral("Error saving Split Times.")});
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(saveDue(s));
+        db.executeScript(QStringLiteral("DROP TRIGGER refuse"));
+        ui::click(&s, "cmdupdate");
+        EXPECT_FALSE(s.isVisible());
+    });
+    EXPECT_EQ(storedSplits().value(0), 3100);
 }
 
 TEST_F(LogSplits, BackAsksOnlyOnceASplitIsEntered) {
