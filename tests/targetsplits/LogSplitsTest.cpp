@@ -324,10 +324,12 @@ TEST_F(LogSplits, AFailedSaveKeepsTheSplits) {
 TEST_F(LogSplits, BackAsksOnlyOnceASplitIsEntered) {
     handOver(QStringLiteral("100"), 6250);
     open([&](Screen& s) {
+        ui::click(&s, "Cmdhelp");
         ui::click(&s, "CmdQuit");
         EXPECT_FALSE(s.isVisible());
     });
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
+    EXPECT_EQ(fakes.help->topics, QList<int>{205});
 
     open([&](Screen& s) {
         ui::click(&s, "opt50");
