@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, TwelveThousandMetresShowWithAThousandsSeparator) {
     EXPECT_EQ(ui::text(&w, "lblmonthdist"), "12,345");
 }
 
-TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsWaitForTheSwimTimeScreens) {
+TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndUnusableChoicesDoNothing) {
     program.addSwimmer("Ann", "Lee");
     setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
     program.addTime("Ann Lee", "Freestyle", 100, "SC", 6412, {2026, 11, 8});
@@ -263,10 +263,9 @@ TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsWaitForTheSwimTimeScre
         int item;  // -1: dismissed
     };
     const Click clicks[] = {
-        {2, 3, 0},   // a time: the time list is not built yet
-        {0, 0, 0},   // "no time": nothing
-        {0, 0, 1},   // "no time": the log screen is not built yet
+        {0, 0, 0},   // "no time": nothing to show
         {6, 0, 0},   // "--no event--": nothing
+        {6, 0, 1},   // "--no event--": nothing to log either
         {0, 4, 1},   // "--no event--": nothing
         {2, 3, -1},  // dismissed
     };
@@ -274,7 +273,7 @@ TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsWaitForTheSwimTimeScre
         if (click.item >= 0) fakes.popups->choose(click.item);
         clickCell(click.row, click.column);
     }
-    EXPECT_EQ(fakes.popups->shown.size(), 6);
+    EXPECT_EQ(fakes.popups->shown.size(), 5);
     for (const QStringList& items : fakes.popups->shown) EXPECT_EQ(items, kPopupItems);
     EXPECT_TRUE(fakes.opener->opened.isEmpty());
     EXPECT_EQ(app.state.fast_log, 0);
@@ -299,8 +298,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
                              "mnuprintthis", "mnuhelpcontents"}) {
         EXPECT_TRUE(action(open)->isEnabled()) << open;
     }
-    for (const char* later : {"mnurecordtimes", "mnushowtimes", "mnudeleteswimmer", "mnuweb",
-                              "mnushowtips", "mnuabout"}) {
+    for (const char* later : {"mnudeleteswimmer", "mnuweb", "mnushowtips", "mnuabout"}) {
         EXPECT_FALSE(action(later)->isEnabled()) << later;
     }
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
@@ -319,7 +317,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     EXPECT_EQ(tips.first(), "Create Swimmer.");
     EXPECT_EQ(tips.last(), "Switch to Times Matrix");
     EXPECT_TRUE(action("swimmer")->isEnabled());
-    EXPECT_FALSE(action("logtimes")->isEnabled());
+    EXPECT_FALSE(action("trends")->isEnabled());
     EXPECT_FALSE(action("sbrgraf")->isEnabled()) << "no 16-week graph yet";
     EXPECT_FALSE(action("timesmatrix")->isEnabled());
 
