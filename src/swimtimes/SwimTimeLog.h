@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Database;
+
+// The logic behind the log-time screen: the pool library, the checks of an
+// entry, and storing a swim with its personal-best gain.
+
+// ---- The pool library: `routes` rows of leg "P". A pool is known by its name.
+
+// The names of the library's pools, sorted as the list shows them.
+QStringList pool_names(Database& db);
+// An empty library is seeded with the default pool of the settings (when one is
+// named). Returns whether a pool was added.
+bool seed_pool_library(Database& db, const QString& defaultPool);
+void add_pool(Database& db, const QString& name);
+// Removes every pool of that name; returns how many there were.
+int delete_pool(Database& db, const QString& name);
+
+// ---- Time boxes
+
+enum class TimeBox { Minutes, Seconds, Hundredths };
+
+// The message for a value out of a time box's range, or empty when it fits.
+QString time_box_message(TimeBox box, qint64 value);
+
+// The three boxes after tidying: minutes and seconds padded on the left to two
+// digits, hundredths on the right ("5" is fifty hundredths), and their total.
+struct TidyTime {
+    QString minutes;
+    QString seconds;
+    QString hundredths;
+    qint64 total = 0;
+    QString text;  // "mm:ss.hh"
+};
+TidyTime tidy_time_boxes(const QString& minutes, const QString& seconds, const QString& hundredths);
+
+// A race distance as the lists show it, read as a whole number (halves to the
+// even neighbour).
+int distance_number(const QString& text);
+
+// ---- Checks of an entry before it is stored
+
+enum class EntryFocus { Swimmer, Stroke, Distance, Stays, Date, Minutes };
+
+struct EntryProblem {
+    QString message;
+    EntryFocus focus = EntryFocus::Stays;
+};
+
+// The rules of a new or amended swim, in the order the user is told about
+// them; only the first that fails is reported. `course` is a course code.
+std::optional<EntryProblem> check_swim_entry(const QString& swimmer, const QString& stroke,
+                                             const QString& distance, const QString& course,
+                                             const QDate& date, const QDate& today);
+
+// The rule of a swim with no time at all.
+std::optional<EntryProblem> check_swim_total(qint64 total);
+
+// ---- Storing a swim
+
+struct SwimRow {
+    QString fullname;
+    QString stroke;
+    int distance = 0;
+    QDate date;
+    QString swimtime;  // "mm:ss.hh"
+    qint64 total = 0;  // hundredths
+    QString pool;
+    QString event;
+    int position = 0;  // 1 to 8, 0 for none
+    QString memo;
+    QString course;
+    float improvement = 0;  // seconds
+};
+
+// The stored swim of a `times` counter, or nothing when there is none.
+std::optional<SwimRow> read_swim_time(Database& db, qint64 counter);
+
+// The fastest swim of an event other than the row `excludeCounter` (0 for
+// none), in hundredths; nothing when there is no other swim.
+std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
+                                          const QString& stroke, int distance,
+                                          const QString& course, qint64 excludeCounter = 0);
+
+// The gain of a swim over the previous best, in hundredths: positive only when
+// there was a previous best and the swim is strictly faster.
+qint64 personal_best_gain(const std::optional<qint64>& previousBest, qint64 total);
+
+// "New Personal Best time recorded for this event - improved by 0.23 seconds."
+QString personal_best_message(qint64 gainHundredths);
+
+struct SavedSwim {
+    qint64 counter = 0;
+    qint64 gain = 0;  // hundredths; 0 when the swim is no new personal best
+};
+
+// Stores a swim: a new `times` row when `editCounter` is 0, else that row
+// amended. The gain is measured against the fastest other swim of the same
+// swimmer, stroke, distance and course, so an amended best is compared with the
+// rest and never with its own old time. Returns nothing when the row to amend
+// no longer exists. Throws DbError; a failure stores nothing.
+std::optional<SavedSwim> save_swim_time(Database& db, SwimRow row, qint64 editCounter);
