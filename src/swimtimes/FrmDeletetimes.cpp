@@ -17,6 +17,7 @@
 #include "platform/Widgets.h"
 #include "store/ControlRow.h"
 #include "swimtimes/DeleteTimes.h"
+#include "swimtimes/frmlogtimes.h"
 
 namespace {
 
@@ -280,7 +281,11 @@ void FrmDeletetimes::Cmdedit_Click() {
     }
     const qint64 key = selectedKey();
     if (key == 0) return;
+    // The log-time screen opens on this swim and amends it; it sets the key back
+    // to 0 itself. The list is fetched again to show the amended values.
     state().edit_time_key = qint32(key);
+    frmlogtimes logTimes(app(), this);
+    openScreen(logTimes);
     Cmdgettimes_Click();
 }
 

@@ -18,6 +18,7 @@
 #include "common/SwimTime.h"
 #include "platform/Widgets.h"
 #include "store/ControlRow.h"
+#include "targetsplits/frmlogsplits.h"
 
 namespace {
 
@@ -379,6 +380,9 @@ void FrmShowtimes::logSplits(int row) {
         services().messages->ok(*refusal);
         return;
     }
+    // The split screen changes nothing of this screen, so nothing is refreshed.
+    frmlogsplits splits(app(), this);
+    openScreen(splits);
 }
 
 void FrmShowtimes::setStatus(const QString& text) {

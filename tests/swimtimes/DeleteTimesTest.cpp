@@ -266,4 +266,41 @@ TEST_F(DeleteTimesTest, ApostropheInASwimmersName) {
     EXPECT_EQ(countTimes(), 1);
 }
 
+TEST_F(DeleteTimesTest, EditOpensTheSwimOnTheLogTimeScreenAndListsTheAmendedValues) {
+    program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    const qint64 key = program.addTime(kAnn, kFree, 100, "SC", 6800, QDate(2026, 2, 1));
+    setDefaults(kAnn, "SC");
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    ui::click(&screen, "Cmdgettimes");
+    clickRow(screen, 1);
+
+    qint32 keyOnOpening = 0;
+    fakes.opener->on("frmlogtimes", [&](Screen& s) {
+        keyOnOpening = app.state.edit_time_key;
+        EXPECT_EQ(ui::text(&s, "lblmode"), QStringLiteral(" Edit Mode "));
+        EXPECT_EQ(ui::text(&s, "txtminutes"), QStringLiteral("01"));
+        EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("08"));
+        ui::type(&s, "Txtseconds", "07");
+        ui::click(&s, "cmdupdate");
+        ui::click(&s, "CmdQuit");
+    });
+    ui::click(&screen, "Cmdedit");
+    EXPECT_EQ(keyOnOpening, key);
+    EXPECT_EQ(fakes.opener->opened, QStringList({"frmlogtimes"}));
+    EXPECT_EQ(app.state.edit_time_key, 0) << "set back by the log-time screen";
+    EXPECT_EQ(listed(screen),
+              QStringList({QStringLiteral("100 Freestyle 01/03/2026 01:05.00 %1").arg(key - 1),
+                           QStringLiteral("100 Freestyle 01/02/2026 01:07.00 %1").arg(key)}));
+    EXPECT_EQ(countTimes(), 2) << "amended in place";
+}
+
+TEST_F(DeleteTimesTest, HelpOpensItsTopic) {
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "Cmdhelp");
+    EXPECT_EQ(fakes.help->topics, QList<int>({240}));
+}
+
 }  // namespace

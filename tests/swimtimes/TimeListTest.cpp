@@ -332,4 +332,50 @@ TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
     EXPECT_EQ(app.state.current_course, QStringLiteral("LC"));
 }
 
+TEST_F(TimeListTest, LogSplitsHandsTheRowsSwimToTheSplitScreen) {
+    program.addTime(kAnn, kBack, 50, "SC", 3300, QDate(2026, 2, 1));
+    program.addTime(kAnn, kBack, 100, "SC", 7250, QDate(2026, 3, 1));
+    setDefaults(kAnn, "SC");
+    app.state.log_splits_on = 1;
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    ui::click(&screen, "cmdshowtimes");
+    ASSERT_EQ(listed(grid(screen)).size(), 3);
+
+    // Picking another swimmer without listing again leaves Ann's rows shown:
+    // the swim handed over stays Ann's.
+    ui::pick(&screen, "CmbSwimmer", kBob);
+    QStringList shownOnSplitScreen;
+    fakes.opener->on("frmlogsplits", [&](Screen& s) {
+        for (const char* label : {"Lblswimmer", "Lblstroke", "Lbldistance", "lblcourse",
+                                  "Lblswimtime", "Lblswimdate"}) {
+            shownOnSplitScreen << ui::text(&s, label);
+        }
+    });
+    for (int row : {1, 3}) {
+        fakes.popups->choose(kLogSplits);
+        clickRow(grid(screen), row);
+    }
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
+    EXPECT_EQ(fakes.opener->opened, QStringList({"frmlogsplits", "frmlogsplits"}));
+    EXPECT_EQ(shownOnSplitScreen.mid(0, 6),
+              QStringList({kAnn, kBack, "50", "SC", "00:33.00", "01/02/2026"}));
+    EXPECT_EQ(shownOnSplitScreen.mid(6),
+              QStringList({kAnn, kBack, "100", "SC", "01:12.50", "01/03/2026"}));
+    EXPECT_EQ(app.state.current_swimmer, kAnn);
+    EXPECT_EQ(app.state.logged_total, 7250.0f);
+    EXPECT_EQ(app.state.logged_date, QStringLiteral("2026-03-01"));
+    EXPECT_EQ(app.state.logged_swimtime, QStringLiteral("01:12.50"));
+    EXPECT_EQ(grid(screen)->rowCount(), 4) << "the list is left as it was";
+}
+
+TEST_F(TimeListTest, HelpOpensItsTopic) {
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "Cmdhelp");
+    EXPECT_EQ(fakes.help->topics, QList<int>({210}));
+    EXPECT_FALSE(ui::isVisible(&screen, "Cmdprint"));
+}
+
 }  // namespace
