@@ -1,37 +1,149 @@
 #pragma once
 
+#include <QMainWindow>
+#include <QMap>
+
 #include "common/AppContext.h"
 
-#include <QMainWindow>
-
+class QAction;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QStatusBar;
+class QTableWidget;
+class QToolBar;
+struct MenuEntry;
+enum class Refresh;
 
-// The main window: the only screen that stays open. Every other screen opens
-// modally from it.
+// The main window: the only screen that stays open. It shows one swimmer at a
+// time (header, best-time matrix, training totals), and every other screen
+// opens modally from its menus, its toolbar or the matrix's pop-up menu.
 class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmMain(AppContext& app, QWidget* parent = nullptr);
 
     // The load sequence: settings, start sound, front screen, then the window is
-    // shown and the reminders come. Returns false when the program must end.
+    // shown and the reminders come. Returns false when the program must end
+    // (the database failed, or no swimmer was created and the user gave up).
     bool load();
 
     // Copies the settings row into the program-wide state and the window.
     void READ_CONTROL();
+    // Fills the swimmer list with every swimmer, in stored order, then reads the
+    // settings. With no swimmer at all it insists on creating one first.
+    void pop_swim_combo();
+    // Fills the best-time matrix for the swimmer shown and the chosen course.
+    void getpb();
+    // Fills the training-totals panel.
+    void get_distance();
 
 protected:
     // The close sequence: every other screen closes, then the database.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The toolbar and menu bar stay as the settings say: no context menu that
+    // would hide them.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
+    void buildMenus();
+    void buildToolbar();
+    QWidget* buildHeader();
+    QWidget* buildTotalsPanel();
+    QWidget* buildMatrix();
+
+    // The front screen.
+    QString listText() const;
+    void setListText(const QString& name);
+    void show_swimmer_header();
+    void layout_pb_grid();
+    void set_split_menus();
+    void refresh_front_screen();
+    QString courseCode() const;
+    void selectCourse(const QString& course);
+    void courseChosen();
+    void swimmerChosen();
+    void matrixClicked(int row, int column);
+
+    // The menus and toolbar.
+    void runEntry(const MenuEntry& entry);
+    void openEntryScreen(const MenuEntry& entry);
+    void refresh(Refresh code);
+    void toolbarButton(const QString& key);
+    void switchFrontScreen(int mode);
+    void printThisScreen();
+    void webClicked(const QString& address);
+    void pictureClicked();
+    void Command1_Click();
+
+    // Opens the create-swimmer screen until a swimmer exists. When the user
+    // gives up, the program ends and this returns false.
+    bool insistOnSwimmer(const QString& message);
+    void endProgram();
+    // Runs an event handler; a database failure is reported in the standard
+    // box and leaves the window usable.
+    template <typename Handler>
+    void guarded(const QString& proc, Handler handler);
+
     void setStatusText(const QString& text);
     void showReminders();
     void Cmdquit_Click();
 
     AppContext& m_app;
+    // Set once the user chose to end the program instead of creating a
+    // swimmer: nothing more is read from the database.
+    bool m_ending = false;
+
+    // Main-window state taken from the settings.
+    int graph_mode = 0;
+    int distances_panel_on = 1;
+    int toolbar_on = 1;
+    QString distance_unit_label = QStringLiteral("Miles");
+    QString web_address1;
+    QString web_address2;
+
+    // The swimmer header.
+    QGroupBox* FrmTitle = nullptr;
+    QLabel* LblName = nullptr;
+    QComboBox* Cmbswimmer = nullptr;
+    QLabel* Image1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtnumberoftimes = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Txtdatelastlogged = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QRadioButton* optsc = nullptr;
+    QRadioButton* Optlc = nullptr;
+    QRadioButton* OptSCY = nullptr;
+    QPushButton* Command1 = nullptr;
+    // The training totals.
+    QGroupBox* Frmdistances = nullptr;
+    QLabel* lblmonthdist = nullptr;
+    QLabel* lblnltm = nullptr;
+    QLabel* lblyeardist = nullptr;
+    QLabel* lblnlty = nullptr;
+    QLabel* lbltotdist = nullptr;
+    QLabel* lblnumlogged = nullptr;
+    QLabel* lblsincedate = nullptr;
+    // The best-time matrix.
+    QLabel* Label4 = nullptr;
+    QTableWidget* MSHFlexGrid1 = nullptr;
+    // The 16-week graph's frame, laid over the matrix in graph mode. It is null
+    // while the program has no 16-week graph: the front screen is then always
+    // the matrix and the two toolbar switches are disabled.
+    QWidget* Frmgraf = nullptr;
+
+    QToolBar* Toolbar1 = nullptr;
+    QMap<QString, QAction*> m_entryActions;
+    QMap<QString, QAction*> m_toolbarActions;
+    QPushButton* Cmdhelp = nullptr;
+    QPushButton* Cmdweb1 = nullptr;
+    QPushButton* Cmdweb2 = nullptr;
     QPushButton* Cmdquit = nullptr;
     QStatusBar* StatusBarmain = nullptr;
     QLabel* m_statusPanel = nullptr;

@@ -73,6 +73,14 @@ protected:
         app.services = &fakes.services;
         fakes.clock->todayValue = kToday;
     }
+    // The main window insists on a swimmer; the tests that start the program
+    // give it one.
+    void addSwimmer() {
+        Database db = open_database(dir.path(), kDefaultDatabasePassword);
+        db.execute(
+            QStringLiteral("INSERT INTO swimmers (christianname, surname, fullname, "
+                           "Amendable, image) VALUES ('Ann', 'Lee', 'Ann Lee', 1, 'None')"));
+    }
     void setControl(const std::function<void(ControlRow&)>& change) {
         Database db = open_database(dir.path(), kDefaultDatabasePassword);
         ControlRow row = *read_control(db);
@@ -86,6 +94,7 @@ protected:
 };
 
 TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
+    addSwimmer();
     setControl([](ControlRow& row) {
         row.logdate = kToday.addDays(2);
         row.galadate = kToday.addDays(5);
@@ -111,6 +120,7 @@ TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
 }
 
 TEST_F(Startup, StartsSilentlyWithSoundsOff) {
+    addSwimmer();
     setControl([](ControlRow& row) { row.soundsoff = true; });
     std::unique_ptr<FrmMain> window = start_kestrova(app);
     ASSERT_TRUE(window);
@@ -146,6 +156,7 @@ TEST_F(Startup, AnInvalidPasswordSettingIsRefusedWithoutShowingIt) {
 }
 
 TEST_F(Startup, QuitClosesEveryScreenAndTheDatabaseHarmlesslyTwice) {
+    addSwimmer();
     std::unique_ptr<FrmMain> window = start_kestrova(app);
     ASSERT_TRUE(window);
     QWidget other;
@@ -158,6 +169,7 @@ TEST_F(Startup, QuitClosesEveryScreenAndTheDatabaseHarmlesslyTwice) {
 }
 
 TEST_F(Startup, TheCloseBoxRunsTheSameCloseSequence) {
+    addSwimmer();
     std::unique_ptr<FrmMain> window = start_kestrova(app);
     ASSERT_TRUE(window);
     window->close();

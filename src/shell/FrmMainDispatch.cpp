@@ -1,0 +1,168 @@
+#include "shell/FrmMainDispatch.h"
+
+#include "platform/Screen.h"
+
+// The screens of the main window's menu entries, toolbar buttons and matrix
+// pop-up: one block per entry.
+//
+// To enable an entry once its screen exists, change only that entry's block:
+// include the screen's header on the line under the block's comment and
+// replace nullptr with screen_factory<TheScreen>, for example
+//
+//     // "&Log Swim Times." -> frmlogtimes
+//     #include "swimtimes/frmlogtimes.h"
+//     const ScreenFactory open_mnurecordtimes = screen_factory<frmlogtimes>;
+//
+// The menu entry and its toolbar button are then enabled; the entry plays its
+// sound and runs its refresh as the table in FrmMainMenu.cpp says. The matrix
+// pop-up opens its two screens through open_mnushowtimes and
+// open_mnurecordtimes, and the click on the swimmer's picture through
+// open_mnupicturechange. The blocks are kept apart by blank lines so that
+// entries enabled on different branches merge without conflicts.
+
+// "&Create new swimmer." -> FrmCreateSwimmer
+#include "swimmerlog/FrmCreateSwimmer.h"
+const ScreenFactory open_mnucreateswimmer = screen_factory<FrmCreateSwimmer>;
+
+// "&Show swimmers." -> FrmSwimmers
+#include "swimmerlog/FrmSwimmers.h"
+const ScreenFactory open_mnushowswimmers = screen_factory<FrmSwimmers>;
+
+// "&Amend swimmers's details." -> frmChangepicture
+const ScreenFactory open_mnupicturechange = nullptr;
+
+// "&Delete a swimmer." -> FrmDeleteSwimmers
+const ScreenFactory open_mnudeleteswimmer = nullptr;
+
+// "&Log Swim Times." -> frmlogtimes
+const ScreenFactory open_mnurecordtimes = nullptr;
+
+// "&Show Swim Times." -> FrmShowtimes
+const ScreenFactory open_mnushowtimes = nullptr;
+
+// "&Compare Swim Times." -> Frmcomparetimes
+const ScreenFactory open_mnucompareswimtimes = nullptr;
+
+// "Compare Swim Times &Per Course." -> Frmcomparecourses
+const ScreenFactory open_mnucomparecourses = nullptr;
+
+// "Show Swim Time Trends." -> Frmgraphtimes
+const ScreenFactory open_mnutrends = nullptr;
+
+// "&Delete or Edit Swim Times." -> FrmDeletetimes
+const ScreenFactory open_mnudeleteswimtimes = nullptr;
+
+// "Create a &Best-Time-File." -> frmexport
+const ScreenFactory open_mnusend = nullptr;
+
+// "Create an &All-Times-File." -> FrmExportalltimes
+const ScreenFactory open_mnuexportalltimes = nullptr;
+
+// "&Import a Time-File." -> Frmimport
+const ScreenFactory open_mnuimport = nullptr;
+
+// "&Set Target Times." -> FrmTargetTimes
+const ScreenFactory open_mnusettargets = nullptr;
+
+// "Show Targets &vs Best Times." -> frmShowTargets
+const ScreenFactory open_mnushowtargets = nullptr;
+
+// "&Import Target Times" -> frmimporttargettimes
+const ScreenFactory open_mnuimporttargets = nullptr;
+
+// "Set &Target Splits" -> FrmTargetSplits
+const ScreenFactory open_mnuTargetsplits = nullptr;
+
+// "Show &Target Splits" -> Frmshowtargetsplits
+const ScreenFactory open_mnushowtargetsplits = nullptr;
+
+// "Show &Logged Split Times." -> Frmshowsplits
+const ScreenFactory open_mnushowsplits = nullptr;
+
+// "&Delete logged Split Times." -> Frmdeletesplits
+const ScreenFactory open_mnudeletesplits = nullptr;
+
+// "&Log Training Session." -> Frmlogdistance
+const ScreenFactory open_mnulogdistance = nullptr;
+
+// "Show Specific Session Details." -> FrmShowSessionDetail
+const ScreenFactory open_mnuspecificsession = nullptr;
+
+// "Show &Monthly Training distances." -> frmshowdistances
+const ScreenFactory open_mnushowdistances = nullptr;
+
+// "Show &Weekly Training distances" -> Frmweeklydistance
+const ScreenFactory open_mnuweekly = nullptr;
+
+// "&Show Selected Session entries." -> FrmAllswims
+const ScreenFactory open_mnushowalldistances = nullptr;
+
+// "E&xport Training Sessions." -> FrmExportSessions
+const ScreenFactory open_mnuexporttrain = nullptr;
+
+// "&Delete or Edit Training Sessions." -> frmeditdeletetraining
+const ScreenFactory open_mnueditdeletetraining = nullptr;
+
+// "Swimmers Times" -> frmshowsquadtimes
+const ScreenFactory open_Mnushowsquadtimes = nullptr;
+
+// "&Print-Outs" -> Frmprintouts
+const ScreenFactory open_mnuprintouts = nullptr;
+
+// "&Log Personal Data" -> Frmmaintainpersonaldata
+const ScreenFactory open_mnumainpersdata = nullptr;
+
+// "&Graph Personal Data" -> Frmgraphpdata
+const ScreenFactory open_mnugraphpdata = nullptr;
+
+// "&Swimming  CV" -> frmcv
+const ScreenFactory open_mnumaincv = nullptr;
+
+// "&Log Long Distance Swims" -> frmtri
+const ScreenFactory open_mnumaintlong = nullptr;
+
+// "Long &Distance Analysis" -> frmtrianalysis
+const ScreenFactory open_mnulonganalysis = nullptr;
+
+// "Long Distance &Analysis Graphs" -> Frmtrianalysisgraph
+const ScreenFactory open_mnulonganalysisgraph = nullptr;
+
+// "&Graph Weekly Long Distance Swims" -> Frmgraphlongdistance
+const ScreenFactory open_mnugraphlong = nullptr;
+
+// "Graph &Monthly Long Distance Swims" -> Frmgraphlongdistmon
+const ScreenFactory open_mnugraphmonlong = nullptr;
+
+// "&Log Bike and Run Sessions" -> frmbikerun
+const ScreenFactory open_mnubikerun = nullptr;
+
+// "&Bike Run Analysis" -> Frmbikerunanalysis
+const ScreenFactory open_mnubikerunanalysis = nullptr;
+
+// "&Graphical Analysis of Bike and Run Data" -> Frmbikerunanalysisgraph
+const ScreenFactory open_mnubranalysisgraph = nullptr;
+
+// "Graph &weekly distances" -> Frmgraphbikerunweek
+const ScreenFactory open_mnubikerunweekgraph = nullptr;
+
+// "&Maintain the Control Settings." -> frmmaintaincontrol
+#include "shell/frmmaintaincontrol.h"
+const ScreenFactory open_mnumaintcontrol = screen_factory<frmmaintaincontrol>;
+
+// "&Database utilities." -> Frmdatabase
+const ScreenFactory open_mnudatabase = nullptr;
+
+// "&Show Tips" -> Frmtips
+const ScreenFactory open_mnushowtips = nullptr;
+
+// "About Kestrova." -> frmAbout
+const ScreenFactory open_mnuabout = nullptr;
+
+// "&Kestrova on the Web." -> Frmweb
+const ScreenFactory open_mnuweb = nullptr;
+
+// "&Whats new in this release." -> Frmnew
+const ScreenFactory open_mnunew = nullptr;
+
+// The hidden button Command1 of the swimmer header -> frmbikerunplan
+const ScreenFactory open_Command1 = nullptr;

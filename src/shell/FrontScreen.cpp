@@ -1,0 +1,83 @@
+#include "shell/FrontScreen.h"
+
+#include "common/AppContext.h"
+#include "common/Events.h"
+#include "shell/WebSite.h"
+#include "store/ControlRow.h"
+#include "store/Database.h"
+#include "store/RecordQueries.h"
+#include "swimmerlog/SwimmerPicture.h"
+
+namespace {
+
+constexpr int kShortestWebAddress = 13;
+
+}  // namespace
+
+WebButton web_button(const QString& stored) {
+    WebButton button;
+    if (stored.size() < kShortestWebAddress || !stored.startsWith(kWebAddressStart)) return button;
+    button.shown = true;
+    button.address = stored;
+    button.caption = stored.mid(kWebAddressStart.size());
+    return button;
+}
+
+QString distance_unit_label(const QString& kmmile) {
+    return kmmile == QLatin1String("k") ? QStringLiteral("KM's") : QStringLiteral("Miles");
+}
+
+MainWindowSettings main_window_settings(const ControlRow& row) {
+    MainWindowSettings settings;
+    settings.sounds_off = row.soundsoff ? -1 : 0;
+    if (row.defaultcourse == kShortCourse || row.defaultcourse == kLongCourse ||
+        row.defaultcourse == kShortCourseYards) {
+        settings.course = row.defaultcourse;
+    }
+    settings.log_splits_on = row.LogSplits ? 1 : 0;
+    settings.target_splits_on = row.Targetsplits ? 1 : 0;
+    settings.training_sessions_on = row.Trainingsessions ? 1 : 0;
+    settings.distances_panel_on = row.showdistances ? 1 : 0;
+    settings.toolbar_on = row.showtoolbar ? 1 : 0;
+    settings.distance_unit_label = distance_unit_label(row.kmmile);
+    settings.web1 = web_button(row.website1);
+    settings.web2 = web_button(row.website2);
+    settings.graph_mode = row.showgraf == QLatin1String("Y") ? 1 : 0;
+    return settings;
+}
+
+std::optional<QString> swimmer_image(Database& db, const QString& fullname) {
+    Statement query = db.prepare(
+        QStringLiteral("SELECT image FROM swimmers WHERE fullname = ? ORDER BY rowid LIMIT 1"));
+    query.bindAll(fullname);
+    if (!query.next()) return std::nullopt;
+    return query.text("image");
+}
+
+bool any_swimmer(Database& db) {
+    Statement query = db.prepare(QStringLiteral("SELECT 1 FROM swimmers LIMIT 1"));
+    return query.next();
+}
+
+QImage swimmer_picture(const QString& image) {
+    if (image == QLatin1String("None")) return {};
+    return load_swimmer_picture(image);
+}
+
+BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course) {
+    BestTimeMatrix matrix;
+    for (int row = 0; row < int(kStandardDistances.size()); ++row) {
+        const int distance = kStandardDistances[size_t(row)];
+        for (int column = 0; column < int(kStandardStrokes.size()); ++column) {
+            const QString& stroke = kStandardStrokes[size_t(column)];
+            BestTime best;
+            lookup_best_time(app, fullname, stroke, distance, course, best);
+            QString text = best.time_text;
+            if (!is_standard_event(stroke, distance)) text = kNoEvent;
+            app.state.pb_strokes[size_t(column + 1)] = stroke;
+            app.state.pb_distances[size_t(row + 1)] = QString::number(distance);
+            matrix[size_t(row)][size_t(column)] = text;
+        }
+    }
+    return matrix;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <optional>
+
+class Database;
+struct AppContext;
+struct ControlRow;
+
+// The logic behind the main window's front screen: the settings it takes from
+// the control row, the swimmer header, and the best-time matrix.
+
+// A favourite-web-site button of the main window. It shows only for an address
+// of more than 12 characters that begins "http://www.", and its caption is the
+// address without that beginning. Anything else (including a row changed
+// outside the program) leaves the button hidden, so a click can never hand the
+// browser something that is not a web address.
+struct WebButton {
+    bool shown = false;
+    QString address;
+    QString caption;
+};
+WebButton web_button(const QString& stored);
+
+// The settings of the control row as the main window uses them.
+struct MainWindowSettings {
+    qint16 sounds_off = 0;  // -1 when sounds are off
+    qint16 log_splits_on = 0;
+    qint16 target_splits_on = 0;
+    qint16 training_sessions_on = 0;
+    int distances_panel_on = 1;
+    int toolbar_on = 1;
+    QString distance_unit_label = QStringLiteral("Miles");
+    // The course code the front screen starts on, or empty when the stored
+    // value is none of the three (the course options are then left alone).
+    QString course;
+    WebButton web1;
+    WebButton web2;
+    // The front screen asked for by the settings: 1 for the 16-week graph.
+    int graph_mode = 0;
+};
+
+// What the main window takes from the control row; without a row, the
+// defaults above (the caller keeps its own list text, course, flags and web
+// buttons then).
+MainWindowSettings main_window_settings(const ControlRow& row);
+
+// "KM's" when the stored unit is exactly "k", else "Miles".
+QString distance_unit_label(const QString& kmmile);
+
+// The stored picture path of the swimmer of that full name, or nothing when no
+// swimmer has that name.
+std::optional<QString> swimmer_image(Database& db, const QString& fullname);
+bool any_swimmer(Database& db);
+
+// A swimmer's picture from its stored path: a null image for "None", or for a
+// file that is missing, too large or not a picture.
+QImage swimmer_picture(const QString& image);
+
+// The best-time matrix: the texts of the 7 distance rows by the 5 stroke
+// columns, in the order of kStandardDistances and kStandardStrokes. A cell holds
+// the swimmer's best time on the course, "no time", or "--no event--" for the
+// events that are not swum. It also records the matrix's events in
+// state.pb_strokes and state.pb_distances.
+using BestTimeMatrix = std::array<std::array<QString, 5>, 7>;
+BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course);

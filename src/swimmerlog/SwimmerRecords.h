@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class Database;
+
+// One row of `swimmers` as the swimmer screens show it.
+struct SwimmerRecord {
+    QString fullname;
+    QString christianname;
+    QString surname;
+    QDate Dateofbirth;  // null when the row holds no date
+    QString gender;
+    QString Grade;
+    QString Club;
+    QString image;  // full path of the picture, or "None"
+    bool Amendable = false;
+};
+
+// Every swimmer, amendable or not, in the order they were stored.
+QList<SwimmerRecord> all_swimmers(Database& db);
+
+// How a stored sex is shown: "Male" for "M", "Female" for any other value,
+// nothing when the row holds none.
+QString gender_text(const QString& gender);
+
+// The stored picture of a swimmer, when there is one to load.
+bool has_picture(const QString& image);
+
+inline const QString kNoPicture = QStringLiteral("None");
+// The longest picture path the `image` column holds.
+constexpr int kMaxPicturePath = 100;
+
+// What the create-swimmer screen has been given.
+struct NewSwimmer {
+    enum class Sex { None, Male, Female };
+    QString firstName;
+    QString lastName;
+    QDate birthday;  // null when no date was picked
+    Sex sex = Sex::None;
+    QString club;
+    QString grade;
+    QString picture;  // full path; empty when none has been chosen
+
+    // First name, one blank, last name, exactly as typed.
+    QString fullname() const { return firstName + QLatin1Char(' ') + lastName; }
+};
+
+// A swimmer's age in whole years on `today`: the new year of age starts on the
+// birthday itself (for 29 February, on 1 March in other years).
+int swimmer_age(const QDate& birthday, const QDate& today);
+
+// Whether a swimmer of this full name exists, amendable or not, compared
+// without regard to case.
+bool swimmer_name_taken(Database& db, const QString& fullname);
+
+// A failed check of a new swimmer: the message to show and the control that
+// takes the focus.
+struct SwimmerCheckFailure {
+    enum class Focus { None, FirstName, LastName, Picture };
+    QString message;
+    Focus focus = Focus::None;
+};
+
+// The checks of a new swimmer, in order; the first that fails, or nothing.
+// A missing picture is not a failure here: the screen asks the user about it.
+std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwimmer& swimmer,
+                                                     const QDate& today);
+
+// Adds the swimmer as one of the user's own; the picture "None" when none was
+// chosen. Throws DbError.
+void insert_swimmer(Database& db, const NewSwimmer& swimmer);

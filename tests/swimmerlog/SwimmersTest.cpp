@@ -1,0 +1,375 @@
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "store/ControlRow.h"
+#include "support/ScreenTest.h"
+#include "swimmerlog/FrmCreateSwimmer.h"
+#include "swimmerlog/FrmSwimmers.h"
+#include "swimmerlog/SwimmerRecords.h"
+
+// Readable failure output for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+const QString kFirstName = QStringLiteral("Your swimmer must have a first name.");
+const QString kSecondName = QStringLiteral("Your swimmer must have a second name.");
+const QString kSex = QStringLiteral("Your swimmer must be male or female.");
+const QString kTodayBirthday = QStringLiteral(
+    "Your swimmer has todays date as a birthday, please enter the correct birthday.");
+const QString kDuplicate =
+    QStringLiteral("A swimmer with this name already exists - please amend the name.");
+const QString kLongPath = QStringLiteral(
+    "The directory total length of the picture directory and picture name is too long. Please "
+    "move the picture to a more local directory.");
+const QString kNoPictureQuestion = QStringLiteral(
+    "You have not chosen a picture for this swimmer, are you sure you want to carry on?");
+
+QString ageMessage(int age) {
+    return QStringLiteral("The age of your swimmer may be wrong - %1 years. Please check.")
+        .arg(age);
+}
+
+// A picture path of exactly `length` characters (the file need not exist).
+QString pathOfLength(int length) {
+    return QStringLiteral("/p/") + QString(length - 7, QLatin1Char('a')) + QStringLiteral(".jpg");
+}
+
+int swimmerCount(Database& db) {
+    Statement count = db.prepare("SELECT count(*) FROM swimmers");
+    count.next();
+    return int(count.integer(0));
+}
+
+TEST(SwimmerAge, NewYearOfAgeStartsOnTheBirthday) {
+    struct Case {
+        QDate birthday;
+        QDate today;
+        int age;
+    };
+    const Case cases[] = {
+        {{2010, 6, 10}, {2025, 6, 10}, 15}, {{2010, 6, 10}, {2025, 6, 9}, 14},
+        {{2010, 6, 10}, {2025, 5, 31}, 14}, {{2010, 6, 10}, {2025, 7, 1}, 15},
+        {{2012, 2, 29}, {2025, 2, 28}, 12}, {{2012, 2, 29}, {2025, 3, 1}, 13},
+        {{2012, 2, 29}, {2024, 2, 29}, 12}, {{2027, 1, 1}, {2026, 12, 14}, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(swimmer_age(c.birthday, c.today), c.age) << c.birthday.toString().toStdString();
+    }
+}
+
+class CreateSwimmerTest : public ScreenTest {
+protected:
+    struct Entry {
+        QString first = "Ann";
+        QString last = "Lee";
+        QDate birthday{2010, 6, 10};
+        const char* sex = "Optfemale";  // nullptr: neither option
+        QString picture;                // chosen through the file dialog when set
+    };
+
+    FrmCreateSwimmer& open() {
+        screen = std::make_unique<FrmCreateSwimmer>(app);
+        EXPECT_TRUE(screen->load());
+        screen->show();
+        return *screen;
+    }
+    void fill(const Entry& e) {
+        FrmCreateSwimmer* s = screen.get();
+        ui::type(s, "TxtFirstnamecre", e.first);
+        ui::type(s, "txtlastnamecre", e.last);
+        ui::find<QDateEdit>(s, "DTPickercre")->setDate(e.birthday);
+        if (e.sex) ui::click(s, e.sex);
+        if (!e.picture.isEmpty()) {
+            fakes.files->answer(e.picture);
+            ui::click(s, "cmdpicture");
+        }
+    }
+    QString storedImage(const QString& fullname) {
+        Statement q = db.prepare("SELECT image FROM swimmers WHERE fullname = ?");
+        q.bind(1, fullname);
+        return q.next() ? q.text("image") : QStringLiteral("<no row>");
+    }
+
+    std::unique_ptr<FrmCreateSwimmer> screen;
+};
+
+TEST_F(CreateSwimmerTest, OpensEmptyWithTodayAndNoSex) {
+    auto& s = open();
+    EXPECT_EQ(s.windowTitle(), "Create a new Swimmer.");
+    EXPECT_EQ(ui::text(&s, "StatusBarmainPanel1"), "Use this screen to create your swimmers.");
+    EXPECT_EQ(ui::text(&s, "TxtFirstnamecre"), "");
+    EXPECT_EQ(ui::find<QDateEdit>(&s, "DTPickercre")->date(), kToday);
+    EXPECT_FALSE(ui::find<QAbstractButton>(&s, "OptMale")->isChecked());
+    EXPECT_FALSE(ui::find<QAbstractButton>(&s, "Optfemale")->isChecked());
+    ui::click(&s, "Cmdhelp");
+    EXPECT_EQ(fakes.help->topics, QList<int>{400});
+}
+
+TEST_F(CreateSwimmerTest, EachCheckStopsTheSaveWithItsMessage) {
+    program.addSwimmer("John", "Smith", false);
+    struct Case {
+        const char* what;
+        Entry entry;
+        QString message;
+        const char* focus;  // the control that takes the focus, if any
+    };
+    const Case cases[] = {
+        // Only the first failing check speaks.
+        {"all empty", {"", "", kToday, nullptr, {}}, kFirstName, "TxtFirstnamecre"},
+        {"no last name", {"Ann", "", kToday, nullptr, {}}, kSecondName, "txtlastnamecre"},
+        {"no sex", {"Ann", "Lee", kToday, nullptr, {}}, kSex, nullptr},
+        {"born today", {"Ann", "Lee", kToday, "OptMale", {}}, kTodayBirthday, nullptr},
+        {"age 4", {"Ann", "Lee", {2021, 12, 15}, "OptMale", {}}, ageMessage(4), nullptr},
+        {"age 81", {"Ann", "Lee", {1945, 12, 14}, "OptMale", {}}, ageMessage(81), nullptr},
+        {"born next year", {"Ann", "Lee", {2027, 1, 1}, "OptMale", {}}, ageMessage(-1), nullptr},
+        {"same name in other capitals",
+         {"john", "smith", {2010, 1, 1}, "OptMale", {}},
+         kDuplicate,
+         nullptr},
+        {"picture path of 101",
+         {"Ann", "Lee", {2010, 1, 1}, "OptMale", pathOfLength(101)},
+         kLongPath,
+         "cmdpicture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.messages->clear();
+        auto& s = open();
+        fill(c.entry);
+        ui::click(&s, "CmdUpdate");
+        EXPECT_EQ(fakes.messages->texts(), QStringList{c.message});
+        EXPECT_EQ(swimmerCount(db), 1) << "nothing written";
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(ui::text(&s, "TxtFirstnamecre"), c.entry.first) << "entries kept";
+        if (c.focus) {
+            EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, c.focus));
+        }
+    }
+}
+
+TEST_F(CreateSwimmerTest, TheLimitsOfEachCheckPass) {
+    struct Case {
+        const char* what;
+        Entry entry;
+    };
+    const Case cases[] = {
+        {"age 5", {"Ann", "Five", {2021, 12, 14}, "Optfemale", pathOfLength(10)}},
+        {"age 80", {"Ann", "Eighty", {1946, 12, 14}, "Optfemale", pathOfLength(10)}},
+        {"path of 100", {"Ann", "Path", {2010, 1, 1}, "Optfemale", pathOfLength(100)}},
+        {"blank first name", {"  ", "Blank", {2010, 1, 1}, "OptMale", pathOfLength(10)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.messages->clear();
+        auto& s = open();
+        fill(c.entry);
+        ui::click(&s, "CmdUpdate");
+        const QString fullname = c.entry.first + " " + c.entry.last;
+        EXPECT_EQ(fakes.messages->texts(),
+                  QStringList{"The new swimmer " + fullname + " has been saved."});
+        EXPECT_EQ(storedImage(fullname), c.entry.picture);
+        EXPECT_FALSE(s.isVisible());
+        EXPECT_EQ(s.savedSwimmer(), fullname);
+    }
+}
+
+TEST_F(CreateSwimmerTest, AGoodSaveStoresEveryColumnAndTheNameWithItsApostrophe) {
+    const QString picture = program.path("ann.bmp");
+    QImage image(12, 16, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture));
+
+    auto& s = open();
+    fill({"Ann", "O'Brien", {2010, 6, 10}, "Optfemale", picture});
+    EXPECT_FALSE(ui::find<QLabel>(&s, "Imagecreate")->pixmap().isNull());
+    const FileRequest request = fakes.files->requests.last();
+    EXPECT_EQ(request.title, "Select the Picture for this swimmer.");
+    EXPECT_TRUE(request.filter.contains("*.jpg *.bmp"));
+    ui::type(&s, "Txtclub", "Leeds, City");  // the comma cannot be typed
+    ui::type(&s, "Txtgrade", "A1");
+    ui::click(&s, "CmdUpdate");
+
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"The new swimmer Ann O'Brien has been saved."});
+    EXPECT_FALSE(s.isVisible());
+    Statement row = db.prepare("SELECT * FROM swimmers WHERE fullname = ?");
+    row.bind(1, QStringLiteral("Ann O'Brien"));
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.text("christianname"), "Ann");
+    EXPECT_EQ(row.text("surname"), "O'Brien");
+    EXPECT_EQ(row.date("Dateofbirth"), QDate(2010, 6, 10));
+    EXPECT_EQ(row.text("gender"), "F");
+    EXPECT_TRUE(row.boolean("Amendable"));
+    EXPECT_EQ(row.text("Club"), "Leeds City");
+    EXPECT_EQ(row.text("Grade"), "A1");
+    EXPECT_EQ(row.text("image"), picture);
+    EXPECT_TRUE(read_control(db)->defaultswimmer.isEmpty()) << "the settings are not touched";
+
+    // The same name again, in other capitals, is refused.
+    fakes.messages->clear();
+    auto& again = open();
+    fill({"ann", "o'brien", {2011, 1, 1}, "OptMale", picture});
+    ui::click(&again, "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{kDuplicate});
+    EXPECT_EQ(swimmerCount(db), 1);
+}
+
+TEST_F(CreateSwimmerTest, NoPictureAsksFirst) {
+    auto& s = open();
+    fill({"Ann", "Lee", {2010, 1, 1}, "OptMale", {}});
+    fakes.messages->answerNo();
+    ui::click(&s, "CmdUpdate");
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_EQ(fakes.messages->shown[0].kind, ShownMessage::YesNo);
+    EXPECT_EQ(fakes.messages->shown[0].text, kNoPictureQuestion);
+    EXPECT_EQ(fakes.messages->shown[0].title, "No picture warning.");
+    EXPECT_EQ(swimmerCount(db), 0);
+    EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, "cmdpicture"));
+
+    fakes.messages->answerYes();
+    ui::click(&s, "CmdUpdate");
+    EXPECT_EQ(storedImage("Ann Lee"), "None");
+    EXPECT_EQ(ui::find<QLineEdit>(&s, "TxtFirstnamecre")->text(), "Ann");
+    EXPECT_TRUE(fakes.messages->allAnswersUsed());
+}
+
+TEST_F(CreateSwimmerTest, CancellingThePictureDialogKeepsTheEarlierChoice) {
+    auto& s = open();
+    // An unreadable picture shows nothing, says nothing, and is kept.
+    fill({"Ann", "Lee", {2010, 1, 1}, "OptMale", program.path("missing.jpg")});
+    EXPECT_TRUE(ui::find<QLabel>(&s, "Imagecreate")->pixmap().isNull());
+    fakes.files->cancel();
+    ui::click(&s, "cmdpicture");
+    ui::click(&s, "CmdUpdate");
+    EXPECT_EQ(storedImage("Ann Lee"), program.path("missing.jpg"));
+}
+
+TEST_F(CreateSwimmerTest, AFailedInsertIsReportedAndTheScreenStaysOpen) {
+    db.executeScript(
+        "CREATE TRIGGER refuse_swimmer BEFORE INSERT ON swimmers "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    auto& s = open();
+    fill({"Ann", "Lee", {2010, 1, 1}, "OptMale", pathOfLength(20)});
+    ui::click(&s, "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Error during save."});
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(s.savedSwimmer().isEmpty());
+}
+
+TEST_F(CreateSwimmerTest, BackClosesWithoutWriting) {
+    fakes.opener->on("FrmCreateSwimmer", [this](Screen& s) {
+        ui::type(&s, "TxtFirstnamecre", "Ann");
+        ui::click(&s, "CmdQuitSwimmerscre");
+        EXPECT_FALSE(s.isVisible());
+    });
+    FrmCreateSwimmer s(app);
+    fakes.opener->open(s);
+    EXPECT_EQ(fakes.opener->opened, QStringList{"FrmCreateSwimmer"});
+    EXPECT_EQ(swimmerCount(db), 0);
+    EXPECT_TRUE(s.savedSwimmer().isEmpty());
+}
+
+class SwimmerBrowserTest : public ScreenTest {
+protected:
+    FrmSwimmers& open() {
+        screen = std::make_unique<FrmSwimmers>(app);
+        EXPECT_TRUE(screen->load());
+        screen->show();
+        return *screen;
+    }
+    void setImage(const QString& fullname, const QString& image) {
+        db.execute("UPDATE swimmers SET image = ? WHERE fullname = ?", image, fullname);
+    }
+    bool pictureShown() { return ui::isVisible(screen.get(), "Imageswimmer"); }
+    bool mainTick() { return ui::find<QCheckBox>(screen.get(), "chkmainswimmer")->isChecked(); }
+    QString status() { return ui::text(screen.get(), "StatusBarswimmersPanel1"); }
+
+    std::unique_ptr<FrmSwimmers> screen;
+};
+
+TEST_F(SwimmerBrowserTest, ShowNextStepsThroughEverySwimmerAndWraps) {
+    const QString picture = program.path("zoe.bmp");
+    QImage image(12, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    program.addSwimmer("Zoe", "Adams");
+    program.addSwimmer("Ann", "O'Brien");
+    program.addSwimmer("Imported", "Swimmer", false);
+    setImage("Zoe Adams", picture);
+    setImage("Ann O'Brien", program.path("removed.jpg"));
+    db.execute(
+        "UPDATE swimmers SET gender = 'M', Club = 'Leeds', Grade = 'A' "
+        "WHERE fullname = 'Zoe Adams'");
+    ControlRow control = *read_control(db);
+    control.defaultswimmer = "Ann O'Brien";
+    save_control(db, control);
+
+    auto& s = open();
+    EXPECT_EQ(s.windowTitle(), "Show Swimmers.");
+    EXPECT_EQ(status(), "Show Next to scroll.");
+    EXPECT_EQ(ui::text(&s, "txtfullname"), "Zoe Adams");
+    EXPECT_EQ(ui::text(&s, "txtfirstname"), "Zoe");
+    EXPECT_EQ(ui::text(&s, "txtlastname"), "Adams");
+    EXPECT_EQ(ui::text(&s, "txtdateofbirth"), "01/05/2010");
+    EXPECT_EQ(ui::text(&s, "txtgender"), "Male");
+    EXPECT_EQ(ui::text(&s, "Txtclub"), "Leeds");
+    EXPECT_EQ(ui::text(&s, "Txtgrade"), "A");
+    EXPECT_FALSE(mainTick());
+    EXPECT_TRUE(pictureShown());
+
+    ui::click(&s, "CmdNextswimmer");
+    EXPECT_EQ(ui::text(&s, "txtfullname"), "Ann O'Brien");
+    EXPECT_EQ(ui::text(&s, "txtgender"), "Female");
+    EXPECT_EQ(status(), "Use Show Next button to scroll.");
+    EXPECT_TRUE(mainTick());
+    EXPECT_FALSE(pictureShown()) << "a removed picture file shows nothing";
+
+    // The tick can be clicked but stores nothing; the next swimmer resets it.
+    ui::click(&s, "chkmainswimmer");
+    ui::click(&s, "CmdNextswimmer");
+    EXPECT_EQ(ui::text(&s, "txtfullname"), "Imported Swimmer") << "every swimmer is shown";
+    EXPECT_FALSE(mainTick());
+    EXPECT_FALSE(pictureShown()) << "\"None\" shows no picture";
+    EXPECT_EQ(read_control(db)->defaultswimmer, "Ann O'Brien");
+
+    ui::click(&s, "CmdNextswimmer");
+    EXPECT_EQ(ui::text(&s, "txtfullname"), "Zoe Adams");
+    EXPECT_EQ(status(), "First swimmer on file.");
+    EXPECT_TRUE(pictureShown());
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+
+    ui::click(&s, "Cmdhelp");
+    EXPECT_EQ(fakes.help->topics, QList<int>{400});
+}
+
+TEST_F(SwimmerBrowserTest, OneSwimmerWithoutSettingsRow) {
+    program.addSwimmer("Ann", "Lee");
+    db.execute("DELETE FROM control");
+    auto& s = open();
+    for (int i = 0; i < 2; ++i) {
+        ui::click(&s, "CmdNextswimmer");
+        EXPECT_EQ(ui::text(&s, "txtfullname"), "Ann Lee");
+        EXPECT_EQ(status(), "First swimmer on file.");
+        EXPECT_FALSE(mainTick());
+    }
+}
+
+TEST_F(SwimmerBrowserTest, NoSwimmersLeavesTheScreenUsable) {
+    auto& s = open();
+    const QString message = "There are no amendable swimmers on file. Please create.";
+    EXPECT_EQ(fakes.messages->texts(), QStringList{message});
+    EXPECT_EQ(ui::text(&s, "txtfullname"), "");
+    ui::click(&s, "CmdNextswimmer");
+    EXPECT_EQ(fakes.messages->texts(), (QStringList{message, message}));
+    ui::click(&s, "CmdQuitSwimmers");
+    EXPECT_FALSE(s.isVisible());
+}
+
+}  // namespace
