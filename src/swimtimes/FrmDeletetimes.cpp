@@ -236,6 +236,14 @@ int FrmDeletetimes::fillList() {
         }
         item->setData(kKeyColumn, kKeyRole, swim.counter);
     }
+    // The set widths are where columns start: a column grows to fit its
+    // heading and cells, so nothing is cut off at larger fonts.
+    for (int column = 0; column < kColumns; ++column) {
+        const ListColumn& spec = kListColumns[column];
+        const int set = twips(spec.width ? spec.width : kStandardWidth);
+        ListView1->resizeColumnToContents(column);
+        if (ListView1->columnWidth(column) < set) ListView1->setColumnWidth(column, set);
+    }
     // As in any list view, the first row stands selected until another is clicked.
     if (QTreeWidgetItem* first = ListView1->topLevelItem(0)) ListView1->setCurrentItem(first);
     const int count = int(swims.size());

@@ -280,6 +280,14 @@ void FrmShowtimes::appendLines(const std::vector<TimeListLine>& lines, bool best
         first->setData(kSwimmerRole, swim.fullname);
         first->setData(kTimeTextRole, swim.swimtime);
     }
+    // The set widths are where columns start: a column grows to fit its
+    // heading and cells, so nothing is cut off at larger fonts.
+    for (int column = 0; column < kColumns; ++column) {
+        if (MSFlexGrid1->isColumnHidden(column)) continue;
+        const int set = MSFlexGrid1->columnWidth(column);
+        MSFlexGrid1->resizeColumnToContents(column);
+        if (MSFlexGrid1->columnWidth(column) < set) MSFlexGrid1->setColumnWidth(column, set);
+    }
 }
 
 void FrmShowtimes::fill_time_list() {
