@@ -35,7 +35,8 @@ const ScreenFactory open_mnupicturechange = nullptr;
 const ScreenFactory open_mnudeleteswimmer = nullptr;
 
 // "&Log Swim Times." -> frmlogtimes
-const ScreenFactory open_mnurecordtimes = nullptr;
+#include "swimtimes/frmlogtimes.h"
+const ScreenFactory open_mnurecordtimes = screen_factory<frmlogtimes>;
 
 // "&Show Swim Times." -> FrmShowtimes
 #include "swimtimes/FrmShowtimes.h"

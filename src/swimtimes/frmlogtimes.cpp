@@ -213,9 +213,13 @@ void frmlogtimes::buildControls() {
     existingGrid->addWidget(lblpb, 1, 1);
     existingGrid->addWidget(Lbpbdate, 1, 2);
     existingGrid->addWidget(lblevent, 1, 3);
+    const int timeWidth = lblpb->fontMetrics().horizontalAdvance(QStringLiteral("00:00.00  "));
+    const int dateWidth = lblpb->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000  "));
+    for (QLabel* label : {lbltargettime, lblpb}) label->setMinimumWidth(timeWidth);
+    for (QLabel* label : {lbltargetdate, Lbpbdate}) label->setMinimumWidth(dateWidth);
     existingGrid->setColumnStretch(3, 1);
-    right->addWidget(existing);
     right->addStretch(1);
+    layout->addWidget(existing);
 
     auto* buttons = new QHBoxLayout;
     Cmdhelp = named(new QPushButton(QStringLiteral("&Help"), this), "Cmdhelp");

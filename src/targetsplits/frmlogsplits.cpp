@@ -63,6 +63,7 @@ frmlogsplits::frmlogsplits(AppContext& app, QWidget* parent) : Screen(app, paren
     setWindowTitle(QStringLiteral("Log Swim Splits."));
     setHelpContext(205);
     buildControls();
+    resize(806, 615);
 }
 
 void frmlogsplits::buildControls() {
