@@ -668,40 +668,33 @@ void FrmMain::swimmerChosen() {
 void FrmMain::matrixClicked(int row, int column) {
     // The menu shows for every cell; what the cell allows is checked after the
     // choice.
-    const int chosen =
-        m_app.services->popups->popup({kShowTimesItem, kLogTimeItem}, QCursor::pos());
-    if (chosen < 0) return;
-    const QString text = MSHFlexGrid1->item(row, column)->text();
+    const int item = m_app.services->popups->popup({kShowTimesItem, kLogTimeItem}, QCursor::pos());
     const QString name = listText();
-    if (name.isEmpty() || text == kNoEvent) return;
+    const MatrixChoice choice = matrix_choice(item, MSHFlexGrid1->item(row, column)->text(), name);
+    if (choice == MatrixChoice::Nothing) return;
+
+    // The two items open the screens of "&Show Swim Times." and "&Log Swim
+    // Times."; while those do not exist, the items do nothing.
+    const MenuEntry* entry =
+        find_menu_entry(choice == MatrixChoice::ShowTimes ? QStringLiteral("mnushowtimes")
+                                                          : QStringLiteral("mnurecordtimes"));
+    const ScreenFactory make = entry->make();
+    if (!make) return;
+
     ProgramState& state = m_app.state;
-
-    if (chosen == 0) {
-        const MenuEntry* showTimes = find_menu_entry(QStringLiteral("mnushowtimes"));
-        if (text == kNoTime || !showTimes->make()) return;
-        state.current_swimmer = name;
-        state.current_stroke = state.pb_strokes[size_t(column + 1)];
-        state.current_distance = state.pb_distances[size_t(row + 1)];
-        std::unique_ptr<Screen> screen = showTimes->make()(m_app, this);
-        m_app.services->opener->open(*screen);
-        screen.reset();
-        refresh_front_screen();
-        return;
-    }
-
-    const MenuEntry* logTimes = find_menu_entry(QStringLiteral("mnurecordtimes"));
-    if (!logTimes->make()) return;
-    state.fast_log = 1;
     state.current_swimmer = name;
     state.current_stroke = state.pb_strokes[size_t(column + 1)];
     state.current_distance = state.pb_distances[size_t(row + 1)];
-    const QString course = courseCode();
-    if (!course.isEmpty()) state.current_course = course;
-    std::unique_ptr<Screen> screen = logTimes->make()(m_app, this);
+    if (choice == MatrixChoice::LogTime) {
+        state.fast_log = 1;
+        const QString course = courseCode();
+        if (!course.isEmpty()) state.current_course = course;
+    }
+    std::unique_ptr<Screen> screen = make(m_app, this);
     m_app.services->opener->open(*screen);
     screen.reset();
     refresh_front_screen();
-    state.fast_log = 0;
+    if (choice == MatrixChoice::LogTime) state.fast_log = 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -81,3 +81,10 @@ BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const 
     }
     return matrix;
 }
+
+MatrixChoice matrix_choice(int item, const QString& cellText, const QString& swimmer) {
+    if (swimmer.isEmpty() || cellText == kNoEvent) return MatrixChoice::Nothing;
+    if (item == 0) return cellText == kNoTime ? MatrixChoice::Nothing : MatrixChoice::ShowTimes;
+    if (item == 1) return MatrixChoice::LogTime;
+    return MatrixChoice::Nothing;
+}

@@ -66,3 +66,11 @@ QImage swimmer_picture(const QString& image);
 // state.pb_strokes and state.pb_distances.
 using BestTimeMatrix = std::array<std::array<QString, 5>, 7>;
 BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course);
+
+// What a choice on the matrix's pop-up menu does for the clicked cell. Item 0
+// ("Show times for this event.") needs a time in the cell; item 1 ("Log a new
+// time for this event.") also works on a cell with "no time". Neither works on
+// "--no event--" or while the swimmer list names nobody; a dismissed menu
+// (-1) does nothing.
+enum class MatrixChoice { Nothing, ShowTimes, LogTime };
+MatrixChoice matrix_choice(int item, const QString& cellText, const QString& swimmer);

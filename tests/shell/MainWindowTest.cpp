@@ -1,0 +1,568 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "shell/FrmMain.h"
+#include "shell/FrmMainMenu.h"
+#include "shell/FrontScreen.h"
+#include "store/ControlRow.h"
+#include "support/ScreenTest.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString kNoSwimmerAtStart =
+    QStringLiteral("There are no amendable swimmers setup - Create your main swimmer.");
+const QString kTryAgain = QStringLiteral("No swimmer has been created. Try again?");
+const QStringList kPopupItems = {"Show times for this event.", "Log a new time for this event."};
+
+TEST(FrontScreen, WebButtonsOnlyForFullWebAddresses) {
+    struct Case {
+        QString stored;
+        bool shown;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"http://www.a", false, {}},    // 12 characters
+        {"http://www.ab", true, "ab"},  // 13 characters: the last two
+        {"http://www.", false, {}},
+        {"", false, {}},
+        {"http://www.swim.example/club", true, "swim.example/club"},
+        {"file:///etc/passwd-and-more", false, {}},  // changed outside the program
+        {"HTTP://WWW.SWIM.EXAMPLE", false, {}},
+    };
+    for (const Case& c : cases) {
+        const WebButton button = web_button(c.stored);
+        EXPECT_EQ(button.shown, c.shown) << c.stored.toStdString();
+        EXPECT_EQ(button.caption, c.caption) << c.stored.toStdString();
+        EXPECT_EQ(button.address, c.shown ? c.stored : QString());
+    }
+}
+
+TEST(FrontScreen, SettingsOfTheMainWindow) {
+    ControlRow row;
+    MainWindowSettings none = main_window_settings(row);
+    EXPECT_EQ(none.distance_unit_label, "Miles") << "kmmile holding nothing";
+    EXPECT_EQ(none.course, "") << "no course: the options stay as they are";
+    EXPECT_EQ(none.distances_panel_on, 0);
+    EXPECT_EQ(none.toolbar_on, 0);
+    EXPECT_EQ(none.graph_mode, 0);
+    EXPECT_EQ(none.sounds_off, 0);
+
+    for (const auto& [kmmile, label] : {std::pair{"k", "KM's"}, {"m", "Miles"}, {"K", "Miles"}}) {
+        row.kmmile = kmmile;
+        EXPECT_EQ(main_window_settings(row).distance_unit_label, label) << kmmile;
+    }
+    for (const auto& [stored, course] :
+         {std::pair{"SC", "SC"}, {"LC", "LC"}, {"SY", "SY"}, {"sc", ""}, {"XX", ""}}) {
+        row.defaultcourse = stored;
+        EXPECT_EQ(main_window_settings(row).course, course) << stored;
+    }
+    row.soundsoff = true;
+    row.showgraf = "Y";
+    row.Targetsplits = true;
+    const MainWindowSettings set = main_window_settings(row);
+    EXPECT_EQ(set.sounds_off, -1);
+    EXPECT_EQ(set.graph_mode, 1);
+    EXPECT_EQ(set.target_splits_on, 1);
+}
+
+TEST(FrontScreen, MatrixPopupChoices) {
+    struct Case {
+        int item;
+        QString cell;
+        QString swimmer;
+        MatrixChoice choice;
+    };
+    const Case cases[] = {
+        {0, "01:04.12", "Ann Lee", MatrixChoice::ShowTimes},
+        {1, "01:04.12", "Ann Lee", MatrixChoice::LogTime},
+        {0, "no time", "Ann Lee", MatrixChoice::Nothing},
+        {1, "no time", "Ann Lee", MatrixChoice::LogTime},
+        {0, "--no event--", "Ann Lee", MatrixChoice::Nothing},
+        {1, "--no event--", "Ann Lee", MatrixChoice::Nothing},
+        {-1, "01:04.12", "Ann Lee", MatrixChoice::Nothing},
+        {0, "01:04.12", "", MatrixChoice::Nothing},
+        {1, "no time", "", MatrixChoice::Nothing},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(matrix_choice(c.item, c.cell, c.swimmer), c.choice)
+            << c.item << " " << c.cell.toStdString();
+    }
+}
+
+class MainWindowTest : public ScreenTest {
+protected:
+    void setControl(const std::function<void(ControlRow&)>& change) {
+        ControlRow row = *read_control(db);
+        change(row);
+        save_control(db, row);
+    }
+    void addSession(const QString& name, int metres, const QDate& date) {
+        db.execute(QStringLiteral("INSERT INTO diary (fullname, distance, Date, Month, year) "
+                                  "VALUES (?, ?, ?, ?, ?)"),
+                   name, metres, date, date.month(), date.year());
+    }
+    FrmMain& open() {
+        window = std::make_unique<FrmMain>(app);
+        EXPECT_TRUE(window->load());
+        return *window;
+    }
+    QTableWidget* matrix() { return ui::find<QTableWidget>(window.get(), "MSHFlexGrid1"); }
+    QString cell(int row, int column) { return matrix()->item(row, column)->text(); }
+    QStringList distanceHeadings() {
+        QStringList headings;
+        for (int row = 0; row < 7; ++row) headings << matrix()->verticalHeaderItem(row)->text();
+        return headings;
+    }
+    QAction* action(const QString& name) { return ui::find<QAction>(window.get(), name); }
+    void trigger(const QString& name) {
+        QAction* entry = action(name);
+        ASSERT_TRUE(entry->isEnabled()) << name.toStdString();
+        entry->trigger();
+    }
+    void clickCell(int row, int column) {
+        const QRect rect = matrix()->visualItemRect(matrix()->item(row, column));
+        QTest::mouseClick(matrix()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    // Drives the create-swimmer screen to save a swimmer without a picture.
+    void createSwimmerOnOpen(const QString& first, const QString& last) {
+        fakes.opener->on("FrmCreateSwimmer", [this, first, last](Screen& s) {
+            EXPECT_FALSE(ui::isVisible(window.get(), "FrmTitle")) << "header hidden meanwhile";
+            ui::type(&s, "TxtFirstnamecre", first);
+            ui::type(&s, "txtlastnamecre", last);
+            ui::find<QDateEdit>(&s, "DTPickercre")->setDate(QDate(2011, 4, 1));
+            ui::click(&s, "OptMale");
+            fakes.messages->answerYes();  // no picture: carry on
+            ui::click(&s, "CmdUpdate");
+        });
+    }
+
+    std::unique_ptr<FrmMain> window;
+};
+
+TEST_F(MainWindowTest, ASwimmerWithoutTimesOrSessions) {
+    program.addSwimmer("Zoe", "Brown");
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Guest", "Swimmer", false);
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    FrmMain& w = open();
+
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(ui::items(&w, "Cmbswimmer"), (QStringList{"Zoe Brown", "Ann Lee", "Guest Swimmer"}))
+        << "every swimmer, in stored order";
+    EXPECT_EQ(ui::text(&w, "Cmbswimmer"), "Ann Lee");
+    EXPECT_EQ(app.state.current_swimmer, "Ann Lee");
+    EXPECT_EQ(ui::text(&w, "Label4"), "Personal Best Times for Ann Lee");
+    EXPECT_EQ(ui::text(&w, "txtnumberoftimes"), "0");
+    EXPECT_EQ(ui::text(&w, "Txtdatelastlogged"), "") << "no date, not midnight";
+    EXPECT_EQ(ui::text(&w, "Frame2"), "Logging Details");
+    EXPECT_FALSE(ui::isVisible(&w, "Image1")) << "image \"None\"";
+
+    EXPECT_EQ(distanceHeadings(),
+              (QStringList{"25 m", "50 m", "100 m", "200 m", "400 m", "800 m", "1500 m"}));
+    QStringList strokes;
+    for (int c = 0; c < 5; ++c) strokes << matrix()->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(strokes, (QStringList{"Backstroke", "Breaststroke", "Butterfly", "Freestyle",
+                                    "Individual Medley"}));
+    for (int r = 0; r < 7; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const bool noEvent = (r == 6 && c != 3) || (r < 2 && c == 4);
+            EXPECT_EQ(cell(r, c), noEvent ? "--no event--" : "no time") << r << "," << c;
+        }
+    }
+    EXPECT_EQ(app.state.pb_strokes[5], "Individual Medley");
+    EXPECT_EQ(app.state.pb_distances[7], "1500");
+
+    for (const char* label : {"lblmonthdist", "lblyeardist", "lbltotdist"}) {
+        EXPECT_EQ(ui::text(&w, label), "") << label;
+    }
+    for (const char* label : {"lblnltm", "lblnlty", "lblnumlogged"}) {
+        EXPECT_EQ(ui::text(&w, label), "0") << label;
+    }
+    EXPECT_EQ(ui::text(&w, "lblsincedate"), "14/12/2026") << "today";
+}
+
+TEST_F(MainWindowTest, CoursesHeadingsAndAPickedSwimmerWithAnApostrophe) {
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Tom", "O'Neill");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    const QString tom = "Tom O'Neill";
+    program.addTime(tom, "Freestyle", 100, "SC", 6412, {2026, 11, 8});
+    program.addTime(tom, "Freestyle", 100, "SC", 6533, {2026, 12, 1});
+    program.addTime(tom, "Freestyle", 100, "LC", 6650, {2026, 10, 1});
+    program.addTime(tom, "Backstroke", 50, "SY", 3010, {2026, 9, 1});
+    program.addTime(tom, "Freestyle", 1500, "SC", 112405, {2026, 8, 1});
+    addSession(tom, 12345, {2025, 3, 1});
+    addSession(tom, 1000, {2026, 12, 2});
+    addSession(tom, 2500, {2026, 6, 2});
+    FrmMain& w = open();
+    EXPECT_EQ(cell(2, 3), "no time") << "Ann Lee's matrix";
+
+    ui::pick(&w, "Cmbswimmer", tom);
+    EXPECT_EQ(app.state.current_swimmer, tom);
+    EXPECT_EQ(ui::text(&w, "Label4"), "Personal Best Times for Tom O'Neill");
+    EXPECT_EQ(ui::text(&w, "txtnumberoftimes"), "5");
+    EXPECT_EQ(ui::text(&w, "Txtdatelastlogged"), "01/12/2026");
+    EXPECT_EQ(cell(2, 3), "01:04.12") << "the best short-course time";
+    EXPECT_EQ(cell(6, 3), "18:44.05");
+    EXPECT_EQ(cell(1, 0), "no time");
+
+    EXPECT_EQ(ui::text(&w, "lbltotdist"), "15,845");
+    EXPECT_EQ(ui::text(&w, "lblyeardist"), "3,500");
+    EXPECT_EQ(ui::text(&w, "lblmonthdist"), "1,000");
+    EXPECT_EQ(ui::text(&w, "lblnumlogged"), "3");
+    EXPECT_EQ(ui::text(&w, "lblnlty"), "2");
+    EXPECT_EQ(ui::text(&w, "lblnltm"), "1");
+    EXPECT_EQ(ui::text(&w, "lblsincedate"), "01/03/2025");
+
+    ui::click(&w, "OptSCY");
+    EXPECT_EQ(distanceHeadings(), (QStringList{"25 yds", "50 yds", "100 yds", "200 yds", "400 yds",
+                                               "800 yds", "1500 yds"}));
+    EXPECT_EQ(cell(1, 0), "00:30.10");
+    EXPECT_EQ(cell(2, 3), "no time");
+    EXPECT_EQ(cell(6, 0), "--no event--");
+    EXPECT_EQ(ui::text(&w, "txtnumberoftimes"), "5") << "the header stays";
+
+    ui::click(&w, "Optlc");
+    EXPECT_EQ(distanceHeadings().first(), "25 m");
+    EXPECT_EQ(cell(2, 3), "01:06.50");
+    ui::click(&w, "optsc");
+    EXPECT_EQ(cell(2, 3), "01:04.12");
+}
+
+TEST_F(MainWindowTest, TwelveThousandMetresShowWithAThousandsSeparator) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    addSession("Ann Lee", 12345, {2026, 12, 3});
+    FrmMain& w = open();
+    EXPECT_EQ(ui::text(&w, "lbltotdist"), "12,345");
+    EXPECT_EQ(ui::text(&w, "lblyeardist"), "12,345");
+    EXPECT_EQ(ui::text(&w, "lblmonthdist"), "12,345");
+}
+
+TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsWaitForTheSwimTimeScreens) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    program.addTime("Ann Lee", "Freestyle", 100, "SC", 6412, {2026, 11, 8});
+    open();
+    struct Click {
+        int row;
+        int column;
+        int item;  // -1: dismissed
+    };
+    const Click clicks[] = {
+        {2, 3, 0},   // a time: the time list is not built yet
+        {0, 0, 0},   // "no time": nothing
+        {0, 0, 1},   // "no time": the log screen is not built yet
+        {6, 0, 0},   // "--no event--": nothing
+        {0, 4, 1},   // "--no event--": nothing
+        {2, 3, -1},  // dismissed
+    };
+    for (const Click& click : clicks) {
+        if (click.item >= 0) fakes.popups->choose(click.item);
+        clickCell(click.row, click.column);
+    }
+    EXPECT_EQ(fakes.popups->shown.size(), 6);
+    for (const QStringList& items : fakes.popups->shown) EXPECT_EQ(items, kPopupItems);
+    EXPECT_TRUE(fakes.opener->opened.isEmpty());
+    EXPECT_EQ(app.state.fast_log, 0);
+    EXPECT_EQ(app.state.current_stroke, "");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+}
+
+TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTable) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.Targetsplits = false; });
+    FrmMain& w = open();
+
+    QStringList titles;
+    for (QAction* menu : w.menuBar()->actions()) titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&Swimmers", "Swim-&Times", "S&wap-Swim-Times", "Tar&gets",
+                                   "Split Ti&mes", "&Training Sessions", "S&quad", "&Print-Outs",
+                                   "&Personal Data", "&Long Distance", "&Bike and Run", "&Control",
+                                   "&Help"}));
+    EXPECT_EQ(main_menu_entries().size(), 49u);
+
+    for (const char* open : {"mnucreateswimmer", "mnushowswimmers", "mnumaintcontrol",
+                             "mnuprintthis", "mnuhelpcontents"}) {
+        EXPECT_TRUE(action(open)->isEnabled()) << open;
+    }
+    for (const char* later : {"mnurecordtimes", "mnushowtimes", "mnudeleteswimmer", "mnuweb",
+                              "mnushowtips", "mnuabout"}) {
+        EXPECT_FALSE(action(later)->isEnabled()) << later;
+    }
+    EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
+    EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
+
+    auto* toolbar = ui::find<QToolBar>(&w, "Toolbar1");
+    QStringList keys, tips;
+    for (QAction* button : toolbar->actions()) {
+        keys << button->objectName();
+        tips << button->toolTip();
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(keys, (QStringList{"swimmer", "logtimes", "targets", "sessions", "print", "trends",
+                                 "weekly", "web", "cv", "pdata", "tri", "ldswim", "sbrgraf",
+                                 "timesmatrix"}));
+    EXPECT_EQ(tips.first(), "Create Swimmer.");
+    EXPECT_EQ(tips.last(), "Switch to Times Matrix");
+    EXPECT_TRUE(action("swimmer")->isEnabled());
+    EXPECT_FALSE(action("logtimes")->isEnabled());
+    EXPECT_FALSE(action("sbrgraf")->isEnabled()) << "no 16-week graph yet";
+    EXPECT_FALSE(action("timesmatrix")->isEnabled());
+
+    // With target splits off the split menu shows only its two other entries.
+    QStringList splitEntries;
+    for (QAction* entry : ui::find<QMenu>(&w, "mnuSplittimes")->actions()) {
+        if (entry->isVisible()) splitEntries << entry->text();
+    }
+    EXPECT_EQ(splitEntries,
+              (QStringList{"Show &Logged Split Times.", "&Delete logged Split Times."}));
+    EXPECT_TRUE(ui::isVisible(&w, "Toolbar1"));
+    EXPECT_FALSE(ui::isVisible(&w, "Command1"));
+    EXPECT_FALSE(ui::isEnabled(&w, "Command1"));
+}
+
+TEST_F(MainWindowTest, CreatingASwimmerRefillsTheListAndShowsTheHeaderAgain) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    FrmMain& w = open();
+    fakes.sound->played.clear();
+    createSwimmerOnOpen("Tom", "O'Neill");
+
+    trigger("mnucreateswimmer");
+    EXPECT_EQ(fakes.opener->opened, QStringList{"FrmCreateSwimmer"});
+    EXPECT_EQ(fakes.sound->played, QStringList{"Underwater menu popup.wav"});
+    EXPECT_TRUE(ui::isVisible(&w, "FrmTitle"));
+    EXPECT_EQ(ui::items(&w, "Cmbswimmer"), (QStringList{"Ann Lee", "Tom O'Neill"}));
+    EXPECT_EQ(ui::text(&w, "Cmbswimmer"), "Ann Lee");
+
+    // The toolbar button runs the same entry.
+    createSwimmerOnOpen("Zed", "Alpha");
+    action("swimmer")->trigger();
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"FrmCreateSwimmer", "FrmCreateSwimmer"}));
+    EXPECT_EQ(ui::items(&w, "Cmbswimmer").size(), 3);
+}
+
+TEST_F(MainWindowTest, ShowSwimmersRefreshesNothing) {
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Tom", "Hill");
+    setControl([](ControlRow& row) {
+        row.defaultswimmer = "Ann Lee";
+        row.soundsoff = true;
+    });
+    FrmMain& w = open();
+    fakes.opener->on("FrmSwimmers", [this](Screen&) { app.state.current_swimmer = "Tom Hill"; });
+    trigger("mnushowswimmers");
+    EXPECT_EQ(fakes.opener->opened, QStringList{"FrmSwimmers"});
+    EXPECT_TRUE(fakes.sound->played.isEmpty()) << "sounds are off";
+    EXPECT_EQ(ui::text(&w, "Cmbswimmer"), "Ann Lee");
+    EXPECT_EQ(ui::text(&w, "Label4"), "Personal Best Times for Ann Lee");
+}
+
+TEST_F(MainWindowTest, TheSettingsScreenTurnsOnTargetSplitsAndReshapesTheWindow) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) {
+        row.defaultswimmer = "Ann Lee";
+        row.Targetsplits = false;
+    });
+    program.addTime("Ann Lee", "Freestyle", 100, "LC", 6650, {2026, 10, 1});
+    FrmMain& w = open();
+    EXPECT_FALSE(action("mnuTargetsplits")->isVisible());
+    EXPECT_EQ(cell(2, 3), "no time") << "short course";
+    fakes.sound->played.clear();
+
+    fakes.opener->on("frmmaintaincontrol", [](Screen& s) {
+        ui::click(&s, "Cmdchange");
+        ui::click(&s, "Chktargetsplits");
+        ui::click(&s, "Optlc");
+        ui::click(&s, "Chktoolbar");    // off
+        ui::click(&s, "Chkdistances");  // off
+        ui::setText(&s, "txtweb1", "http://www.swim.example");
+        ui::click(&s, "CmdUpdate");
+        ui::click(&s, "CmdQuit");
+    });
+    trigger("mnumaintcontrol");
+    EXPECT_EQ(fakes.sound->played, QStringList{"Underwater menu popup.wav"});
+    EXPECT_TRUE(action("mnuTargetsplits")->isVisible());
+    EXPECT_TRUE(action("mnushowtargetsplits")->isVisible());
+    EXPECT_EQ(app.state.target_splits_on, 1);
+    EXPECT_TRUE(ui::find<QRadioButton>(&w, "Optlc")->isChecked());
+    EXPECT_EQ(cell(2, 3), "01:06.50") << "the matrix follows the new course";
+    EXPECT_FALSE(ui::isVisible(&w, "Toolbar1"));
+    EXPECT_FALSE(ui::isVisible(&w, "Frmdistances"));
+    EXPECT_TRUE(ui::isVisible(&w, "Cmdweb1"));
+    EXPECT_EQ(ui::text(&w, "Cmdweb1"), "swim.example");
+    EXPECT_FALSE(ui::isVisible(&w, "Cmdweb2"));
+
+    ui::click(&w, "Cmdweb1");
+    EXPECT_EQ(fakes.desktop->addresses, QStringList{"http://www.swim.example"});
+    EXPECT_EQ(fakes.sound->played.size(), 1) << "no sound for a web button";
+}
+
+TEST_F(MainWindowTest, SettingsAsTheWindowReadsThem) {
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Tom", "Hill");
+    program.addTime("Tom Hill", "Butterfly", 50, "SY", 3301, {2026, 12, 5});
+    setControl([](ControlRow& row) {
+        row.defaultswimmer = "Ann Lee";
+        row.defaultcourse = "SY";
+        row.website1 = "http://www.a";   // 12 characters: no button
+        row.website2 = "http://www.ab";  // 13: a button with the last two
+        row.showgraf = "Y";              // the matrix stays until the graph exists
+        row.showdistances = false;
+        row.soundsoff = true;
+    });
+    app.state.current_swimmer = "Tom Hill";  // kept over the main swimmer
+    FrmMain& w = open();
+    EXPECT_TRUE(fakes.sound->played.isEmpty());
+    EXPECT_EQ(app.state.sounds_off, -1);
+    EXPECT_EQ(ui::text(&w, "Cmbswimmer"), "Tom Hill");
+    EXPECT_EQ(app.state.current_swimmer, "Tom Hill");
+    EXPECT_TRUE(ui::find<QRadioButton>(&w, "OptSCY")->isChecked());
+    EXPECT_EQ(distanceHeadings().first(), "25 yds");
+    EXPECT_EQ(cell(1, 2), "00:33.01");
+    EXPECT_EQ(ui::text(&w, "Label4"), "Personal Best Times for Tom Hill");
+    EXPECT_TRUE(ui::isVisible(&w, "MSHFlexGrid1"));
+    EXPECT_FALSE(ui::isVisible(&w, "Frmdistances"));
+    EXPECT_FALSE(ui::isVisible(&w, "Cmdweb1"));
+    EXPECT_TRUE(ui::isVisible(&w, "Cmdweb2"));
+    EXPECT_EQ(ui::text(&w, "Cmdweb2"), "ab");
+
+    // A course none of the three leaves the options as they are.
+    ui::click(&w, "Optlc");
+    setControl([](ControlRow& row) { row.defaultcourse = "XX"; });
+    w.READ_CONTROL();
+    EXPECT_TRUE(ui::find<QRadioButton>(&w, "Optlc")->isChecked());
+    setControl([](ControlRow& row) { row.defaultcourse = "SC"; });
+    w.READ_CONTROL();
+    EXPECT_TRUE(ui::find<QRadioButton>(&w, "optsc")->isChecked());
+    EXPECT_EQ(distanceHeadings().first(), "25 m");
+}
+
+TEST_F(MainWindowTest, AWebAddressChangedOutsideTheProgramOpensNothing) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.website1 = "javascript:alert(1)//long"; });
+    FrmMain& w = open();
+    EXPECT_FALSE(ui::isVisible(&w, "Cmdweb1"));
+    EXPECT_FALSE(ui::isVisible(&w, "Cmdweb2"));
+    EXPECT_TRUE(fakes.desktop->addresses.isEmpty());
+}
+
+TEST_F(MainWindowTest, TheHeaderShowsOnlyTheNamedSwimmersOwnPicture) {
+    const QString picture = program.path("ann.jpg");
+    QImage image(20, 24, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(picture));
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Tom", "Hill");
+    db.execute("UPDATE swimmers SET image = ? WHERE fullname = 'Ann Lee'", picture);
+    db.execute("UPDATE swimmers SET image = ? WHERE fullname = 'Tom Hill'",
+               program.path("removed.jpg"));
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    FrmMain& w = open();
+    EXPECT_TRUE(ui::isVisible(&w, "Image1"));
+
+    ui::pick(&w, "Cmbswimmer", "Tom Hill");
+    EXPECT_FALSE(ui::isVisible(&w, "Image1")) << "a deleted picture file";
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+
+    // A main swimmer whom no swimmer row names: no picture at all, not the
+    // first swimmer's.
+    setControl([](ControlRow& row) { row.defaultswimmer = "Gone Swimmer"; });
+    app.state.current_swimmer.clear();
+    FrmMain& again = open();
+    EXPECT_EQ(ui::text(&again, "Cmbswimmer"), "Gone Swimmer");
+    EXPECT_FALSE(ui::isVisible(&again, "Image1"));
+    EXPECT_EQ(ui::text(&again, "txtnumberoftimes"), "0");
+}
+
+TEST_F(MainWindowTest, FirstStartInsistsOnASwimmer) {
+    int opened = 0;
+    fakes.opener->on("FrmCreateSwimmer", [&](Screen& s) {
+        if (++opened < 2) return;  // the first time the user just goes back
+        ui::type(&s, "TxtFirstnamecre", "Ann");
+        ui::type(&s, "txtlastnamecre", "Lee");
+        ui::find<QDateEdit>(&s, "DTPickercre")->setDate(QDate(2010, 4, 1));
+        ui::click(&s, "Optfemale");
+        fakes.messages->answerYes();  // no picture: carry on
+        ui::click(&s, "CmdUpdate");
+    });
+    fakes.messages->answerYes();  // try again
+    FrmMain& w = open();
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"FrmCreateSwimmer", "FrmCreateSwimmer"}));
+    EXPECT_EQ(fakes.messages->texts(),
+              (QStringList{kNoSwimmerAtStart, kTryAgain, kNoSwimmerAtStart,
+                           "You have not chosen a picture for this swimmer, are you sure you "
+                           "want to carry on?",
+                           "The new swimmer Ann Lee has been saved."}));
+    EXPECT_EQ(fakes.sound->played, (QStringList{"waterff.wav", "Underwater menu popup.wav",
+                                                "Underwater menu popup.wav"}));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(ui::isVisible(&w, "FrmTitle"));
+    EXPECT_EQ(ui::items(&w, "Cmbswimmer"), QStringList{"Ann Lee"});
+}
+
+TEST_F(MainWindowTest, FirstStartEndsCleanlyWhenTheUserGivesUp) {
+    fakes.messages->answerNo();
+    window = std::make_unique<FrmMain>(app);
+    EXPECT_FALSE(window->load());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(fakes.opener->opened, QStringList{"FrmCreateSwimmer"});
+    EXPECT_EQ(fakes.messages->texts(), (QStringList{kNoSwimmerAtStart, kTryAgain}));
+    EXPECT_TRUE(fakes.messages->allAnswersUsed());
+}
+
+TEST_F(MainWindowTest, SwimmersGoneWhileTheSettingsWereOpenAskForOneOrEnd) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    FrmMain& w = open();
+    fakes.opener->on("frmmaintaincontrol", [this](Screen&) { db.execute("DELETE FROM swimmers"); });
+    fakes.messages->answerNo();
+    trigger("mnumaintcontrol");
+    EXPECT_EQ(fakes.messages->texts(),
+              (QStringList{"No swimmers have been set up - please do this.", kTryAgain}));
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"frmmaintaincontrol", "FrmCreateSwimmer"}));
+    EXPECT_FALSE(w.isVisible()) << "the program ends";
+    EXPECT_FALSE(app.swim_db.isOpen());
+}
+
+TEST_F(MainWindowTest, HelpContentsAndPrintingTheScreen) {
+    program.addSwimmer("Ann", "Lee");
+    FrmMain& w = open();
+    ui::click(&w, "Cmdhelp");
+    EXPECT_EQ(fakes.help->topics, QList<int>{100});
+    trigger("mnuhelpcontents");
+    EXPECT_EQ(fakes.help->contents, 1);
+
+    fakes.sound->played.clear();
+    trigger("mnuprintthis");
+    ASSERT_EQ(fakes.printer->jobs.size(), 1u);
+    EXPECT_EQ(fakes.printer->jobs[0]->orientation, QPageLayout::Landscape);
+    EXPECT_EQ(fakes.printer->jobs[0]->images, 1);
+    EXPECT_TRUE(fakes.printer->jobs[0]->ended);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+    EXPECT_TRUE(fakes.sound->played.isEmpty());
+
+    fakes.printer->cancelNext();
+    trigger("mnuprintthis");
+    fakes.printer->failNext();
+    trigger("mnuprintthis");
+    EXPECT_EQ(fakes.messages->texts(),
+              (QStringList{"Print not supported.", "Print not supported."}));
+    EXPECT_EQ(fakes.messages->shown[0].title, "Kestrova");
+}
+
+}  // namespace
