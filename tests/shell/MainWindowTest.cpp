@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, TwelveThousandMetresShowWithAThousandsSeparator) {
     EXPECT_EQ(ui::text(&w, "lblmonthdist"), "12,345");
 }
 
-TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsWaitForTheSwimTimeScreens) {
+TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsCheckTheCell) {
     program.addSwimmer("Ann", "Lee");
     setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
     program.addTime("Ann Lee", "Freestyle", 100, "SC", 6412, {2026, 11, 8});
@@ -263,9 +263,9 @@ TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsWaitForTheSwimTimeScre
         int item;  // -1: dismissed
     };
     const Click clicks[] = {
-        {2, 3, 0},   // a time: the time list is not built yet
+        {2, 3, 0},   // a time: the time list
         {0, 0, 0},   // "no time": nothing
-        {0, 0, 1},   // "no time": the log screen is not built yet
+        {0, 0, 1},   // "no time": the log screen
         {6, 0, 0},   // "--no event--": nothing
         {0, 4, 1},   // "--no event--": nothing
         {2, 3, -1},  // dismissed
@@ -276,9 +276,9 @@ TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsWaitForTheSwimTimeScre
     }
     EXPECT_EQ(fakes.popups->shown.size(), 6);
     for (const QStringList& items : fakes.popups->shown) EXPECT_EQ(items, kPopupItems);
-    EXPECT_TRUE(fakes.opener->opened.isEmpty());
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"FrmShowtimes", "frmlogtimes"}));
     EXPECT_EQ(app.state.fast_log, 0);
-    EXPECT_EQ(app.state.current_stroke, "");
+    EXPECT_EQ(app.state.current_stroke, "Backstroke") << "handed over by the last used item";
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
 }
 
@@ -296,11 +296,11 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     EXPECT_EQ(main_menu_entries().size(), 49u);
 
     for (const char* open : {"mnucreateswimmer", "mnushowswimmers", "mnumaintcontrol",
-                             "mnuprintthis", "mnuhelpcontents"}) {
+                             "mnuprintthis", "mnuhelpcontents", "mnurecordtimes", "mnushowtimes",
+                             "mnudeleteswimtimes"}) {
         EXPECT_TRUE(action(open)->isEnabled()) << open;
     }
-    for (const char* later : {"mnurecordtimes", "mnushowtimes", "mnudeleteswimmer", "mnuweb",
-                              "mnushowtips", "mnuabout"}) {
+    for (const char* later : {"mnudeleteswimmer", "mnuweb", "mnushowtips", "mnuabout"}) {
         EXPECT_FALSE(action(later)->isEnabled()) << later;
     }
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
@@ -319,7 +319,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     EXPECT_EQ(tips.first(), "Create Swimmer.");
     EXPECT_EQ(tips.last(), "Switch to Times Matrix");
     EXPECT_TRUE(action("swimmer")->isEnabled());
-    EXPECT_FALSE(action("logtimes")->isEnabled());
+    EXPECT_TRUE(action("logtimes")->isEnabled());
     EXPECT_FALSE(action("sbrgraf")->isEnabled()) << "no 16-week graph yet";
     EXPECT_FALSE(action("timesmatrix")->isEnabled());
 
