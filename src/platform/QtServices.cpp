@@ -90,9 +90,13 @@ private:
 
 class QtPopupMenuService : public PopupMenuService {
 public:
-    int popup(const QStringList& items, const QPoint& globalPosition) override {
+    int popup(const QStringList& items, const QPoint& globalPosition,
+              const QList<int>& disabled) override {
         QMenu menu(dialogParent());
-        for (const QString& item : items) menu.addAction(item);
+        for (const QString& item : items) {
+            QAction* action = menu.addAction(item);
+            action->setEnabled(!disabled.contains(int(menu.actions().size()) - 1));
+        }
         QAction* chosen = menu.exec(globalPosition);
         return chosen ? int(menu.actions().indexOf(chosen)) : -1;
     }

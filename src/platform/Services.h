@@ -50,7 +50,9 @@ class PopupMenuService {
 public:
     virtual ~PopupMenuService() = default;
     // Shows the items at a screen position; the chosen index, or -1 when dismissed.
-    virtual int popup(const QStringList& items, const QPoint& globalPosition) = 0;
+    // Items whose index is in `disabled` show greyed and cannot be chosen.
+    virtual int popup(const QStringList& items, const QPoint& globalPosition,
+                      const QList<int>& disabled = {}) = 0;
 };
 
 // One print job. Text is printed line by line at the left margin or in tab

@@ -39,7 +39,8 @@ const ScreenFactory open_mnudeleteswimmer = nullptr;
 const ScreenFactory open_mnurecordtimes = screen_factory<frmlogtimes>;
 
 // "&Show Swim Times." -> FrmShowtimes
-const ScreenFactory open_mnushowtimes = nullptr;
+#include "swimtimes/FrmShowtimes.h"
+const ScreenFactory open_mnushowtimes = screen_factory<FrmShowtimes>;
 
 // "&Compare Swim Times." -> Frmcomparetimes
 const ScreenFactory open_mnucompareswimtimes = nullptr;
@@ -51,7 +52,8 @@ const ScreenFactory open_mnucomparecourses = nullptr;
 const ScreenFactory open_mnutrends = nullptr;
 
 // "&Delete or Edit Swim Times." -> FrmDeletetimes
-const ScreenFactory open_mnudeleteswimtimes = nullptr;
+#include "swimtimes/FrmDeletetimes.h"
+const ScreenFactory open_mnudeleteswimtimes = screen_factory<FrmDeletetimes>;
 
 // "Create a &Best-Time-File." -> frmexport
 const ScreenFactory open_mnusend = nullptr;

@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, TwelveThousandMetresShowWithAThousandsSeparator) {
     EXPECT_EQ(ui::text(&w, "lblmonthdist"), "12,345");
 }
 
-TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndUnusableChoicesDoNothing) {
+TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndItsItemsCheckTheCell) {
     program.addSwimmer("Ann", "Lee");
     setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
     program.addTime("Ann Lee", "Freestyle", 100, "SC", 6412, {2026, 11, 8});
@@ -263,7 +263,9 @@ TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndUnusableChoicesDoNothing) {
         int item;  // -1: dismissed
     };
     const Click clicks[] = {
-        {0, 0, 0},   // "no time": nothing to show
+        {2, 3, 0},   // a time: the time list
+        {0, 0, 0},   // "no time": nothing
+        {0, 0, 1},   // "no time": the log screen
         {6, 0, 0},   // "--no event--": nothing
         {6, 0, 1},   // "--no event--": nothing to log either
         {0, 4, 1},   // "--no event--": nothing
@@ -273,11 +275,11 @@ TEST_F(MainWindowTest, ThePopupShowsOnEveryCellAndUnusableChoicesDoNothing) {
         if (click.item >= 0) fakes.popups->choose(click.item);
         clickCell(click.row, click.column);
     }
-    EXPECT_EQ(fakes.popups->shown.size(), 5);
+    EXPECT_EQ(fakes.popups->shown.size(), 7);
     for (const QStringList& items : fakes.popups->shown) EXPECT_EQ(items, kPopupItems);
-    EXPECT_TRUE(fakes.opener->opened.isEmpty());
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"FrmShowtimes", "frmlogtimes"}));
     EXPECT_EQ(app.state.fast_log, 0);
-    EXPECT_EQ(app.state.current_stroke, "");
+    EXPECT_EQ(app.state.current_stroke, "Backstroke") << "handed over by the last used item";
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
 }
 
@@ -295,7 +297,8 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     EXPECT_EQ(main_menu_entries().size(), 49u);
 
     for (const char* open : {"mnucreateswimmer", "mnushowswimmers", "mnumaintcontrol",
-                             "mnuprintthis", "mnuhelpcontents"}) {
+                             "mnuprintthis", "mnuhelpcontents", "mnurecordtimes", "mnushowtimes",
+                             "mnudeleteswimtimes"}) {
         EXPECT_TRUE(action(open)->isEnabled()) << open;
     }
     for (const char* later : {"mnudeleteswimmer", "mnuweb", "mnushowtips", "mnuabout"}) {
@@ -318,6 +321,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     EXPECT_EQ(tips.last(), "Switch to Times Matrix");
     EXPECT_TRUE(action("swimmer")->isEnabled());
     EXPECT_FALSE(action("trends")->isEnabled());
+    EXPECT_TRUE(action("logtimes")->isEnabled());
     EXPECT_FALSE(action("sbrgraf")->isEnabled()) << "no 16-week graph yet";
     EXPECT_FALSE(action("timesmatrix")->isEnabled());
 

@@ -109,18 +109,23 @@ std::optional<QString> FakeFiles::next(const FileRequest& request) {
     return answer.path;
 }
 
-int FakePopups::popup(const QStringList& items, const QPoint&) {
+int FakePopups::popup(const QStringList& items, const QPoint&, const QList<int>& disabledItems) {
     shown << items;
+    disabled << disabledItems;
+    int index = -1;
     if (!m_choiceTexts.empty()) {
         const QString text = m_choiceTexts.front();
         m_choiceTexts.pop_front();
-        const int index = int(items.indexOf(text));
+        index = int(items.indexOf(text));
         if (index < 0) ADD_FAILURE() << "no pop-up item " << text.toStdString();
-        return index;
+    } else if (!m_choices.empty()) {
+        index = m_choices.front();
+        m_choices.pop_front();
     }
-    if (m_choices.empty()) return -1;
-    const int index = m_choices.front();
-    m_choices.pop_front();
+    if (index >= 0 && disabledItems.contains(index)) {
+        ADD_FAILURE() << "pop-up item " << items.value(index).toStdString() << " is greyed";
+        return -1;
+    }
     return index;
 }
 

@@ -74,11 +74,14 @@ private:
 
 class FakePopups : public PopupMenuService {
 public:
-    int popup(const QStringList& items, const QPoint& globalPosition) override;
+    int popup(const QStringList& items, const QPoint& globalPosition,
+              const QList<int>& disabledItems) override;
     // The item to choose at the next pop-up; with none prepared it is dismissed.
+    // Choosing a greyed item fails the test, as a user could not choose it.
     void choose(int index) { m_choices.push_back(index); }
     void choose(const QString& item) { m_choiceTexts.push_back(item); }
     QList<QStringList> shown;
+    QList<QList<int>> disabled;  // the greyed items of each pop-up shown
 
 private:
     std::deque<int> m_choices;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "swimtimes/TimeList.h"
+
+class Database;
+
+// The swims of a selection for deleting or editing, newest first. The course
+// is always one code (there is no choice of every course).
+std::vector<LoggedSwim> times_to_amend(Database& db, const TimeSelection& selection);
+
+// The eleven cells of a row of the delete-or-edit list: swimmer, distance,
+// stroke, date, time, improvement, pool, event, position, memo, key.
+QStringList amend_list_cells(const LoggedSwim& swim);
+
+// The confirmation asked before a swim is deleted; `time` and `date` are the
+// texts its row shows.
+QString deletion_question(const QString& time, const QString& date);
+
+// Deletes the swim with this key; returns how many rows went (0 when it was
+// already gone). Throws DbError.
+int delete_logged_time(Database& db, qint64 counter);

@@ -1,0 +1,162 @@
+#include "swimtimes/TimeList.h"
+
+#include "common/AppContext.h"
+#include "common/Dates.h"
+#include "common/Events.h"
+#include "common/Formats.h"
+#include "store/Database.h"
+#include "store/RecordQueries.h"
+
+LoggedSwim read_logged_swim(const Statement& row) {
+    LoggedSwim swim;
+    swim.counter = row.integer("counter");
+    swim.fullname = row.text("fullname");
+    swim.distance = int(row.integer("distance"));
+    swim.stroke = row.text("stroke");
+    swim.date = row.date("Date");
+    swim.swimtime = row.text("swimtime");
+    swim.total = qint64(row.real("totaltimeinseconds"));
+    if (!row.isNull("improvement")) swim.improvement = row.real("improvement");
+    swim.pool = row.text("pool");
+    swim.event = row.text("event");
+    if (!row.isNull("position")) swim.position = int(row.integer("position"));
+    swim.memo = row.text("memo");
+    swim.course = row.text("course");
+    return swim;
+}
+
+QString position_text(const std::optional<int>& position) {
+    return position ? QString::number(*position) : QString();
+}
+
+QString improvement_text(const std::optional<double>& improvement) {
+    return improvement ? format_two_decimals(*improvement) : QString();
+}
+
+QStringList stored_strokes(Database& db) {
+    Statement query = db.prepare(QStringLiteral("SELECT stroke FROM strokes ORDER BY rowid"));
+    QStringList strokes;
+    while (query.next()) strokes << query.text("stroke");
+    return strokes;
+}
+
+std::vector<int> stored_distances(Database& db) {
+    Statement query = db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY rowid"));
+    std::vector<int> distances;
+    while (query.next()) distances.push_back(int(query.integer("distance")));
+    return distances;
+}
+
+QString chosen_course(bool shortCourse, bool longCourse, bool shortYards) {
+    if (shortYards) return kShortCourseYards;
+    if (longCourse) return kLongCourse;
+    if (shortCourse) return kShortCourse;
+    return QString();
+}
+
+std::vector<LoggedSwim> time_list(Database& db, const TimeSelection& selection, TimeOrder order) {
+    // Unchosen filters bind NULL and drop out, so the statement text never
+    // depends on what the user picked.
+    Statement query = db.prepare(
+        QStringLiteral("SELECT * FROM times WHERE fullname = ?1 "
+                       "AND (?2 IS NULL OR stroke = ?2) AND (?3 IS NULL OR distance = ?3) "
+                       "AND course = ?4 COLLATE BINARY ORDER BY stroke, distance, ") +
+        (order == TimeOrder::ByTime ? QStringLiteral("totaltimeinseconds ASC, Date DESC")
+                                    : QStringLiteral("Date DESC, totaltimeinseconds ASC")) +
+        QStringLiteral(", counter"));
+    query.bind(1, selection.swimmer);
+    if (selection.stroke) {
+        query.bind(2, *selection.stroke);
+    } else {
+        query.bind(2, nullptr);
+    }
+    if (selection.distance) {
+        query.bind(3, *selection.distance);
+    } else {
+        query.bind(3, nullptr);
+    }
+    query.bind(4, selection.course);
+    std::vector<LoggedSwim> swims;
+    while (query.next()) swims.push_back(read_logged_swim(query));
+    return swims;
+}
+
+std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims) {
+    std::vector<TimeListLine> lines;
+    const LoggedSwim* previous = nullptr;
+    for (const LoggedSwim& swim : swims) {
+        if (previous && (previous->stroke != swim.stroke || previous->distance != swim.distance)) {
+            lines.push_back({true, {}});
+        }
+        lines.push_back({false, swim});
+        previous = &swim;
+    }
+    return lines;
+}
+
+std::vector<TimeListLine> best_time_lines(AppContext& app, const QString& swimmer,
+                                          const QString& course) {
+    std::vector<TimeListLine> lines;
+    for (const QString& stroke : kStandardStrokes) {
+        for (int distance : kStandardDistances) {
+            BestTime best;
+            if (!lookup_best_time(app, swimmer, stroke, distance, course, best)) continue;
+            LoggedSwim swim;
+            swim.fullname = swimmer;
+            swim.distance = distance;
+            swim.stroke = stroke;
+            swim.date = best.date;
+            swim.swimtime = best.time_text;
+            swim.total = qint64(best.total);
+            swim.improvement = best.improvement;
+            swim.pool = best.pool;
+            swim.event = best.event;
+            swim.position = best.position;
+            swim.memo = best.memo;
+            swim.course = course;
+            lines.push_back({false, swim});
+        }
+        lines.push_back({true, {}});
+    }
+    return lines;
+}
+
+QStringList time_list_cells(const LoggedSwim& swim) {
+    return {swim.fullname,
+            QString::number(swim.distance),
+            swim.stroke,
+            short_date(swim.date),
+            swim.swimtime,
+            improvement_text(swim.improvement),
+            swim.pool,
+            swim.event,
+            position_text(swim.position),
+            swim.memo};
+}
+
+QStringList best_time_cells(const LoggedSwim& swim) {
+    QStringList cells = time_list_cells(swim);
+    cells[5] = position_text(swim.position);
+    return cells;
+}
+
+QString count_text(int count, const QString& swimmer) {
+    return QString::number(count) +
+           (count > 1 ? QStringLiteral(" times found for ") : QStringLiteral(" time found for ")) +
+           swimmer;
+}
+
+std::optional<QString> log_splits_refusal(bool logSplitsOn, const std::optional<LoggedSwim>& swim) {
+    if (!logSplitsOn) {
+        return QStringLiteral(
+            "To enable the logging of splits please set the option in the Control Settings.");
+    }
+    if (!swim || swim->total == 0 || swim->stroke.isEmpty() || swim->distance == 0) {
+        return QStringLiteral("Please click on a row that has a distance and stroke in.");
+    }
+    if (swim->distance == 50 && swim->course == kLongCourse) {
+        return QStringLiteral("Splits cannot be logged for 50 M swims in 50 M pools.");
+    }
+    if (swim->distance == 25) return QStringLiteral("Splits cannot be logged for 25 M swims.");
+    return std::nullopt;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class Database;
+class Statement;
+struct AppContext;
+
+// One logged swim (a `times` row) as the time lists show it.
+struct LoggedSwim {
+    qint64 counter = 0;
+    QString fullname;
+    int distance = 0;
+    QString stroke;
+    QDate date;
+    QString swimtime;                   // time text "mm:ss.hh"
+    qint64 total = 0;                   // time in hundredths
+    std::optional<double> improvement;  // seconds; none when nothing is stored
+    QString pool;
+    QString event;
+    std::optional<int> position;  // none when nothing is stored
+    QString memo;
+    QString course;
+};
+
+// A `times` row of a query that selects every column.
+LoggedSwim read_logged_swim(const Statement& row);
+
+// Cell texts: the improvement with two decimals ("0.00", "12.50") and the
+// position; an empty cell where nothing is stored.
+QString improvement_text(const std::optional<double>& improvement);
+QString position_text(const std::optional<int>& position);
+
+// What a time list shows: one swimmer's swims on one course, of one stroke and
+// one distance or of all of them.
+struct TimeSelection {
+    QString swimmer;
+    std::optional<QString> stroke;  // none: every stroke
+    std::optional<int> distance;    // none: every distance
+    QString course;                 // a course code; empty when no course is chosen
+};
+
+enum class TimeOrder { ByTime, ByDate };
+
+// The list entries of the stroke and distance lists: "All strokes" then the
+// stored strokes, "All distances" then the stored distances, in stored order.
+inline const QString kAllStrokes = QStringLiteral("All strokes");
+inline const QString kAllDistances = QStringLiteral("All distances");
+QStringList stored_strokes(Database& db);
+std::vector<int> stored_distances(Database& db);
+
+// The course code of the chosen course option: yards over long over short,
+// empty when none is chosen.
+QString chosen_course(bool shortCourse, bool longCourse, bool shortYards);
+
+// The swims of a selection, grouped by stroke and distance (distances in
+// numeric order), within each event fastest first or newest first. The course
+// is compared exactly, so a swim stored without a course never matches one.
+std::vector<LoggedSwim> time_list(Database& db, const TimeSelection& selection, TimeOrder order);
+
+// One row of the time-list grid: a swim, or the empty row that separates two
+// events.
+struct TimeListLine {
+    bool separator = false;
+    LoggedSwim swim;
+};
+
+// The grid rows of a time list: the swims in their order, with an empty row
+// before each swim whose stroke or distance differs from the swim above it.
+std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims);
+
+// The swimmer's best time of each stroke and distance of the best-time matrix
+// on a course, one stroke after another, each stroke followed by an empty row
+// (also a stroke with no time at all). An event without a time has no row.
+std::vector<TimeListLine> best_time_lines(AppContext& app, const QString& swimmer,
+                                          const QString& course);
+
+// The ten cells of a time-list row: swimmer, distance, stroke, date, time,
+// improvement, pool, event, position, memo.
+QStringList time_list_cells(const LoggedSwim& swim);
+// The cells of a best-time row: as a time-list row, with the position where the
+// (hidden) improvement column stands.
+QStringList best_time_cells(const LoggedSwim& swim);
+
+// The status line after a fill: "3 times found for Ann Lee", "1 time found for
+// Ann Lee", "0 time found for Ann Lee".
+QString count_text(int count, const QString& swimmer);
+
+// Why the splits of a chosen swim cannot be logged, or nothing when they can.
+// `swim` is the chosen row's swim (none for an empty row).
+std::optional<QString> log_splits_refusal(bool logSplitsOn, const std::optional<LoggedSwim>& swim);

@@ -1,0 +1,306 @@
+#include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "platform/Widgets.h"
+#include "store/ControlRow.h"
+#include "support/ScreenTest.h"
+#include "swimtimes/DeleteTimes.h"
+#include "swimtimes/FrmDeletetimes.h"
+
+// Readable failures: a QString prints as its text.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString kAnn = QStringLiteral("Ann Lee");
+const QString kBob = QStringLiteral("Bob Ray");
+const QString kFree = QStringLiteral("Freestyle");
+const QString kNoneFound = QStringLiteral(
+    "No times were found for this selection. Please change the selections and retry.");
+const QString kMustSelect =
+    QStringLiteral("To get Swim Times a swimmer, stroke and distance must be selected.");
+
+class DeleteTimesTest : public ScreenTest {
+protected:
+    DeleteTimesTest() {
+        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
+    }
+
+    void setDefaults(const QString& swimmer, const QString& course) {
+        ControlRow row = read_control(db).value_or(ControlRow{});
+        row.defaultswimmer = swimmer;
+        row.defaultcourse = course;
+        save_control(db, row);
+    }
+
+    QTreeWidget* list(FrmDeletetimes& screen) {
+        return ui::find<QTreeWidget>(&screen, QStringLiteral("ListView1"));
+    }
+    // Each listed row as "distance stroke date time key".
+    QStringList listed(FrmDeletetimes& screen) {
+        QStringList rows;
+        QTreeWidget* view = list(screen);
+        for (int i = 0; i < view->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = view->topLevelItem(i);
+            rows << QStringList({item->text(1), item->text(2), item->text(3), item->text(4),
+                                 item->text(10)})
+                        .join(QLatin1Char(' '));
+        }
+        return rows;
+    }
+    void clickRow(FrmDeletetimes& screen, int row) {
+        QTreeWidget* view = list(screen);
+        QTreeWidgetItem* item = view->topLevelItem(row);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+    qint64 countTimes() {
+        Statement query = db.prepare(QStringLiteral("SELECT count(*) FROM times"));
+        query.next();
+        return query.integer(0);
+    }
+    QString status(FrmDeletetimes& screen) {
+        return ui::text(&screen, QStringLiteral("StatusBarshowtimesPanel1"));
+    }
+};
+
+TEST_F(DeleteTimesTest, ListsTheChosenCourseNewestFirstWithKeysAndCounts) {
+    const qint64 a =
+        program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1), QStringLiteral("Leeds"));
+    const qint64 b = program.addTime(kAnn, kFree, 50, "SC", 3000, QDate(2026, 5, 1));
+    const qint64 c =
+        program.addTime(kAnn, QStringLiteral("Butterfly"), 100, "SC", 7000, QDate(2026, 4, 1));
+    program.addTime(kAnn, kFree, 100, "LC", 6300, QDate(2026, 6, 1));
+    db.execute(QStringLiteral("UPDATE times SET improvement = 1.25, position = NULL "
+                              "WHERE counter = ?"),
+               a);
+    setDefaults(kAnn, "SC");
+
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    EXPECT_EQ(ui::text(&screen, "CmbSwimmer"), kAnn);
+    EXPECT_EQ(ui::text(&screen, "CmbStroke"), QStringLiteral("All strokes"));
+    EXPECT_EQ(ui::text(&screen, "cmbDistance"), QStringLiteral("All distances"));
+    EXPECT_FALSE(ui::isEnabled(&screen, "ListView1"));
+    EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(&screen, "Cmdgettimes")));
+    EXPECT_EQ(status(screen),
+              QStringLiteral("Select a Swimmer,stroke and distance to see all logged times."));
+
+    ui::click(&screen, "Cmdgettimes");
+    EXPECT_EQ(listed(screen), QStringList({
+                                  QStringLiteral("50 Freestyle 01/05/2026 00:30.00 %1").arg(b),
+                                  QStringLiteral("100 Butterfly 01/04/2026 01:10.00 %1").arg(c),
+                                  QStringLiteral("100 Freestyle 01/03/2026 01:05.00 %1").arg(a),
+                              }));
+    const QTreeWidgetItem* leeds = list(screen)->topLevelItem(2);
+    EXPECT_EQ(leeds->text(5), QStringLiteral("1.25"));
+    EXPECT_EQ(leeds->text(6), QStringLiteral("Leeds"));
+    EXPECT_EQ(leeds->text(8), QString()) << "no place given";
+    EXPECT_EQ(list(screen)->topLevelItem(0)->text(8), QStringLiteral("0"));
+    EXPECT_EQ(status(screen), QStringLiteral("3 times found for Ann Lee"));
+    EXPECT_TRUE(ui::isEnabled(&screen, "ListView1"));
+    EXPECT_FALSE(is_next_step(ui::find<QAbstractButton>(&screen, "Cmdgettimes")));
+
+    ui::pick(&screen, "cmbDistance", QStringLiteral("100"));
+    ui::pick(&screen, "CmbStroke", kFree);
+    EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(&screen, "Cmdgettimes")));
+    EXPECT_EQ(listed(screen).size(), 3) << "the list waits for Get Times";
+    ui::click(&screen, "Cmdgettimes");
+    EXPECT_EQ(status(screen), QStringLiteral("1 time found for Ann Lee"));
+
+    ui::pick(&screen, "CmbStroke", QStringLiteral("Backstroke"));
+    ui::click(&screen, "Cmdgettimes");
+    EXPECT_EQ(fakes.messages->texts(), QStringList({kNoneFound}));
+    EXPECT_EQ(status(screen), QStringLiteral("0 time found for Ann Lee"));
+    EXPECT_FALSE(ui::isEnabled(&screen, "ListView1"));
+    EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(&screen, "Cmdgettimes")));
+}
+
+TEST_F(DeleteTimesTest, OnlyTheUsersOwnSwimmersAreListedOrPreselected) {
+    program.addTime(kBob, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    struct Case {
+        QString current;
+        QString defaultSwimmer;
+        QString shown;
+    };
+    const Case cases[] = {
+        {kAnn, kBob, kAnn},
+        {kBob, kAnn, kAnn},  // another user's swimmer gives way to the default
+        {kBob, kBob, {}},    // ... but only to a default the list holds
+        {{}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        setDefaults(c.defaultSwimmer, "SC");
+        app.state.current_swimmer = c.current;
+        fakes.messages->clear();
+        FrmDeletetimes screen(app);
+        ASSERT_TRUE(screen.load());
+        EXPECT_EQ(ui::items(&screen, "CmbSwimmer"), QStringList({kAnn}));
+        EXPECT_EQ(ui::text(&screen, "CmbSwimmer"), c.shown) << c.current.toStdString();
+        if (c.shown.isEmpty()) {
+            ui::click(&screen, "Cmdgettimes");
+            EXPECT_EQ(fakes.messages->texts(), QStringList({kMustSelect}));
+        }
+    }
+}
+
+TEST_F(DeleteTimesTest, DeleteAsksFirstAndNoKeepsTheSwim) {
+    program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    const qint64 second = program.addTime(kAnn, kFree, 100, "SC", 6400, QDate(2026, 4, 2));
+    setDefaults(kAnn, "SC");
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    ui::click(&screen, "Cmdgettimes");
+
+    fakes.messages->answerNo();
+    ui::click(&screen, "Cmddelete");
+    ASSERT_EQ(fakes.messages->shown.size(), 2);
+    EXPECT_EQ(fakes.messages->shown[0].text,
+              QStringLiteral("Are you sure you want to delete this Swim Time of 01:04.00\n"
+                             "Logged on 02/04/2026 ?"));
+    EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Confirm deletion."));
+    EXPECT_EQ(fakes.messages->shown[1].text, QStringLiteral("Deletion has been cancelled."));
+    EXPECT_EQ(countTimes(), 2);
+    EXPECT_EQ(listed(screen).size(), 2);
+
+    // Yes on the clicked (older) row deletes just that swim and lists again.
+    fakes.messages->clear();
+    clickRow(screen, 1);
+    fakes.messages->answerYes();
+    ui::click(&screen, "Cmddelete");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList({QStringLiteral("Are you sure you want to delete this Swim Time of "
+                                          "01:05.00\nLogged on 01/03/2026 ?"),
+                           QStringLiteral("Swim Time has been deleted.")}));
+    EXPECT_EQ(listed(screen),
+              QStringList({QStringLiteral("100 Freestyle 02/04/2026 01:04.00 %1").arg(second)}));
+    EXPECT_EQ(status(screen), QStringLiteral("1 time found for Ann Lee"));
+}
+
+TEST_F(DeleteTimesTest, DeletingTheOnlySwimLeavesSplitsAndOtherSwimsAlone) {
+    const qint64 only = program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    const qint64 other = program.addTime(kAnn, kFree, 100, "LC", 6300, QDate(2026, 3, 1));
+    db.execute(QStringLiteral("UPDATE times SET improvement = 2 WHERE counter = ?"), other);
+    db.execute(QStringLiteral("INSERT INTO split_times (fullname, stroke, distance, course, Date, "
+                              "swimtime, totaltimeinseconds, Amendable, split_distance, time1, "
+                              "time2) VALUES (?, ?, 100, 'SC', '2026-03-01', '01:05.00', 6500, "
+                              "1, 50, 3200, 3300)"),
+               kAnn, kFree);
+    setDefaults(kAnn, "SC");
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "Cmdgettimes");
+    fakes.messages->clear();
+    fakes.messages->answerYes();
+    ui::click(&screen, "Cmddelete");
+    EXPECT_EQ(fakes.messages->texts().mid(1),
+              QStringList({QStringLiteral("Swim Time has been deleted."), kNoneFound}));
+    EXPECT_FALSE(ui::isEnabled(&screen, "ListView1"));
+    EXPECT_EQ(list(screen)->topLevelItemCount(), 0);
+
+    Statement left = db.prepare(QStringLiteral(
+        "SELECT (SELECT count(*) FROM times WHERE counter = ?), "
+        "(SELECT improvement FROM times WHERE counter = ?), (SELECT count(*) FROM split_times)"));
+    left.bindAll(only, other);
+    ASSERT_TRUE(left.next());
+    EXPECT_EQ(left.integer(0), 0);
+    EXPECT_EQ(left.real(1), 2.0);
+    EXPECT_EQ(left.integer(2), 1);
+}
+
+TEST_F(DeleteTimesTest, ASwimThatIsAlreadyGoneIsNotReportedDeleted) {
+    const qint64 gone = program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    program.addTime(kAnn, kFree, 100, "SC", 6600, QDate(2026, 2, 1));
+    setDefaults(kAnn, "SC");
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "Cmdgettimes");
+    db.execute(QStringLiteral("DELETE FROM times WHERE counter = ?"), gone);
+
+    fakes.messages->clear();
+    fakes.messages->answerYes();
+    ui::click(&screen, "Cmddelete");
+    ASSERT_EQ(fakes.messages->texts().size(), 2);
+    EXPECT_NE(fakes.messages->texts()[1], QStringLiteral("Swim Time has been deleted."));
+    EXPECT_TRUE(fakes.messages->texts()[1].contains(QStringLiteral("not found")));
+    EXPECT_EQ(countTimes(), 1) << "nothing else went";
+    EXPECT_EQ(listed(screen).size(), 1) << "listed afresh";
+    EXPECT_EQ(delete_logged_time(db, gone), 0);
+}
+
+TEST_F(DeleteTimesTest, DeleteAndEditWithAnEmptyListAskToReselect) {
+    setDefaults(kAnn, "SC");
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "Cmddelete");
+    ui::click(&screen, "Cmdedit");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList({QStringLiteral("Please reselect the Swim that you want to Delete."),
+                           QStringLiteral("Please reselect the Swim that you want to edit.")}));
+    EXPECT_EQ(app.state.edit_time_key, 0);
+    EXPECT_TRUE(fakes.opener->opened.isEmpty());
+}
+
+TEST_F(DeleteTimesTest, ApostropheInASwimmersName) {
+    program.addSwimmer(QStringLiteral("Niamh"), QStringLiteral("O'Neil"));
+    const QString niamh = QStringLiteral("Niamh O'Neil");
+    const qint64 key = program.addTime(niamh, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    program.addTime(kAnn, kFree, 100, "SC", 6400, QDate(2026, 3, 1));
+    setDefaults(kAnn, "SC");
+    app.state.current_swimmer = niamh;
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "Cmdgettimes");
+    EXPECT_EQ(listed(screen),
+              QStringList({QStringLiteral("100 Freestyle 01/03/2026 01:05.00 %1").arg(key)}));
+    EXPECT_EQ(status(screen), QStringLiteral("1 time found for Niamh O'Neil"));
+    fakes.messages->answerYes();
+    ui::click(&screen, "Cmddelete");
+    EXPECT_EQ(countTimes(), 1);
+}
+
+TEST_F(DeleteTimesTest, EditOpensTheSwimOnTheLogTimeScreenAndListsTheAmendedValues) {
+    program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    const qint64 key = program.addTime(kAnn, kFree, 100, "SC", 6800, QDate(2026, 2, 1));
+    setDefaults(kAnn, "SC");
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    ui::click(&screen, "Cmdgettimes");
+    clickRow(screen, 1);
+
+    qint32 keyOnOpening = 0;
+    fakes.opener->on("frmlogtimes", [&](Screen& s) {
+        keyOnOpening = app.state.edit_time_key;
+        EXPECT_EQ(ui::text(&s, "lblmode"), QStringLiteral(" Edit Mode "));
+        EXPECT_EQ(ui::text(&s, "txtminutes"), QStringLiteral("01"));
+        EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("08"));
+        ui::type(&s, "Txtseconds", "07");
+        ui::click(&s, "cmdupdate");
+        ui::click(&s, "CmdQuit");
+    });
+    ui::click(&screen, "Cmdedit");
+    EXPECT_EQ(keyOnOpening, key);
+    EXPECT_EQ(fakes.opener->opened, QStringList({"frmlogtimes"}));
+    EXPECT_EQ(app.state.edit_time_key, 0) << "set back by the log-time screen";
+    EXPECT_EQ(listed(screen),
+              QStringList({QStringLiteral("100 Freestyle 01/03/2026 01:05.00 %1").arg(key - 1),
+                           QStringLiteral("100 Freestyle 01/02/2026 01:07.00 %1").arg(key)}));
+    EXPECT_EQ(countTimes(), 2) << "amended in place";
+}
+
+TEST_F(DeleteTimesTest, HelpOpensItsTopic) {
+    FrmDeletetimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "Cmdhelp");
+    EXPECT_EQ(fakes.help->topics, QList<int>({240}));
+}
+
+}  // namespace

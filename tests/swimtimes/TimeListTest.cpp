@@ -1,0 +1,381 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/Widgets.h"
+#include "store/ControlRow.h"
+#include "support/ScreenTest.h"
+#include "swimtimes/FrmShowtimes.h"
+#include "swimtimes/TimeList.h"
+
+// Readable failures: a QString prints as its text.
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString kAnn = QStringLiteral("Ann Lee");
+const QString kBob = QStringLiteral("Bob Ray");
+const QString kBack = QStringLiteral("Backstroke");
+const QString kFree = QStringLiteral("Freestyle");
+const QString kLogSplits = QStringLiteral("&Log Split Times for this swim.");
+const QString kShowSplits = QStringLiteral("&Show Split Time for this event.");
+
+// The cells of a grid row joined by "|" (an empty row gives "|||||||||").
+QString rowText(QTableWidget* grid, int row) {
+    QStringList cells;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem* item = grid->item(row, column);
+        cells << (item ? item->text() : QString());
+    }
+    return cells.join(QLatin1Char('|'));
+}
+
+// The swimmer, distance, stroke, date and time of every row below the empty
+// row under the header; "-" for an empty row.
+QStringList listed(QTableWidget* grid) {
+    QStringList rows;
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        const QTableWidgetItem* swimmer = grid->item(row, 0);
+        if (!swimmer) {
+            rows << QStringLiteral("-");
+            continue;
+        }
+        QStringList cells;
+        for (int column = 1; column <= 4; ++column) cells << grid->item(row, column)->text();
+        rows << cells.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+void clickRow(QTableWidget* grid, int row) {
+    const QModelIndex index = grid->model()->index(row, 1);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    QApplication::processEvents();
+}
+
+class TimeListTest : public ScreenTest {
+protected:
+    TimeListTest() {
+        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
+    }
+
+    void setDefaults(const QString& swimmer, const QString& course) {
+        ControlRow row = read_control(db).value_or(ControlRow{});
+        row.defaultswimmer = swimmer;
+        row.defaultcourse = course;
+        save_control(db, row);
+    }
+
+    // Ann's swims: one backstroke 50, three backstroke 100s, freestyle 1500 and
+    // 200 (text order would put 1500 first), and swims that must never show: a
+    // long-course one and one of another swimmer.
+    void addAnnsSwims() {
+        program.addTime(kAnn, kBack, 100, "SC", 7250, QDate(2026, 3, 1));
+        program.addTime(kAnn, kBack, 50, "SC", 3300, QDate(2026, 2, 1));
+        program.addTime(kAnn, kBack, 100, "SC", 7100, QDate(2026, 1, 10));
+        program.addTime(kAnn, kBack, 100, "SC", 7400, QDate(2026, 6, 5));
+        program.addTime(kAnn, kFree, 1500, "SC", 120000, QDate(2026, 4, 4));
+        program.addTime(kAnn, kFree, 200, "SC", 15000, QDate(2026, 4, 5));
+        program.addTime(kAnn, kBack, 100, "LC", 6900, QDate(2026, 5, 1));
+        program.addTime(kBob, kBack, 100, "SC", 6000, QDate(2026, 5, 1));
+    }
+
+    QTableWidget* grid(FrmShowtimes& screen) {
+        return ui::find<QTableWidget>(&screen, QStringLiteral("MSFlexGrid1"));
+    }
+    QString status(FrmShowtimes& screen) {
+        return ui::text(&screen, QStringLiteral("StatusBarshowtimesPanel1"));
+    }
+};
+
+TEST_F(TimeListTest, ListsByTimeOrByDateWithAnEmptyRowBetweenEvents) {
+    addAnnsSwims();
+    setDefaults(kAnn, "SC");
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    EXPECT_EQ(ui::text(&screen, "CmbSwimmer"), kAnn);
+    EXPECT_TRUE(ui::items(&screen, "CmbSwimmer").contains(kBob)) << "every swimmer is listed";
+    EXPECT_EQ(status(screen), QStringLiteral("Use this screen to show your recorded times"));
+    EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(&screen, "cmdshowtimes")));
+    EXPECT_EQ(grid(screen)->rowCount(), 1) << "the empty row under the header";
+
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(listed(grid(screen)), QStringList({
+                                        "50 Backstroke 01/02/2026 00:33.00",
+                                        "-",
+                                        "100 Backstroke 10/01/2026 01:11.00",
+                                        "100 Backstroke 01/03/2026 01:12.50",
+                                        "100 Backstroke 05/06/2026 01:14.00",
+                                        "-",
+                                        "200 Freestyle 05/04/2026 02:30.00",
+                                        "-",
+                                        "1500 Freestyle 04/04/2026 20:00.00",
+                                    }));
+    EXPECT_EQ(status(screen), QStringLiteral("6 times found for Ann Lee"));
+    EXPECT_EQ(app.state.found_counter, 6);
+    EXPECT_EQ(app.state.row_counter, 9);
+    EXPECT_FALSE(is_next_step(ui::find<QAbstractButton>(&screen, "cmdshowtimes")));
+
+    // Another order only marks the button; the rows stay until it is pressed.
+    ui::click(&screen, "optorderbydate");
+    EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(&screen, "cmdshowtimes")));
+    EXPECT_EQ(grid(screen)->rowCount(), 10);
+    ui::pick(&screen, "CmbStroke", kBack);
+    ui::pick(&screen, "cmbDistance", "100");
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(listed(grid(screen)), QStringList({
+                                        "100 Backstroke 05/06/2026 01:14.00",
+                                        "100 Backstroke 01/03/2026 01:12.50",
+                                        "100 Backstroke 10/01/2026 01:11.00",
+                                    }));
+
+    ui::click(&screen, "Optlc");
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(listed(grid(screen)), QStringList({"100 Backstroke 01/05/2026 01:09.00"}));
+    EXPECT_EQ(status(screen), QStringLiteral("1 time found for Ann Lee"));
+
+    ui::pick(&screen, "CmbStroke", QStringLiteral("Butterfly"));
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(grid(screen)->rowCount(), 1);
+    EXPECT_EQ(status(screen), QStringLiteral("0 time found for Ann Lee"));
+}
+
+TEST_F(TimeListTest, CellsShowEveryFieldAndEmptyCellsForMissingOnes) {
+    const qint64 full =
+        program.addTime(kAnn, kFree, 100, "SC", 6512, QDate(2026, 3, 1), QStringLiteral("Leeds"));
+    db.execute(QStringLiteral("UPDATE times SET improvement = 1.5, event = 'County', "
+                              "position = 3, memo = 'heat' WHERE counter = ?"),
+               full);
+    const qint64 bare = program.addTime(kAnn, kFree, 100, "SC", 6600, QDate(2026, 3, 2));
+    db.execute(QStringLiteral("UPDATE times SET improvement = NULL, position = NULL, "
+                              "pool = NULL WHERE counter = ?"),
+               bare);
+    setDefaults(kAnn, "SC");
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(rowText(grid(screen), 1),
+              QStringLiteral("Ann Lee|100|Freestyle|01/03/2026|01:05.12|1.50|Leeds|County|3|heat"));
+    EXPECT_EQ(rowText(grid(screen), 2),
+              QStringLiteral("Ann Lee|100|Freestyle|02/03/2026|01:06.00|||||"));
+    EXPECT_EQ(grid(screen)->item(1, 4)->textAlignment(), int(Qt::AlignCenter));
+}
+
+TEST_F(TimeListTest, CountTexts) {
+    EXPECT_EQ(count_text(0, kAnn), QStringLiteral("0 time found for Ann Lee"));
+    EXPECT_EQ(count_text(1, kAnn), QStringLiteral("1 time found for Ann Lee"));
+    EXPECT_EQ(count_text(2, kAnn), QStringLiteral("2 times found for Ann Lee"));
+}
+
+TEST_F(TimeListTest, NoCourseChosenListsOnlySwimsWithoutACourse) {
+    program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    program.addTime(kAnn, kFree, 100, "", 6600, QDate(2026, 3, 2));
+    program.addTime(kAnn, kFree, 100, "sc", 6700, QDate(2026, 3, 3));
+    setDefaults(kAnn, "XX");
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    for (const char* option : {"optsc", "Optlc", "optscy"}) {
+        EXPECT_FALSE(ui::find<QAbstractButton>(&screen, option)->isChecked()) << option;
+    }
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(listed(grid(screen)), QStringList({"100 Freestyle 02/03/2026 01:06.00"}));
+
+    // The course code is compared exactly: "sc" is not short course.
+    ui::click(&screen, "optsc");
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(listed(grid(screen)), QStringList({"100 Freestyle 01/03/2026 01:05.00"}));
+}
+
+TEST_F(TimeListTest, BestTimesViewHasOneRowPerEventWithATimeAndAnEmptyRowPerStroke) {
+    const qint64 best =
+        program.addTime(kAnn, kFree, 50, "SC", 2900, QDate(2026, 3, 1), QStringLiteral("York"));
+    db.execute(QStringLiteral("UPDATE times SET position = 2, improvement = 0.4 WHERE counter = ?"),
+               best);
+    program.addTime(kAnn, kFree, 50, "SC", 3000, QDate(2026, 2, 1));
+    program.addTime(kAnn, kFree, 200, "SC", 15000, QDate(2026, 4, 1));
+    program.addTime(kAnn, kFree, 100, "LC", 6000, QDate(2026, 4, 1));
+    setDefaults(kAnn, "SC");
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "cmdshowtimes");
+    ui::click(&screen, "Cmdjustpbs");
+
+    // Backstroke, breaststroke and butterfly have no time: an empty row each;
+    // the events without a time ("no time") and those that are swum by no one
+    // ("--no event--", such as a 25 individual medley) show no row at all.
+    EXPECT_EQ(listed(grid(screen)), QStringList({"-", "-", "-", "50 Freestyle 01/03/2026 00:29.00",
+                                                 "200 Freestyle 01/04/2026 02:30.00", "-", "-"}));
+    for (int row = 0; row < grid(screen)->rowCount(); ++row) {
+        EXPECT_FALSE(rowText(grid(screen), row).contains(QStringLiteral("no time")));
+        EXPECT_FALSE(rowText(grid(screen), row).contains(QStringLiteral("--no event--")));
+    }
+    EXPECT_EQ(rowText(grid(screen), 4),
+              QStringLiteral("Ann Lee|50|Freestyle|01/03/2026|00:29.00|2|York||2|"));
+    EXPECT_EQ(app.state.row_counter, 7);
+    EXPECT_EQ(status(screen), QStringLiteral("3 times found for Ann Lee")) << "left as it was";
+
+    QTableWidgetItem* header = grid(screen)->horizontalHeaderItem(4);
+    EXPECT_EQ(header->text(), QStringLiteral("Best Times"));
+    EXPECT_TRUE(header->font().bold());
+    EXPECT_TRUE(grid(screen)->isColumnHidden(5));
+
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(grid(screen)->horizontalHeaderItem(4)->text(), QStringLiteral("Time"));
+    EXPECT_FALSE(grid(screen)->horizontalHeaderItem(4)->font().bold());
+    EXPECT_FALSE(grid(screen)->isColumnHidden(5));
+    EXPECT_EQ(grid(screen)->rowCount(), 1 + 4) << "the empty row, three swims, one between events";
+
+    // A swimmer with no times at all: five empty rows.
+    ui::pick(&screen, "CmbSwimmer", kBob);
+    ui::click(&screen, "Cmdjustpbs");
+    EXPECT_EQ(listed(grid(screen)), QStringList({"-", "-", "-", "-", "-"}));
+}
+
+TEST_F(TimeListTest, AnEventHandedOverIsListedAtOnceOnTheDefaultCourse) {
+    addAnnsSwims();
+    setDefaults(kBob, "SC");
+    app.state.current_swimmer = kAnn;
+    app.state.current_stroke = kBack;
+    app.state.current_distance = QStringLiteral("100");
+    app.state.current_course = QStringLiteral("LC");
+    FrmShowtimes screen(app);
+    fakes.opener->on("FrmShowtimes", [&](Screen& s) {
+        EXPECT_EQ(ui::text(&s, "CmbSwimmer"), kAnn);
+        EXPECT_EQ(ui::text(&s, "CmbStroke"), kBack);
+        EXPECT_EQ(ui::text(&s, "cmbDistance"), QStringLiteral("100"));
+        EXPECT_TRUE(ui::find<QAbstractButton>(&s, "optsc")->isChecked());
+        EXPECT_EQ(listed(grid(screen)).size(), 3);
+        EXPECT_EQ(status(screen), QStringLiteral("3 times found for Ann Lee"));
+        EXPECT_FALSE(is_next_step(ui::find<QAbstractButton>(&s, "cmdshowtimes")));
+        ui::click(&s, "CmdQuit");
+    });
+    fakes.opener->open(screen);
+    EXPECT_EQ(fakes.opener->opened, QStringList({"FrmShowtimes"}));
+    EXPECT_FALSE(screen.isVisible());
+}
+
+TEST_F(TimeListTest, ApostropheInASwimmersName) {
+    program.addSwimmer(QStringLiteral("Niamh"), QStringLiteral("O'Neil"));
+    const QString niamh = QStringLiteral("Niamh O'Neil");
+    program.addTime(niamh, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    program.addTime(kAnn, kFree, 100, "SC", 6400, QDate(2026, 3, 1));
+    setDefaults(niamh, "SC");
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(listed(grid(screen)), QStringList({"100 Freestyle 01/03/2026 01:05.00"}));
+    EXPECT_EQ(status(screen), QStringLiteral("1 time found for Niamh O'Neil"));
+    ui::click(&screen, "Cmdjustpbs");
+    EXPECT_EQ(grid(screen)->item(4, 0)->text(), niamh);
+}
+
+TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
+    program.addTime(kAnn, kBack, 25, "SC", 1500, QDate(2026, 3, 1));
+    program.addTime(kAnn, kBack, 50, "LC", 3200, QDate(2026, 3, 2));
+    setDefaults(kAnn, "SC");
+    app.state.log_splits_on = 1;
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    ui::click(&screen, "cmdshowtimes");
+    ASSERT_EQ(listed(grid(screen)), QStringList({"25 Backstroke 01/03/2026 00:15.00"}));
+
+    struct Case {
+        int row;
+        QString message;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("Please click on a row that has a distance and stroke in.")},
+        {1, QStringLiteral("Splits cannot be logged for 25 M swims.")},
+    };
+    for (const Case& c : cases) {
+        fakes.messages->clear();
+        fakes.popups->choose(kLogSplits);
+        clickRow(grid(screen), c.row);
+        EXPECT_EQ(fakes.messages->texts(), QStringList({c.message})) << c.row;
+    }
+    // The menu offers both items in order; showing the splits waits for the
+    // split display and is greyed.
+    EXPECT_EQ(fakes.popups->shown.last(), QStringList({kShowSplits, kLogSplits}));
+    EXPECT_EQ(fakes.popups->disabled.last(), QList<int>({0}));
+
+    ui::click(&screen, "Optlc");
+    ui::click(&screen, "cmdshowtimes");
+    fakes.messages->clear();
+    fakes.popups->choose(kLogSplits);
+    clickRow(grid(screen), 1);
+    EXPECT_EQ(
+        fakes.messages->texts(),
+        QStringList({QStringLiteral("Splits cannot be logged for 50 M swims in 50 M pools.")}));
+
+    // With split logging off in the settings every row is refused alike.
+    app.state.log_splits_on = 0;
+    fakes.messages->clear();
+    fakes.popups->choose(kLogSplits);
+    clickRow(grid(screen), 1);
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList({QStringLiteral("To enable the logging of splits please set the option "
+                                          "in the Control Settings.")}));
+
+    // A dismissed menu does nothing, but the click notes the row's distance.
+    fakes.messages->clear();
+    app.state.current_distance.clear();
+    clickRow(grid(screen), 1);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+    EXPECT_EQ(app.state.current_distance, QStringLiteral("50"));
+    EXPECT_EQ(app.state.current_course, QStringLiteral("LC"));
+}
+
+TEST_F(TimeListTest, LogSplitsHandsTheRowsSwimToTheSplitScreen) {
+    program.addTime(kAnn, kBack, 50, "SC", 3300, QDate(2026, 2, 1));
+    program.addTime(kAnn, kBack, 100, "SC", 7250, QDate(2026, 3, 1));
+    setDefaults(kAnn, "SC");
+    app.state.log_splits_on = 1;
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    ui::click(&screen, "cmdshowtimes");
+    ASSERT_EQ(listed(grid(screen)).size(), 3);
+
+    // Picking another swimmer without listing again leaves Ann's rows shown:
+    // the swim handed over stays Ann's.
+    ui::pick(&screen, "CmbSwimmer", kBob);
+    QStringList shownOnSplitScreen;
+    fakes.opener->on("frmlogsplits", [&](Screen& s) {
+        for (const char* label : {"Lblswimmer", "Lblstroke", "Lbldistance", "lblcourse",
+                                  "Lblswimtime", "Lblswimdate"}) {
+            shownOnSplitScreen << ui::text(&s, label);
+        }
+    });
+    for (int row : {1, 3}) {
+        fakes.popups->choose(kLogSplits);
+        clickRow(grid(screen), row);
+    }
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
+    EXPECT_EQ(fakes.opener->opened, QStringList({"frmlogsplits", "frmlogsplits"}));
+    EXPECT_EQ(shownOnSplitScreen.mid(0, 6),
+              QStringList({kAnn, kBack, "50", "SC", "00:33.00", "01/02/2026"}));
+    EXPECT_EQ(shownOnSplitScreen.mid(6),
+              QStringList({kAnn, kBack, "100", "SC", "01:12.50", "01/03/2026"}));
+    EXPECT_EQ(app.state.current_swimmer, kAnn);
+    EXPECT_EQ(app.state.logged_total, 7250.0f);
+    EXPECT_EQ(app.state.logged_date, QStringLiteral("2026-03-01"));
+    EXPECT_EQ(app.state.logged_swimtime, QStringLiteral("01:12.50"));
+    EXPECT_EQ(grid(screen)->rowCount(), 4) << "the list is left as it was";
+}
+
+TEST_F(TimeListTest, HelpOpensItsTopic) {
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    ui::click(&screen, "Cmdhelp");
+    EXPECT_EQ(fakes.help->topics, QList<int>({210}));
+    EXPECT_FALSE(ui::isVisible(&screen, "Cmdprint"));
+}
+
+}  // namespace
