@@ -34,7 +34,7 @@ namespace {
 constexpr int kSwimmers = 50;
 constexpr int kTimesRows = 100000;
 constexpr int kDiaryRows = 20000;
-constexpr int kRepetitions = 12;
+constexpr int kRepetitions = 15;
 constexpr double kGoalRatio = 3.0;
 
 // The refresh's "today": the last day of the generated log, late in a month so
@@ -440,8 +440,15 @@ QString figure(double value, int decimals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // The ratio compares two medians taken at different moments; running the
+    // repetitions of the three benchmarks in random interleaved order spreads
+    // any background load over all of them. An argument can turn it off.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
 
     QTemporaryDir folder;
     if (!folder.isValid()) {
