@@ -17,7 +17,7 @@
 #include <map>
 #include <random>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/AppContext.h"
