@@ -25,6 +25,7 @@
 #include "common/Events.h"
 #include "common/Periods.h"
 #include "common/SwimTime.h"
+#include "shell/FrontScreen.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/RecordQueries.h"
@@ -266,15 +267,13 @@ int cellIndex(int distanceIndex, int strokeIndex) {
     return distanceIndex * 5 + strokeIndex;
 }
 
-// The refresh as the main window runs it: one lookup per cell of the matrix,
-// the "--no event--" cells included, then the header's count and the totals.
+// The refresh as the main window runs it: the matrix's lookups (one per cell,
+// the "--no event--" cells included), then the header's count and the totals.
 RefreshAnswers refresh(AppContext& app, const QString& swimmer, const QString& course) {
     RefreshAnswers answers;
+    const MatrixBestTimes bests = matrix_best_times(app, swimmer, course);
     for (int d = 0; d < 7; ++d) {
-        for (int s = 0; s < 5; ++s) {
-            lookup_best_time(app, swimmer, kStandardStrokes[s], kStandardDistances[d], course,
-                             answers.cells[cellIndex(d, s)]);
-        }
+        for (int s = 0; s < 5; ++s) answers.cells[cellIndex(d, s)] = bests[size_t(d)][size_t(s)];
     }
     answers.logged = count_logged_times(app.swim_db, swimmer);
     answers.totals =

@@ -64,19 +64,33 @@ QImage swimmer_picture(const QString& image) {
     return load_swimmer_picture(image);
 }
 
+MatrixBestTimes matrix_best_times(AppContext& app, const QString& fullname,
+                                  const QString& course) {
+    MatrixBestTimes bests;
+    // The 35 lookups read as one: the file is locked and looked at once
+    // instead of once per lookup.
+    Transaction readTogether(app.swim_db);
+    for (size_t row = 0; row < kStandardDistances.size(); ++row) {
+        for (size_t column = 0; column < kStandardStrokes.size(); ++column) {
+            lookup_best_time(app, fullname, kStandardStrokes[column], kStandardDistances[row],
+                             course, bests[row][column]);
+        }
+    }
+    readTogether.commit();
+    return bests;
+}
+
 BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course) {
+    const MatrixBestTimes bests = matrix_best_times(app, fullname, course);
     BestTimeMatrix matrix;
-    for (int row = 0; row < int(kStandardDistances.size()); ++row) {
-        const int distance = kStandardDistances[size_t(row)];
-        for (int column = 0; column < int(kStandardStrokes.size()); ++column) {
-            const QString& stroke = kStandardStrokes[size_t(column)];
-            BestTime best;
-            lookup_best_time(app, fullname, stroke, distance, course, best);
-            QString text = best.time_text;
-            if (!is_standard_event(stroke, distance)) text = kNoEvent;
-            app.state.pb_strokes[size_t(column + 1)] = stroke;
-            app.state.pb_distances[size_t(row + 1)] = QString::number(distance);
-            matrix[size_t(row)][size_t(column)] = text;
+    for (size_t row = 0; row < kStandardDistances.size(); ++row) {
+        const int distance = kStandardDistances[row];
+        for (size_t column = 0; column < kStandardStrokes.size(); ++column) {
+            const QString& stroke = kStandardStrokes[column];
+            app.state.pb_strokes[column + 1] = stroke;
+            app.state.pb_distances[row + 1] = QString::number(distance);
+            matrix[row][column] =
+                is_standard_event(stroke, distance) ? bests[row][column].time_text : kNoEvent;
         }
     }
     return matrix;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/RecordQueries.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
@@ -66,6 +68,11 @@ QImage swimmer_picture(const QString& image);
 // state.pb_strokes and state.pb_distances.
 using BestTimeMatrix = std::array<std::array<QString, 5>, 7>;
 BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course);
+
+// The best time of every cell of the matrix (distance by stroke), looked up
+// together in one read; the "--no event--" cells are looked up too.
+using MatrixBestTimes = std::array<std::array<BestTime, 5>, 7>;
+MatrixBestTimes matrix_best_times(AppContext& app, const QString& fullname, const QString& course);
 
 // What a choice on the matrix's pop-up menu does for the clicked cell. Item 0
 // ("Show times for this event.") needs a time in the cell; item 1 ("Log a new

@@ -45,6 +45,47 @@ QString openFailureText(int rc, const QString& engineText, const QString& path) 
 
 }  // namespace
 
+// Prepared statements waiting for their next use, keyed by their text. A
+// statement in use is taken out, so two live statements never share one.
+class StatementCache {
+public:
+    struct Entry {
+        sqlite3_stmt* stmt = nullptr;
+        Statement::ColumnIndex columns;
+    };
+
+    ~StatementCache() { closeAll(); }
+
+    Entry take(const QString& sql) {
+        const auto found = m_idle.find(sql);
+        if (found == m_idle.end()) return {};
+        Entry entry = std::move(found->second);
+        m_idle.erase(found);
+        return entry;
+    }
+
+    // Keeps a finished statement for later; false when it is not wanted (the
+    // connection closed, the cache is full, or the same text is kept already).
+    bool giveBack(const QString& sql, sqlite3_stmt* stmt, Statement::ColumnIndex& columns) {
+        if (!m_open || m_idle.size() >= kCapacity || m_idle.count(sql) != 0) return false;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        m_idle.emplace(sql, Entry{stmt, std::move(columns)});
+        return true;
+    }
+
+    void closeAll() {
+        for (auto& [sql, entry] : m_idle) sqlite3_finalize(entry.stmt);
+        m_idle.clear();
+        m_open = false;
+    }
+
+private:
+    static constexpr size_t kCapacity = 64;
+    bool m_open = true;
+    std::unordered_map<QString, Entry> m_idle;
+};
+
 DbError::DbError(int number, const QString& description, const QString& source)
     : std::runtime_error(description.toStdString()),
       m_number(number),
@@ -53,27 +94,40 @@ DbError::DbError(int number, const QString& description, const QString& source)
 
 // ---------------------------------------------------------------- Statement
 
-Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, QString sql)
-    : m_db(db), m_stmt(stmt), m_sql(std::move(sql)) {}
+Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, QString sql,
+                     std::shared_ptr<StatementCache> cache, ColumnIndex columns)
+    : m_db(db),
+      m_stmt(stmt),
+      m_sql(std::move(sql)),
+      m_cache(std::move(cache)),
+      m_columns(std::move(columns)) {}
 
 Statement::Statement(Statement&& other) noexcept
     : m_db(other.m_db),
       m_stmt(std::exchange(other.m_stmt, nullptr)),
       m_sql(std::move(other.m_sql)),
+      m_cache(std::move(other.m_cache)),
       m_columns(std::move(other.m_columns)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
-        sqlite3_finalize(m_stmt);
+        release();
         m_db = other.m_db;
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_sql = std::move(other.m_sql);
+        m_cache = std::move(other.m_cache);
         m_columns = std::move(other.m_columns);
     }
     return *this;
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() { release(); }
+
+void Statement::release() {
+    if (!m_stmt) return;
+    if (!m_cache || !m_cache->giveBack(m_sql, m_stmt, m_columns)) sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+}
 
 void Statement::check(int rc, const char* what) const {
     if (rc == SQLITE_OK) return;
@@ -138,8 +192,11 @@ void Statement::reset() {
 }
 
 int Statement::column(const char* name) const {
-    if (m_columns.empty()) {
-        const int count = sqlite3_column_count(m_stmt);
+    // A kept statement is prepared again by the engine when the schema changes,
+    // and may then have more columns than when its index was made.
+    const int count = sqlite3_column_count(m_stmt);
+    if (m_columns.size() != size_t(count)) {
+        m_columns.clear();
         for (int i = 0; i < count; ++i) {
             m_columns.emplace(QByteArray(sqlite3_column_name(m_stmt, i)).toLower().toStdString(),
                               i);
@@ -211,13 +268,16 @@ int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
 // ----------------------------------------------------------------- Database
 
 Database::Database(Database&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)), m_path(std::move(other.m_path)) {}
+    : m_db(std::exchange(other.m_db, nullptr)),
+      m_path(std::move(other.m_path)),
+      m_cache(std::move(other.m_cache)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
         close();
         m_db = std::exchange(other.m_db, nullptr);
         m_path = std::move(other.m_path);
+        m_cache = std::move(other.m_cache);
     }
     return *this;
 }
@@ -225,7 +285,12 @@ Database& Database::operator=(Database&& other) noexcept {
 Database::~Database() { close(); }
 
 void Database::close() {
+    if (m_cache) {
+        m_cache->closeAll();
+        m_cache.reset();
+    }
     if (m_db) {
+        // Closes once the last statement still in use is finished.
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
@@ -290,6 +355,7 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
     if (rc != SQLITE_OK) fail(rc);
 
     if (sqlite3_db_readonly(db.m_db, "main") == 1) fail(SQLITE_READONLY);
+    db.m_cache = std::make_shared<StatementCache>();
     return db;
 }
 
@@ -298,6 +364,8 @@ Statement Database::prepare(const QString& sql) {
         throw DbError(SQLITE_MISUSE, QStringLiteral("The database is not open."),
                       QString::fromLatin1(kEngine));
     }
+    StatementCache::Entry kept = m_cache->take(sql);
+    if (kept.stmt) return Statement(m_db, kept.stmt, sql, m_cache, std::move(kept.columns));
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
@@ -305,7 +373,7 @@ Statement Database::prepare(const QString& sql) {
         sqlite3_finalize(stmt);
         throw engineError(m_db, "prepare");
     }
-    return Statement(m_db, stmt, sql);
+    return Statement(m_db, stmt, sql, m_cache, {});
 }
 
 void Database::executeScript(const QString& sql) {

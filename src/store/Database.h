@@ -30,6 +30,7 @@ private:
 };
 
 class Database;
+class StatementCache;
 
 // A prepared statement. Values only ever reach SQL as bound parameters: there is
 // deliberately no way to splice text into a statement. Columns of a result row
@@ -88,16 +89,21 @@ public:
     bool isNull(int column) const;
     int columnCount() const;
 
+    using ColumnIndex = std::unordered_map<std::string, int>;
+
 private:
     friend class Database;
-    Statement(sqlite3* db, sqlite3_stmt* stmt, QString sql);
+    Statement(sqlite3* db, sqlite3_stmt* stmt, QString sql, std::shared_ptr<StatementCache> cache,
+              ColumnIndex columns);
     int column(const char* name) const;
     void check(int rc, const char* what) const;
+    void release();
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
-    mutable std::unordered_map<std::string, int> m_columns;
+    std::shared_ptr<StatementCache> m_cache;
+    mutable ColumnIndex m_columns;
 };
 
 // One open connection to an encrypted database file.
@@ -150,6 +156,9 @@ public:
 private:
     sqlite3* m_db = nullptr;
     QString m_path;
+    // Statements finished with are kept prepared for the next use of the same
+    // text: the main window runs the same lookups dozens of times a refresh.
+    std::shared_ptr<StatementCache> m_cache;
 };
 
 // All of it or none: rolls back unless commit() was called. Transactions nest

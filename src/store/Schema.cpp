@@ -251,6 +251,15 @@ const std::pair<const char*, const char*> kCourseColumns[] = {
     {"split_targets", "course"}, {"diary", "Course"},
 };
 
+// What the upgrade has done to a file beyond its tables and columns, kept in
+// the file's user_version.
+constexpr int kCourseCodesInCapitals = 1;
+
+int file_revision(Database& db) {
+    Statement query = db.prepare(QStringLiteral("PRAGMA user_version"));
+    return query.next() ? int(query.integer(0)) : 0;
+}
+
 bool indexExists(Database& db, const char* name) {
     Statement q = db.prepare(
         QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
@@ -303,17 +312,20 @@ void upgrade_schema(Database& db) {
     }
 
     // Course codes are compared exactly, so any stored in small letters (by an
-    // older version or another program) are brought to capitals. Only rows that
-    // need it are written, so a current file stays untouched.
-    for (const auto& [table, column] : kCourseColumns) {
-        const QString name = QString::fromLatin1(table);
-        if (!db.tableExists(name) || !db.columnExists(name, QString::fromLatin1(column))) continue;
-        const QString lowered = QStringLiteral("%1 COLLATE BINARY <> upper(%1)").arg(quoted(column));
-        Statement probe = db.prepare(
-            QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(quoted(table), lowered));
-        if (!probe.next()) continue;
-        db.executeScript(QStringLiteral("UPDATE %1 SET %2 = upper(%2) WHERE %3")
-                             .arg(quoted(table), quoted(column), lowered));
+    // older version or another program) are brought to capitals. This program
+    // writes them in capitals, so the pass runs once per file (it reads every
+    // row) and the file's user_version records that it was done.
+    if (file_revision(db) < kCourseCodesInCapitals) {
+        for (const auto& [table, column] : kCourseColumns) {
+            const QString name = QString::fromLatin1(table);
+            if (!db.tableExists(name) || !db.columnExists(name, QString::fromLatin1(column))) {
+                continue;
+            }
+            db.executeScript(QStringLiteral("UPDATE %1 SET %2 = upper(%2) WHERE %2 COLLATE BINARY "
+                                            "<> upper(%2)")
+                                 .arg(quoted(table), quoted(column)));
+        }
+        db.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(kCourseCodesInCapitals));
     }
     tx.commit();
 }

@@ -177,3 +177,43 @@ TEST_F(DatabaseTest, ErrorBoxTextHasTheFourExactLabels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StatementReuse, KeptStatementsStayCorrect) {
+    QTemporaryDir dir;
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    const QString byName = QStringLiteral("SELECT * FROM strokes WHERE stroke = ?");
+    const auto find = [&](const QString& stroke) {
+        Statement q = db.prepare(byName);
+        q.bind(1, stroke);
+        return q.next() ? q.text("stroke") : QString();
+    };
+    EXPECT_EQ(find("butterfly"), QStringLiteral("Butterfly"));
+    EXPECT_EQ(find("Freestyle"), QStringLiteral("Freestyle"));
+    EXPECT_EQ(find("Crawl"), QString()) << "no binding left over from the last use";
+
+    // The same text twice at once: each statement walks its own rows.
+    Statement outer = db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY distance"));
+    ASSERT_TRUE(outer.next());
+    {
+        Statement inner = db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY distance"));
+        ASSERT_TRUE(inner.next());
+        ASSERT_TRUE(inner.next());
+        EXPECT_EQ(inner.integer("distance"), 50);
+    }
+    EXPECT_EQ(outer.integer("distance"), 25);
+
+    // A kept "SELECT *" sees a column added after it was first used.
+    { Statement q = db.prepare(QStringLiteral("SELECT * FROM strokes")); q.next(); q.text("stroke"); }
+    db.executeScript(QStringLiteral("ALTER TABLE strokes ADD COLUMN note TEXT"));
+    Statement widened = db.prepare(QStringLiteral("SELECT * FROM strokes"));
+    ASSERT_TRUE(widened.next());
+    EXPECT_TRUE(widened.isNull("note"));
+
+    // Closing while a statement is still alive is harmless.
+    Statement open = db.prepare(QStringLiteral("SELECT count(*) FROM times"));
+    db.close();
+}
+
+}  // namespace
