@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -55,6 +56,13 @@ public:
     Statement& bind(int index, const QDate& value);
     // Times of day are stored as "hh:mm".
     Statement& bind(int index, const QTime& value);
+
+    // An empty optional binds NULL.
+    template <typename T>
+    Statement& bind(int index, const std::optional<T>& value) {
+        if (!value) return bind(index, nullptr);
+        return bind(index, *value);
+    }
 
     // Binds every argument in order, starting at parameter 1.
     template <typename... Args>

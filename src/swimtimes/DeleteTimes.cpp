@@ -4,26 +4,7 @@
 #include "store/Database.h"
 
 std::vector<LoggedSwim> times_to_amend(Database& db, const TimeSelection& selection) {
-    // Unchosen filters bind NULL and drop out. Swims of one date come in the
-    // order they were logged, newest first.
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT * FROM times WHERE fullname = ?1 AND (?2 IS NULL OR stroke = ?2) "
-        "AND (?3 IS NULL OR distance = ?3) AND course = ?4 ORDER BY Date DESC, counter DESC"));
-    query.bind(1, selection.swimmer);
-    if (selection.stroke) {
-        query.bind(2, *selection.stroke);
-    } else {
-        query.bind(2, nullptr);
-    }
-    if (selection.distance) {
-        query.bind(3, *selection.distance);
-    } else {
-        query.bind(3, nullptr);
-    }
-    query.bind(4, selection.course);
-    std::vector<LoggedSwim> swims;
-    while (query.next()) swims.push_back(read_logged_swim(query));
-    return swims;
+    return time_list(db, selection, TimeOrder::NewestFirst);
 }
 
 QStringList amend_list_cells(const LoggedSwim& swim) {

@@ -1,4 +1,5 @@
 #include "swimtimes/FrmDeletetimes.h"
+#include "swimtimes/TimeSelectionControls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -167,29 +168,13 @@ bool FrmDeletetimes::load() {
 
     setStatus(QStringLiteral("Select a Swimmer,stroke and distance to see all logged times."));
 
-    CmbStroke->clear();
-    CmbStroke->addItem(kAllStrokes);
-    CmbStroke->addItems(stored_strokes(db()));
-    CmbStroke->setCurrentIndex(0);
-
-    cmbDistance->clear();
-    cmbDistance->addItem(kAllDistances);
-    for (int distance : stored_distances(db())) {
-        cmbDistance->addItem(QString::number(distance), distance);
-    }
-    cmbDistance->setCurrentIndex(0);
+    fill_event_lists(db(), CmbStroke, cmbDistance);
 
     // Only the user's own swimmers' times can be changed here; the default
     // swimmer is preselected only when it is one of them.
     pop_swim_combo(app(), CmbSwimmer, SwimmerList::OwnSwimmers);
 
-    const std::optional<ControlRow> control = read_control(db());
-    const QString course = control ? control->defaultcourse : kShortCourse;
-    m_courses->setExclusive(false);
-    optsc->setChecked(course == kShortCourse);
-    Optlc->setChecked(course == kLongCourse);
-    optscy->setChecked(course == kShortCourseYards);
-    m_courses->setExclusive(true);
+    check_normal_course(db(), m_courses);
 
     ListView1->setEnabled(false);
     set_next_step(Cmdgettimes, true);

@@ -1,4 +1,5 @@
 #include "swimtimes/FrmShowtimes.h"
+#include "swimtimes/TimeSelectionControls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -187,28 +188,12 @@ bool FrmShowtimes::load() {
     s.row_counter = 0;
     setStatus(QStringLiteral("Use this screen to show your recorded times"));
 
-    CmbStroke->clear();
-    CmbStroke->addItem(kAllStrokes);
-    CmbStroke->addItems(stored_strokes(db()));
-    CmbStroke->setCurrentIndex(0);
-
-    cmbDistance->clear();
-    cmbDistance->addItem(kAllDistances);
-    for (int distance : stored_distances(db())) {
-        cmbDistance->addItem(QString::number(distance), distance);
-    }
-    cmbDistance->setCurrentIndex(0);
+    fill_event_lists(db(), CmbStroke, cmbDistance);
 
     // The time list shows anyone's times: every swimmer is listed.
     pop_swim_combo(app(), CmbSwimmer, SwimmerList::EverySwimmer);
 
-    const std::optional<ControlRow> control = read_control(db());
-    const QString course = control ? control->defaultcourse : kShortCourse;
-    m_courses->setExclusive(false);
-    optsc->setChecked(course == kShortCourse);
-    Optlc->setChecked(course == kLongCourse);
-    optscy->setChecked(course == kShortCourseYards);
-    m_courses->setExclusive(true);
+    check_normal_course(db(), m_courses);
 
     Optsortbytime->setChecked(true);
     lay_out_time_grid();

@@ -57,25 +57,25 @@ QString chosen_course(bool shortCourse, bool longCourse, bool shortYards) {
 std::vector<LoggedSwim> time_list(Database& db, const TimeSelection& selection, TimeOrder order) {
     // Unchosen filters bind NULL and drop out, so the statement text never
     // depends on what the user picked.
+    QString orderBy;
+    switch (order) {
+        case TimeOrder::ByTime:
+            orderBy = QStringLiteral("stroke, distance, totaltimeinseconds ASC, Date DESC, counter");
+            break;
+        case TimeOrder::ByDate:
+            orderBy = QStringLiteral("stroke, distance, Date DESC, totaltimeinseconds ASC, counter");
+            break;
+        case TimeOrder::NewestFirst:
+            // Swims of one date in the order they were logged, newest first.
+            orderBy = QStringLiteral("Date DESC, counter DESC");
+            break;
+    }
     Statement query = db.prepare(
         QStringLiteral("SELECT * FROM times WHERE fullname = ?1 "
                        "AND (?2 IS NULL OR stroke = ?2) AND (?3 IS NULL OR distance = ?3) "
-                       "AND course = ?4 COLLATE BINARY ORDER BY stroke, distance, ") +
-        (order == TimeOrder::ByTime ? QStringLiteral("totaltimeinseconds ASC, Date DESC")
-                                    : QStringLiteral("Date DESC, totaltimeinseconds ASC")) +
-        QStringLiteral(", counter"));
-    query.bind(1, selection.swimmer);
-    if (selection.stroke) {
-        query.bind(2, *selection.stroke);
-    } else {
-        query.bind(2, nullptr);
-    }
-    if (selection.distance) {
-        query.bind(3, *selection.distance);
-    } else {
-        query.bind(3, nullptr);
-    }
-    query.bind(4, selection.course);
+                       "AND course = ?4 COLLATE BINARY ORDER BY ") +
+        orderBy);
+    query.bindAll(selection.swimmer, selection.stroke, selection.distance, selection.course);
     std::vector<LoggedSwim> swims;
     while (query.next()) swims.push_back(read_logged_swim(query));
     return swims;

@@ -44,7 +44,7 @@ struct TimeSelection {
     QString course;                 // a course code; empty when no course is chosen
 };
 
-enum class TimeOrder { ByTime, ByDate };
+enum class TimeOrder { ByTime, ByDate, NewestFirst };
 
 // The list entries of the stroke and distance lists: "All strokes" then the
 // stored strokes, "All distances" then the stored distances, in stored order.
