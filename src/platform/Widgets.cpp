@@ -6,10 +6,22 @@
 #include "store/Swimmers.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QStatusBar>
+
+QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text) {
+    auto* heading = named(new QLabel(text, screen), "lblheading");
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    heading->setFont(font);
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+    return heading;
+}
 
 QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar) {
     auto* statusBar = new QStatusBar(screen);

@@ -2,12 +2,27 @@
 
 #include <QString>
 
+#include <QObject>
+
 class QAbstractButton;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QStatusBar;
 class QWidget;
 struct AppContext;
+
+// Gives a new control its name (its object name, which tests find it by) and
+// hands it back.
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A screen's heading label "lblheading": bold, larger, centred, added to the
+// top of the screen's layout.
+QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text);
 
 // A screen's status bar: a QStatusBar named `name` whose first panel is a label
 // named `name` + "Panel1", which carries the hint and the result of the last

@@ -33,11 +33,6 @@ const QString kWebRule = QStringLiteral("The start of your website must be http:
 const QString kWebTip =
     QStringLiteral("Enter the full web address of your site in the form http://www.");
 
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QDateEdit* makeDatePicker(QWidget* parent, const char* name) {
     auto* picker = named(new QDateEdit(parent), name);
@@ -54,14 +49,7 @@ frmmaintaincontrol::frmmaintaincontrol(AppContext& app, QWidget* parent) : Scree
     setHelpContext(3000);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading =
-        named(new QLabel(QStringLiteral("  Maintain Control Settings.  "), this), "lblheading");
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
+    add_heading(this, layout, QStringLiteral("  Maintain Control Settings.  "));
 
     // Basic settings: main swimmer, pool, course, sounds, toolbar, totals
     // panel, bike or run, unit.

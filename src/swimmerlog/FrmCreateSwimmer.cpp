@@ -20,11 +20,6 @@
 
 namespace {
 
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLineEdit* nameBox(QWidget* parent, const char* name, int maxLength) {
     auto* box = named(new QLineEdit(parent), name);
@@ -42,13 +37,7 @@ FrmCreateSwimmer::FrmCreateSwimmer(AppContext& app, QWidget* parent) : Screen(ap
     setHelpContext(400);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = named(new QLabel(QStringLiteral("  Create Swimmer.  "), this), "lblheading");
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
+    add_heading(this, layout, QStringLiteral("  Create Swimmer.  "));
 
     auto* required =
         named(new QGroupBox(QStringLiteral("Required Information."), this), "Framerequired");

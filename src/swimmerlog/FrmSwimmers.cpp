@@ -18,11 +18,6 @@
 
 namespace {
 
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 const QString kNoSwimmers =
     QStringLiteral("There are no amendable swimmers on file. Please create.");
@@ -35,13 +30,7 @@ FrmSwimmers::FrmSwimmers(AppContext& app, QWidget* parent) : Screen(app, parent)
     setHelpContext(400);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = named(new QLabel(QStringLiteral("  Swimmers.  "), this), "lblheading");
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.4);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading);
+    add_heading(this, layout, QStringLiteral("  Swimmers.  "));
 
     auto* details = named(new QGroupBox(QStringLiteral("Swimmer Details."), this), "Framedetails");
     auto* detailsLayout = new QHBoxLayout(details);

@@ -33,11 +33,6 @@ const QString kEditMode = QStringLiteral(" Edit Mode ");
 const QString kHint = QStringLiteral("Use this screen to record your swim times");
 const QString kSaveError = QStringLiteral("Error with the save routine.");
 
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLineEdit* timeBox(QWidget* parent, const char* name, const QString& tip, const QString& text) {
     auto* box = named(new QLineEdit(text, parent), name);

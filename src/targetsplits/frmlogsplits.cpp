@@ -25,11 +25,6 @@ const QString kSumMessage = QStringLiteral(
     "Total time of Splits does not equal the total time of the swim. Please correct.");
 const QString kLightGreen = QStringLiteral("background-color: rgb(192, 255, 192);");
 
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel* valueLabel(QWidget* parent, const char* name) {
     auto* label = named(new QLabel(parent), name);
