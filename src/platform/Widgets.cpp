@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QStatusBar>
 
 QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text) {
@@ -21,6 +22,17 @@ QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text) {
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
     return heading;
+}
+
+QLineEdit* make_time_box(QWidget* parent, const char* name, const QString& toolTip,
+                         const QString& text) {
+    auto* box = named(new QLineEdit(text, parent), name);
+    box->setToolTip(toolTip);
+    box->setMaxLength(2);
+    box->setMaximumWidth(48);
+    box->setAlignment(Qt::AlignCenter);
+    install_key_filter(box, KeyFilter::Digit);
+    return box;
 }
 
 QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar) {

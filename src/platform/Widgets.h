@@ -24,6 +24,12 @@ T* named(T* widget, const char* name) {
 // top of the screen's layout.
 QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text);
 
+// One box of the three-box time entry (minutes, seconds or hundredths): two
+// digits at most, so the value checked is the value stored, and digits only.
+class QLineEdit;
+QLineEdit* make_time_box(QWidget* parent, const char* name, const QString& toolTip,
+                         const QString& text = {});
+
 // A screen's status bar: a QStatusBar named `name` whose first panel is a label
 // named `name` + "Panel1", which carries the hint and the result of the last
 // action.

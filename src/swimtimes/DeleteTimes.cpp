@@ -8,17 +8,8 @@ std::vector<LoggedSwim> times_to_amend(Database& db, const TimeSelection& select
 }
 
 QStringList amend_list_cells(const LoggedSwim& swim) {
-    return {swim.fullname,
-            QString::number(swim.distance),
-            swim.stroke,
-            short_date(swim.date),
-            swim.swimtime,
-            improvement_text(swim.improvement),
-            swim.pool,
-            swim.event,
-            position_text(swim.position),
-            swim.memo,
-            QString::number(swim.counter)};
+    // The time list's cells and the row's key.
+    return time_list_cells(swim) << QString::number(swim.counter);
 }
 
 QString deletion_question(const QString& time, const QString& date) {

@@ -34,15 +34,6 @@ const QString kHint = QStringLiteral("Use this screen to record your swim times"
 const QString kSaveError = QStringLiteral("Error with the save routine.");
 
 
-QLineEdit* timeBox(QWidget* parent, const char* name, const QString& tip, const QString& text) {
-    auto* box = named(new QLineEdit(text, parent), name);
-    box->setToolTip(tip);
-    box->setMaxLength(2);
-    box->setMaximumWidth(48);
-    box->setAlignment(Qt::AlignCenter);
-    install_key_filter(box, KeyFilter::Digit);
-    return box;
-}
 
 // A plain text box holds at most `length` characters, however they arrive.
 void limitLength(QPlainTextEdit* box, int length) {
@@ -121,10 +112,10 @@ void frmlogtimes::buildControls() {
         new QLabel(QStringLiteral("Minutes     :    Seconds   .  Hundredths"), required), 5, 0, 1,
         3);
     auto* timeRow = new QHBoxLayout;
-    txtminutes = timeBox(required, "txtminutes", QStringLiteral("Minutes"), QString());
-    Txtseconds = timeBox(required, "Txtseconds", QStringLiteral("Seconds"), QStringLiteral(" "));
+    txtminutes = make_time_box(required, "txtminutes", QStringLiteral("Minutes"), QString());
+    Txtseconds = make_time_box(required, "Txtseconds", QStringLiteral("Seconds"), QStringLiteral(" "));
     Txthundreds =
-        timeBox(required, "Txthundreds", QStringLiteral("Hundredths "), QStringLiteral(" "));
+        make_time_box(required, "Txthundreds", QStringLiteral("Hundredths "), QStringLiteral(" "));
     timeRow->addWidget(txtminutes);
     timeRow->addWidget(new QLabel(QStringLiteral(":"), required));
     timeRow->addWidget(Txtseconds);

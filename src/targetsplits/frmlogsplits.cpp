@@ -34,16 +34,6 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     return label;
 }
 
-QLineEdit* timeBox(QWidget* parent, const char* name, const QString& tip) {
-    auto* box = named(new QLineEdit(parent), name);
-    box->setToolTip(tip);
-    // Two digits each, so the value checked is the value stored.
-    box->setMaxLength(2);
-    box->setMaximumWidth(48);
-    box->setAlignment(Qt::AlignCenter);
-    install_key_filter(box, KeyFilter::Digit);
-    return box;
-}
 
 void uncheck(QButtonGroup* group) {
     group->setExclusive(false);
@@ -143,9 +133,9 @@ void frmlogsplits::buildControls() {
     auto* boxesLayout = new QGridLayout(framesplits);
     boxesLayout->addWidget(new QLabel(QStringLiteral("Mins :  Seconds .  Hundredths"), framesplits),
                            0, 0, 1, 6);
-    Txtminutes = timeBox(framesplits, "Txtminutes", QStringLiteral("Minutes"));
-    Txtseconds = timeBox(framesplits, "Txtseconds", QStringLiteral("Seconds"));
-    Txthundreds = timeBox(framesplits, "Txthundreds", QStringLiteral("Hundredths "));
+    Txtminutes = make_time_box(framesplits, "Txtminutes", QStringLiteral("Minutes"));
+    Txtseconds = make_time_box(framesplits, "Txtseconds", QStringLiteral("Seconds"));
+    Txthundreds = make_time_box(framesplits, "Txthundreds", QStringLiteral("Hundredths "));
     Cmdok = named(new QPushButton(QStringLiteral("&OK"), framesplits), "Cmdok");
     boxesLayout->addWidget(Txtminutes, 1, 0);
     boxesLayout->addWidget(new QLabel(QStringLiteral(":"), framesplits), 1, 1);
