@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setModal(true);
@@ -16,4 +17,17 @@ void Screen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Screen::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Over the main window when it shows; before it does (the screens of the
+    // start-up), in the middle of the screen.
+    const QWidget* owner = parentWidget();
+    if (owner && owner->isVisible()) return;
+    if (const QScreen* where = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }

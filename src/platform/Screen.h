@@ -32,6 +32,7 @@ protected:
     void openScreen(Screen& screen) { services().opener->open(screen); }
 
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     AppContext& m_app;
