@@ -33,7 +33,6 @@ const QString kWebRule = QStringLiteral("The start of your website must be http:
 const QString kWebTip =
     QStringLiteral("Enter the full web address of your site in the form http://www.");
 
-
 QDateEdit* makeDatePicker(QWidget* parent, const char* name) {
     auto* picker = named(new QDateEdit(parent), name);
     picker->setCalendarPopup(true);

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 QLineEdit* nameBox(QWidget* parent, const char* name, int maxLength) {
     auto* box = named(new QLineEdit(parent), name);
     box->setMaxLength(maxLength);

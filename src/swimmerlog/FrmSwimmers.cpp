@@ -18,7 +18,6 @@
 
 namespace {
 
-
 const QString kNoSwimmers =
     QStringLiteral("There are no amendable swimmers on file. Please create.");
 

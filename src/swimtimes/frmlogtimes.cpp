@@ -33,8 +33,6 @@ const QString kEditMode = QStringLiteral(" Edit Mode ");
 const QString kHint = QStringLiteral("Use this screen to record your swim times");
 const QString kSaveError = QStringLiteral("Error with the save routine.");
 
-
-
 // A plain text box holds at most `length` characters, however they arrive.
 void limitLength(QPlainTextEdit* box, int length) {
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, length] {

@@ -25,7 +25,6 @@ const QString kSumMessage = QStringLiteral(
     "Total time of Splits does not equal the total time of the swim. Please correct.");
 const QString kLightGreen = QStringLiteral("background-color: rgb(192, 255, 192);");
 
-
 QLabel* valueLabel(QWidget* parent, const char* name) {
     auto* label = named(new QLabel(parent), name);
     label->setTextFormat(Qt::PlainText);
@@ -33,7 +32,6 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     label->setFrameShadow(QFrame::Sunken);
     return label;
 }
-
 
 void uncheck(QButtonGroup* group) {
     group->setExclusive(false);
