@@ -674,7 +674,7 @@ void FrmMain::matrixClicked(int row, int column) {
     if (choice == MatrixChoice::Nothing) return;
 
     // The two items open the screens of "&Show Swim Times." and "&Log Swim
-    // Times."; while those do not exist, the items do nothing.
+    // Times.", through the same entries as the menu.
     const MenuEntry* entry =
         find_menu_entry(choice == MatrixChoice::ShowTimes ? QStringLiteral("mnushowtimes")
                                                           : QStringLiteral("mnurecordtimes"));

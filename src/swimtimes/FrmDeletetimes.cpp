@@ -16,7 +16,6 @@
 #include "common/Events.h"
 #include "common/InputFilters.h"
 #include "platform/Widgets.h"
-#include "store/ControlRow.h"
 #include "swimtimes/DeleteTimes.h"
 #include "swimtimes/frmlogtimes.h"
 

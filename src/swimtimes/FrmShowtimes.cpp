@@ -18,7 +18,6 @@
 #include "common/InputFilters.h"
 #include "common/SwimTime.h"
 #include "platform/Widgets.h"
-#include "store/ControlRow.h"
 #include "targetsplits/frmlogsplits.h"
 
 namespace {
