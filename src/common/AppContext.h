@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "common/ProgramState.h"
 #include "store/Database.h"
-
-#include <QString>
 
 struct Services;
 

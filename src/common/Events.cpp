@@ -8,7 +8,9 @@ bool is_standard_event(const QString& stroke, int distance) {
     return true;
 }
 
-QString normalize_course(const QString& course) { return course.trimmed().toUpper(); }
+QString normalize_course(const QString& course) {
+    return course.trimmed().toUpper();
+}
 
 QString distance_suffix(const QString& course) {
     return normalize_course(course) == kShortCourseYards ? QStringLiteral(" yds")

@@ -17,7 +17,9 @@ QString format_thousands(qint64 value) {
     return QLocale().toString(value);
 }
 
-QString format_two_decimals(double value) { return ungrouped().toString(value, 'f', 2); }
+QString format_two_decimals(double value) {
+    return ungrouped().toString(value, 'f', 2);
+}
 
 QString format_percent(double ratio) {
     return ungrouped().toString(ratio * 100.0, 'f', 2) + QLatin1Char('%');

@@ -19,11 +19,17 @@ int decimal_key_filter(const QString& text, int key) {
     return digit_key_filter(key);
 }
 
-int comma_key_filter(int key) { return key == ',' ? 0 : key; }
+int comma_key_filter(int key) {
+    return key == ',' ? 0 : key;
+}
 
-int comma_enter_key_filter(int key) { return (key == ',' || key == kEnterKey) ? 0 : key; }
+int comma_enter_key_filter(int key) {
+    return (key == ',' || key == kEnterKey) ? 0 : key;
+}
 
-int swallow_key(int) { return 0; }
+int swallow_key(int) {
+    return 0;
+}
 
 namespace {
 

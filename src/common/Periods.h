@@ -10,12 +10,12 @@
 // last. absweek counts weeks across years by the year the week belongs to:
 // week-based year x 53 + week, so it always grows with the date.
 struct PeriodNumbers {
-    int weeknum = 0;   // ISO week, 1 to 53
-    int week_year = 0; // the ISO week-based year the week belongs to
-    int absweek = 0;   // week_year * 53 + weeknum
-    int month = 0;     // calendar month 1 to 12
-    int year = 0;      // calendar year
-    int absmonth = 0;  // year * 12 + month
+    int weeknum = 0;    // ISO week, 1 to 53
+    int week_year = 0;  // the ISO week-based year the week belongs to
+    int absweek = 0;    // week_year * 53 + weeknum
+    int month = 0;      // calendar month 1 to 12
+    int year = 0;       // calendar year
+    int absmonth = 0;   // year * 12 + month
 };
 
 PeriodNumbers period_numbers(const QDate& date);

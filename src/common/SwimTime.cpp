@@ -41,7 +41,9 @@ qint64 hundredths_from_time_text(const QString& text) {
            match.captured(3).toLongLong();
 }
 
-QString pad_left_two(const QString& box) { return (QStringLiteral("00") + box.trimmed()).right(2); }
+QString pad_left_two(const QString& box) {
+    return (QStringLiteral("00") + box.trimmed()).right(2);
+}
 
 QString pad_hundredths(const QString& box) {
     return (box.trimmed() + QStringLiteral("00")).left(2);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/HelpFile.h"
-
 #include <QWidget>
+
+#include "platform/HelpFile.h"
 
 class QListWidget;
 class QTextBrowser;

@@ -1,8 +1,5 @@
 #include "platform/QtServices.h"
 
-#include "platform/HelpViewer.h"
-#include "platform/Screen.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -24,6 +21,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/HelpViewer.h"
+#include "platform/Screen.h"
+
 namespace {
 
 const QString kProgramName = QStringLiteral("Kestrova");
@@ -33,7 +33,9 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
-QString titleOr(const QString& title) { return title.isEmpty() ? kProgramName : title; }
+QString titleOr(const QString& title) {
+    return title.isEmpty() ? kProgramName : title;
+}
 
 class QtMessageService : public MessageService {
 public:

@@ -9,7 +9,9 @@ Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-void Screen::showHelp() { services().help->showTopic(m_helpContext); }
+void Screen::showHelp() {
+    services().help->showTopic(m_helpContext);
+}
 
 void Screen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && m_helpContext != 0) {

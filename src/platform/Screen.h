@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDialog>
+
 #include "common/AppContext.h"
 #include "platform/Services.h"
-
-#include <QDialog>
 
 // The base of every modal screen: it knows the program's AppContext, its help
 // topic, and how to reach the services. The constructor builds the controls;

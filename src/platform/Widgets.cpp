@@ -1,10 +1,5 @@
 #include "platform/Widgets.h"
 
-#include "common/AppContext.h"
-#include "common/InputFilters.h"
-#include "store/ControlRow.h"
-#include "store/Swimmers.h"
-
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -12,6 +7,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QStatusBar>
+
+#include "common/AppContext.h"
+#include "common/InputFilters.h"
+#include "store/ControlRow.h"
+#include "store/Swimmers.h"
 
 QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text) {
     auto* heading = named(new QLabel(text, screen), "lblheading");
@@ -62,10 +62,10 @@ bool is_next_step(const QAbstractButton* button) {
 
 void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which) {
     list->clear();
-    list->addItems(swimmer_names(app.swim_db,
-                                 which == SwimmerList::OwnSwimmers ? SwimmerFilter::Amendable
-                                                                   : SwimmerFilter::All,
-                                 SwimmerOrder::ByName));
+    list->addItems(swimmer_names(
+        app.swim_db,
+        which == SwimmerList::OwnSwimmers ? SwimmerFilter::Amendable : SwimmerFilter::All,
+        SwimmerOrder::ByName));
     int index = list->findText(app.state.current_swimmer, Qt::MatchFixedString);
     if (index < 0) {
         if (const auto control = read_control(app.swim_db)) {
@@ -77,8 +77,7 @@ void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which) {
     if (!list->property("swimmerListBound").toBool()) {
         list->setProperty("swimmerListBound", true);
         install_key_filter(list, KeyFilter::Swallow);
-        QObject::connect(list, &QComboBox::activated, list, [&app, list](int) {
-            app.state.current_swimmer = list->currentText();
-        });
+        QObject::connect(list, &QComboBox::activated, list,
+                         [&app, list](int) { app.state.current_swimmer = list->currentText(); });
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <QObject>
+#include <QString>
 
 class QAbstractButton;
 class QBoxLayout;

@@ -64,8 +64,7 @@ QImage swimmer_picture(const QString& image) {
     return load_swimmer_picture(image);
 }
 
-MatrixBestTimes matrix_best_times(AppContext& app, const QString& fullname,
-                                  const QString& course) {
+MatrixBestTimes matrix_best_times(AppContext& app, const QString& fullname, const QString& course) {
     MatrixBestTimes bests;
     // The 35 lookups read as one: the file is locked and looked at once
     // instead of once per lookup.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/RecordQueries.h"
-
 #include <QImage>
 #include <QString>
 #include <array>
 #include <optional>
+
+#include "store/RecordQueries.h"
 
 class Database;
 struct AppContext;

@@ -1,13 +1,13 @@
 #include "shell/Startup.h"
 
+#include <QApplication>
+
 #include "common/AppContext.h"
 #include "common/DatabasePassword.h"
 #include "platform/Services.h"
 #include "shell/FrmMain.h"
 #include "shell/frmSplash.h"
 #include "store/DataStore.h"
-
-#include <QApplication>
 
 namespace {
 

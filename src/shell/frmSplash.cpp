@@ -86,7 +86,9 @@ frmSplash::frmSplash(QWidget* parent)
     outer->addWidget(Frame1);
 }
 
-void frmSplash::keyPressEvent(QKeyEvent*) { close(); }
+void frmSplash::keyPressEvent(QKeyEvent*) {
+    close();
+}
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Frame1 && event->type() == QEvent::MouseButtonRelease) {

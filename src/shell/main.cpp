@@ -1,10 +1,10 @@
+#include <QApplication>
+
 #include "common/AppContext.h"
 #include "common/ProgramFolder.h"
 #include "platform/QtServices.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

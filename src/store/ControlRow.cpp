@@ -37,10 +37,10 @@ void save_control(Database& db, const ControlRow& row) {
         "website1, website2, logdate, galadate, galatext, dupeswimmer, showgraf) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.bindAll(row.defaultswimmer, row.defaultpool, normalize_course(row.defaultcourse),
-                   row.bikerundefault, row.kmmile, row.soundsoff, row.LogSplits,
-                   row.Targetsplits, row.Trainingsessions, row.showdistances, row.showtoolbar,
-                   row.website1, row.website2, row.logdate, row.galadate, row.galatext,
-                   row.dupeswimmer, row.showgraf);
+                   row.bikerundefault, row.kmmile, row.soundsoff, row.LogSplits, row.Targetsplits,
+                   row.Trainingsessions, row.showdistances, row.showtoolbar, row.website1,
+                   row.website2, row.logdate, row.galadate, row.galatext, row.dupeswimmer,
+                   row.showgraf);
     insert.run();
     tx.commit();
 }

@@ -1,9 +1,9 @@
 #include "store/DataStore.h"
 
-#include "store/Schema.h"
-
 #include <QFile>
 #include <QFileInfo>
+
+#include "store/Schema.h"
 
 QString database_path(const QString& programFolder) {
     return programFolder + QLatin1Char('/') + kDatabaseFileName;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "store/Database.h"
-
 #include <QString>
-
 #include <stdexcept>
+
+#include "store/Database.h"
 
 // The program's folder is unknown, so there is nowhere to find the database.
 class DatabaseFolderMissing : public std::runtime_error {

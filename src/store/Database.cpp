@@ -23,16 +23,18 @@ DbError engineError(sqlite3* db, const char* what) {
 QString openFailureText(int rc, const QString& engineText, const QString& path) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
-            return QStringLiteral("The database file %1 cannot be read: the database password is "
-                                  "wrong, or the file is not a Kestrova database (%2).")
+            return QStringLiteral(
+                       "The database file %1 cannot be read: the database password is "
+                       "wrong, or the file is not a Kestrova database (%2).")
                 .arg(path, engineText);
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return QStringLiteral("The database file %1 is locked by another program (%2).")
                 .arg(path, engineText);
         case SQLITE_READONLY:
-            return QStringLiteral("The database file %1 is read-only, so nothing could be saved "
-                                  "in it.")
+            return QStringLiteral(
+                       "The database file %1 is read-only, so nothing could be saved "
+                       "in it.")
                 .arg(path);
         case SQLITE_CANTOPEN:
             return QStringLiteral("The database file %1 could not be opened or created (%2).")
@@ -121,7 +123,9 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     return *this;
 }
 
-Statement::~Statement() { release(); }
+Statement::~Statement() {
+    release();
+}
 
 void Statement::release() {
     if (!m_stmt) return;
@@ -154,7 +158,9 @@ Statement& Statement::bind(int index, double value) {
     return *this;
 }
 
-Statement& Statement::bind(int index, bool value) { return bind(index, value ? 1 : 0); }
+Statement& Statement::bind(int index, bool value) {
+    return bind(index, value ? 1 : 0);
+}
 
 Statement& Statement::bind(int index, const QString& value) {
     const QByteArray utf8 = value.toUtf8();
@@ -221,10 +227,18 @@ bool Statement::hasColumn(const char* name) const {
     }
 }
 
-bool Statement::isNull(const char* name) const { return isNull(column(name)); }
-QString Statement::text(const char* name) const { return text(column(name)); }
-qint64 Statement::integer(const char* name) const { return integer(column(name)); }
-double Statement::real(const char* name) const { return real(column(name)); }
+bool Statement::isNull(const char* name) const {
+    return isNull(column(name));
+}
+QString Statement::text(const char* name) const {
+    return text(column(name));
+}
+qint64 Statement::integer(const char* name) const {
+    return integer(column(name));
+}
+double Statement::real(const char* name) const {
+    return real(column(name));
+}
 
 QDate Statement::date(const char* name) const {
     const QString stored = text(name);
@@ -258,12 +272,18 @@ QString Statement::text(int column) const {
     return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
 }
 
-qint64 Statement::integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-double Statement::real(int column) const { return sqlite3_column_double(m_stmt, column); }
+qint64 Statement::integer(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+double Statement::real(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
 bool Statement::isNull(int column) const {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
 // ----------------------------------------------------------------- Database
 
@@ -282,7 +302,9 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 void Database::close() {
     if (m_cache) {
@@ -305,8 +327,8 @@ QString Database::cipherVersion() {
             if (sqlite3_prepare_v2(probe, "PRAGMA cipher_version", -1, &stmt, nullptr) ==
                     SQLITE_OK &&
                 sqlite3_step(stmt) == SQLITE_ROW) {
-                answer = QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+                answer =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
             }
             sqlite3_finalize(stmt);
         }
@@ -391,9 +413,13 @@ void Database::executeScript(const QString& sql) {
     }
 }
 
-qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+qint64 Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(m_db);
+}
 
-bool Database::inTransaction() const { return m_db && sqlite3_get_autocommit(m_db) == 0; }
+bool Database::inTransaction() const {
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
 
 bool Database::tableExists(const QString& table) {
     Statement q = prepare(QStringLiteral(
@@ -411,8 +437,8 @@ bool Database::columnExists(const QString& table, const QString& column) {
     if (!find.next()) return false;
     const QString realName = find.text(0);
     Statement info =
-        prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(realName).replace(
-            QLatin1Char('"'), QStringLiteral("\"\""))));
+        prepare(QStringLiteral("PRAGMA table_info(\"%1\")")
+                    .arg(QString(realName).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
     while (info.next()) {
         if (info.text("name").compare(column, Qt::CaseInsensitive) == 0) return true;
     }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
-
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -28,18 +28,17 @@ bool readBestTime(AppContext& app, Statement& query, BestTime& best) {
 
 }  // namespace
 
-bool lookup_best_time(AppContext& app, const QString& fullname, const QString& stroke,
-                      int distance, const QString& course, BestTime& best) {
-    Statement query = app.swim_db.prepare(QStringLiteral(
-        "SELECT * FROM times WHERE fullname = ? AND stroke = ? AND distance = ? "
-        "AND course = ? COLLATE BINARY ORDER BY totaltimeinseconds LIMIT 1"));
+bool lookup_best_time(AppContext& app, const QString& fullname, const QString& stroke, int distance,
+                      const QString& course, BestTime& best) {
+    Statement query = app.swim_db.prepare(
+        QStringLiteral("SELECT * FROM times WHERE fullname = ? AND stroke = ? AND distance = ? "
+                       "AND course = ? COLLATE BINARY ORDER BY totaltimeinseconds LIMIT 1"));
     query.bindAll(fullname, stroke, distance, course);
     return readBestTime(app, query, best);
 }
 
 bool lookup_best_time_upto(AppContext& app, const QString& fullname, const QString& stroke,
-                           int distance, const QString& course, const QDate& upto,
-                           BestTime& best) {
+                           int distance, const QString& course, const QDate& upto, BestTime& best) {
     Statement query = app.swim_db.prepare(QStringLiteral(
         "SELECT * FROM times WHERE fullname = ? AND stroke = ? AND distance = ? "
         "AND course = ? COLLATE BINARY AND Date <= ? ORDER BY totaltimeinseconds LIMIT 1"));
@@ -48,8 +47,8 @@ bool lookup_best_time_upto(AppContext& app, const QString& fullname, const QStri
 }
 
 LoggedTimes count_logged_times(Database& db, const QString& fullname) {
-    Statement query = db.prepare(
-        QStringLiteral("SELECT count(*), max(Date) FROM times WHERE fullname = ?"));
+    Statement query =
+        db.prepare(QStringLiteral("SELECT count(*), max(Date) FROM times WHERE fullname = ?"));
     query.bindAll(fullname);
     LoggedTimes logged;
     if (query.next()) {
@@ -61,13 +60,13 @@ LoggedTimes count_logged_times(Database& db, const QString& fullname) {
 
 TrainingTotals get_training_totals(Database& db, const QString& fullname, int year, int month,
                                    const QDate& today) {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT count(*), total(distance), min(Date), "
-        "total(CASE WHEN year = ?2 THEN distance END), "
-        "total(CASE WHEN year = ?2 THEN 1 END), "
-        "total(CASE WHEN year = ?2 AND Month = ?3 THEN distance END), "
-        "total(CASE WHEN year = ?2 AND Month = ?3 THEN 1 END) "
-        "FROM diary WHERE fullname = ?1"));
+    Statement query =
+        db.prepare(QStringLiteral("SELECT count(*), total(distance), min(Date), "
+                                  "total(CASE WHEN year = ?2 THEN distance END), "
+                                  "total(CASE WHEN year = ?2 THEN 1 END), "
+                                  "total(CASE WHEN year = ?2 AND Month = ?3 THEN distance END), "
+                                  "total(CASE WHEN year = ?2 AND Month = ?3 THEN 1 END) "
+                                  "FROM diary WHERE fullname = ?1"));
     query.bindAll(fullname, year, month);
     TrainingTotals totals;
     totals.first_date = today;
@@ -83,11 +82,11 @@ TrainingTotals get_training_totals(Database& db, const QString& fullname, int ye
     return totals;
 }
 
-bool lookup_target_time(Database& db, const QString& fullname, const QString& stroke,
-                        int distance, const QString& course, TargetTime& target) {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT * FROM targets WHERE fullname = ? AND stroke = ? AND distance = ? "
-        "AND course = ? COLLATE BINARY ORDER BY rowid DESC LIMIT 1"));
+bool lookup_target_time(Database& db, const QString& fullname, const QString& stroke, int distance,
+                        const QString& course, TargetTime& target) {
+    Statement query = db.prepare(
+        QStringLiteral("SELECT * FROM targets WHERE fullname = ? AND stroke = ? AND distance = ? "
+                       "AND course = ? COLLATE BINARY ORDER BY rowid DESC LIMIT 1"));
     query.bindAll(fullname, stroke, distance, course);
     target.time_text = kTargetNotSet;
     if (!query.next()) return false;

@@ -22,13 +22,12 @@ struct BestTime {
 // The fastest logged time of a swimmer's event on a course (compared exactly,
 // so "SC" is not "sc"). Sets state.best_total to its total, or to 1e9 when there
 // is none. Returns whether a time was found. Traps no failure.
-bool lookup_best_time(AppContext& app, const QString& fullname, const QString& stroke,
-                      int distance, const QString& course, BestTime& best);
+bool lookup_best_time(AppContext& app, const QString& fullname, const QString& stroke, int distance,
+                      const QString& course, BestTime& best);
 
 // The same over the swims on or before `upto`.
 bool lookup_best_time_upto(AppContext& app, const QString& fullname, const QString& stroke,
-                           int distance, const QString& course, const QDate& upto,
-                           BestTime& best);
+                           int distance, const QString& course, const QDate& upto, BestTime& best);
 
 struct LoggedTimes {
     qint32 count = 0;
@@ -64,5 +63,5 @@ struct TargetTime {
 
 // The target of a swimmer's event on a course; when several rows match, the
 // last one stored wins. Returns whether a target was found.
-bool lookup_target_time(Database& db, const QString& fullname, const QString& stroke,
-                        int distance, const QString& course, TargetTime& target);
+bool lookup_target_time(Database& db, const QString& fullname, const QString& stroke, int distance,
+                        const QString& course, TargetTime& target);

@@ -1,11 +1,10 @@
 #include "store/Schema.h"
 
-#include "store/Database.h"
-
 #include <QStringList>
-
 #include <initializer_list>
 #include <vector>
+
+#include "store/Database.h"
 
 namespace {
 
@@ -27,7 +26,9 @@ struct Table {
     std::vector<Column> columns;
 };
 
-QString quoted(const char* name) { return QStringLiteral("\"%1\"").arg(QLatin1String(name)); }
+QString quoted(const char* name) {
+    return QStringLiteral("\"%1\"").arg(QLatin1String(name));
+}
 
 QString createStatement(const Table& table) {
     QStringList columns;
@@ -40,11 +41,11 @@ QString createStatement(const Table& table) {
 
 std::vector<Column> splitColumns() {
     std::vector<Column> columns;
-    static const char* const names[] = {
-        "time1",  "time2",  "time3",  "time4",  "time5",  "time6",  "time7",  "time8",
-        "time9",  "time10", "time11", "time12", "time13", "time14", "time15", "time16",
-        "time17", "time18", "time19", "time20", "time21", "time22", "time23", "time24",
-        "time25", "time26", "time27", "time28", "time29", "time30"};
+    static const char* const names[] = {"time1",  "time2",  "time3",  "time4",  "time5",  "time6",
+                                        "time7",  "time8",  "time9",  "time10", "time11", "time12",
+                                        "time13", "time14", "time15", "time16", "time17", "time18",
+                                        "time19", "time20", "time21", "time22", "time23", "time24",
+                                        "time25", "time26", "time27", "time28", "time29", "time30"};
     for (const char* name : names) columns.push_back({name, kNumber});
     return columns;
 }
@@ -247,7 +248,7 @@ const Index kIndexes[] = {
 
 // Tables and the column that holds a course code.
 const std::pair<const char*, const char*> kCourseColumns[] = {
-    {"times", "course"},       {"targets", "course"}, {"split_times", "course"},
+    {"times", "course"},         {"targets", "course"}, {"split_times", "course"},
     {"split_targets", "course"}, {"diary", "Course"},
 };
 
@@ -261,8 +262,8 @@ int file_revision(Database& db) {
 }
 
 bool indexExists(Database& db, const char* name) {
-    Statement q = db.prepare(
-        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
+    Statement q =
+        db.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
     q.bind(1, QString::fromLatin1(name));
     return q.next();
 }

@@ -1,5 +1,4 @@
 #include "swimtimes/FrmDeletetimes.h"
-#include "swimtimes/TimeSelectionControls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -17,6 +16,7 @@
 #include "common/InputFilters.h"
 #include "platform/Widgets.h"
 #include "swimtimes/DeleteTimes.h"
+#include "swimtimes/TimeSelectionControls.h"
 #include "swimtimes/frmlogtimes.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "swimtimes/FrmShowtimes.h"
-#include "swimtimes/TimeSelectionControls.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,6 +17,7 @@
 #include "common/InputFilters.h"
 #include "common/SwimTime.h"
 #include "platform/Widgets.h"
+#include "swimtimes/TimeSelectionControls.h"
 #include "targetsplits/frmlogsplits.h"
 
 namespace {

@@ -60,10 +60,12 @@ std::vector<LoggedSwim> time_list(Database& db, const TimeSelection& selection, 
     QString orderBy;
     switch (order) {
         case TimeOrder::ByTime:
-            orderBy = QStringLiteral("stroke, distance, totaltimeinseconds ASC, Date DESC, counter");
+            orderBy =
+                QStringLiteral("stroke, distance, totaltimeinseconds ASC, Date DESC, counter");
             break;
         case TimeOrder::ByDate:
-            orderBy = QStringLiteral("stroke, distance, Date DESC, totaltimeinseconds ASC, counter");
+            orderBy =
+                QStringLiteral("stroke, distance, Date DESC, totaltimeinseconds ASC, counter");
             break;
         case TimeOrder::NewestFirst:
             // Swims of one date in the order they were logged, newest first.

@@ -1,12 +1,12 @@
 #include "swimtimes/TimeSelectionControls.h"
 
-#include "common/Events.h"
-#include "store/ControlRow.h"
-#include "swimtimes/TimeList.h"
-
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+
+#include "common/Events.h"
+#include "store/ControlRow.h"
+#include "swimtimes/TimeList.h"
 
 void fill_event_lists(Database& db, QComboBox* strokes, QComboBox* distances) {
     strokes->clear();
@@ -16,7 +16,8 @@ void fill_event_lists(Database& db, QComboBox* strokes, QComboBox* distances) {
 
     distances->clear();
     distances->addItem(kAllDistances);
-    for (int distance : stored_distances(db)) distances->addItem(QString::number(distance), distance);
+    for (int distance : stored_distances(db))
+        distances->addItem(QString::number(distance), distance);
     distances->setCurrentIndex(0);
 }
 

@@ -111,7 +111,8 @@ void frmlogtimes::buildControls() {
         3);
     auto* timeRow = new QHBoxLayout;
     txtminutes = make_time_box(required, "txtminutes", QStringLiteral("Minutes"), QString());
-    Txtseconds = make_time_box(required, "Txtseconds", QStringLiteral("Seconds"), QStringLiteral(" "));
+    Txtseconds =
+        make_time_box(required, "Txtseconds", QStringLiteral("Seconds"), QStringLiteral(" "));
     Txthundreds =
         make_time_box(required, "Txthundreds", QStringLiteral("Hundredths "), QStringLiteral(" "));
     timeRow->addWidget(txtminutes);

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include "common/DatabasePassword.h"
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "common/Periods.h"
 #include "common/SwimTime.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,8 +43,9 @@ TEST(Periods, WeeksBelongToTheirIsoYear) {
         int weeknum;
         int weekYear;
     };
-    for (const Case& c : {Case{QDate(2008, 12, 31), 1, 2009}, Case{QDate(2021, 1, 2), 53, 2020},
-                          Case{QDate(2024, 12, 30), 1, 2025}, Case{QDate(2026, 12, 14), 51, 2026}}) {
+    for (const Case& c :
+         {Case{QDate(2008, 12, 31), 1, 2009}, Case{QDate(2021, 1, 2), 53, 2020},
+          Case{QDate(2024, 12, 30), 1, 2025}, Case{QDate(2026, 12, 14), 51, 2026}}) {
         const PeriodNumbers p = period_numbers(c.date);
         EXPECT_EQ(p.weeknum, c.weeknum) << c.date.toString().toStdString();
         EXPECT_EQ(p.absweek, c.weekYear * 53 + c.weeknum);

@@ -1,5 +1,3 @@
-#include "common/InputFilters.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,12 +7,15 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "common/InputFilters.h"
+
 namespace {
 
 TEST(InputFilters, KeyRules) {
     EXPECT_EQ(digit_key_filter('7'), '7');
     EXPECT_EQ(digit_key_filter(kBackspaceKey), kBackspaceKey);
-    for (int dropped : {int('.'), int('-'), int('a'), kEnterKey, int('\t')}) EXPECT_EQ(digit_key_filter(dropped), 0);
+    for (int dropped : {int('.'), int('-'), int('a'), kEnterKey, int('\t')})
+        EXPECT_EQ(digit_key_filter(dropped), 0);
     EXPECT_EQ(decimal_key_filter("12.5", '.'), 0);
     EXPECT_EQ(decimal_key_filter("12.5", '7'), '7');
     EXPECT_EQ(decimal_key_filter("125", '.'), '.');

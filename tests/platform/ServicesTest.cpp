@@ -1,11 +1,3 @@
-#include "platform/HelpFile.h"
-#include "platform/HelpViewer.h"
-#include "platform/QtServices.h"
-#include "platform/Screen.h"
-#include "platform/Widgets.h"
-
-#include "support/ScreenTest.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +9,13 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include "platform/HelpFile.h"
+#include "platform/HelpViewer.h"
+#include "platform/QtServices.h"
+#include "platform/Screen.h"
+#include "platform/Widgets.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
@@ -73,7 +72,8 @@ TEST(PrintDocument, PrintsReadableTextToAPdf) {
     process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(20000));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Ann Lee Swim CV"))) << text.toStdString();
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Ann Lee Swim CV")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("01:05.20")));
     EXPECT_TRUE(text.contains(QStringLiteral("second page")));
     EXPECT_TRUE(text.contains(QLatin1Char('\f'))) << "two pages";
@@ -235,7 +235,8 @@ TEST(StatusBar, FirstPanelAndNextStep) {
     (void)layout;
     QLabel* panel = add_status_bar(&screen, QStringLiteral("StatusBarshowtimes"));
     panel->setText(QStringLiteral("3 times found for Ann O'Hara"));
-    EXPECT_EQ(ui::text(&screen, "StatusBarshowtimesPanel1"), QStringLiteral("3 times found for Ann O'Hara"));
+    EXPECT_EQ(ui::text(&screen, "StatusBarshowtimesPanel1"),
+              QStringLiteral("3 times found for Ann O'Hara"));
     QPushButton button;
     set_next_step(&button, true);
     EXPECT_TRUE(is_next_step(&button));

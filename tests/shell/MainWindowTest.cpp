@@ -296,9 +296,9 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
                                    "&Help"}));
     EXPECT_EQ(main_menu_entries().size(), 49u);
 
-    for (const char* open : {"mnucreateswimmer", "mnushowswimmers", "mnumaintcontrol",
-                             "mnuprintthis", "mnuhelpcontents", "mnurecordtimes", "mnushowtimes",
-                             "mnudeleteswimtimes"}) {
+    for (const char* open :
+         {"mnucreateswimmer", "mnushowswimmers", "mnumaintcontrol", "mnuprintthis",
+          "mnuhelpcontents", "mnurecordtimes", "mnushowtimes", "mnudeleteswimtimes"}) {
         EXPECT_TRUE(action(open)->isEnabled()) << open;
     }
     for (const char* later : {"mnudeleteswimmer", "mnuweb", "mnushowtips", "mnuabout"}) {

@@ -1,14 +1,3 @@
-#include "shell/FrmMain.h"
-#include "shell/Reminders.h"
-#include "shell/Startup.h"
-#include "shell/frmSplash.h"
-#include "store/ControlRow.h"
-#include "store/DataStore.h"
-#include "common/DatabasePassword.h"
-
-#include "support/FakeServices.h"
-#include "support/Ui.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +5,16 @@
 #include <QFrame>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "common/DatabasePassword.h"
+#include "shell/FrmMain.h"
+#include "shell/Reminders.h"
+#include "shell/Startup.h"
+#include "shell/frmSplash.h"
+#include "store/ControlRow.h"
+#include "store/DataStore.h"
+#include "support/FakeServices.h"
+#include "support/Ui.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
-#include "store/DataStore.h"
-#include "store/Database.h"
-#include "store/Schema.h"
-#include "common/DatabasePassword.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <unistd.h>
+#include "common/DatabasePassword.h"
+#include "store/DataStore.h"
+#include "store/Database.h"
+#include "store/Schema.h"
 
 namespace {
 
@@ -26,7 +25,9 @@ protected:
     QString dbPath() const { return database_path(dir.path()); }
 };
 
-TEST_F(DatabaseTest, SqlCipherIsLinked) { EXPECT_FALSE(Database::cipherVersion().isEmpty()); }
+TEST_F(DatabaseTest, SqlCipherIsLinked) {
+    EXPECT_FALSE(Database::cipherVersion().isEmpty());
+}
 
 TEST_F(DatabaseTest, FirstStartLaysDownAnEncryptedDeliveredFile) {
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
@@ -52,7 +53,8 @@ TEST_F(DatabaseTest, FirstStartLaysDownAnEncryptedDeliveredFile) {
     while (strokes.next()) names << strokes.text("STROKE");
     EXPECT_EQ(names, (QStringList{"Backstroke", "Breaststroke", "Butterfly", "Freestyle",
                                   "Individual Medley"}));
-    Statement distances = db.prepare(QStringLiteral("SELECT group_concat(distance) FROM distances"));
+    Statement distances =
+        db.prepare(QStringLiteral("SELECT group_concat(distance) FROM distances"));
     ASSERT_TRUE(distances.next());
     EXPECT_EQ(distances.text(0), QStringLiteral("25,50,100,200,400,800,1500"));
 }
@@ -126,10 +128,10 @@ TEST_F(DatabaseTest, TheSqlcipherShellOpensTheFileWithThePassword) {
 TEST_F(DatabaseTest, ValuesAreBoundAndColumnsFoundWithoutRegardToCase) {
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
     const QString name = QStringLiteral("Siobhan O'Neill'); DROP TABLE times; --");
-    db.execute(QStringLiteral("INSERT INTO templates (templatename, Bignotetemplate) VALUES (?, ?)"),
-               name, QStringLiteral("4 x 100"));
-    Statement q = db.prepare(
-        QStringLiteral("SELECT * FROM templates WHERE templatename = ?"));
+    db.execute(
+        QStringLiteral("INSERT INTO templates (templatename, Bignotetemplate) VALUES (?, ?)"), name,
+        QStringLiteral("4 x 100"));
+    Statement q = db.prepare(QStringLiteral("SELECT * FROM templates WHERE templatename = ?"));
     q.bind(1, name.toUpper());  // text compares without regard to case
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.text("TemplateName"), name);
@@ -168,9 +170,9 @@ TEST_F(DatabaseTest, ATransactionIsAllOrNothing) {
 }
 
 TEST_F(DatabaseTest, ErrorBoxTextHasTheFourExactLabels) {
-    const QString text = dao_error_text(DbError(3024, QStringLiteral("not found"),
-                                                QStringLiteral("SQLCipher")),
-                                        QStringLiteral("open_database"));
+    const QString text =
+        dao_error_text(DbError(3024, QStringLiteral("not found"), QStringLiteral("SQLCipher")),
+                       QStringLiteral("open_database"));
     EXPECT_EQ(text, QStringLiteral("Error Number  :3024\r\nError Desc      :not found\r\n"
                                    "Error Source   :SQLCipher\r\nError Proc       :open_database"
                                    "\r\n\r\n"));
@@ -194,10 +196,12 @@ TEST(StatementReuse, KeptStatementsStayCorrect) {
     EXPECT_EQ(find("Crawl"), QString()) << "no binding left over from the last use";
 
     // The same text twice at once: each statement walks its own rows.
-    Statement outer = db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY distance"));
+    Statement outer =
+        db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY distance"));
     ASSERT_TRUE(outer.next());
     {
-        Statement inner = db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY distance"));
+        Statement inner =
+            db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY distance"));
         ASSERT_TRUE(inner.next());
         ASSERT_TRUE(inner.next());
         EXPECT_EQ(inner.integer("distance"), 50);
@@ -205,7 +209,11 @@ TEST(StatementReuse, KeptStatementsStayCorrect) {
     EXPECT_EQ(outer.integer("distance"), 25);
 
     // A kept "SELECT *" sees a column added after it was first used.
-    { Statement q = db.prepare(QStringLiteral("SELECT * FROM strokes")); q.next(); q.text("stroke"); }
+    {
+        Statement q = db.prepare(QStringLiteral("SELECT * FROM strokes"));
+        q.next();
+        q.text("stroke");
+    }
     db.executeScript(QStringLiteral("ALTER TABLE strokes ADD COLUMN note TEXT"));
     Statement widened = db.prepare(QStringLiteral("SELECT * FROM strokes"));
     ASSERT_TRUE(widened.next());

@@ -1,8 +1,7 @@
-#include "store/RecordQueries.h"
-
-#include "support/TestProgram.h"
-
 #include <gtest/gtest.h>
+
+#include "store/RecordQueries.h"
+#include "support/TestProgram.h"
 
 namespace {
 
@@ -107,8 +106,10 @@ TEST_F(RecordQueries, TargetTimeTheLastRowOfTheCourseWins) {
             "INSERT INTO targets (fullname, stroke, distance, course, Date, targettime, "
             "totaltimeinseconds, TARGETDESCRIPTION) VALUES (?, ?, 100, ?, '2027-03-01', ?, ?, ?)"));
         insert.bindAll(kAnn, kFree, course, text, total);
-        if (description.isNull()) insert.bind(6, nullptr);
-        else insert.bind(6, description.toString());
+        if (description.isNull())
+            insert.bind(6, nullptr);
+        else
+            insert.bind(6, description.toString());
         insert.run();
     };
     addTarget("SC", "01:05.00", 6500, QStringLiteral("county"));

@@ -1,15 +1,14 @@
-#include "store/DataStore.h"
-#include "store/Database.h"
-#include "store/Schema.h"
-#include "common/DatabasePassword.h"
-
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <functional>
+
+#include "common/DatabasePassword.h"
+#include "store/DataStore.h"
+#include "store/Database.h"
+#include "store/Schema.h"
 
 namespace {
 
@@ -45,15 +44,15 @@ QString primaryKeyOf(Database& db, const QString& table) {
 }
 
 const QStringList kControlColumns = {
-    "defaultswimmer", "defaultpool", "defaultcourse", "soundsoff",  "LogSplits",
+    "defaultswimmer", "defaultpool",      "defaultcourse", "soundsoff",   "LogSplits",
     "Targetsplits",   "Trainingsessions", "showdistances", "showtoolbar", "logdate",
-    "website1",       "website2",    "galadate",      "galatext",   "dupeswimmer",
-    "showgraf",       "bikerundefault", "kmmile"};
+    "website1",       "website2",         "galadate",      "galatext",    "dupeswimmer",
+    "showgraf",       "bikerundefault",   "kmmile"};
 
 const QStringList kTridataColumns = {
-    "triid",   "fullname", "logdate", "swimdistm", "swimdistkm", "swimdistmile", "swimtime",
-    "swimtimealpha", "weeknum", "month", "year", "absweek", "absmonth", "trinote", "trileg",
-    "route",   "url",      "maxhr",   "avhr"};
+    "triid",         "fullname", "logdate", "swimdistm", "swimdistkm", "swimdistmile", "swimtime",
+    "swimtimealpha", "weeknum",  "month",   "year",      "absweek",    "absmonth",     "trinote",
+    "trileg",        "route",    "url",     "maxhr",     "avhr"};
 
 TEST(SchemaUpgrade, AFileWithoutTheFourLaterTablesGainsThemWithTheirKeys) {
     QTemporaryDir dir;
@@ -69,8 +68,8 @@ TEST(SchemaUpgrade, AFileWithoutTheFourLaterTablesGainsThemWithTheirKeys) {
               (QStringList{"routeid", "routename", "routedistkm", "routedistmile", "routeleg"}));
     EXPECT_EQ(columnsOf(db, "control"), kControlColumns);
     EXPECT_TRUE(columnsOf(db, "targets").contains("TARGETDESCRIPTION"));
-    Statement named = db.prepare(QStringLiteral(
-        "SELECT sql FROM sqlite_master WHERE name = 'tridata'"));
+    Statement named =
+        db.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tridata'"));
     ASSERT_TRUE(named.next());
     EXPECT_TRUE(named.text(0).contains("Indextri1"));
 
@@ -102,8 +101,9 @@ TEST(SchemaUpgrade, TridataWithoutItsFourLaterColumnsGainsExactlyThose) {
 TEST(SchemaUpgrade, ControlWithLogdateButNotWebsite1GainsTheLaterColumns) {
     QTemporaryDir dir;
     makeOldFile(dir, [](Database& db) {
-        db.executeScript(QStringLiteral("ALTER TABLE control ADD COLUMN logdate TEXT;"
-                                        "UPDATE control SET logdate = '2026-12-20'"));
+        db.executeScript(
+            QStringLiteral("ALTER TABLE control ADD COLUMN logdate TEXT;"
+                           "UPDATE control SET logdate = '2026-12-20'"));
     });
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
     EXPECT_EQ(columnsOf(db, "control"), kControlColumns);
@@ -129,8 +129,8 @@ TEST(SchemaUpgrade, CourseCodesAreBroughtToCapitals) {
             "INSERT INTO diary (fullname, distance, Course) VALUES ('Ann Lee', 2000, 'lc')"));
     });
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
-    Statement q = db.prepare(QStringLiteral(
-        "SELECT (SELECT course FROM times), (SELECT Course FROM diary)"));
+    Statement q =
+        db.prepare(QStringLiteral("SELECT (SELECT course FROM times), (SELECT Course FROM diary)"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.text(0), QStringLiteral("SC"));
     EXPECT_EQ(q.text(1), QStringLiteral("LC"));
@@ -150,8 +150,9 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
 TEST(SchemaUpgrade, AFailingUpgradeIsReportedOnceAndLeavesTheFileAsItWas) {
     QTemporaryDir dir;
     // A view where a table should be: the upgrade cannot create `tridata`.
-    const QString path = makeOldFile(
-        dir, [](Database& db) { db.executeScript(QStringLiteral("CREATE VIEW tridata AS SELECT 1")); });
+    const QString path = makeOldFile(dir, [](Database& db) {
+        db.executeScript(QStringLiteral("CREATE VIEW tridata AS SELECT 1"));
+    });
     try {
         open_database(dir.path(), kDefaultDatabasePassword);
         FAIL() << "the failure must be reported";

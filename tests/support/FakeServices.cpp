@@ -13,7 +13,8 @@ QString effectiveTitle(const QString& title) {
 
 class FakePrintDocument : public PrintDocument {
 public:
-    FakePrintDocument(std::shared_ptr<PrintJob> job, bool fail) : m_job(std::move(job)), m_fail(fail) {}
+    FakePrintDocument(std::shared_ptr<PrintJob> job, bool fail)
+        : m_job(std::move(job)), m_fail(fail) {}
 
     void setFont(const QString& family, double pointSize) override {
         m_job->operations << QStringLiteral("font %1 %2").arg(family).arg(pointSize);
@@ -94,8 +95,12 @@ QStringList FakeMessages::texts() const {
     return all;
 }
 
-std::optional<QString> FakeFiles::openFile(const FileRequest& request) { return next(request); }
-std::optional<QString> FakeFiles::saveFile(const FileRequest& request) { return next(request); }
+std::optional<QString> FakeFiles::openFile(const FileRequest& request) {
+    return next(request);
+}
+std::optional<QString> FakeFiles::saveFile(const FileRequest& request) {
+    return next(request);
+}
 
 std::optional<QString> FakeFiles::next(const FileRequest& request) {
     requests << request;
@@ -148,7 +153,9 @@ std::unique_ptr<PrintDocument> FakePrinter::begin(QPageLayout::Orientation orien
     return std::make_unique<FakePrintDocument>(job, fail);
 }
 
-void FakeSound::play(const QString& path) { played << QFileInfo(path).fileName(); }
+void FakeSound::play(const QString& path) {
+    played << QFileInfo(path).fileName();
+}
 
 bool FakeDesktop::openAddress(const QString& address) {
     addresses << address;

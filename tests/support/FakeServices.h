@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/Screen.h"
-#include "platform/Services.h"
-
 #include <QMap>
-
 #include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/Screen.h"
+#include "platform/Services.h"
 
 // Recording fakes of every platform service. A test sets the next answers
 // before it acts, and afterwards reads what was shown, played, printed, opened.
@@ -35,7 +34,9 @@ public:
     void cancelInput() { m_inputs.push_back({false, {}}); }
     // Runs `action` when the next OK box is shown (before it returns), so a test
     // can look at the screen while the box would be up.
-    void onNextOk(std::function<void(const QString&)> action) { m_onOk.push_back(std::move(action)); }
+    void onNextOk(std::function<void(const QString&)> action) {
+        m_onOk.push_back(std::move(action));
+    }
 
     QList<ShownMessage> shown;
     QStringList texts() const;
@@ -167,7 +168,9 @@ public:
     // screen's load, shows it, runs the handler registered for its object name
     // (which drives it like a user), and closes it if the handler did not.
     void open(Screen& screen) override;
-    void on(const QString& screenName, Handler handler) { m_handlers[screenName] = std::move(handler); }
+    void on(const QString& screenName, Handler handler) {
+        m_handlers[screenName] = std::move(handler);
+    }
     QStringList opened;   // object names of the screens shown, in order
     QStringList refused;  // screens whose load refused to open
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "support/FakeServices.h"
 #include "support/TestProgram.h"
 #include "support/Ui.h"
-
-#include <gtest/gtest.h>
 
 // The fixture of every screen test: a temporary program folder with a fresh
 // database, the fakes installed, and today pinned to Monday 14 December 2026.

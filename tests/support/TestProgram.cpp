@@ -26,7 +26,7 @@ qint64 TestProgram::addTime(const QString& fullname, const QString& stroke, int 
                                 "totaltimeinseconds, Amendable, pool, event, position, memo, "
                                 "worldrecord, ukrecord, course, improvement) "
                                 "VALUES (?, ?, ?, ?, ?, ?, 1, ?, '', 0, '', 0, 0, ?, 0)"),
-                 fullname, stroke, distance, date, time_text(hundredths), double(hundredths),
-                 pool, course);
+                 fullname, stroke, distance, date, time_text(hundredths), double(hundredths), pool,
+                 course);
     return db().lastInsertId();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/AppContext.h"
-
 #include <QTemporaryDir>
-
 #include <memory>
+
+#include "common/AppContext.h"
 
 // A temporary program folder with a fresh database, opened with the default
 // password, and the AppContext that screens and queries work with.

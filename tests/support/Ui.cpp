@@ -72,7 +72,9 @@ QString text(QObject* root, const QString& name) {
     throw ControlError(name.toStdString() + " shows no text");
 }
 
-bool isEnabled(QObject* root, const QString& name) { return find<QWidget>(root, name)->isEnabled(); }
+bool isEnabled(QObject* root, const QString& name) {
+    return find<QWidget>(root, name)->isEnabled();
+}
 
 bool isVisible(QObject* root, const QString& name) {
     QWidget* widget = find<QWidget>(root, name);

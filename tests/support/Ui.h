@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
-
 #include <stdexcept>
 #include <string>
 
