@@ -1,0 +1,182 @@
+#include "targetsplits/SplitDisplay.h"
+
+#include <algorithm>
+
+#include "common/AppContext.h"
+#include "common/Dates.h"
+#include "common/Events.h"
+#include "common/Formats.h"
+#include "common/SwimTime.h"
+#include "store/RecordQueries.h"
+
+namespace {
+
+const QString kPipe = QStringLiteral("|");
+const QString kThreeBlanks = QStringLiteral("   ");
+
+}  // namespace
+
+int shown_split_count(int distance, int splitDistance) {
+    return std::clamp(SplitEntry::splits_for(distance, splitDistance), 0, SplitEntry::kMaxSplits);
+}
+
+SplitValues running_totals(const SplitValues& values) {
+    SplitValues totals = values;
+    for (std::size_t n = 1; n < totals.size(); ++n) totals[n] += totals[n - 1];
+    return totals;
+}
+
+QString split_piece(qint64 hundredths) {
+    const TimeParts parts = reverse_time(hundredths);
+    if (parts.minutes == QLatin1String("00")) {
+        return parts.seconds + QLatin1Char('.') + parts.hundredths;
+    }
+    return parts.minutes + QLatin1Char(':') + parts.seconds + QLatin1Char('.') + parts.hundredths;
+}
+
+QString split_time_text(const SplitValues& values, int count, const QString& after) {
+    QString text;
+    const int shown = std::clamp(count, 0, SplitEntry::kMaxSplits);
+    for (int n = 0; n < shown; ++n) text += split_piece(values[std::size_t(n)]) + after;
+    return text;
+}
+
+QString split_percent_text(const SplitValues& values, int count, qint64 total) {
+    const int shown = std::clamp(count, 0, SplitEntry::kMaxSplits);
+    if (shown == 0) return QString();
+    if (total <= 0) return kNotAvailable;
+    QString text;
+    for (int n = 0; n < shown; ++n) {
+        text += format_percent(double(values[std::size_t(n)]) / double(total)) + kPipe;
+    }
+    return text;
+}
+
+QStringList SplitGridRow::cells() const {
+    return {target ? QStringLiteral("TARGET SPLITS") : stroke,
+            QString::number(distance),
+            short_date(date),
+            time,
+            QString::number(splitDistance),
+            splits};
+}
+
+SplitGrid split_grid(const std::vector<TargetSplitsRow>& targets,
+                     const std::vector<LoggedSplits>& logged, SplitMode mode, int shownSplits) {
+    SplitGrid grid;
+    if (logged.empty()) return grid;
+    for (const TargetSplitsRow& target : targets) {
+        SplitGridRow row;
+        row.target = true;
+        row.stroke = target.stroke;
+        row.distance = target.distance;
+        row.date = target.date;
+        row.time = target.targettime;
+        row.splitDistance = target.splitDistance;
+        const SplitValues values =
+            mode == SplitMode::Cumulative ? running_totals(target.times) : target.times;
+        row.splits = split_time_text(values, shownSplits, kPipe);
+        grid.rows.push_back(std::move(row));
+    }
+    for (const LoggedSplits& entry : logged) {
+        const SplitTimesRow& swim = entry.row;
+        SplitGridRow row;
+        row.stroke = swim.stroke;
+        row.distance = swim.distance;
+        row.date = swim.date;
+        row.time = swim.swimtime;
+        row.splitDistance = swim.splitDistance;
+        switch (mode) {
+            case SplitMode::Individual:
+                row.splits = split_time_text(swim.times, shownSplits, kPipe);
+                break;
+            case SplitMode::Cumulative:
+                row.splits = split_time_text(running_totals(swim.times), shownSplits, kPipe);
+                break;
+            case SplitMode::Percent:
+                row.splits = split_percent_text(swim.times, shownSplits, swim.total);
+                break;
+        }
+        grid.rows.push_back(std::move(row));
+        ++grid.found;
+    }
+    return grid;
+}
+
+SplitGrid fill_split_grid(Database& db, const SplitSelection& selection, SplitOrder order,
+                          SplitMode mode) {
+    const std::vector<LoggedSplits> logged = read_logged_splits(db, selection, order);
+    if (logged.empty()) return {};
+    return split_grid(read_target_splits(db, selection), logged, mode,
+                      shown_split_count(selection.distance, selection.splitDistance));
+}
+
+QString split_status_text(int found, const QString& swimmer) {
+    if (found == 0) return QStringLiteral("No Split Time found for ") + swimmer;
+    return QString::number(found) + QStringLiteral(" Split Times found for ") + swimmer;
+}
+
+std::vector<QStringList> target_split_table(AppContext& app, const QString& swimmer,
+                                            const QString& course) {
+    std::vector<QStringList> rows;
+    for (const QString& stroke : kStandardStrokes) {
+        for (int distance : kStandardDistances) {
+            BestTime best;
+            lookup_best_time(app, swimmer, stroke, distance, course, best);
+            TargetTime target;
+            lookup_target_time(app.swim_db, swimmer, stroke, distance, course, target);
+            const QString targetDate =
+                target.time_text == kTargetNotSet ? QString() : short_date(target.date);
+            for (int splitDistance : {50, 100}) {
+                const SplitSelection selection{swimmer, stroke, distance, course, splitDistance};
+                const std::vector<TargetSplitsRow> stored =
+                    read_target_splits(app.swim_db, selection);
+                const int count = shown_split_count(distance, splitDistance);
+                QString individual;
+                QString cumulative;
+                for (const TargetSplitsRow& row : stored) {
+                    individual += split_time_text(row.times, count, kThreeBlanks);
+                    cumulative += split_time_text(running_totals(row.times), count, kThreeBlanks);
+                }
+                const QStringList event = {
+                    stroke,         QString::number(distance), QString::number(splitDistance),
+                    best.time_text, target.time_text,          targetDate};
+                if (!individual.isEmpty()) rows.push_back(event + QStringList{individual});
+                if (!cumulative.isEmpty()) {
+                    rows.push_back(event + QStringList{cumulative});
+                    rows.push_back(QStringList(7));
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+QStringList SplitListRow::cells() const {
+    return {QString::number(distance),      stroke, short_date(date),        swimtime,
+            QString::number(splitDistance), splits, QString::number(counter)};
+}
+
+std::vector<SplitListRow> splits_to_delete(Database& db, const SplitSelection& selection) {
+    const int count = shown_split_count(selection.distance, selection.splitDistance);
+    std::vector<SplitListRow> rows;
+    for (const LoggedSplits& logged : read_logged_splits(db, selection, SplitOrder::ByDate)) {
+        SplitListRow row;
+        row.counter = logged.counter;
+        row.distance = logged.row.distance;
+        row.stroke = logged.row.stroke;
+        row.date = logged.row.date;
+        row.swimtime = logged.row.swimtime;
+        row.splitDistance = logged.row.splitDistance;
+        for (int n = 0; n < count; ++n) {
+            row.splits += time_text(logged.row.times[std::size_t(n)]) + kThreeBlanks;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString split_deletion_question(const QString& time, const QString& date) {
+    return QStringLiteral("Are you sure you want to delete this Split Time of ") + time +
+           QLatin1Char('\n') + QStringLiteral("Logged on ") + date + QStringLiteral(" ?");
+}
