@@ -7,6 +7,7 @@
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "common/SwimTime.h"
+#include "platform/Services.h"
 #include "store/RecordQueries.h"
 
 namespace {
@@ -114,6 +115,55 @@ SplitGrid fill_split_grid(Database& db, const SplitSelection& selection, SplitOr
 QString split_status_text(int found, const QString& swimmer) {
     if (found == 0) return QStringLiteral("No Split Time found for ") + swimmer;
     return QString::number(found) + QStringLiteral(" Split Times found for ") + swimmer;
+}
+
+QStringList wrap_splits(const QString& splits, int width) {
+    QStringList lines;
+    QString line;
+    QString piece;
+    for (const QChar c : splits) {
+        piece += c;
+        if (c != QLatin1Char('|')) continue;
+        if (!line.isEmpty() && line.size() + piece.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += piece;
+        piece.clear();
+    }
+    line += piece;
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+bool print_split_grid(PrinterService& printer, const QStringList& heading, const SplitGrid& grid) {
+    std::unique_ptr<PrintDocument> document =
+        printer.begin(QPageLayout::Landscape, QStringLiteral("Show Splits."));
+    if (!document) return false;
+    // Columns in characters: stroke, distance, date, time, split, splits.
+    const QList<int> tabs = {0, 16, 22, 34, 44, 50};
+    constexpr int kSplitsWidth = 110;
+    document->setFont(QStringLiteral("DejaVu Sans"), 12);
+    document->setBold(true);
+    for (const QString& line : heading) document->printLine(line);
+    document->setBold(false);
+    document->setFont(QStringLiteral("DejaVu Sans"), 8);
+    document->printLine(QString());
+    document->printColumns(
+        {QStringLiteral("Stroke"), QStringLiteral("Dist"), QStringLiteral("Date"),
+         QStringLiteral("Time"), QStringLiteral("Split"), QStringLiteral("Split Times")},
+        tabs);
+    document->drawLine();
+    for (const SplitGridRow& row : grid.rows) {
+        QStringList cells = row.cells();
+        const QStringList splits = wrap_splits(cells.takeLast(), kSplitsWidth);
+        cells << splits.value(0);
+        document->printColumns(cells, tabs);
+        for (qsizetype n = 1; n < splits.size(); ++n) {
+            document->printColumns({splits[n]}, {tabs.last()});
+        }
+    }
+    return document->endDoc();
 }
 
 std::vector<QStringList> target_split_table(AppContext& app, const QString& swimmer,

@@ -8,6 +8,7 @@
 #include "targetsplits/SplitRows.h"
 
 class Database;
+class PrinterService;
 struct AppContext;
 
 // What the split screens show: the logged splits under the target splits of an
@@ -75,6 +76,16 @@ QString split_status_text(int found, const QString& swimmer);
 inline int chosen_split_distance(bool hundred) {
     return hundred ? 100 : 50;
 }
+
+// Prints the display in landscape on a fresh printer set-up: the heading
+// lines, the column heads, then each row, its splits carried on to further
+// lines when they are too wide for one. Returns false when the printer dialog
+// was cancelled or the print failed.
+bool print_split_grid(PrinterService& printer, const QStringList& heading, const SplitGrid& grid);
+
+// The split texts of a row cut into lines of at most `width` characters, at
+// the end of a split.
+QStringList wrap_splits(const QString& splits, int width);
 
 // --- The target-split table ---------------------------------------------
 

@@ -61,6 +61,21 @@ TEST(SplitText, NumberOfSplitsShownStopsAtThirty) {
     EXPECT_EQ(text.count(QLatin1Char('|')), 30);
 }
 
+TEST(SplitPrint, LongRowsCarryOnAtTheEndOfASplit) {
+    SplitValues all{};
+    all.fill(6543);
+    const QString text = split_time_text(all, 30, QStringLiteral("|"));
+    const QStringList lines = wrap_splits(text, 100);
+    EXPECT_EQ(lines.join(QString()), text);
+    for (const QString& line : lines) {
+        EXPECT_LE(line.size(), 100);
+        EXPECT_TRUE(line.endsWith(QLatin1Char('|')));
+    }
+    EXPECT_EQ(lines.size(), 3);
+    EXPECT_EQ(wrap_splits(kNotAvailable, 100), QStringList{kNotAvailable});
+    EXPECT_TRUE(wrap_splits(QString(), 100).isEmpty());
+}
+
 class SplitStore : public ScreenTest {
 protected:
     SplitStore() {
