@@ -65,8 +65,16 @@ void TextRowsModel::attach(QTableView* view) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setWordWrap(false);
-    for (int column = 0; column < columnCount(); ++column) {
-        const int twips = m_columns[std::size_t(column)].widthTwips;
-        if (twips > 0) view->setColumnWidth(column, twips / 15);
-    }
+    // The set widths are where columns start: a column grows to fit its
+    // heading and cells, so nothing is cut off at larger fonts.
+    const auto fit = [this, view] {
+        for (int column = 0; column < columnCount(); ++column) {
+            const int twips = m_columns[std::size_t(column)].widthTwips;
+            const int set = twips > 0 ? twips / 15 : view->horizontalHeader()->defaultSectionSize();
+            view->resizeColumnToContents(column);
+            if (view->columnWidth(column) < set) view->setColumnWidth(column, set);
+        }
+    };
+    fit();
+    connect(this, &QAbstractItemModel::modelReset, view, fit);
 }
