@@ -100,10 +100,10 @@ void Frmdeletesplits::Cmdgettimes_Click() {
     }
     m_model->clear();
     s.found_counter = 0;
-    const std::vector<SplitListRow> found = splits_to_delete(db(), chosen);
+    const std::vector<LoggedSplitsListRow> found = splits_to_delete(db(), chosen);
     std::vector<QStringList> rows;
     std::vector<QVariant> keys;
-    for (const SplitListRow& row : found) {
+    for (const LoggedSplitsListRow& row : found) {
         rows.push_back(row.cells());
         keys.emplace_back(row.counter);
     }

@@ -202,16 +202,16 @@ std::vector<QStringList> target_split_table(AppContext& app, const QString& swim
     return rows;
 }
 
-QStringList SplitListRow::cells() const {
+QStringList LoggedSplitsListRow::cells() const {
     return {QString::number(distance),      stroke, short_date(date),        swimtime,
             QString::number(splitDistance), splits, QString::number(counter)};
 }
 
-std::vector<SplitListRow> splits_to_delete(Database& db, const SplitSelection& selection) {
+std::vector<LoggedSplitsListRow> splits_to_delete(Database& db, const SplitSelection& selection) {
     const int count = shown_split_count(selection.distance, selection.splitDistance);
-    std::vector<SplitListRow> rows;
+    std::vector<LoggedSplitsListRow> rows;
     for (const LoggedSplits& logged : read_logged_splits(db, selection, SplitOrder::ByDate)) {
-        SplitListRow row;
+        LoggedSplitsListRow row;
         row.counter = logged.counter;
         row.distance = logged.row.distance;
         row.stroke = logged.row.stroke;

@@ -99,7 +99,7 @@ std::vector<QStringList> target_split_table(AppContext& app, const QString& swim
 
 // --- Deleting logged splits ---------------------------------------------
 
-struct SplitListRow {
+struct LoggedSplitsListRow {
     qint64 counter = 0;  // the key the row is deleted by
     int distance = 0;
     QString stroke;
@@ -114,7 +114,7 @@ struct SplitListRow {
 };
 
 // The logged sets of splits of an event, newest swim first. Throws DbError.
-std::vector<SplitListRow> splits_to_delete(Database& db, const SplitSelection& selection);
+std::vector<LoggedSplitsListRow> splits_to_delete(Database& db, const SplitSelection& selection);
 
 // The question asked before a set of splits is deleted.
 QString split_deletion_question(const QString& time, const QString& date);

@@ -40,8 +40,8 @@ QStringList TargetVsBestRow::cells() const {
             description};
 }
 
-std::vector<TargetVsBestRow> targets_against_best(AppContext& app, const QString& swimmer,
-                                                  const QString& course) {
+std::vector<TargetVsBestRow> targets_vs_best_table(AppContext& app, const QString& swimmer,
+                                                   const QString& course) {
     std::vector<TargetVsBestRow> rows;
     for (const QString& stroke : kStandardStrokes) {
         for (int distance : kStandardDistances) {

@@ -31,5 +31,5 @@ struct TargetVsBestRow {
 
 // One row per standard event with a target, a best time or both, in the order
 // of the strokes and distances. Throws DbError.
-std::vector<TargetVsBestRow> targets_against_best(AppContext& app, const QString& swimmer,
-                                                  const QString& course);
+std::vector<TargetVsBestRow> targets_vs_best_table(AppContext& app, const QString& swimmer,
+                                                   const QString& course);

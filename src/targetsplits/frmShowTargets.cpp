@@ -69,7 +69,7 @@ void frmShowTargets::get_all_data() {
                                          m_ui->optscy->isChecked());
     std::vector<QStringList> rows;
     for (const TargetVsBestRow& row :
-         targets_against_best(app(), m_ui->CmbSwimmer->currentText(), course)) {
+         targets_vs_best_table(app(), m_ui->CmbSwimmer->currentText(), course)) {
         rows.push_back(row.cells());
     }
     m_model->setRows(std::move(rows));

@@ -148,10 +148,10 @@ TEST_F(SplitStore, TargetsAloneShowNothing) {
 }
 
 TEST_F(SplitStore, DeleteListNewestFirstWithKeysAndFullTimes) {
-    const std::vector<SplitListRow> rows = splits_to_delete(db, {kAnn, kFree, 200, kSC, 50});
+    const std::vector<LoggedSplitsListRow> rows = splits_to_delete(db, {kAnn, kFree, 200, kSC, 50});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].splits, QStringLiteral("00:30.00   00:30.00   00:30.00   00:30.00   "));
-    const std::vector<SplitListRow> hundred = splits_to_delete(db, freestyle200);
+    const std::vector<LoggedSplitsListRow> hundred = splits_to_delete(db, freestyle200);
     ASSERT_EQ(hundred.size(), 3u);
     EXPECT_EQ(hundred[0].counter, noTotal);
     EXPECT_EQ(hundred[1].counter, slow);
@@ -249,7 +249,7 @@ TEST_F(SplitStore, TargetsAgainstBestRows) {
     program.addTime(kAnn, kFly, 100, kLC, 7000, {2026, 4, 4});
     addTarget(db, kAnn, kFree, 100, kSC, 6000, {2026, 8, 1});  // other course
 
-    const std::vector<TargetVsBestRow> rows = targets_against_best(app, kAnn, kLC);
+    const std::vector<TargetVsBestRow> rows = targets_vs_best_table(app, kAnn, kLC);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].cells(), (QStringList{kFly, "100", "00:00.00", "02/09/2026", "", "01:10.00",
                                             "04/04/2026", "n/a", ""}))
@@ -260,7 +260,7 @@ TEST_F(SplitStore, TargetsAgainstBestRows) {
                                             "02/04/2026", "0.5 s ahead.(-0.77%)", "County"}));
     EXPECT_EQ(rows[3].cells(), (QStringList{kFree, "200", "02:10.00", "01/09/2026", "", "no time",
                                             "", "", "Nationals"}));
-    EXPECT_TRUE(targets_against_best(app, kAnn, QStringLiteral("SY")).empty());
+    EXPECT_TRUE(targets_vs_best_table(app, kAnn, QStringLiteral("SY")).empty());
 }
 
 }  // namespace
