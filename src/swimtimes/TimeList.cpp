@@ -99,10 +99,13 @@ std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims) 
 std::vector<TimeListLine> best_time_lines(AppContext& app, const QString& swimmer,
                                           const QString& course) {
     std::vector<TimeListLine> lines;
+    BestTimeFinder finder(app.swim_db);
     for (const QString& stroke : kStandardStrokes) {
         for (int distance : kStandardDistances) {
-            BestTime best;
-            if (!lookup_best_time(app, swimmer, stroke, distance, course, best)) continue;
+            const std::optional<BestTime> found = finder.find(swimmer, stroke, distance, course);
+            app.state.best_total = best_total_after(found);
+            if (!found) continue;
+            const BestTime& best = *found;
             LoggedSwim swim;
             swim.fullname = swimmer;
             swim.distance = distance;
