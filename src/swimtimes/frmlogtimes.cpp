@@ -306,7 +306,7 @@ bool frmlogtimes::load() {
 }
 
 void frmlogtimes::showEditRow() {
-    const std::optional<SwimRow> row = read_swim_time(db(), state().edit_time_key);
+    const std::optional<SwimRow> row = time_row_by_key(db(), state().edit_time_key);
     if (!row) {
         state().edit_time_key = 0;
         return;
@@ -321,7 +321,8 @@ void frmlogtimes::showEditRow() {
     Txtmemo->setPlainText(row->memo);
     chooseCourse(row->course);
     clearPlaces();
-    if (row->position >= 1 && row->position <= 8) Options[row->position - 1]->setChecked(true);
+    const int place = row->position.value_or(0);
+    if (place >= 1 && place <= 8) Options[place - 1]->setChecked(true);
     const TimeParts parts = reverse_time(row->total);
     txtminutes->setText(parts.minutes);
     Txtseconds->setText(parts.seconds);
