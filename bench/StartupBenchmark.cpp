@@ -23,6 +23,7 @@
 #include "common/AppContext.h"
 #include "common/DatabasePassword.h"
 #include "common/Events.h"
+#include "common/ProgramFolder.h"
 #include "platform/QtServices.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
@@ -85,6 +86,9 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs) {
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));
 
+    // Declared before the context, as the program does: the folder stays locked
+    // until the database is closed.
+    ProgramFolderLock folderLock;
     AppContext app;
     app.program_folder = folder;
     Services services = make_qt_services();
@@ -92,7 +96,7 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs) {
     services.messages = std::make_unique<SilentMessages>();
     app.services = &services;
 
-    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
     if (!window || !window->isVisible()) {
         std::fprintf(stderr, "The main window did not open.\n");
         return 1;
