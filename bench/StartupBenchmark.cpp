@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -28,12 +29,14 @@
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
 #include "store/DataStore.h"
+#include "swimtimes/FrmDeletetimes.h"
 #include "swimtimes/FrmShowtimes.h"
 #include "swimtimes/TimeList.h"
 
 namespace {
 
 constexpr int kRuns = 7;
+constexpr int kDeleteListRuns = 3;
 constexpr double kStartupGoalSeconds = 0.3;
 constexpr double kMemoryGoalMb = 150;
 const BenchShape kShape = {"100k times, one swimmer", 1, 100000, 20000};
@@ -78,8 +81,10 @@ public:
     }
 };
 
-// One start: prints "startup <seconds> startup_mb <MB> list_rows <rows> peak_mb <MB>".
-int child(int argc, char** argv, const QString& folder, qint64 startNs) {
+// One start with the longest list of `list` ("show": the time list, "delete":
+// the delete list) open: prints "startup <seconds> startup_mb <MB> list_rows
+// <rows> peak_mb <MB>".
+int child(int argc, char** argv, const QString& folder, qint64 startNs, const QString& list) {
     qputenv("KESTROVA_HOME", folder.toLocal8Bit());
     qputenv("KESTROVA_DB_PASSWORD", kDefaultDatabasePassword.toLatin1());
     QApplication application(argc, argv);
@@ -105,19 +110,36 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs) {
     const double startupMb = peakMemoryMb();
 
     // The longest time list: every stroke and distance of the course that holds
-    // the most times.
-    FrmShowtimes list(app, window.get());
-    list.load();
-    list.CmbSwimmer->setCurrentText(bench_swimmer_name(0));
-    list.CmbStroke->setCurrentIndex(list.CmbStroke->findText(kAllStrokes));
-    list.cmbDistance->setCurrentIndex(list.cmbDistance->findText(kAllDistances));
+    // the most times, on the time list or on the delete list.
     int longest = 0;
-    for (QRadioButton* course : {list.optsc, list.Optlc, list.optscy}) {
-        course->setChecked(true);
-        list.cmdshowtimes->click();
-        longest = std::max(longest, list.MSFlexGrid1->rowCount());
+    std::unique_ptr<Screen> screen;
+    const auto chooseAll = [](QComboBox* swimmer, QComboBox* strokes, QComboBox* distances) {
+        swimmer->setCurrentText(bench_swimmer_name(0));
+        strokes->setCurrentIndex(strokes->findText(kAllStrokes));
+        distances->setCurrentIndex(distances->findText(kAllDistances));
+    };
+    if (list == QLatin1String("delete")) {
+        auto* deleteList = new FrmDeletetimes(app, window.get());
+        screen.reset(deleteList);
+        deleteList->load();
+        chooseAll(deleteList->CmbSwimmer, deleteList->CmbStroke, deleteList->cmbDistance);
+        for (QRadioButton* course : {deleteList->optsc, deleteList->Optlc, deleteList->optscy}) {
+            course->setChecked(true);
+            deleteList->Cmdgettimes->click();
+            longest = std::max(longest, deleteList->ListView1->topLevelItemCount());
+        }
+    } else {
+        auto* timeList = new FrmShowtimes(app, window.get());
+        screen.reset(timeList);
+        timeList->load();
+        chooseAll(timeList->CmbSwimmer, timeList->CmbStroke, timeList->cmbDistance);
+        for (QRadioButton* course : {timeList->optsc, timeList->Optlc, timeList->optscy}) {
+            course->setChecked(true);
+            timeList->cmdshowtimes->click();
+            longest = std::max(longest, timeList->MSFlexGrid1->rowCount());
+        }
     }
-    list.show();
+    screen->show();
     QApplication::processEvents();
     std::printf("startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f\n", startup, startupMb,
                 longest, peakMemoryMb());
@@ -132,8 +154,9 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && qstrcmp(argv[1], "--child") == 0) {
-        return child(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
+    if (argc == 5 && qstrcmp(argv[1], "--child") == 0) {
+        return child(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong(),
+                     QString::fromLatin1(argv[4]));
     }
 
     QTemporaryDir folder;
@@ -146,9 +169,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> startups, startupMbs, peaks;
-    int rows = 0;
-    for (int run = 0; run < kRuns; ++run) {
+    // One start of the program with a time list ("show" or "delete") filled;
+    // false when it failed.
+    struct Start {
+        double startup = 0;
+        double startupMb = 0;
+        int rows = 0;
+        double peakMb = 0;
+    };
+    const auto start = [&](const QString& list, Start& result) {
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -156,25 +185,46 @@ int main(int argc, char** argv) {
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         }
         process.setProcessEnvironment(environment);
-        const qint64 start = monotonicNs();
+        const qint64 startNs = monotonicNs();
         process.start(QString::fromLocal8Bit(argv[0]),
-                      {QStringLiteral("--child"), folder.path(), QString::number(start)});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+                      {QStringLiteral("--child"), folder.path(), QString::number(startNs), list});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0) return false;
+        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+        if (fields.size() != 8) return false;
+        result = {fields[1].toDouble(), fields[3].toDouble(), fields[5].toInt(),
+                  fields[7].toDouble()};
+        return true;
+    };
+
+    std::vector<double> startups, startupMbs, showPeaks, deletePeaks;
+    int showRows = 0;
+    int deleteRows = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        Start result;
+        if (!start(QStringLiteral("show"), result)) {
             std::fprintf(stderr, "Run %d failed.\n", run + 1);
             return 1;
         }
-        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 8) return 1;
-        startups.push_back(fields[1].toDouble());
-        startupMbs.push_back(fields[3].toDouble());
-        rows = fields[5].toInt();
-        peaks.push_back(fields[7].toDouble());
+        startups.push_back(result.startup);
+        startupMbs.push_back(result.startupMb);
+        showPeaks.push_back(result.peakMb);
+        showRows = result.rows;
+    }
+    for (int run = 0; run < kDeleteListRuns; ++run) {
+        Start result;
+        if (!start(QStringLiteral("delete"), result)) {
+            std::fprintf(stderr, "Delete-list run %d failed.\n", run + 1);
+            return 1;
+        }
+        deletePeaks.push_back(result.peakMb);
+        deleteRows = result.rows;
     }
     std::printf(
         "%s: %d runs. Start-up (exec to main window shown, no pause) median %.3f s "
-        "(goal <= %g s), peak memory at start-up %.0f MB; with the longest time list "
-        "(%d rows) open %.0f MB (goal <= %g MB)\n",
-        kShape.name, kRuns, median(startups), kStartupGoalSeconds, median(startupMbs), rows,
-        median(peaks), kMemoryGoalMb);
+        "(goal <= %g s), peak memory at start-up %.0f MB. Peak memory (goal <= %g MB) "
+        "with the longest time list open (%d rows) %.0f MB, with the longest delete "
+        "list open (%d rows) %.0f MB\n",
+        kShape.name, kRuns, median(startups), kStartupGoalSeconds, median(startupMbs),
+        kMemoryGoalMb, showRows, median(showPeaks), deleteRows, median(deletePeaks));
     return 0;
 }
