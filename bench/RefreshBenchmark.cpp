@@ -20,11 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "common/AppContext.h"
 #include "common/DatabasePassword.h"
 #include "common/Events.h"
 #include "common/Periods.h"
 #include "common/SwimTime.h"
+#include "screenkit/AppContext.h"
 #include "shell/FrontScreen.h"
 #include "store/DataStore.h"
 #include "store/Database.h"

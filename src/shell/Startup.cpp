@@ -2,9 +2,10 @@
 
 #include <QApplication>
 
-#include "common/AppContext.h"
 #include "common/DatabasePassword.h"
 #include "platform/Services.h"
+#include "screenkit/AppContext.h"
+#include "screenkit/AppServices.h"
 #include "shell/FrmMain.h"
 #include "shell/frmSplash.h"
 #include "store/DataStore.h"

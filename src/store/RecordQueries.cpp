@@ -1,7 +1,7 @@
 #include "store/RecordQueries.h"
 
-#include "common/AppContext.h"
 #include "common/Events.h"
+#include "screenkit/AppContext.h"
 #include "store/Database.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/InputFilters.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "store/Database.h"
 #include "swimmerlog/SwimmerPicture.h"
 #include "swimmerlog/SwimmerRecords.h"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/Dates.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
 #include "swimmerlog/SwimmerPicture.h"

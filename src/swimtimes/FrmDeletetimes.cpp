@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "common/Events.h"
-#include "common/InputFilters.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "swimtimes/DeleteTimes.h"
 #include "swimtimes/TimeSelectionControls.h"
 #include "swimtimes/frmlogtimes.h"

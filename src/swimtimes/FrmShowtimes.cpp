@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "common/Events.h"
-#include "common/InputFilters.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "swimtimes/TimeSelectionControls.h"
 #include "targetsplits/frmlogsplits.h"
 

@@ -15,9 +15,9 @@
 
 #include "common/Dates.h"
 #include "common/Events.h"
-#include "common/InputFilters.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "targetsplits/frmlogsplits.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "shell/WebSite.h"
 #include "shell/frmmaintaincontrol.h"
 #include "store/ControlRow.h"

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "common/AppContext.h"
+#include "screenkit/AppContext.h"
 
 // A temporary program folder with a fresh database, opened with the default
 // password, and the AppContext that screens and queries work with.

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 #include "swimtimes/DeleteTimes.h"

@@ -3,7 +3,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 #include "swimtimes/FrmShowtimes.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "support/ScreenTest.h"
 #include "targetsplits/SplitEntry.h"
 #include "targetsplits/frmlogsplits.h"

@@ -1,4 +1,4 @@
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 #include <QKeyEvent>
 #include <QScreen>

@@ -2,8 +2,9 @@
 
 #include <QDialog>
 
-#include "common/AppContext.h"
 #include "platform/Services.h"
+#include "screenkit/AppContext.h"
+#include "screenkit/AppServices.h"
 
 // The base of every modal screen: it knows the program's AppContext, its help
 // topic, and how to reach the services. The constructor builds the controls;

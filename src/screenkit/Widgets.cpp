@@ -1,4 +1,4 @@
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
-#include "common/AppContext.h"
-#include "common/InputFilters.h"
+#include "screenkit/AppContext.h"
+#include "screenkit/KeyFilters.h"
 #include "store/ControlRow.h"
 #include "store/Swimmers.h"
 
