@@ -15,9 +15,9 @@
 
 #include "common/Dates.h"
 #include "common/Formats.h"
-#include "common/InputFilters.h"
-#include "platform/Widgets.h"
-#include "swimtimes/SwimTimeLog.h"
+#include "common/TimeBoxes.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 
 namespace {
 
