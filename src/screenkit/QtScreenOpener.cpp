@@ -7,7 +7,7 @@ namespace {
 class QtScreenOpener : public ScreenOpener {
 public:
     void open(Screen& screen) override {
-        if (!screen.load()) return;
+        if (!screen.guardedLoad()) return;
         screen.exec();
     }
 };

@@ -9,6 +9,12 @@ Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
+bool Screen::guardedLoad() {
+    bool loaded = false;
+    guarded(QStringLiteral("load"), [&] { loaded = load(); });
+    return loaded;
+}
+
 void Screen::showHelp() {
     services().help->showTopic(m_helpContext);
 }

@@ -163,23 +163,22 @@ FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent) : Screen(app, paren
 
     lay_out_time_grid();
 
-    connect(cmdshowtimes, &QPushButton::clicked, this, [this] { fill_time_list(); });
-    connect(Cmdjustpbs, &QPushButton::clicked, this, [this] {
+    on(cmdshowtimes, &QPushButton::clicked, [this] { fill_time_list(); });
+    on(Cmdjustpbs, &QPushButton::clicked, [this] {
         clearGrid();
         lay_out_time_grid();
         MSFlexGrid1->setColumnHidden(kImprovementColumn, true);
         just_pbs();
     });
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(CmdQuit, &QPushButton::clicked, this, [this] { close(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(CmdQuit, &QPushButton::clicked, [this] { close(); });
     for (QComboBox* list : {CmbSwimmer, CmbStroke, cmbDistance}) {
-        connect(list, &QComboBox::activated, this, [this] { selectionChanged(); });
+        on(list, &QComboBox::activated, [this] { selectionChanged(); });
     }
     for (QRadioButton* option : {optsc, Optlc, optscy, Optsortbytime, optorderbydate}) {
-        connect(option, &QRadioButton::clicked, this, [this] { selectionChanged(); });
+        on(option, &QRadioButton::clicked, [this] { selectionChanged(); });
     }
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this,
-            [this](int row, int) { gridClicked(row); });
+    on(MSFlexGrid1, &QTableWidget::cellClicked, [this](int row, int) { gridClicked(row); });
 }
 
 bool FrmShowtimes::load() {
