@@ -36,6 +36,7 @@
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "store/Swimmers.h"
+#include "swimtimes/OpenLogTimes.h"
 
 namespace {
 
@@ -689,19 +690,18 @@ void FrmMain::matrixClicked(int row, int column) {
     if (!make) return;
 
     ProgramState& state = m_app.state;
-    state.current_swimmer = name;
-    state.current_stroke = state.pb_strokes[size_t(column + 1)];
-    state.current_distance = state.pb_distances[size_t(row + 1)];
     if (choice == MatrixChoice::LogTime) {
-        state.fast_log = 1;
-        const QString course = courseCode();
-        if (!course.isEmpty()) state.current_course = course;
+        open_logtimes(m_app, this,
+                      {name, state.pb_strokes[size_t(column + 1)],
+                       state.pb_distances[size_t(row + 1)], courseCode(), true, 0});
+    } else {
+        state.current_swimmer = name;
+        state.current_stroke = state.pb_strokes[size_t(column + 1)];
+        state.current_distance = state.pb_distances[size_t(row + 1)];
+        std::unique_ptr<Screen> screen = make(m_app, this);
+        m_app.services->opener->open(*screen);
     }
-    std::unique_ptr<Screen> screen = make(m_app, this);
-    m_app.services->opener->open(*screen);
-    screen.reset();
     refresh_front_screen();
-    if (choice == MatrixChoice::LogTime) state.fast_log = 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -16,8 +16,8 @@
 #include "screenkit/KeyFilters.h"
 #include "screenkit/Widgets.h"
 #include "swimtimes/DeleteTimes.h"
+#include "swimtimes/OpenLogTimes.h"
 #include "swimtimes/TimeSelectionControls.h"
-#include "swimtimes/frmlogtimes.h"
 
 namespace {
 
@@ -273,11 +273,11 @@ void FrmDeletetimes::Cmdedit_Click() {
     }
     const qint64 key = selectedKey();
     if (key == 0) return;
-    // The log-time screen opens on this swim and amends it; it sets the key back
-    // to 0 itself. The list is fetched again to show the amended values.
-    state().edit_time_key = qint32(key);
-    frmlogtimes logTimes(app(), this);
-    openScreen(logTimes);
+    // The log-time screen opens on this swim and amends it. The list is fetched
+    // again to show the amended values.
+    LogTimeHandOver handOver;
+    handOver.editTimeKey = qint32(key);
+    open_logtimes(app(), this, handOver);
     Cmdgettimes_Click();
 }
 

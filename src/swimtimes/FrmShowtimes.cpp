@@ -18,7 +18,7 @@
 #include "screenkit/KeyFilters.h"
 #include "screenkit/Widgets.h"
 #include "swimtimes/TimeSelectionControls.h"
-#include "targetsplits/frmlogsplits.h"
+#include "targetsplits/OpenLogSplits.h"
 
 namespace {
 
@@ -372,8 +372,9 @@ void FrmShowtimes::logSplits(int row) {
         return;
     }
     // The split screen changes nothing of this screen, so nothing is refreshed.
-    frmlogsplits splits(app(), this);
-    openScreen(splits);
+    open_logsplits(app(), this,
+                   {swim->fullname, swim->stroke, QString::number(swim->distance), swim->course,
+                    swim->total, swim->swimtime, swim->date});
 }
 
 void FrmShowtimes::setStatus(const QString& text) {

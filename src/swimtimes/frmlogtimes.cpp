@@ -20,7 +20,7 @@
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
-#include "targetsplits/frmlogsplits.h"
+#include "targetsplits/OpenLogSplits.h"
 
 namespace {
 
@@ -611,14 +611,9 @@ void frmlogtimes::offerSplits(const SwimRow& row) {
             QStringLiteral("Do you want to Log split times for this swim?"))) {
         return;
     }
-    state().current_swimmer = row.fullname;
-    state().current_stroke = row.stroke;
-    state().current_distance = cmbDistance->currentText();
-    state().logged_total = float(row.total);
-    state().logged_swimtime = row.swimtime;
-    state().logged_date = iso_date(row.date);
-    frmlogsplits splits(app(), this);
-    openScreen(splits);
+    open_logsplits(app(), this,
+                   {row.fullname, row.stroke, cmbDistance->currentText(), QString(), row.total,
+                    row.swimtime, row.date});
 }
 
 void frmlogtimes::leaveEditMode() {
