@@ -11,11 +11,6 @@
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 
-// Readable failure output for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kSaved = QStringLiteral("Control details have been saved.");

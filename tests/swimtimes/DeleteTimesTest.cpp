@@ -8,11 +8,6 @@
 #include "swimtimes/DeleteTimes.h"
 #include "swimtimes/FrmDeletetimes.h"
 
-// Readable failures: a QString prints as its text.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kAnn = QStringLiteral("Ann Lee");

@@ -9,11 +9,6 @@
 #include "swimtimes/FrmShowtimes.h"
 #include "swimtimes/TimeList.h"
 
-// Readable failures: a QString prints as its text.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kAnn = QStringLiteral("Ann Lee");
@@ -65,10 +60,10 @@ protected:
     }
 
     void setDefaults(const QString& swimmer, const QString& course) {
-        ControlRow row = read_control(db).value_or(ControlRow{});
-        row.defaultswimmer = swimmer;
-        row.defaultcourse = course;
-        save_control(db, row);
+        program.setControl([&](ControlRow& row) {
+            row.defaultswimmer = swimmer;
+            row.defaultcourse = course;
+        });
     }
 
     // Ann's swims: one backstroke 50, three backstroke 100s, freestyle 1500 and
