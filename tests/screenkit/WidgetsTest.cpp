@@ -1,0 +1,117 @@
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "screenkit/ButtonRow.h"
+#include "screenkit/CourseOptions.h"
+#include "screenkit/TimeEntry.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+TEST(CourseOptions, CodesAndButtonsGoBothWays) {
+    CourseOptions options;
+    options.setObjectNames("optsc", "Optlc", "OptSCY");
+    options.setCaptions("Short  -25m", "Long  -50m", "Short -25yds");
+    struct Case {
+        const char* code;
+        const char* checked;  // object name, empty for none
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {"SC", "optsc", "SC"},  {"LC", "Optlc", "LC"}, {"SY", "OptSCY", "SY"},
+        {"sy", "OptSCY", "SY"}, {"", "", ""},          {"XX", "", ""},
+    };
+    for (const Case& c : cases) {
+        options.setCourse(c.code);
+        EXPECT_EQ(options.course(), c.readBack) << c.code;
+        for (auto* button : options.findChildren<QRadioButton*>()) {
+            EXPECT_EQ(button->isChecked(), button->objectName() == c.checked)
+                << c.code << " " << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(options.option("LC")->text(), "Long  -50m");
+}
+
+TEST(CourseOptions, AClickReportsTheChosenCode) {
+    CourseOptions options;
+    options.show();
+    QStringList chosen;
+    QObject::connect(&options, &CourseOptions::courseChosen,
+                     [&](const QString& code) { chosen << code; });
+    QTest::mouseClick(options.option("SY"), Qt::LeftButton);
+    QTest::mouseClick(options.option("SC"), Qt::LeftButton);
+    EXPECT_EQ(chosen, QStringList({"SY", "SC"}));
+    EXPECT_EQ(options.course(), "SC");
+}
+
+TEST(TimeEntry, TidiesTotalsAndChecksRanges) {
+    struct Case {
+        const char* minutes;
+        const char* seconds;
+        const char* hundredths;
+        bool inRange;
+        qint64 total;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1", "5", "3", true, 6530, ""},
+        {"", "", "", true, 0, ""},
+        {"59", "59", "99", true, 359999, ""},
+        {"60", "0", "0", false, 0, "You can not enter a value of more than 59 minutes."},
+        {"0", "60", "0", false, 0, "You can not enter a value of more than 59 seconds."},
+    };
+    for (const Case& c : cases) {
+        TimeEntry entry;
+        QStringList messages;
+        entry.setMessageSink([&](const QString& m) { messages << m; });
+        entry.box(TimeBox::Minutes)->setText(c.minutes);
+        entry.box(TimeBox::Seconds)->setText(c.seconds);
+        entry.box(TimeBox::Hundredths)->setText(c.hundredths);
+        EXPECT_EQ(entry.checkRanges(), c.inRange) << c.minutes << ":" << c.seconds;
+        if (c.inRange) {
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_EQ(entry.tidy().total, c.total);
+            EXPECT_EQ(entry.total(), c.total);
+        } else {
+            EXPECT_EQ(messages, QStringList{c.message});
+        }
+    }
+    TimeEntry entry;
+    entry.setTotal(6530);
+    EXPECT_EQ(entry.tidy().text, "01:05.30");
+    EXPECT_TRUE(entry.findChild<QLineEdit*>("txtminutes"));
+    entry.setMinutesName("Txtminutes");
+    EXPECT_TRUE(entry.findChild<QLineEdit*>("Txtminutes"));
+}
+
+TEST(TimeEntry, ABoxOutOfRangeIsEmptiedWhenLeft) {
+    QWidget window;
+    auto* entry = new TimeEntry(&window);
+    QStringList messages;
+    entry->setMessageSink([&](const QString& m) { messages << m; });
+    window.show();
+    QLineEdit* seconds = entry->box(TimeBox::Seconds);
+    seconds->setFocus();
+    QTest::keyClicks(seconds, "75");
+    emit seconds->editingFinished();
+    EXPECT_EQ(messages, QStringList{"You can not enter a value of more than 59 seconds."});
+    EXPECT_TRUE(seconds->text().isEmpty());
+}
+
+TEST(ButtonRow, ButtonsAreNamedAndNeverDefault) {
+    ButtonRow row;
+    row.setButtons({"cmdupdate|&Save", "CmdQuit|&Back"});
+    EXPECT_EQ(row.buttons(), QStringList({"cmdupdate|&Save", "CmdQuit|&Back"}));
+    for (const char* name : {"cmdupdate", "CmdQuit"}) {
+        QPushButton* button = row.button(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_FALSE(button->autoDefault()) << name;
+        EXPECT_FALSE(button->isDefault()) << name;
+    }
+    ScreenHeading heading("Log Swim Times.");
+    EXPECT_EQ(heading.objectName(), "lblheading");
+    EXPECT_TRUE(heading.font().bold());
+}
+
+}  // namespace
