@@ -27,6 +27,7 @@
 #include "common/Formats.h"
 #include "platform/Services.h"
 #include "screenkit/ErrorBoundary.h"
+#include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/Screen.h"
 #include "shell/FrmMainMenu.h"
@@ -49,11 +50,8 @@ const QString kTryAgain = QStringLiteral("No swimmer has been created. Try again
 const QString kShowTimesItem = QStringLiteral("Show times for this event.");
 const QString kLogTimeItem = QStringLiteral("Log a new time for this event.");
 
-// Sizes of the form are given in twips, 15 to a pixel at 96 dpi; they are
-// starting sizes that grow with the font where the text needs it.
-int twips(int value) {
-    return (value + 7) / 15;
-}
+// Sizes of the form (twips, screenkit/GridColumns.h) are starting sizes that
+// grow with the font where the text needs it.
 
 QString soundFile(MenuSound sound) {
     switch (sound) {

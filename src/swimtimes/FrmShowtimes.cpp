@@ -15,6 +15,7 @@
 
 #include "common/Events.h"
 #include "common/SwimTime.h"
+#include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/Widgets.h"
 #include "swimtimes/TimeSelectionControls.h"
@@ -22,21 +23,16 @@
 
 namespace {
 
-// Sizes are kept in twips, 15 to a pixel at 96 dpi.
-constexpr int twips(int value) {
-    return value / 15;
-}
-
 constexpr int kColumns = 10;
 constexpr int kTimeColumn = 4;
 constexpr int kImprovementColumn = 5;
 
-struct GridColumn {
+struct ShownColumn {
     const char* title;
     int width;  // twips
     bool centred;
 };
-const GridColumn kGridColumns[kColumns] = {
+const ShownColumn kGridColumns[kColumns] = {
     {"Swimmer", 2000, false}, {"Distance", 800, true}, {"Stroke", 1100, false},
     {"Date", 1100, true},     {"Time", 1200, true},    {"Improvement (secs)", 2000, true},
     {"Pool", 2000, false},    {"Event", 2000, false},  {"Position", 1000, true},
@@ -215,7 +211,7 @@ bool FrmShowtimes::load() {
 
 void FrmShowtimes::lay_out_time_grid() {
     for (int column = 0; column < kColumns; ++column) {
-        const GridColumn& spec = kGridColumns[column];
+        const ShownColumn& spec = kGridColumns[column];
         auto* header = new QTableWidgetItem(QString::fromLatin1(spec.title));
         header->setTextAlignment(spec.centred ? Qt::AlignCenter
                                               : (Qt::AlignLeft | Qt::AlignVCenter));

@@ -1,9 +1,11 @@
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
+#include "screenkit/GridColumns.h"
 #include "screenkit/TimeEntry.h"
 #include "support/ScreenTest.h"
 
@@ -112,6 +114,30 @@ TEST(ButtonRow, ButtonsAreNamedAndNeverDefault) {
     ScreenHeading heading("Log Swim Times.");
     EXPECT_EQ(heading.objectName(), "lblheading");
     EXPECT_TRUE(heading.font().bold());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridColumns, TwipsRoundToTheNearestPixelAndColumnsGrowOnly) {
+    const std::pair<int, int> cases[] = {{0, 0}, {15, 1}, {22, 1}, {23, 2}, {4000, 267}};
+    for (const auto& [value, pixels] : cases) EXPECT_EQ(twips(value), pixels) << value;
+
+    QTableWidget table(1, 0);
+    const QList<GridColumn> columns = {
+        {"Swimmer", 300, Qt::AlignLeft | Qt::AlignVCenter},
+        {"Time", 1200, Qt::AlignCenter},
+    };
+    apply_grid_columns(&table, columns);
+    ASSERT_EQ(table.columnCount(), 2);
+    EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Time");
+    EXPECT_EQ(table.columnWidth(1), 80);
+    EXPECT_EQ(column_alignment(columns, 1), Qt::AlignCenter);
+    table.setItem(0, 0, new QTableWidgetItem("A rather long swimmer's name"));
+    grow_columns_to_fit(&table);
+    EXPECT_GT(table.columnWidth(0), 20);
+    EXPECT_EQ(table.columnWidth(1), 80) << "a wide enough column keeps its width";
 }
 
 }  // namespace
