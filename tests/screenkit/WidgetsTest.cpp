@@ -7,6 +7,8 @@
 #include "screenkit/CourseOptions.h"
 #include "screenkit/GridColumns.h"
 #include "screenkit/TimeEntry.h"
+#include "screenkit/TrainingTotalsPanel.h"
+#include "store/RecordQueries.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -138,6 +140,40 @@ TEST(GridColumns, TwipsRoundToTheNearestPixelAndColumnsGrowOnly) {
     grow_columns_to_fit(&table);
     EXPECT_GT(table.columnWidth(0), 20);
     EXPECT_EQ(table.columnWidth(1), 80) << "a wide enough column keeps its width";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrainingTotalsPanel, ShowsEveryFigureUnderItsName) {
+    TrainingTotals totals;
+    totals.month_distance = 4500;
+    totals.year_distance = 12500;
+    totals.total_distance = 1234567;
+    totals.month_sessions = 2;
+    totals.year_sessions = 5;
+    totals.total_sessions = 321;
+    totals.first_date = QDate(2024, 3, 9);
+    struct Case {
+        bool grouped;
+        const char* total;
+    };
+    for (const Case c : {Case{true, "1,234,567"}, Case{false, "1234567"}}) {
+        for (bool stacked : {false, true}) {
+            TrainingTotalsPanel panel;
+            panel.setStacked(stacked);
+            panel.showTotals(totals, c.grouped);
+            const auto shown = [&](const char* name) {
+                return panel.findChild<QLabel*>(name)->text();
+            };
+            EXPECT_EQ(shown("lbltotdist"), c.total);
+            EXPECT_EQ(shown("lblnltm"), "2");
+            EXPECT_EQ(shown("lblnlty"), "5");
+            EXPECT_EQ(shown("lblnumlogged"), "321");
+            EXPECT_EQ(shown("lblsincedate"), "09/03/2024");
+        }
+    }
 }
 
 }  // namespace
