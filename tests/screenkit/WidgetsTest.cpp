@@ -5,6 +5,7 @@
 
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
+#include "screenkit/EventSelection.h"
 #include "screenkit/GridColumns.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/TrainingTotalsPanel.h"
@@ -174,6 +175,50 @@ TEST(TrainingTotalsPanel, ShowsEveryFigureUnderItsName) {
             EXPECT_EQ(shown("lblsincedate"), "09/03/2024");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EventSelectionTest : public ScreenTest {};
+
+TEST_F(EventSelectionTest, FillsAndPreselectsFromTheProgramStateAndPicksSetIt) {
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Bob", "Ray");
+    struct Case {
+        const char* swimmer;
+        const char* stroke;
+        const char* distance;
+        const char* course;
+        const char* shownStroke;  // "" when nothing is preselected
+        const char* shownDistance;
+    };
+    const Case cases[] = {
+        {"Bob Ray", "Backstroke", "100", "LC", "Backstroke", "100"},
+        {"Ann Lee", "Butterfly", "1500", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        app.state.current_swimmer = c.swimmer;
+        app.state.current_stroke = c.stroke;
+        app.state.current_distance = c.distance;
+        app.state.current_course = c.course;
+        EventSelection selection;
+        selection.fill(app, {"Freestyle", "Backstroke"}, {"50", "100"});
+        EXPECT_EQ(selection.swimmer(), c.swimmer);
+        EXPECT_EQ(selection.stroke(), c.shownStroke);
+        EXPECT_EQ(selection.distance(), c.shownDistance);
+        EXPECT_EQ(selection.course(), c.course);
+        EXPECT_EQ(selection.findChild<QComboBox*>("CmbStroke"), selection.strokeList());
+    }
+    EventSelection selection;
+    selection.fill(app, {"Freestyle", "Backstroke"}, {"50", "100"});
+    selection.show();
+    selection.strokeList()->setCurrentIndex(0);
+    emit selection.strokeList()->activated(0);
+    QTest::mouseClick(selection.courseOptions()->option("SY"), Qt::LeftButton);
+    EXPECT_EQ(app.state.current_stroke, "Freestyle");
+    EXPECT_EQ(app.state.current_course, "SY");
 }
 
 }  // namespace
