@@ -1,11 +1,11 @@
 #include "targetsplits/Frmdeletesplits.h"
 
-#include <QButtonGroup>
-
+#include "common/Events.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
-#include "swimtimes/TimeList.h"
-#include "swimtimes/TimeSelectionControls.h"
+#include "screenkit/ButtonRow.h"
+#include "screenkit/CourseOptions.h"
+#include "screenkit/Widgets.h"
+#include "store/ControlRow.h"
 #include "targetsplits/SplitScreens.h"
 #include "targetsplits/SplitTableModel.h"
 #include "ui_Frmdeletesplits.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr int kTimeColumn = 3;
 constexpr int kDateColumn = 2;
 
-std::vector<TableColumn> listColumns() {
+QList<GridColumn> listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {{QStringLiteral("Distance"), 850, left},
             {QStringLiteral("Stroke"), 0, left},
@@ -34,27 +34,23 @@ Frmdeletesplits::Frmdeletesplits(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(240);
-    style_heading(m_ui->lblheading);
     click_focused_button_on_return(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
     m_model = new TextRowsModel(listColumns(), this);
     m_model->attach(m_ui->ListView1);
-    m_courses = course_group(this, m_ui->optsc, m_ui->Optlc, m_ui->optscy);
 
-    connect(m_ui->Cmdgettimes, &QPushButton::clicked, this, [this] {
-        guarded(this->app(), QStringLiteral("Cmdgettimes_Click"), [this] { Cmdgettimes_Click(); });
-    });
+    on(m_ui->Cmdgettimes, &QPushButton::clicked, [this] { Cmdgettimes_Click(); });
     // A double click, or Return on the chosen row.
-    connect(m_ui->ListView1, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& index) { ListView1_DblClick(index); });
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, [this] { close(); });
+    on(m_ui->ListView1, &QAbstractItemView::activated,
+       [this](const QModelIndex& index) { ListView1_DblClick(index); });
+    on(screen_button(this, "Cmdhelp"), &QPushButton::clicked, [this] { showHelp(); });
+    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
     const auto due = [this] { set_next_step(m_ui->Cmdgettimes, true); };
     for (QComboBox* list : {m_ui->CmbSwimmer, m_ui->CmbStroke, m_ui->cmbDistance}) {
         connect(list, &QComboBox::activated, this, due);
     }
-    for (QRadioButton* option :
-         {m_ui->optsc, m_ui->Optlc, m_ui->optscy, m_ui->Optsplit50, m_ui->Optsplit100}) {
+    connect(m_ui->CourseType, &CourseOptions::courseChosen, this, due);
+    for (QRadioButton* option : {m_ui->Optsplit50, m_ui->Optsplit100}) {
         connect(option, &QRadioButton::clicked, this, due);
     }
 }
@@ -69,7 +65,8 @@ bool Frmdeletesplits::load() {
     // Only the user's own swimmers' splits can be deleted; the default swimmer
     // is chosen only when it is one of them.
     pop_swim_combo(app(), m_ui->CmbSwimmer, SwimmerList::OwnSwimmers);
-    check_normal_course(db(), m_courses);
+    const std::optional<ControlRow> control = read_control(db());
+    m_ui->CourseType->setCourse(control ? control->defaultcourse : kShortCourse);
     m_ui->Optsplit50->setChecked(true);
     m_ui->ListView1->setEnabled(false);
     set_next_step(m_ui->Cmdgettimes, true);
@@ -81,8 +78,7 @@ SplitSelection Frmdeletesplits::selection() const {
     chosen.swimmer = m_ui->CmbSwimmer->currentText();
     chosen.stroke = m_ui->CmbStroke->currentText();
     chosen.distance = m_ui->cmbDistance->currentData().toInt();
-    chosen.course = chosen_course(m_ui->optsc->isChecked(), m_ui->Optlc->isChecked(),
-                                  m_ui->optscy->isChecked());
+    chosen.course = m_ui->CourseType->course();
     chosen.splitDistance = chosen_split_distance(m_ui->Optsplit100->isChecked());
     return chosen;
 }
@@ -144,7 +140,7 @@ void Frmdeletesplits::ListView1_DblClick(const QModelIndex& index) {
                                              "deleted."));
     // The deletion stands whatever happens to the list: a failure to list
     // again is reported on its own.
-    guarded(this->app(), QStringLiteral("Cmdgettimes_Click"), [this] { Cmdgettimes_Click(); });
+    guarded(QStringLiteral("Cmdgettimes_Click"), [this] { Cmdgettimes_Click(); });
 }
 
 void Frmdeletesplits::setStatus(const QString& text) {

@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "targetsplits/SplitDisplay.h"
 
 namespace Ui {
 class Frmdeletesplits;
 }
-class QButtonGroup;
 class QLabel;
 class QModelIndex;
 class TextRowsModel;
@@ -34,6 +33,5 @@ private:
 
     std::unique_ptr<Ui::Frmdeletesplits> m_ui;
     TextRowsModel* m_model = nullptr;
-    QButtonGroup* m_courses = nullptr;
     QLabel* m_status = nullptr;
 };

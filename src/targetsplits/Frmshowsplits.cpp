@@ -1,12 +1,11 @@
 #include "targetsplits/Frmshowsplits.h"
 
-#include <QButtonGroup>
-
+#include "common/Events.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/ButtonRow.h"
+#include "screenkit/CourseOptions.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "swimtimes/TimeList.h"
-#include "swimtimes/TimeSelectionControls.h"
 #include "targetsplits/SplitScreens.h"
 #include "targetsplits/SplitTableModel.h"
 #include "ui_Frmshowsplits.h"
@@ -16,7 +15,7 @@ namespace {
 const QString kPrintFailed =
     QStringLiteral("Print cancelled - or printer cannot support this screen dump.");
 
-std::vector<TableColumn> gridColumns() {
+QList<GridColumn> gridColumns() {
     const Qt::Alignment centred = Qt::AlignCenter;
     return {{QStringLiteral("Stroke"), 1350, Qt::AlignLeft | Qt::AlignVCenter},
             {QStringLiteral("Dist"), 700, centred},
@@ -32,24 +31,23 @@ Frmshowsplits::Frmshowsplits(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::Frmshowsplits>()) {
     m_ui->setupUi(this);
     setHelpContext(340);
-    style_heading(m_ui->lblheading);
     click_focused_button_on_return(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
     m_model = new TextRowsModel(gridColumns(), this);
     m_model->attach(m_ui->MSFlexGrid1);
-    m_courses = course_group(this, m_ui->optsc, m_ui->Optlc, m_ui->optscy);
 
-    connect(m_ui->cmdshowtimes, &QPushButton::clicked, this, [this] {
-        guarded(this->app(), QStringLiteral("cmdshowtimes_Click"),
-                [this] { cmdshowtimes_Click(); });
-    });
-    connect(m_ui->cmdprint, &QPushButton::clicked, this, [this] { cmdprint_Click(); });
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, [this] { close(); });
+    on(m_ui->cmdshowtimes, &QPushButton::clicked, [this] { cmdshowtimes_Click(); });
+    on(screen_button(this, "cmdprint"), &QPushButton::clicked, [this] { cmdprint_Click(); });
+    on(screen_button(this, "Cmdhelp"), &QPushButton::clicked, [this] { showHelp(); });
+    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
     for (QComboBox* list : {m_ui->CmbSwimmer, m_ui->CmbStroke, m_ui->cmbDistance}) {
         connect(list, &QComboBox::activated, this, [this] { selectionChanged(); });
     }
-    for (QRadioButton* option : {m_ui->optsc, m_ui->Optlc, m_ui->optscy, m_ui->Optsplit50,
+    // Every option turned on, by the user or by the screen itself, marks the
+    // show button.
+    const CourseOptions* courses = m_ui->CourseType;
+    for (QRadioButton* option : {courses->option(kShortCourse), courses->option(kLongCourse),
+                                 courses->option(kShortCourseYards), m_ui->Optsplit50,
                                  m_ui->Optsplit100, m_ui->Optsortbytime, m_ui->optorderbydate,
                                  m_ui->Optind, m_ui->Optcum, m_ui->OPTPERCENT}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
@@ -69,7 +67,11 @@ bool Frmshowsplits::load() {
     fill_split_distance_list(db(), m_ui->cmbDistance);
     // Anyone's splits can be shown: every swimmer is listed.
     pop_swim_combo(app(), m_ui->CmbSwimmer, SwimmerList::EverySwimmer);
-    check_normal_course(db(), m_courses);
+    // The settings' normal course (short course without settings); the course
+    // handed over is not used.
+    const std::optional<ControlRow> control = read_control(db());
+    m_ui->CourseType->setCourse(control ? control->defaultcourse : kShortCourse);
+    if (m_ui->CourseType->course().isEmpty()) selectionChanged();
 
     m_ui->Optsortbytime->setChecked(true);
     set_split_grid();
@@ -79,7 +81,7 @@ bool Frmshowsplits::load() {
         handOver(m_ui->CmbSwimmer, s.current_swimmer);
         handOver(m_ui->cmbDistance, s.current_distance);
         handOver(m_ui->CmbStroke, s.current_stroke);
-        guarded(this->app(), QStringLiteral("fill_split_grid"), [this] { fill_split_grid(); });
+        fill_split_grid();
     }
     m_ui->Optind->setChecked(true);
     // The screen always opens with the show button due.
@@ -107,8 +109,7 @@ SplitSelection Frmshowsplits::selection() const {
     chosen.swimmer = listText(m_ui->CmbSwimmer);
     chosen.stroke = listText(m_ui->CmbStroke);
     chosen.distance = int(leading_number(listText(m_ui->cmbDistance)));
-    chosen.course = chosen_course(m_ui->optsc->isChecked(), m_ui->Optlc->isChecked(),
-                                  m_ui->optscy->isChecked());
+    chosen.course = m_ui->CourseType->course();
     chosen.splitDistance = chosen_split_distance(m_ui->Optsplit100->isChecked());
     return chosen;
 }
@@ -167,21 +168,4 @@ void Frmshowsplits::selectionChanged() {
 
 void Frmshowsplits::setStatus(const QString& text) {
     m_status->setText(text);
-}
-
-QString show_event_splits(AppContext& app, QWidget* parent, const QString& swimmer,
-                          const QString& stroke, const QString& distance) {
-    ProgramState& s = app.state;
-    // The display counts its own rows in row_counter; the caller's count is
-    // given back.
-    const qint32 callerRows = s.row_counter;
-    s.current_swimmer = swimmer;
-    s.current_stroke = stroke;
-    s.current_distance = distance;
-    {
-        Frmshowsplits screen(app, parent);
-        app.services->opener->open(screen);
-    }
-    s.row_counter = callerRows;
-    return s.current_swimmer;
 }

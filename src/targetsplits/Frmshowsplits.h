@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "targetsplits/SplitDisplay.h"
 
 namespace Ui {
 class Frmshowsplits;
 }
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class TextRowsModel;
@@ -44,14 +43,6 @@ private:
 
     std::unique_ptr<Ui::Frmshowsplits> m_ui;
     TextRowsModel* m_model = nullptr;
-    QButtonGroup* m_courses = nullptr;
     QLabel* m_status = nullptr;
     SplitGrid m_shown;
 };
-
-// Opens the split display on one event from another screen and returns when
-// it has closed: the swimmer, stroke and distance (as digits) are handed over
-// in current_swimmer, current_stroke and current_distance, and the caller's
-// row_counter is kept. Returns the swimmer chosen last on the display.
-QString show_event_splits(AppContext& app, QWidget* parent, const QString& swimmer,
-                          const QString& stroke, const QString& distance);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/AppContext.h"
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
@@ -166,34 +165,35 @@ bool print_split_grid(PrinterService& printer, const QStringList& heading, const
     return document->endDoc();
 }
 
-std::vector<QStringList> target_split_table(AppContext& app, const QString& swimmer,
+std::vector<QStringList> target_split_table(Database& db, const QString& swimmer,
                                             const QString& course) {
     std::vector<QStringList> rows;
+    BestTimeFinder bestTimes(db);
     for (const QString& stroke : kStandardStrokes) {
         for (int distance : kStandardDistances) {
-            BestTime best;
-            lookup_best_time(app, swimmer, stroke, distance, course, best);
-            TargetTime target;
-            lookup_target_time(app.swim_db, swimmer, stroke, distance, course, target);
-            const QString targetDate =
-                target.time_text == kTargetNotSet ? QString() : short_date(target.date);
+            const std::optional<BestTime> best = bestTimes.find(swimmer, stroke, distance, course);
+            const std::optional<TargetTime> target =
+                lookup_target_time(db, swimmer, stroke, distance, course);
+            const QStringList event = {stroke,
+                                       QString::number(distance),
+                                       QString(),
+                                       best ? best->time_text : kNoTime,
+                                       target ? target->time_text : kTargetNotSet,
+                                       target ? short_date(target->date) : QString()};
             for (int splitDistance : {50, 100}) {
                 const SplitSelection selection{swimmer, stroke, distance, course, splitDistance};
-                const std::vector<TargetSplitsRow> stored =
-                    read_target_splits(app.swim_db, selection);
                 const int count = shown_split_count(distance, splitDistance);
                 QString individual;
                 QString cumulative;
-                for (const TargetSplitsRow& row : stored) {
+                for (const TargetSplitsRow& row : read_target_splits(db, selection)) {
                     individual += split_time_text(row.times, count, kThreeBlanks);
                     cumulative += split_time_text(running_totals(row.times), count, kThreeBlanks);
                 }
-                const QStringList event = {
-                    stroke,         QString::number(distance), QString::number(splitDistance),
-                    best.time_text, target.time_text,          targetDate};
-                if (!individual.isEmpty()) rows.push_back(event + QStringList{individual});
+                QStringList cells = event;
+                cells[2] = QString::number(splitDistance);
+                if (!individual.isEmpty()) rows.push_back(cells + QStringList{individual});
                 if (!cumulative.isEmpty()) {
-                    rows.push_back(event + QStringList{cumulative});
+                    rows.push_back(cells + QStringList{cumulative});
                     rows.push_back(QStringList(7));
                 }
             }

@@ -9,7 +9,6 @@
 
 class Database;
 class PrinterService;
-struct AppContext;
 
 // What the split screens show: the logged splits under the target splits of an
 // event, the table of a swimmer's target splits, and the list of logged sets
@@ -94,7 +93,7 @@ QStringList wrap_splits(const QString& splits, int width);
 // individual row, a cumulative row and an empty row; each full row holds
 // stroke, distance, split distance, best time, target time, target date and
 // the splits. Throws DbError.
-std::vector<QStringList> target_split_table(AppContext& app, const QString& swimmer,
+std::vector<QStringList> target_split_table(Database& db, const QString& swimmer,
                                             const QString& course);
 
 // --- Deleting logged splits ---------------------------------------------

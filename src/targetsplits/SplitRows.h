@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -56,6 +57,11 @@ std::vector<LoggedSplits> read_logged_splits(Database& db, const SplitSelection&
 
 // The target splits of an event, in the order they were stored. Throws DbError.
 std::vector<TargetSplitsRow> read_target_splits(Database& db, const SplitSelection& selection);
+
+// The pick lists of the split screens: the stroke names of the `strokes` table,
+// and the distances of the `distances` table above `over`, in stored order.
+QStringList split_strokes(Database& db);
+std::vector<int> split_distances(Database& db, int over);
 
 // Deletes the logged set of splits with this key; the swim's `times` row
 // stays. Returns how many rows went (0 when it was already gone). Throws

@@ -1,53 +1,27 @@
 #include "targetsplits/SplitScreens.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
-#include "common/AppContext.h"
-#include "platform/Services.h"
+#include "screenkit/AppContext.h"
 #include "store/ControlRow.h"
-#include "swimtimes/TimeList.h"
-
-void style_heading(QLabel* heading) {
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    heading->setFont(font);
-}
-
-QButtonGroup* course_group(QWidget* owner, QRadioButton* shortCourse, QRadioButton* longCourse,
-                           QRadioButton* yards) {
-    auto* group = new QButtonGroup(owner);
-    for (QRadioButton* option : {shortCourse, longCourse, yards}) group->addButton(option);
-    return group;
-}
+#include "targetsplits/SplitRows.h"
 
 void fill_stroke_list(Database& db, QComboBox* list) {
     list->clear();
-    list->addItems(stored_strokes(db));
+    list->addItems(split_strokes(db));
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
 void fill_split_distance_list(Database& db, QComboBox* list) {
     list->clear();
-    for (int distance : stored_distances(db)) {
-        if (distance > 50) list->addItem(QString::number(distance), distance);
-    }
+    for (int distance : split_distances(db, 50)) list->addItem(QString::number(distance), distance);
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
-bool guarded(AppContext& app, const QString& proc, const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const DbError& error) {
-        show_dao_error(app, error, proc);
-    }
-    return false;
+QPushButton* screen_button(QWidget* screen, const char* name) {
+    return screen->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 namespace {

@@ -1,24 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <functional>
-
 class Database;
-class QButtonGroup;
 class QComboBox;
-class QLabel;
-class QRadioButton;
+class QPushButton;
 class QWidget;
 struct AppContext;
 
 // What the four split screens share.
-
-// The heading label's look: bold, larger, centred.
-void style_heading(QLabel* heading);
-
-// The three course options as one group, in the order short, long, yards.
-QButtonGroup* course_group(QWidget* owner, QRadioButton* shortCourse, QRadioButton* longCourse,
-                           QRadioButton* yards);
 
 // The stroke list: every stored stroke in stored order, the first chosen.
 void fill_stroke_list(Database& db, QComboBox* list);
@@ -28,9 +16,8 @@ void fill_stroke_list(Database& db, QComboBox* list);
 // entry keeps its number as item data.
 void fill_split_distance_list(Database& db, QComboBox* list);
 
-// Runs a handler; a database failure shows the standard database error box
-// naming `proc`, and the screen stays usable. Returns whether it finished.
-bool guarded(AppContext& app, const QString& proc, const std::function<void()>& handler);
+// A push button of a screen's button rows, by its object name.
+QPushButton* screen_button(QWidget* screen, const char* name);
 
 // Return or Enter on a focused push button of the screen clicks it; no button
 // is a default, so Return anywhere else starts nothing.

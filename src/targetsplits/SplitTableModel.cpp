@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
-TextRowsModel::TextRowsModel(std::vector<TableColumn> columns, QObject* parent)
+TextRowsModel::TextRowsModel(QList<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)) {}
 
 int TextRowsModel::rowCount(const QModelIndex& parent) const {
@@ -21,7 +21,7 @@ QVariant TextRowsModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return cell(index.row(), index.column());
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(m_columns[std::size_t(index.column())].alignment);
+            return QVariant::fromValue(column_alignment(m_columns, index.column()));
         case KeyRole:
             return key(index.row());
         default:
@@ -31,10 +31,9 @@ QVariant TextRowsModel::data(const QModelIndex& index, int role) const {
 
 QVariant TextRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole) return m_columns[std::size_t(section)].header;
-    if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(m_columns[std::size_t(section)].alignment);
-    }
+    if (role == Qt::DisplayRole) return m_columns[section].heading;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(column_alignment(m_columns, section));
     return {};
 }
 
@@ -65,16 +64,7 @@ void TextRowsModel::attach(QTableView* view) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setWordWrap(false);
-    // The set widths are where columns start: a column grows to fit its
-    // heading and cells, so nothing is cut off at larger fonts.
-    const auto fit = [this, view] {
-        for (int column = 0; column < columnCount(); ++column) {
-            const int twips = m_columns[std::size_t(column)].widthTwips;
-            const int set = twips > 0 ? twips / 15 : view->horizontalHeader()->defaultSectionSize();
-            view->resizeColumnToContents(column);
-            if (view->columnWidth(column) < set) view->setColumnWidth(column, set);
-        }
-    };
-    fit();
-    connect(this, &QAbstractItemModel::modelReset, view, fit);
+    apply_grid_columns(view, m_columns);
+    grow_columns_to_fit(view);
+    connect(this, &QAbstractItemModel::modelReset, view, [view] { grow_columns_to_fit(view); });
 }

@@ -5,15 +5,9 @@
 #include <QVariant>
 #include <vector>
 
-class QTableView;
+#include "screenkit/GridColumns.h"
 
-// One column of a list of stored rows: its heading, its starting width in twips
-// (15 to a pixel at 96 dpi) and how its heading and cells are aligned.
-struct TableColumn {
-    QString header;
-    int widthTwips = 0;  // 0: the view's default width
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-};
+class QTableView;
 
 // Rows of text shown in a view, each row with the value it stands for (a key)
 // kept apart from what it shows, so nothing is read back from a cell.
@@ -23,7 +17,7 @@ public:
     // The role of the key kept with each row.
     static constexpr int KeyRole = Qt::UserRole;
 
-    explicit TextRowsModel(std::vector<TableColumn> columns, QObject* parent = nullptr);
+    explicit TextRowsModel(QList<GridColumn> columns, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,12 +30,12 @@ public:
     QVariant key(int row) const;
     QString cell(int row, int column) const;
 
-    // Gives a view this model, its column widths, single-row selection and no
-    // editing.
+    // Gives a view this model, its column widths (each growing to fit its
+    // heading and cells after every fill), single-row selection and no editing.
     void attach(QTableView* view);
 
 private:
-    std::vector<TableColumn> m_columns;
+    QList<GridColumn> m_columns;
     std::vector<QStringList> m_rows;
     std::vector<QVariant> m_keys;
 };

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <cmath>
 
-#include "common/AppContext.h"
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
@@ -40,28 +39,26 @@ QStringList TargetVsBestRow::cells() const {
             description};
 }
 
-std::vector<TargetVsBestRow> targets_vs_best_table(AppContext& app, const QString& swimmer,
+std::vector<TargetVsBestRow> targets_vs_best_table(Database& db, const QString& swimmer,
                                                    const QString& course) {
     std::vector<TargetVsBestRow> rows;
+    BestTimeFinder bestTimes(db);
     for (const QString& stroke : kStandardStrokes) {
         for (int distance : kStandardDistances) {
-            // Fresh records for every event, so nothing of one event is carried
-            // into the next.
-            BestTime best;
-            const bool hasBest = lookup_best_time(app, swimmer, stroke, distance, course, best);
-            TargetTime target;
-            const bool hasTarget =
-                lookup_target_time(app.swim_db, swimmer, stroke, distance, course, target);
-            if (!hasBest && !hasTarget) continue;
+            // Each row is built from its own event's lookups only.
+            const std::optional<BestTime> best = bestTimes.find(swimmer, stroke, distance, course);
+            const std::optional<TargetTime> target =
+                lookup_target_time(db, swimmer, stroke, distance, course);
+            if (!best && !target) continue;
             TargetVsBestRow row;
             row.stroke = stroke;
             row.distance = distance;
-            row.targetTime = hasTarget ? target.time_text : kTargetNotSet;
-            if (hasTarget) row.targetDate = target.date;
-            row.bestTime = hasBest ? best.time_text : kNoTime;
-            if (hasBest) row.bestDate = best.date;
-            if (hasBest && hasTarget) row.progress = target_progress(target.total, best.total);
-            if (hasTarget) row.description = target.description;
+            row.targetTime = target ? target->time_text : kTargetNotSet;
+            if (target) row.targetDate = target->date;
+            row.bestTime = best ? best->time_text : kNoTime;
+            if (best) row.bestDate = best->date;
+            if (best && target) row.progress = target_progress(target->total, best->total);
+            if (target) row.description = target->description;
             rows.push_back(std::move(row));
         }
     }

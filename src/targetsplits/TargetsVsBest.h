@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-struct AppContext;
+class Database;
 
 // A swimmer's targets against best times over the standard events of a course,
 // with the progress towards each target.
@@ -31,5 +31,5 @@ struct TargetVsBestRow {
 
 // One row per standard event with a target, a best time or both, in the order
 // of the strokes and distances. Throws DbError.
-std::vector<TargetVsBestRow> targets_vs_best_table(AppContext& app, const QString& swimmer,
+std::vector<TargetVsBestRow> targets_vs_best_table(Database& db, const QString& swimmer,
                                                    const QString& course);

@@ -1,10 +1,10 @@
 #include "targetsplits/frmShowTargets.h"
 
-#include <QButtonGroup>
-
-#include "platform/Widgets.h"
-#include "swimtimes/TimeList.h"
-#include "swimtimes/TimeSelectionControls.h"
+#include "common/Events.h"
+#include "screenkit/ButtonRow.h"
+#include "screenkit/CourseOptions.h"
+#include "screenkit/Widgets.h"
+#include "store/ControlRow.h"
 #include "targetsplits/SplitScreens.h"
 #include "targetsplits/SplitTableModel.h"
 #include "targetsplits/TargetsVsBest.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<TableColumn> listColumns() {
+QList<GridColumn> listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignCenter;
     return {{QStringLiteral("Stroke"), 1725, left},
@@ -32,23 +32,18 @@ frmShowTargets::frmShowTargets(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::frmShowTargets>()) {
     m_ui->setupUi(this);
     setHelpContext(300);
-    style_heading(m_ui->lblheading);
     click_focused_button_on_return(this);
     m_ui->CmbSwimmer->setPlaceholderText(QStringLiteral("Swimmer"));
     m_status = add_status_bar(this, QStringLiteral("StatusBartarget"));
     m_model = new TextRowsModel(listColumns(), this);
     m_model->attach(m_ui->ListView1);
-    m_courses = course_group(this, m_ui->optsc, m_ui->Optlc, m_ui->optscy);
 
-    const auto rebuild = [this] {
-        guarded(this->app(), QStringLiteral("get_all_data"), [this] { get_all_data(); });
-    };
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, rebuild);
-    for (QRadioButton* option : {m_ui->optsc, m_ui->Optlc, m_ui->optscy}) {
-        connect(option, &QRadioButton::clicked, this, rebuild);
-    }
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, [this] { close(); });
+    QPushButton* help = screen_button(this, "Cmdhelp");
+    help->setToolTip(QStringLiteral("Click for help on this screen."));
+    on(m_ui->CmbSwimmer, &QComboBox::activated, [this] { get_all_data(); });
+    on(m_ui->CourseType, &CourseOptions::courseChosen, [this] { get_all_data(); });
+    on(help, &QPushButton::clicked, [this] { showHelp(); });
+    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
 }
 
 frmShowTargets::~frmShowTargets() = default;
@@ -58,18 +53,18 @@ bool frmShowTargets::load() {
     m_model->clear();
     pop_swim_combo(app(), m_ui->CmbSwimmer, SwimmerList::OwnSwimmers);
     refresh_sounds_off(app());
-    check_normal_course(db(), m_courses);
-    guarded(this->app(), QStringLiteral("get_all_data"), [this] { get_all_data(); });
+    const std::optional<ControlRow> control = read_control(db());
+    m_ui->CourseType->setCourse(control ? control->defaultcourse : kShortCourse);
+    get_all_data();
     return true;
 }
 
 void frmShowTargets::get_all_data() {
     m_model->clear();
-    const QString course = chosen_course(m_ui->optsc->isChecked(), m_ui->Optlc->isChecked(),
-                                         m_ui->optscy->isChecked());
+    const QString course = m_ui->CourseType->course();
     std::vector<QStringList> rows;
     for (const TargetVsBestRow& row :
-         targets_vs_best_table(app(), m_ui->CmbSwimmer->currentText(), course)) {
+         targets_vs_best_table(db(), m_ui->CmbSwimmer->currentText(), course)) {
         rows.push_back(row.cells());
     }
     m_model->setRows(std::move(rows));

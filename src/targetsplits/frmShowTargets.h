@@ -2,12 +2,11 @@
 
 #include <memory>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 namespace Ui {
 class frmShowTargets;
 }
-class QButtonGroup;
 class QLabel;
 class TextRowsModel;
 
@@ -29,6 +28,5 @@ public:
 private:
     std::unique_ptr<Ui::frmShowTargets> m_ui;
     TextRowsModel* m_model = nullptr;
-    QButtonGroup* m_courses = nullptr;
     QLabel* m_status = nullptr;
 };

@@ -6,10 +6,6 @@
 #include "targetsplits/SplitFixture.h"
 #include "targetsplits/TargetsVsBest.h"
 
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using namespace splitfixture;
@@ -195,7 +191,7 @@ TEST_F(SplitStore, TargetSplitTableOfTwoSplitDistances) {
     addTarget(db, kAnn, kFree, 200, kSC, 12200, {2026, 7, 4});
     program.addTime(kAnn, kFree, 200, kSC, 12500, {2026, 5, 1});
 
-    const std::vector<QStringList> rows = target_split_table(app, kAnn, kSC);
+    const std::vector<QStringList> rows = target_split_table(db, kAnn, kSC);
     const QStringList empty(7);
     const QStringList fly = {kFly, "100", "50", "no time", "not set", ""};
     const QStringList free50 = {kFree, "200", "50", "02:05.00", "02:02.00", "04/07/2026"};
@@ -216,7 +212,7 @@ TEST_F(SplitStore, TargetSplitTableOfTwoSplitDistances) {
         empty,
     };
     EXPECT_EQ(rows, expected);
-    EXPECT_TRUE(target_split_table(app, QStringLiteral("Bo Day"), kSC).empty());
+    EXPECT_TRUE(target_split_table(db, QStringLiteral("Bo Day"), kSC).empty());
 }
 
 TEST(TargetProgress, Texts) {
@@ -249,7 +245,7 @@ TEST_F(SplitStore, TargetsAgainstBestRows) {
     program.addTime(kAnn, kFly, 100, kLC, 7000, {2026, 4, 4});
     addTarget(db, kAnn, kFree, 100, kSC, 6000, {2026, 8, 1});  // other course
 
-    const std::vector<TargetVsBestRow> rows = targets_vs_best_table(app, kAnn, kLC);
+    const std::vector<TargetVsBestRow> rows = targets_vs_best_table(db, kAnn, kLC);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].cells(), (QStringList{kFly, "100", "00:00.00", "02/09/2026", "", "01:10.00",
                                             "04/04/2026", "n/a", ""}))
@@ -260,7 +256,7 @@ TEST_F(SplitStore, TargetsAgainstBestRows) {
                                             "02/04/2026", "0.5 s ahead.(-0.77%)", "County"}));
     EXPECT_EQ(rows[3].cells(), (QStringList{kFree, "200", "02:10.00", "01/09/2026", "", "no time",
                                             "", "", "Nationals"}));
-    EXPECT_TRUE(targets_vs_best_table(app, kAnn, QStringLiteral("SY")).empty());
+    EXPECT_TRUE(targets_vs_best_table(db, kAnn, QStringLiteral("SY")).empty());
 }
 
 }  // namespace

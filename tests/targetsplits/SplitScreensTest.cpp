@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "platform/QtServices.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
@@ -19,10 +19,6 @@
 #include "targetsplits/Frmshowtargetsplits.h"
 #include "targetsplits/SplitFixture.h"
 #include "targetsplits/frmShowTargets.h"
-
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
