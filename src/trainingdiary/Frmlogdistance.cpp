@@ -934,3 +934,11 @@ void Frmlogdistance::Cmddeletetemplate_Click() {
         services().messages->ok(QStringLiteral("Error deleting template."));
     }
 }
+
+void open_Frmlogdistance(AppContext& app, QWidget* parent, qint64 session_key) {
+    app.state.edit_session_key = qint32(session_key);
+    Frmlogdistance screen(app, parent);
+    app.services->opener->open(screen);
+    // A screen that refused to open leaves no key behind.
+    app.state.edit_session_key = 0;
+}

@@ -1,0 +1,171 @@
+#include "trainingdiary/FrmDeleteDiary.h"
+
+#include <QHeaderView>
+
+#include "common/Dates.h"
+#include "platform/Widgets.h"
+#include "store/ControlRow.h"
+#include "trainingdiary/SessionListModel.h"
+#include "trainingdiary/SessionViews.h"
+#include "ui_FrmDeleteDiary.h"
+
+namespace {
+
+constexpr int twips(int value) {
+    return value / 15;
+}
+
+std::vector<SessionColumn> gridColumns() {
+    return {
+        {QStringLiteral("Date"), Qt::AlignHCenter,
+         [](const StoredSession& s) { return short_date(s.date); }},
+        {QStringLiteral("Distance"), Qt::AlignRight,
+         [](const StoredSession& s) { return QString::number(s.distance); }},
+        {QStringLiteral("Coaching Note"), Qt::AlignLeft,
+         [](const StoredSession& s) { return broken_note(s.note); }},
+    };
+}
+
+}  // namespace
+
+FrmDeleteDiary::FrmDeleteDiary(AppContext& app, QWidget* parent)
+    : Screen(app, parent), m_ui(std::make_unique<Ui::FrmDeleteDiary>()) {
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setHelpContext(550);
+    m_status = add_status_bar(this, QStringLiteral("Statusbardelete"));
+    QFont heading = m_ui->Label6->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.4);
+    m_ui->Label6->setFont(heading);
+
+    for (QDateEdit* picker : {m_ui->DTfrom, m_ui->DTto}) {
+        picker->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
+    }
+    m_model = new SessionListModel(gridColumns(), this);
+    m_ui->MSHFlexGrid1->setModel(m_model);
+    m_ui->MSHFlexGrid1->verticalHeader()->hide();
+    QHeaderView* header = m_ui->MSHFlexGrid1->horizontalHeader();
+    const int widths[] = {1400, 1200, 11000};
+    for (int column = 0; column < 3; ++column) header->resizeSection(column, twips(widths[column]));
+
+    connect(m_ui->Cmdgetdata, &QPushButton::clicked, this, [this] { Cmdgetdata_Click(); });
+    connect(m_ui->Cmddelete, &QPushButton::clicked, this, [this] { Cmddelete_Click(); });
+    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(m_ui->CmdQuit, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] { selectionChanged(); });
+    connect(m_ui->DTfrom, &QDateEdit::dateChanged, this, [this] {
+        showDays();
+        selectionChanged();
+    });
+    connect(m_ui->DTto, &QDateEdit::dateChanged, this, [this] { DTto_Change(); });
+}
+
+FrmDeleteDiary::~FrmDeleteDiary() = default;
+
+bool FrmDeleteDiary::load() {
+    m_status->setText(QStringLiteral("Use this screen to delete selected training sessions."));
+    state().row_counter = 0;
+    const QDate today = services().clock->today();
+    {
+        const QSignalBlocker blockFrom(m_ui->DTfrom);
+        const QSignalBlocker blockTo(m_ui->DTto);
+        m_ui->DTfrom->setDate(today.addDays(-14));
+        m_ui->DTto->setDate(today);
+    }
+    showDays();
+    m_ui->Cmddelete->setEnabled(false);
+    pop_swim_combo(app(), m_ui->CmbSwimmer);
+    state().sounds_off = 0;
+    if (const std::optional<ControlRow> control = read_control(db())) {
+        state().sounds_off = control->soundsoff ? -1 : 0;
+    }
+    return true;
+}
+
+void FrmDeleteDiary::showDays() {
+    m_ui->Lbldays->setText(days_text(m_ui->DTfrom->date(), m_ui->DTto->date()));
+}
+
+void FrmDeleteDiary::selectionChanged() {
+    set_next_step(m_ui->Cmdgetdata, true);
+    m_ui->Cmddelete->setEnabled(false);
+}
+
+void FrmDeleteDiary::DTto_Change() {
+    const QDate today = services().clock->today();
+    if (m_ui->DTto->date() > today) {
+        // Setting it back runs this again, for the date now shown.
+        m_ui->DTto->setDate(today);
+        return;
+    }
+    showDays();
+    selectionChanged();
+}
+
+void FrmDeleteDiary::Cmdgetdata_Click() {
+    if (!range_accepted(m_ui->DTfrom->date(), m_ui->DTto->date(), services().clock->today())) {
+        services().messages->ok(QStringLiteral("To Date cannot be less than From Date."));
+        return;
+    }
+    // Nothing may be deleted until a listing has said what.
+    m_ui->Cmddelete->setEnabled(false);
+    m_model->setSessions({});
+    m_keys.clear();
+    int wok = 0;
+    get_distances(wok);
+    const QString swimmer = m_ui->CmbSwimmer->currentText();
+    if (wok == 1) {
+        m_ui->lblhead->setText(QStringLiteral("Training sessions from ") +
+                               short_date(m_ui->DTfrom->date()) + QStringLiteral(" to ") +
+                               short_date(m_ui->DTto->date()));
+        m_status->setText(QStringLiteral("Training sessions for ") + swimmer);
+        set_next_step(m_ui->Cmdgetdata, false);
+        m_ui->Cmddelete->setEnabled(true);
+    } else {
+        services().messages->ok(QStringLiteral("No Training sessions were found for ") + swimmer);
+    }
+}
+
+void FrmDeleteDiary::get_distances(int& wok) {
+    wok = 0;
+    state().row_counter = 0;
+    const QString swimmer = m_ui->CmbSwimmer->currentText();
+    if (!has_sessions(db(), swimmer)) {
+        services().messages->ok(QStringLiteral("No diary entries found"));
+        return;
+    }
+    m_model->setSessions(
+        sessions_newest_first(db(), swimmer, m_ui->DTfrom->date(), m_ui->DTto->date()));
+    m_ui->MSHFlexGrid1->resizeRowsToContents();
+    for (const StoredSession& session : m_model->sessions()) m_keys.push_back(session.key);
+    state().row_counter = qint32(m_keys.size()) + 1;
+    wok = m_keys.empty() ? 0 : 1;
+}
+
+void FrmDeleteDiary::Cmddelete_Click() {
+    if (!services().messages->yesNo(
+            QStringLiteral("Are you sure you want to delete these training sessions ?"),
+            QStringLiteral("Confirm deletion."))) {
+        services().messages->ok(QStringLiteral("Deletion cancelled."));
+        return;
+    }
+    int deleted = 0;
+    try {
+        deleted = delete_sessions(db(), m_keys);
+    } catch (const DbError&) {
+        services().messages->ok(
+            QStringLiteral("The training sessions could not be deleted, so none was removed."));
+        return;
+    }
+    m_keys.clear();
+    m_ui->Cmddelete->setEnabled(false);
+    services().messages->ok(range_deletion_report(deleted));
+}
+
+void open_FrmDeleteDiary(AppContext& app, QWidget* parent) {
+    play_sound(app, QStringLiteral("boo.wav"));
+    FrmDeleteDiary screen(app, parent);
+    app.services->opener->open(screen);
+}
