@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr int twips(int value) {
-    return value / 15;
-}
+// Set widths in twips.
+const std::vector<int> kWidths = {1400, 1200, 1200, 11000};
 
 std::vector<SessionColumn> gridColumns() {
     return {
@@ -49,9 +48,7 @@ FrmAllswims::FrmAllswims(AppContext& app, QWidget* parent)
     m_model = new SessionListModel(gridColumns(), this);
     m_ui->MSHFlexGrid1->setModel(m_model);
     m_ui->MSHFlexGrid1->verticalHeader()->hide();
-    QHeaderView* header = m_ui->MSHFlexGrid1->horizontalHeader();
-    const int widths[] = {1400, 1200, 1200, 11000};
-    for (int column = 0; column < 4; ++column) header->resizeSection(column, twips(widths[column]));
+    fit_session_columns(m_ui->MSHFlexGrid1, kWidths);
 
     connect(m_ui->Cmdgetdata, &QPushButton::clicked, this, [this] { Cmdgetdata_Click(); });
     connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
@@ -141,6 +138,7 @@ void FrmAllswims::get_distances(int& wok) {
     m_model->setSessions(sessions_newest_first(db(), m_ui->CmbSwimmer->currentText(),
                                                m_ui->DTfrom->date(), m_ui->DTto->date(),
                                                m_ui->Chknotes->isChecked()));
+    fit_session_columns(m_ui->MSHFlexGrid1, kWidths);
     m_ui->MSHFlexGrid1->resizeRowsToContents();
     wok = m_model->rowCount() > 0 ? 1 : 0;
 }

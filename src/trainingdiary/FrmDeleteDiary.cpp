@@ -11,9 +11,8 @@
 
 namespace {
 
-constexpr int twips(int value) {
-    return value / 15;
-}
+// Set widths in twips.
+const std::vector<int> kWidths = {1400, 1200, 11000};
 
 std::vector<SessionColumn> gridColumns() {
     return {
@@ -46,9 +45,7 @@ FrmDeleteDiary::FrmDeleteDiary(AppContext& app, QWidget* parent)
     m_model = new SessionListModel(gridColumns(), this);
     m_ui->MSHFlexGrid1->setModel(m_model);
     m_ui->MSHFlexGrid1->verticalHeader()->hide();
-    QHeaderView* header = m_ui->MSHFlexGrid1->horizontalHeader();
-    const int widths[] = {1400, 1200, 11000};
-    for (int column = 0; column < 3; ++column) header->resizeSection(column, twips(widths[column]));
+    fit_session_columns(m_ui->MSHFlexGrid1, kWidths);
 
     connect(m_ui->Cmdgetdata, &QPushButton::clicked, this, [this] { Cmdgetdata_Click(); });
     connect(m_ui->Cmddelete, &QPushButton::clicked, this, [this] { Cmddelete_Click(); });
@@ -138,6 +135,7 @@ void FrmDeleteDiary::get_distances(int& wok) {
     }
     m_model->setSessions(
         sessions_newest_first(db(), swimmer, m_ui->DTfrom->date(), m_ui->DTto->date()));
+    fit_session_columns(m_ui->MSHFlexGrid1, kWidths);
     m_ui->MSHFlexGrid1->resizeRowsToContents();
     for (const StoredSession& session : m_model->sessions()) m_keys.push_back(session.key);
     state().row_counter = qint32(m_keys.size()) + 1;

@@ -18,6 +18,23 @@ struct SessionColumn {
     std::function<QString(const StoredSession&)> text;
 };
 
+// Sizes on the screens are kept in twips, 15 to a pixel at 96 dpi.
+constexpr int session_twips(int value) {
+    return value / 15;
+}
+
+// Gives each column of a list or grid its set width in twips (0 leaves the
+// view's own) and lets it grow to fit its heading and cells, so nothing is cut
+// off at larger fonts.
+template <typename View>
+void fit_session_columns(View* view, const std::vector<int>& widths) {
+    for (int column = 0; column < int(widths.size()); ++column) {
+        const int set = session_twips(widths[std::size_t(column)]);
+        view->resizeColumnToContents(column);
+        if (view->columnWidth(column) < set) view->setColumnWidth(column, set);
+    }
+}
+
 // A list of sessions as rows, for the session screens' grids and lists.
 class SessionListModel : public QAbstractTableModel {
     Q_OBJECT

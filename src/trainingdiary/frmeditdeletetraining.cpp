@@ -11,14 +11,13 @@
 
 namespace {
 
-constexpr int twips(int value) {
-    return value / 15;
-}
-
 enum Column { kSwimmer, kDate, kDistance, kStartTime, kPool, kDuration, kCoach, kNote, kKey };
 
 const QString kReselectDelete = QStringLiteral("Please reselect the Swim that you want to Delete.");
 const QString kReselectEdit = QStringLiteral("Please reselect the Swim that you want to edit.");
+
+// Set widths in twips; 0 for the list's own.
+const std::vector<int> kWidths = {0, 1100, 1000, 1000, 1300, 1000, 1300, 5000, 10};
 
 std::vector<SessionColumn> listColumns() {
     const auto cell = [](int column) {
@@ -47,16 +46,16 @@ frmeditdeletetraining::frmeditdeletetraining(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(550);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
+    QFont heading = m_ui->Label6->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.4);
+    m_ui->Label6->setFont(heading);
 
     m_ui->DTfrom->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
     m_model = new SessionListModel(listColumns(), this);
     m_ui->ListView1->setModel(m_model);
-    QHeaderView* header = m_ui->ListView1->header();
-    header->setStretchLastSection(false);
-    const int widths[] = {0, 1100, 1000, 1000, 1300, 1000, 1300, 5000, 10};
-    for (int column = 0; column <= kKey; ++column) {
-        if (widths[column] > 0) header->resizeSection(column, twips(widths[column]));
-    }
+    m_ui->ListView1->header()->setStretchLastSection(false);
+    fit_session_columns(m_ui->ListView1, kWidths);
     // The key travels in the rows' data; its column is not for reading.
     m_ui->ListView1->setColumnHidden(kKey, true);
 
@@ -106,6 +105,7 @@ int frmeditdeletetraining::listSessions() {
     const QString swimmer = m_ui->CmbSwimmer->currentText();
     const QDate from = m_ui->Chkall->isChecked() ? QDate() : m_ui->DTfrom->date();
     m_model->setSessions(sessions_newest_first(db(), swimmer, from, QDate()));
+    fit_session_columns(m_ui->ListView1, kWidths);
     const int count = m_model->rowCount();
     m_status->setText(edit_list_status(count, swimmer));
     return count;
