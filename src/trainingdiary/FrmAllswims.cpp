@@ -1,9 +1,7 @@
 #include "trainingdiary/FrmAllswims.h"
 
-#include <QHeaderView>
-
 #include "common/Dates.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "trainingdiary/SessionListModel.h"
@@ -12,18 +10,16 @@
 
 namespace {
 
-// Set widths in twips.
-const std::vector<int> kWidths = {1400, 1200, 1200, 11000};
-
 std::vector<SessionColumn> gridColumns() {
+    const Qt::Alignment centred = Qt::AlignCenter;
     return {
-        {QStringLiteral("Date"), Qt::AlignHCenter,
+        {{QStringLiteral("Date"), 1400, centred},
          [](const StoredSession& s) { return short_date(s.date); }},
-        {QStringLiteral("Distance"), Qt::AlignHCenter,
+        {{QStringLiteral("Distance"), 1200, centred},
          [](const StoredSession& s) { return QString::number(s.distance); }},
-        {QStringLiteral("Week No"), Qt::AlignHCenter,
+        {{QStringLiteral("Week No"), 1200, centred},
          [](const StoredSession& s) { return QString::number(s.weeknum); }},
-        {QStringLiteral("Coaching Note"), Qt::AlignLeft,
+        {{QStringLiteral("Coaching Note"), 11000, Qt::AlignLeft | Qt::AlignVCenter},
          [](const StoredSession& s) { return broken_note(s.note); }},
     };
 }
@@ -37,30 +33,24 @@ FrmAllswims::FrmAllswims(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(510);
     m_status = add_status_bar(this, QStringLiteral("Statusbarshowall"));
-    QFont heading = m_ui->lblheading->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.4);
-    m_ui->lblheading->setFont(heading);
 
     for (QDateEdit* picker : {m_ui->DTfrom, m_ui->DTto}) {
         picker->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
     }
     m_model = new SessionListModel(gridColumns(), this);
-    m_ui->MSHFlexGrid1->setModel(m_model);
-    m_ui->MSHFlexGrid1->verticalHeader()->hide();
-    fit_session_columns(m_ui->MSHFlexGrid1, kWidths);
+    show_session_list(m_ui->MSHFlexGrid1, m_model);
 
-    connect(m_ui->Cmdgetdata, &QPushButton::clicked, this, [this] { Cmdgetdata_Click(); });
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, &QWidget::close);
+    on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] { Cmdgetdata_Click(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
     const auto getIsDue = [this] { set_next_step(m_ui->Cmdgetdata, true); };
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, getIsDue);
-    connect(m_ui->Chknotes, &QCheckBox::toggled, this, getIsDue);
-    connect(m_ui->DTfrom, &QDateEdit::dateChanged, this, [this, getIsDue] {
+    on(m_ui->CmbSwimmer, &QComboBox::activated, getIsDue);
+    on(m_ui->Chknotes, &QCheckBox::toggled, getIsDue);
+    on(m_ui->DTfrom, &QDateEdit::dateChanged, [this, getIsDue] {
         showDays();
         getIsDue();
     });
-    connect(m_ui->DTto, &QDateEdit::dateChanged, this, [this] { DTto_Change(); });
+    on(m_ui->DTto, &QDateEdit::dateChanged, [this] { DTto_Change(); });
 }
 
 FrmAllswims::~FrmAllswims() = default;
@@ -111,15 +101,9 @@ void FrmAllswims::Cmdgetdata_Click() {
     }
     const QString swimmer = m_ui->CmbSwimmer->currentText();
     if (!swimmer.isEmpty()) {
-        const TrainingTotals totals = get_training_totals(db(), swimmer, m_statsYear, m_statsMonth,
-                                                          services().clock->today());
-        m_ui->lblmonthdist->setText(QString::number(totals.month_distance));
-        m_ui->lblnltm->setText(QString::number(totals.month_sessions));
-        m_ui->lblyeardist->setText(QString::number(totals.year_distance));
-        m_ui->lblnlty->setText(QString::number(totals.year_sessions));
-        m_ui->lbltotdist->setText(QString::number(totals.total_distance));
-        m_ui->lblnumlogged->setText(QString::number(totals.total_sessions));
-        m_ui->lblsincedate->setText(short_date(totals.first_date));
+        m_ui->Frame2->showTotals(get_training_totals(db(), swimmer, m_statsYear, m_statsMonth,
+                                                     services().clock->today()),
+                                 false);
     }
     m_model->setSessions({});
     int wok = 0;
@@ -138,7 +122,6 @@ void FrmAllswims::get_distances(int& wok) {
     m_model->setSessions(sessions_newest_first(db(), m_ui->CmbSwimmer->currentText(),
                                                m_ui->DTfrom->date(), m_ui->DTto->date(),
                                                m_ui->Chknotes->isChecked()));
-    fit_session_columns(m_ui->MSHFlexGrid1, kWidths);
-    m_ui->MSHFlexGrid1->resizeRowsToContents();
+    fit_session_list(m_ui->MSHFlexGrid1);
     wok = m_model->rowCount() > 0 ? 1 : 0;
 }

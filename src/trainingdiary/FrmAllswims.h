@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 class QLabel;
 class SessionListModel;

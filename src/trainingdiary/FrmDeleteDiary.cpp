@@ -1,9 +1,7 @@
 #include "trainingdiary/FrmDeleteDiary.h"
 
-#include <QHeaderView>
-
 #include "common/Dates.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "trainingdiary/SessionListModel.h"
 #include "trainingdiary/SessionViews.h"
@@ -11,16 +9,13 @@
 
 namespace {
 
-// Set widths in twips.
-const std::vector<int> kWidths = {1400, 1200, 11000};
-
 std::vector<SessionColumn> gridColumns() {
     return {
-        {QStringLiteral("Date"), Qt::AlignHCenter,
+        {{QStringLiteral("Date"), 1400, Qt::AlignCenter},
          [](const StoredSession& s) { return short_date(s.date); }},
-        {QStringLiteral("Distance"), Qt::AlignRight,
+        {{QStringLiteral("Distance"), 1200, Qt::AlignRight | Qt::AlignVCenter},
          [](const StoredSession& s) { return QString::number(s.distance); }},
-        {QStringLiteral("Coaching Note"), Qt::AlignLeft,
+        {{QStringLiteral("Coaching Note"), 11000, Qt::AlignLeft | Qt::AlignVCenter},
          [](const StoredSession& s) { return broken_note(s.note); }},
     };
 }
@@ -34,29 +29,23 @@ FrmDeleteDiary::FrmDeleteDiary(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(550);
     m_status = add_status_bar(this, QStringLiteral("Statusbardelete"));
-    QFont heading = m_ui->Label6->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.4);
-    m_ui->Label6->setFont(heading);
 
     for (QDateEdit* picker : {m_ui->DTfrom, m_ui->DTto}) {
         picker->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
     }
     m_model = new SessionListModel(gridColumns(), this);
-    m_ui->MSHFlexGrid1->setModel(m_model);
-    m_ui->MSHFlexGrid1->verticalHeader()->hide();
-    fit_session_columns(m_ui->MSHFlexGrid1, kWidths);
+    show_session_list(m_ui->MSHFlexGrid1, m_model);
 
-    connect(m_ui->Cmdgetdata, &QPushButton::clicked, this, [this] { Cmdgetdata_Click(); });
-    connect(m_ui->Cmddelete, &QPushButton::clicked, this, [this] { Cmddelete_Click(); });
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] { selectionChanged(); });
-    connect(m_ui->DTfrom, &QDateEdit::dateChanged, this, [this] {
+    on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] { Cmdgetdata_Click(); });
+    on(m_ui->Cmddelete, &QPushButton::clicked, [this] { Cmddelete_Click(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
+    on(m_ui->CmbSwimmer, &QComboBox::activated, [this] { selectionChanged(); });
+    on(m_ui->DTfrom, &QDateEdit::dateChanged, [this] {
         showDays();
         selectionChanged();
     });
-    connect(m_ui->DTto, &QDateEdit::dateChanged, this, [this] { DTto_Change(); });
+    on(m_ui->DTto, &QDateEdit::dateChanged, [this] { DTto_Change(); });
 }
 
 FrmDeleteDiary::~FrmDeleteDiary() = default;
@@ -135,8 +124,7 @@ void FrmDeleteDiary::get_distances(int& wok) {
     }
     m_model->setSessions(
         sessions_newest_first(db(), swimmer, m_ui->DTfrom->date(), m_ui->DTto->date()));
-    fit_session_columns(m_ui->MSHFlexGrid1, kWidths);
-    m_ui->MSHFlexGrid1->resizeRowsToContents();
+    fit_session_list(m_ui->MSHFlexGrid1);
     for (const StoredSession& session : m_model->sessions()) m_keys.push_back(session.key);
     state().row_counter = qint32(m_keys.size()) + 1;
     wok = m_keys.empty() ? 0 : 1;
@@ -160,10 +148,4 @@ void FrmDeleteDiary::Cmddelete_Click() {
     m_keys.clear();
     m_ui->Cmddelete->setEnabled(false);
     services().messages->ok(range_deletion_report(deleted));
-}
-
-void open_FrmDeleteDiary(AppContext& app, QWidget* parent) {
-    play_sound(app, QStringLiteral("boo.wav"));
-    FrmDeleteDiary screen(app, parent);
-    app.services->opener->open(screen);
 }

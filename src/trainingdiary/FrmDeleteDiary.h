@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 class QLabel;
 class SessionListModel;
@@ -39,7 +39,3 @@ private:
     // The keys of the sessions listed last: the ones Delete removes.
     std::vector<qint64> m_keys;
 };
-
-// Opens the range-deletion screen modally, with the delete sound, and returns
-// when it has closed.
-void open_FrmDeleteDiary(AppContext& app, QWidget* parent);

@@ -4,7 +4,7 @@
 
 #include "common/Dates.h"
 #include "common/Formats.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "ui_FrmShowSessionDetail.h"
@@ -16,18 +16,14 @@ FrmShowSessionDetail::FrmShowSessionDetail(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(510);
     m_status = add_status_bar(this, QStringLiteral("Statusbarshowall"));
-    QFont heading = m_ui->lblheading->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.4);
-    m_ui->lblheading->setFont(heading);
     m_ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(48, 48));
 
-    connect(m_ui->Cmdgetdata, &QPushButton::clicked, this, [this] { Cmdgetdata_Click(); });
-    connect(m_ui->Cmdprevious, &QPushButton::clicked, this, [this] { Cmdprevious_Click(); });
-    connect(m_ui->Cmdnext, &QPushButton::clicked, this, [this] { Cmdnext_Click(); });
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] { CmbSwimmer_Click(); });
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, &QWidget::close);
+    on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] { Cmdgetdata_Click(); });
+    on(m_ui->Cmdprevious, &QPushButton::clicked, [this] { Cmdprevious_Click(); });
+    on(m_ui->Cmdnext, &QPushButton::clicked, [this] { Cmdnext_Click(); });
+    on(m_ui->CmbSwimmer, &QComboBox::activated, [this] { CmbSwimmer_Click(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
 }
 
 FrmShowSessionDetail::~FrmShowSessionDetail() = default;
@@ -78,15 +74,9 @@ void FrmShowSessionDetail::Cmdgetdata_Click() {
 void FrmShowSessionDetail::showStatistics(const QString& swimmer) {
     const TrainingTotals totals =
         get_training_totals(db(), swimmer, m_statsYear, m_statsMonth, services().clock->today());
-    m_ui->lblmonthdist->setText(format_thousands(totals.month_distance));
-    m_ui->lblnltm->setText(QString::number(totals.month_sessions));
+    m_ui->Frame3->showTotals(totals);
     m_ui->Lblavmonth->setText(average_distance_text(totals.month_distance, totals.month_sessions));
-    m_ui->lblyeardist->setText(format_thousands(totals.year_distance));
-    m_ui->lblnlty->setText(QString::number(totals.year_sessions));
     m_ui->Lblavyear->setText(average_distance_text(totals.year_distance, totals.year_sessions));
-    m_ui->lbltotdist->setText(format_thousands(totals.total_distance));
-    m_ui->lblnumlogged->setText(QString::number(totals.total_sessions));
-    m_ui->lblsincedate->setText(short_date(totals.first_date));
 }
 
 void FrmShowSessionDetail::get_distances(int& wok) {

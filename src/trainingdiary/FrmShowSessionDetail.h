@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "trainingdiary/SessionViews.h"
 
 class QLabel;

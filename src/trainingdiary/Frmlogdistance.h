@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "trainingdiary/TrainingSessions.h"
 
 class QComboBox;
@@ -138,8 +138,3 @@ private:
     int m_statsYear = 0;
     int m_statsMonth = 0;
 };
-
-// Opens the logging screen modally to amend the session with this diary key (0
-// for a new session) and returns when it has closed. The screen sets the key
-// back to 0 itself, however it is left.
-void open_Frmlogdistance(AppContext& app, QWidget* parent, qint64 session_key);

@@ -1,5 +1,8 @@
 #include "trainingdiary/SessionListModel.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 SessionListModel::SessionListModel(std::vector<SessionColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)) {}
 
@@ -14,6 +17,12 @@ int SessionListModel::rowOfKey(qint64 key) const {
         if (m_sessions[row].key == key) return int(row);
     }
     return -1;
+}
+
+QList<GridColumn> SessionListModel::gridColumns() const {
+    QList<GridColumn> columns;
+    for (const SessionColumn& column : m_columns) columns << column.grid;
+    return columns;
 }
 
 int SessionListModel::rowCount(const QModelIndex& parent) const {
@@ -32,7 +41,7 @@ QVariant SessionListModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return column.text(session);
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(column.alignment | Qt::AlignVCenter);
+            return QVariant::fromValue(column.grid.alignment);
         case kSessionKeyRole:
             return session.key;
         default:
@@ -42,9 +51,19 @@ QVariant SessionListModel::data(const QModelIndex& index, int role) const {
 
 QVariant SessionListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole) return m_columns[std::size_t(section)].header;
-    if (role == Qt::TextAlignmentRole &&
-        m_columns[std::size_t(section)].alignment & Qt::AlignHCenter)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role == Qt::DisplayRole) return m_columns[std::size_t(section)].grid.heading;
     return {};
+}
+
+void show_session_list(QTableView* view, SessionListModel* model) {
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setStretchLastSection(false);
+    apply_grid_columns(view, model->gridColumns());
+    grow_columns_to_fit(view);
+}
+
+void fit_session_list(QTableView* view) {
+    grow_columns_to_fit(view);
+    view->resizeRowsToContents();
 }

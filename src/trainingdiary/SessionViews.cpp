@@ -12,19 +12,10 @@ const QString kColumns = QStringLiteral(
 
 StoredSession readRow(const Statement& query) {
     StoredSession session;
+    static_cast<DiaryRow&>(session) = read_diary_row(query);
     session.key = query.integer("Auto-count");
-    session.fullname = query.text("fullname");
-    session.date = query.date("Date");
-    session.distance = query.integer("distance");
     session.month = query.integer("Month");
     session.weeknum = query.integer("weeknum");
-    session.start_time = query.text("start_time");
-    session.duration = query.integer("duration");
-    session.pool = query.text("pool");
-    session.coach = query.text("coach");
-    session.note = query.text("note");
-    session.course = query.text("Course");
-    session.bignote = query.text("bignote");
     return session;
 }
 

@@ -6,24 +6,16 @@
 #include <optional>
 #include <vector>
 
+#include "store/DiaryRecords.h"
+
 class Database;
 
-// What the session screens read of a stored `diary` row. The key is the row's
-// "Auto-count"; start_time is the text as stored.
-struct StoredSession {
+// A stored `diary` row as the session screens show it: the row, its key (the
+// "Auto-count") and the month and week numbers stored with it.
+struct StoredSession : DiaryRow {
     qint64 key = 0;
-    QString fullname;
-    QDate date;
-    qint64 distance = 0;
     qint64 month = 0;
     qint64 weeknum = 0;
-    QString start_time;
-    qint64 duration = 0;
-    QString pool;
-    QString coach;
-    QString note;
-    QString course;
-    QString bignote;
 };
 
 // ---- Reading ------------------------------------------------------------------

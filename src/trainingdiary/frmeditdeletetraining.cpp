@@ -1,10 +1,9 @@
 #include "trainingdiary/frmeditdeletetraining.h"
 
-#include <QHeaderView>
-
 #include "common/Dates.h"
-#include "platform/Widgets.h"
-#include "trainingdiary/Frmlogdistance.h"
+#include "screenkit/ButtonRow.h"
+#include "screenkit/Widgets.h"
+#include "trainingdiary/OpenLogDistance.h"
 #include "trainingdiary/SessionListModel.h"
 #include "trainingdiary/SessionViews.h"
 #include "ui_frmeditdeletetraining.h"
@@ -16,24 +15,25 @@ enum Column { kSwimmer, kDate, kDistance, kStartTime, kPool, kDuration, kCoach, 
 const QString kReselectDelete = QStringLiteral("Please reselect the Swim that you want to Delete.");
 const QString kReselectEdit = QStringLiteral("Please reselect the Swim that you want to edit.");
 
-// Set widths in twips; 0 for the list's own.
-const std::vector<int> kWidths = {0, 1100, 1000, 1000, 1300, 1000, 1300, 5000, 10};
-
 std::vector<SessionColumn> listColumns() {
     const auto cell = [](int column) {
         return
             [column](const StoredSession& session) { return edit_list_cells(session).at(column); };
     };
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    // The swimmer column has a list's standard width, 1440 twips; the key's is
+    // too narrow to be seen.
     return {
-        {QStringLiteral("Swimmer"), Qt::AlignLeft, cell(kSwimmer)},
-        {QStringLiteral("Date"), Qt::AlignLeft, cell(kDate)},
-        {QStringLiteral("Distance"), Qt::AlignHCenter, cell(kDistance)},
-        {QStringLiteral("Start Time"), Qt::AlignHCenter, cell(kStartTime)},
-        {QStringLiteral("Pool"), Qt::AlignLeft, cell(kPool)},
-        {QStringLiteral("Duration"), Qt::AlignHCenter, cell(kDuration)},
-        {QStringLiteral("Coach"), Qt::AlignLeft, cell(kCoach)},
-        {QStringLiteral("Note"), Qt::AlignLeft, cell(kNote)},
-        {QStringLiteral("Key"), Qt::AlignLeft, cell(kKey)},
+        {{QStringLiteral("Swimmer"), 1440, left}, cell(kSwimmer)},
+        {{QStringLiteral("Date"), 1100, left}, cell(kDate)},
+        {{QStringLiteral("Distance"), 1000, centred}, cell(kDistance)},
+        {{QStringLiteral("Start Time"), 1000, centred}, cell(kStartTime)},
+        {{QStringLiteral("Pool"), 1300, left}, cell(kPool)},
+        {{QStringLiteral("Duration"), 1000, centred}, cell(kDuration)},
+        {{QStringLiteral("Coach"), 1300, left}, cell(kCoach)},
+        {{QStringLiteral("Note"), 5000, left}, cell(kNote)},
+        {{QStringLiteral("Key"), 10, left}, cell(kKey)},
     };
 }
 
@@ -46,28 +46,27 @@ frmeditdeletetraining::frmeditdeletetraining(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(550);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
-    QFont heading = m_ui->Label6->font();
-    heading.setBold(true);
-    heading.setPointSizeF(heading.pointSizeF() * 1.4);
-    m_ui->Label6->setFont(heading);
 
     m_ui->DTfrom->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
     m_model = new SessionListModel(listColumns(), this);
-    m_ui->ListView1->setModel(m_model);
-    m_ui->ListView1->header()->setStretchLastSection(false);
-    fit_session_columns(m_ui->ListView1, kWidths);
+    show_session_list(m_ui->ListView1, m_model);
     // The key travels in the rows' data; its column is not for reading.
     m_ui->ListView1->setColumnHidden(kKey, true);
 
-    connect(m_ui->Cmdgetdiary, &QPushButton::clicked, this, [this] { Cmdgetdiary_Click(); });
-    connect(m_ui->Cmddelete, &QPushButton::clicked, this, [this] { Cmddelete_Click(); });
-    connect(m_ui->Cmdedit, &QPushButton::clicked, this, [this] { Cmdedit_Click(); });
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, &QWidget::close);
+    ButtonRow* buttons = m_ui->buttonRow;
+    buttons->button(QStringLiteral("Cmdhelp"))
+        ->setToolTip(QStringLiteral("Click for help on this screen."));
+    on(m_ui->Cmdgetdiary, &QPushButton::clicked, [this] { Cmdgetdiary_Click(); });
+    on(buttons->button(QStringLiteral("Cmddelete")), &QPushButton::clicked,
+       [this] { Cmddelete_Click(); });
+    on(buttons->button(QStringLiteral("Cmdedit")), &QPushButton::clicked,
+       [this] { Cmdedit_Click(); });
+    on(buttons->button(QStringLiteral("Cmdhelp")), &QPushButton::clicked, [this] { showHelp(); });
+    on(buttons->button(QStringLiteral("CmdQuit")), &QPushButton::clicked, [this] { close(); });
     const auto getIsDue = [this] { set_next_step(m_ui->Cmdgetdiary, true); };
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, getIsDue);
-    connect(m_ui->DTfrom, &QDateEdit::dateChanged, this, getIsDue);
-    connect(m_ui->Chkall, &QCheckBox::toggled, this, getIsDue);
+    on(m_ui->CmbSwimmer, &QComboBox::activated, getIsDue);
+    on(m_ui->DTfrom, &QDateEdit::dateChanged, getIsDue);
+    on(m_ui->Chkall, &QCheckBox::toggled, getIsDue);
 }
 
 frmeditdeletetraining::~frmeditdeletetraining() = default;
@@ -105,7 +104,7 @@ int frmeditdeletetraining::listSessions() {
     const QString swimmer = m_ui->CmbSwimmer->currentText();
     const QDate from = m_ui->Chkall->isChecked() ? QDate() : m_ui->DTfrom->date();
     m_model->setSessions(sessions_newest_first(db(), swimmer, from, QDate()));
-    fit_session_columns(m_ui->ListView1, kWidths);
+    fit_session_list(m_ui->ListView1);
     const int count = m_model->rowCount();
     m_status->setText(edit_list_status(count, swimmer));
     return count;
@@ -175,7 +174,7 @@ void frmeditdeletetraining::Cmdedit_Click() {
         return;
     }
     try {
-        open_Frmlogdistance(app(), this, key);
+        open_logdistance(app(), this, qint32(key));
     } catch (const DbError&) {
         services().messages->ok(kReselectEdit);
         return;

@@ -7,23 +7,18 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
-#include <QTreeView>
 
 #include "common/Dates.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 #include "trainingdiary/FrmAllswims.h"
 #include "trainingdiary/FrmDeleteDiary.h"
 #include "trainingdiary/FrmShowSessionDetail.h"
+#include "trainingdiary/OpenDeleteDiary.h"
 #include "trainingdiary/TrainingSessions.h"
 #include "trainingdiary/frmeditdeletetraining.h"
-
-// Readable failures for texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -295,7 +290,7 @@ TEST_F(SessionScreens, EditListDeletesTheChosenSessionAndListsAgain) {
     add(kAnn, QDate(2026, 12, 10), 2000);
     add(kAnn, QDate(2026, 1, 1), 500);  // before the from-date
     auto s = open<frmeditdeletetraining>();
-    auto* list = ui::find<QTreeView>(s.get(), "ListView1");
+    auto* list = ui::find<QTableView>(s.get(), "ListView1");
     EXPECT_FALSE(list->isEnabled());
 
     press(s.get(), "Cmddelete");
@@ -341,7 +336,7 @@ TEST_F(SessionScreens, EditListDeletesTheChosenSessionAndListsAgain) {
 TEST_F(SessionScreens, ADeletionIsReportedEvenWhenListingAgainFails) {
     add(kAnn, QDate(2026, 12, 10), 2000);
     auto s = open<frmeditdeletetraining>();
-    auto* list = ui::find<QTreeView>(s.get(), "ListView1");
+    auto* list = ui::find<QTableView>(s.get(), "ListView1");
     press(s.get(), "Cmdgetdiary");
     clickRow(list, 0);
 
@@ -369,7 +364,7 @@ TEST_F(SessionScreens, AmendingThroughTheEditListShowsTheAmendedRow) {
     add(kAnn, QDate(2026, 12, 8), 1500);
     const qint64 key = add(kAnn, QDate(2026, 12, 10), 2000);
     auto s = open<frmeditdeletetraining>();
-    auto* list = ui::find<QTreeView>(s.get(), "ListView1");
+    auto* list = ui::find<QTableView>(s.get(), "ListView1");
 
     press(s.get(), "Cmdedit");
     EXPECT_EQ(fakes.messages->texts(),
@@ -494,7 +489,7 @@ TEST_F(SessionScreens, RangeDeleteIsSwitchedOffByAnyChangeAndOpensWithItsSound) 
     s.reset();
 
     fakes.sound->played.clear();
-    open_FrmDeleteDiary(app, nullptr);
+    open_deletediary(app, nullptr);
     EXPECT_EQ(fakes.opener->opened, QStringList{"FrmDeleteDiary"});
     ASSERT_EQ(fakes.sound->played.size(), 1);
     EXPECT_TRUE(fakes.sound->played.first().endsWith(QStringLiteral("boo.wav")));
@@ -520,7 +515,7 @@ TEST_F(SessionScreens, TheMainWindowOpensTheScreensAndItsTotalsFollow) {
     trigger("mnushowalldistances");
     fakes.opener->on("frmeditdeletetraining", [&](Screen& s) {
         press(&s, "Cmdgetdiary");
-        clickRow(ui::find<QTreeView>(&s, "ListView1"), 0);
+        clickRow(ui::find<QTableView>(&s, "ListView1"), 0);
         fakes.messages->answerYes();
         press(&s, "Cmddelete");
         press(&s, "CmdQuit");

@@ -5,11 +5,6 @@
 #include "trainingdiary/SessionViews.h"
 #include "trainingdiary/TrainingSessions.h"
 
-// Readable failures for texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kAnn = QStringLiteral("Ann Lee");
