@@ -1,0 +1,43 @@
+#include "targetsplits/SplitListModel.h"
+
+void SplitListModel::setRows(std::vector<SplitListRow> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int SplitListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int SplitListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant SplitListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::TextAlignmentRole) {
+        return index.column() == 0 ? QVariant() : QVariant(int(Qt::AlignCenter));
+    }
+    if (role != Qt::DisplayRole) return {};
+    const SplitListRow& row = m_rows.at(std::size_t(index.row()));
+    switch (index.column()) {
+        case 0:
+            return QStringLiteral("Split %1").arg(row.split);
+        case 1:
+            return QString::number(row.distance);
+        case 2:
+            return row.time;
+        case 3:
+            return row.share;
+    }
+    return {};
+}
+
+QVariant SplitListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::TextAlignmentRole && section > 0) return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole) return {};
+    static const char* const headers[] = {"Split number ", "Distance", "Time", "% of Total"};
+    return section >= 0 && section < 4 ? QString::fromLatin1(headers[section]) : QVariant();
+}
