@@ -84,6 +84,10 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
     for (int column = 1; column < 7; ++column) {
         m_ui->ListView1->setColumnWidth(column, widths[column]);
     }
+    // The last column repeats the stroke, too narrow to read; the description
+    // takes what room is left.
+    m_ui->ListView1->header()->setStretchLastSection(false);
+    m_ui->ListView1->header()->setSectionResizeMode(5, QHeaderView::Stretch);
 
     m_boxes =
         new TimeBoxGuard(this, [this](const QString& text) { services().messages->ok(text); });
