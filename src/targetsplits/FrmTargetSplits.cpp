@@ -1,15 +1,18 @@
 #include "targetsplits/FrmTargetSplits.h"
 
 #include <QButtonGroup>
+#include <cmath>
 
 #include "common/Dates.h"
+#include "common/Events.h"
 #include "common/Formats.h"
-#include "common/InputFilters.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "common/TimeBoxes.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/TimeEntry.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
-#include "swimtimes/SwimTimeLog.h"
 #include "targetsplits/SplitListModel.h"
 #include "targetsplits/TargetLists.h"
 #include "targetsplits/TargetSplits.h"
@@ -39,10 +42,24 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
     setHelpContext(320);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     m_statusPanel = add_status_bar(this, QStringLiteral("StatusBarmain"));
-    QFont heading = m_ui->lblheading->font();
-    heading.setPointSizeF(heading.pointSizeF() * 1.5);
-    heading.setBold(true);
-    m_ui->lblheading->setFont(heading);
+    m_swimmer = m_ui->EventSelection1->swimmerList();
+    m_stroke = m_ui->EventSelection1->strokeList();
+    m_distance = m_ui->EventSelection1->distanceList();
+    m_course = m_ui->EventSelection1->courseOptions();
+    m_course->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
+                             QStringLiteral("optscy"));
+    const std::pair<QComboBox*, QString> lists[] = {{m_swimmer, QStringLiteral("Swimmer")},
+                                                    {m_stroke, QStringLiteral("Stroke")},
+                                                    {m_distance, QStringLiteral("Distance")}};
+    for (const auto& [list, caption] : lists) {
+        list->setPlaceholderText(caption);
+        list->setAccessibleName(caption);
+    }
+    m_target = m_ui->TimeEntry1;
+    m_split = m_ui->TimeEntry2;
+    m_save = m_ui->ButtonRow1->button(QStringLiteral("cmdupdate"));
+    m_ui->ButtonRow1->button(QStringLiteral("Cmdhelp"))
+        ->setToolTip(QStringLiteral("Click for help on this screen."));
 
     auto* splitGroup = new QButtonGroup(this);
     splitGroup->addButton(m_ui->opt50);
@@ -52,47 +69,37 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
     m_stored = new SplitListModel(this);
     m_ui->ListView1->setModel(m_entered);
     m_ui->ListView2->setModel(m_stored);
-    for (QTreeView* list : {m_ui->ListView1, m_ui->ListView2}) {
+    for (QTableView* list : {m_ui->ListView1, m_ui->ListView2}) {
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setColumnWidth(0, 80);
-        list->setColumnWidth(2, 67);
+        list->verticalHeader()->hide();
+        apply_grid_columns(list, split_list_columns());
     }
 
     m_boxes =
         new TimeBoxGuard(this, [this](const QString& text) { services().messages->ok(text); });
-    m_boxes->watch(m_ui->Txtminutes1, TimeBoxGuard::Range::Minutes);
-    m_boxes->watch(m_ui->Txtseconds1, TimeBoxGuard::Range::Seconds);
-    m_boxes->watch(m_ui->Txthundreds1, TimeBoxGuard::Range::Hundredths);
-    m_boxes->watch(m_ui->Txtminutes, TimeBoxGuard::Range::Minutes);
-    m_boxes->watch(m_ui->Txtseconds, TimeBoxGuard::Range::Seconds);
-    m_boxes->watch(m_ui->Txthundreds, TimeBoxGuard::Range::Hundredths);
-    for (QWidget* box : {m_ui->Txtminutes1, m_ui->Txtseconds1, m_ui->Txthundreds1, m_ui->Txtminutes,
-                         m_ui->Txtseconds, m_ui->Txthundreds}) {
-        install_key_filter(box, KeyFilter::Digit);
-    }
-    install_key_filter(m_ui->CmbStroke, KeyFilter::Swallow);
-    install_key_filter(m_ui->cmbDistance, KeyFilter::Swallow);
+    m_boxes->watch(m_target);
+    m_boxes->watch(m_split);
 
-    for (QRadioButton* option : {m_ui->optsc, m_ui->Optlc, m_ui->optscy}) {
-        connect(option, &QRadioButton::clicked, this, [this] { try_get_data(); });
-    }
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] {
-        state().current_swimmer = m_ui->CmbSwimmer->currentText();
+    on(m_course, &CourseOptions::courseChosen, [this] { try_get_data(); });
+    on(m_swimmer, &QComboBox::activated, [this] {
+        state().current_swimmer = m_swimmer->currentText();
         try_get_data();
     });
-    for (QComboBox* list : {m_ui->CmbStroke, m_ui->cmbDistance}) {
-        connect(list, &QComboBox::activated, this, [this] { try_get_data(); });
+    for (QComboBox* list : {m_stroke, m_distance}) {
+        on(list, &QComboBox::activated, [this] { try_get_data(); });
     }
-    connect(m_ui->opt50, &QRadioButton::clicked, this, [this] { splitDistanceClicked(50); });
-    connect(m_ui->Opt100, &QRadioButton::clicked, this, [this] { splitDistanceClicked(100); });
-    connect(m_ui->Cmdok, &QPushButton::clicked, this, [this] { Cmdok_Click(); });
-    connect(m_ui->ListView1, &QTreeView::doubleClicked, this,
-            [this](const QModelIndex& index) { ListView1_DblClick(index); });
-    connect(m_ui->CmdSetSplits, &QPushButton::clicked, this, [this] { CmdSetSplits_Click(); });
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->cmdupdate, &QPushButton::clicked, this, [this] { cmdupdate_Click(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, [this] { reject(); });
+    on(m_ui->opt50, &QRadioButton::clicked, [this] { splitDistanceClicked(50); });
+    on(m_ui->Opt100, &QRadioButton::clicked, [this] { splitDistanceClicked(100); });
+    on(m_ui->Cmdok, &QPushButton::clicked, [this] { Cmdok_Click(); });
+    on(m_ui->ListView1, &QTableView::doubleClicked,
+       [this](const QModelIndex& index) { ListView1_DblClick(index); });
+    on(m_ui->CmdSetSplits, &QPushButton::clicked, [this] { CmdSetSplits_Click(); });
+    on(m_ui->ButtonRow1->button(QStringLiteral("Cmdhelp")), &QPushButton::clicked,
+       [this] { showHelp(); });
+    on(m_save, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(m_ui->ButtonRow1->button(QStringLiteral("CmdQuit")), &QPushButton::clicked,
+       [this] { reject(); });
 
     // Nothing can be entered, saved or rescaled until a selection opens an entry.
     openEntry(false);
@@ -106,60 +113,48 @@ FrmTargetSplits::~FrmTargetSplits() = default;
 bool FrmTargetSplits::load() {
     m_ui->DTPickertargetdate->setDate(services().clock->today());
     m_statusPanel->setText(QStringLiteral("Use this screen to set target splits."));
-    m_ui->CmbStroke->clear();
-    m_ui->CmbStroke->addItems(stroke_names(db()));
-    m_ui->CmbStroke->setCurrentIndex(m_ui->CmbStroke->count() > 0 ? 0 : -1);
-    m_ui->cmbDistance->clear();
-    m_ui->cmbDistance->addItems(distance_texts(db(), 50));
-    m_ui->cmbDistance->setCurrentIndex(m_ui->cmbDistance->count() > 0 ? 0 : -1);
-    pop_swim_combo(app(), m_ui->CmbSwimmer);
+    // The first stroke and the first distance over 50; the course is the
+    // default course of the settings.
+    m_ui->EventSelection1->fill(app(), stroke_names(db()), distance_texts(db(), 50));
+    m_stroke->setCurrentIndex(m_stroke->count() > 0 ? 0 : -1);
+    m_distance->setCurrentIndex(m_distance->count() > 0 ? 0 : -1);
+    m_course->setCourse(QString());
 
     state().sounds_off = 0;
-    QRadioButton* course = nullptr;
+    QString course = QStringLiteral("SC");
     if (const auto control = read_control(db())) {
-        const QString code = control->defaultcourse;
-        if (code == QLatin1String("SC")) course = m_ui->optsc;
-        if (code == QLatin1String("LC")) course = m_ui->Optlc;
-        if (code == QLatin1String("SY")) course = m_ui->optscy;
+        course = control->defaultcourse;
         state().sounds_off = control->soundsoff ? -1 : 0;
-    } else {
-        course = m_ui->optsc;
     }
-    if (course) {
-        course->setChecked(true);
+    if (m_course->option(course)) {
+        m_course->setCourse(course);
         try_get_data();
     }
     return true;
 }
 
 QString FrmTargetSplits::courseCode() const {
-    if (m_ui->optscy->isChecked()) return QStringLiteral("SY");
-    if (m_ui->Optlc->isChecked()) return QStringLiteral("LC");
-    if (m_ui->optsc->isChecked()) return QStringLiteral("SC");
-    return QString();
+    return m_course->course();
 }
 
 int FrmTargetSplits::distance() const {
-    return target_distance(m_ui->cmbDistance->currentText());
+    return target_distance(m_distance->currentText());
 }
 
 bool FrmTargetSplits::selectionComplete() const {
-    return distance() > 50 && m_ui->CmbSwimmer->currentIndex() >= 0 &&
-           !m_ui->CmbSwimmer->currentText().isEmpty() &&
-           !m_ui->CmbStroke->currentText().isEmpty() && !courseCode().isEmpty();
+    return distance() > 50 && m_swimmer->currentIndex() >= 0 &&
+           !m_swimmer->currentText().isEmpty() && !m_stroke->currentText().isEmpty() &&
+           !courseCode().isEmpty();
 }
 
 void FrmTargetSplits::openEntry(bool open) {
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_ui->Txtminutes), static_cast<QWidget*>(m_ui->Txtseconds),
-          static_cast<QWidget*>(m_ui->Txthundreds), static_cast<QWidget*>(m_ui->Cmdok)}) {
-        control->setEnabled(open);
-    }
+    m_split->setEnabled(open);
+    m_ui->Cmdok->setEnabled(open);
 }
 
 void FrmTargetSplits::showSaveDue(bool due) {
-    m_ui->cmdupdate->setEnabled(due);
-    set_next_step(m_ui->cmdupdate, due);
+    m_save->setEnabled(due);
+    set_next_step(m_save, due);
 }
 
 void FrmTargetSplits::splitDistanceClicked(int splitDistance) {
@@ -200,33 +195,28 @@ void FrmTargetSplits::try_get_data() {
 }
 
 void FrmTargetSplits::get_best_time() {
-    BestTime best;
-    const bool found =
-        lookup_best_time(app(), m_ui->CmbSwimmer->currentText(), m_ui->CmbStroke->currentText(),
-                         distance(), courseCode(), best);
-    m_ui->lblpb->setText(best.time_text);
-    m_ui->Lbpbdate->setText(found ? short_date(best.date) : QString());
+    const std::optional<BestTime> best = lookup_best_time(
+        db(), m_swimmer->currentText(), m_stroke->currentText(), distance(), courseCode());
+    state().best_total = best_total_after(best);
+    m_ui->lblpb->setText(best ? best->time_text : kNoTime);
+    m_ui->Lbpbdate->setText(best ? short_date(best->date) : QString());
 }
 
 void FrmTargetSplits::get_target_time() {
-    TargetTime target;
-    const bool found =
-        lookup_target_time(db(), m_ui->CmbSwimmer->currentText(), m_ui->CmbStroke->currentText(),
-                           distance(), courseCode(), target);
-    m_ui->lblcurrtargettime->setText(target.time_text);
-    m_ui->lblcurrtargetdate->setText(found ? short_date(target.date) : QString());
-    m_storedTargetTotal = found ? qint64(std::nearbyint(target.total)) : 0;
-    if (found) {
-        m_ui->Txtminutes1->setText(target.time_text.mid(0, 2));
-        m_ui->Txtseconds1->setText(target.time_text.mid(3, 2));
-        m_ui->Txthundreds1->setText(target.time_text.right(2));
+    const std::optional<TargetTime> target = lookup_target_time(
+        db(), m_swimmer->currentText(), m_stroke->currentText(), distance(), courseCode());
+    m_ui->lblcurrtargettime->setText(target ? target->time_text : kTargetNotSet);
+    m_ui->lblcurrtargetdate->setText(target ? short_date(target->date) : QString());
+    m_storedTargetTotal = target ? qint64(std::nearbyint(target->total)) : 0;
+    if (target) {
+        m_target->box(TimeBox::Minutes)->setText(target->time_text.mid(0, 2));
+        m_target->box(TimeBox::Seconds)->setText(target->time_text.mid(3, 2));
+        m_target->box(TimeBox::Hundredths)->setText(target->time_text.right(2));
         // The stored target comes back whole: Save keeps its event date unless
         // the user changes it.
-        if (target.date.isValid()) m_ui->DTPickertargetdate->setDate(target.date);
+        if (target->date.isValid()) m_ui->DTPickertargetdate->setDate(target->date);
     } else {
-        m_ui->Txtminutes1->clear();
-        m_ui->Txtseconds1->clear();
-        m_ui->Txthundreds1->clear();
+        m_target->clear();
         m_ui->DTPickertargetdate->setDate(services().clock->today());
     }
 }
@@ -234,9 +224,8 @@ void FrmTargetSplits::get_target_time() {
 void FrmTargetSplits::get_target_split() {
     m_ui->CmdSetSplits->setEnabled(false);
     m_stored->setRows({});
-    m_found =
-        find_split_targets(db(), m_ui->CmbSwimmer->currentText(), m_ui->CmbStroke->currentText(),
-                           distance(), m_splitDist, courseCode());
+    m_found = find_split_targets(db(), m_swimmer->currentText(), m_stroke->currentText(),
+                                 distance(), m_splitDist, courseCode());
     m_ui->Lblcurrent->setText(m_found ? QStringLiteral("Current Target Splits.")
                                       : QStringLiteral("No Target Splits Set."));
     if (m_found) Pop_found_splits();
@@ -286,33 +275,29 @@ void FrmTargetSplits::show_remainder() {
     m_ui->Lblremainings->setText(target_remainder_text(m_newTargetTotal, m_entry.sum()));
 }
 
-qint64 FrmTargetSplits::readTime(QLineEdit* minutes, QLineEdit* seconds, QLineEdit* hundredths) {
-    const TidyTime time = tidy_time_boxes(minutes->text(), seconds->text(), hundredths->text());
-    minutes->setText(time.minutes);
-    seconds->setText(time.seconds);
-    hundredths->setText(time.hundredths);
-    return time.total;
+qint64 FrmTargetSplits::readTime(TimeEntry* entry) {
+    return entry->tidy().total;
 }
 
 void FrmTargetSplits::focusOn(TargetFocus focus) {
     switch (focus) {
         case TargetFocus::Swimmer:
-            m_ui->CmbSwimmer->setFocus();
+            m_swimmer->setFocus();
             break;
         case TargetFocus::Stroke:
-            m_ui->CmbStroke->setFocus();
+            m_stroke->setFocus();
             break;
         case TargetFocus::Distance:
-            m_ui->cmbDistance->setFocus();
+            m_distance->setFocus();
             break;
         case TargetFocus::Course:
-            m_ui->optsc->setFocus();
+            m_course->option(kShortCourse)->setFocus();
             break;
         case TargetFocus::Date:
             m_ui->DTPickertargetdate->setFocus();
             break;
         case TargetFocus::Minutes:
-            m_ui->Txtminutes1->setFocus();
+            m_target->box(TimeBox::Minutes)->setFocus();
             break;
         case TargetFocus::Stays:
             break;
@@ -322,25 +307,22 @@ void FrmTargetSplits::focusOn(TargetFocus focus) {
 void FrmTargetSplits::Cmdok_Click() {
     if (!m_boxes->actionMayRun()) return;
     MessageService& messages = *services().messages;
-    m_newTargetTotal = readTime(m_ui->Txtminutes1, m_ui->Txtseconds1, m_ui->Txthundreds1);
+    m_newTargetTotal = readTime(m_target);
     if (m_newTargetTotal == 0) {
         messages.ok(kZeroTargetMessage);
-        m_ui->Txtminutes1->clear();
-        m_ui->Txtseconds1->clear();
-        m_ui->Txthundreds1->clear();
-        m_ui->Txtminutes1->setFocus();
+        m_target->clear();
+        m_target->box(TimeBox::Minutes)->setFocus();
         return;
     }
-    const TidyTime split = tidy_time_boxes(m_ui->Txtminutes->text(), m_ui->Txtseconds->text(),
-                                           m_ui->Txthundreds->text());
+    const TidyTime split = tidy_time_boxes(m_split->box(TimeBox::Minutes)->text(),
+                                           m_split->box(TimeBox::Seconds)->text(),
+                                           m_split->box(TimeBox::Hundredths)->text());
     const SplitEntry::Outcome outcome =
         m_entry.accept({split.minutes, split.seconds, split.hundredths});
     if (outcome == SplitEntry::Outcome::Zero) {
         messages.ok(QStringLiteral("A Split cannot be recorded with zero time."));
-        m_ui->Txtminutes->clear();
-        m_ui->Txtseconds->clear();
-        m_ui->Txthundreds->clear();
-        m_ui->Txtminutes->setFocus();
+        m_split->clear();
+        m_split->box(TimeBox::Minutes)->setFocus();
         return;
     }
     if (outcome != SplitEntry::Outcome::Accepted) return;
@@ -365,18 +347,13 @@ void FrmTargetSplits::Cmdok_Click() {
 
     const qint64 left = m_newTargetTotal - sum;
     if (entered + 1 == m_due && sum < m_newTargetTotal) {
-        const TimeParts parts = reverse_time(left);
-        m_ui->Txtminutes->setText(parts.minutes);
-        m_ui->Txtseconds->setText(parts.seconds);
-        m_ui->Txthundreds->setText(parts.hundredths);
+        m_split->setTotal(left);
         m_ui->Cmdok->setFocus();
     } else {
-        m_ui->Txtminutes->clear();
-        m_ui->Txtseconds->clear();
-        m_ui->Txthundreds->clear();
+        m_split->clear();
     }
-    if (left > 100) m_ui->Txtseconds->setFocus();
-    if (left > 6000) m_ui->Txtminutes->setFocus();
+    if (left > 100) m_split->box(TimeBox::Seconds)->setFocus();
+    if (left > 6000) m_split->box(TimeBox::Minutes)->setFocus();
 }
 
 void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {
@@ -385,9 +362,9 @@ void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {
     const int k = m_entered->rows().at(std::size_t(index.row())).split;
     if (k < 1 || k > m_entry.entered()) return;
     const TimeParts boxes = m_entry.takeBack(k);
-    m_ui->Txtminutes->setText(boxes.minutes);
-    m_ui->Txtseconds->setText(boxes.seconds);
-    m_ui->Txthundreds->setText(boxes.hundredths);
+    m_split->box(TimeBox::Minutes)->setText(boxes.minutes);
+    m_split->box(TimeBox::Seconds)->setText(boxes.seconds);
+    m_split->box(TimeBox::Hundredths)->setText(boxes.hundredths);
     m_ui->framesplits->setTitle(QStringLiteral("Enter Split %1").arg(k));
     m_ui->Cmdok->setEnabled(true);
 }
@@ -395,7 +372,7 @@ void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {
 void FrmTargetSplits::CmdSetSplits_Click() {
     if (!m_boxes->actionMayRun()) return;
     MessageService& messages = *services().messages;
-    m_newTargetTotal = readTime(m_ui->Txtminutes1, m_ui->Txtseconds1, m_ui->Txthundreds1);
+    m_newTargetTotal = readTime(m_target);
     if (m_newTargetTotal == 0) {
         messages.ok(QStringLiteral(
             "Splits cannot be set without a target time. Please set a target time."));
@@ -431,10 +408,10 @@ void FrmTargetSplits::cmdupdate_Click() {
     if (!m_boxes->actionMayRun()) return;
     MessageService& messages = *services().messages;
     TargetChoice choice;
-    choice.swimmer = m_ui->CmbSwimmer->currentText();
-    choice.swimmerListed = m_ui->CmbSwimmer->currentIndex() >= 0;
-    choice.stroke = m_ui->CmbStroke->currentText();
-    choice.distance = m_ui->cmbDistance->currentText();
+    choice.swimmer = m_swimmer->currentText();
+    choice.swimmerListed = m_swimmer->currentIndex() >= 0;
+    choice.stroke = m_stroke->currentText();
+    choice.distance = m_distance->currentText();
     // With no course option chosen the splits are for the short course.
     choice.course = courseCode().isEmpty() ? QStringLiteral("SC") : courseCode();
     choice.date = m_ui->DTPickertargetdate->date();
@@ -444,13 +421,11 @@ void FrmTargetSplits::cmdupdate_Click() {
         focusOn(problem->focus);
         return;
     }
-    const qint64 target = readTime(m_ui->Txtminutes1, m_ui->Txtseconds1, m_ui->Txthundreds1);
+    const qint64 target = readTime(m_target);
     if (target == 0) {
         messages.ok(kZeroTargetMessage);
-        m_ui->Txtminutes1->clear();
-        m_ui->Txtseconds1->clear();
-        m_ui->Txthundreds1->clear();
-        m_ui->Txtminutes1->setFocus();
+        m_target->clear();
+        m_target->box(TimeBox::Minutes)->setFocus();
         return;
     }
     if (m_due == 0 || m_entry.entered() != m_due) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "store/Targets.h"
 #include "targetsplits/SplitEntry.h"
 #include "targetsplits/TargetTimes.h"
@@ -11,12 +11,14 @@
 namespace Ui {
 class FrmTargetSplits;
 }
+class CourseOptions;
+class QComboBox;
 class QLabel;
-class QLineEdit;
+class QPushButton;
+class TimeEntry;
 class QModelIndex;
 class SplitListModel;
 class TimeBoxGuard;
-struct TidyTime;
 
 // The target-splits screen: a new target time for one swimmer, stroke,
 // distance and course, with the target time of each of its 50 or 100 splits,
@@ -48,7 +50,7 @@ private:
     void splitDistanceClicked(int splitDistance);
     void openEntry(bool open);
     void showSaveDue(bool due);
-    qint64 readTime(QLineEdit* minutes, QLineEdit* seconds, QLineEdit* hundredths);
+    qint64 readTime(TimeEntry* entry);
     void focusOn(TargetFocus focus);
 
     void Cmdok_Click();
@@ -57,6 +59,13 @@ private:
     void cmdupdate_Click();
 
     std::unique_ptr<Ui::FrmTargetSplits> m_ui;
+    QComboBox* m_swimmer = nullptr;
+    QComboBox* m_stroke = nullptr;
+    QComboBox* m_distance = nullptr;
+    CourseOptions* m_course = nullptr;
+    TimeEntry* m_target = nullptr;  // the new target time
+    TimeEntry* m_split = nullptr;   // the split being entered
+    QPushButton* m_save = nullptr;
     SplitListModel* m_entered = nullptr;
     SplitListModel* m_stored = nullptr;
     TimeBoxGuard* m_boxes = nullptr;

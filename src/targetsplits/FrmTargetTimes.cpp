@@ -5,16 +5,30 @@
 #include <QMouseEvent>
 
 #include "common/Dates.h"
-#include "common/InputFilters.h"
+#include "common/Events.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "common/TimeBoxes.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/TimeEntry.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "store/Targets.h"
-#include "swimtimes/SwimTimeLog.h"
 #include "targetsplits/TargetLists.h"
 #include "targetsplits/TimeBoxGuard.h"
 #include "ui_FrmTargetTimes.h"
+
+namespace {
+
+// The list's columns: the last repeats the stroke, too narrow to read.
+const QList<GridColumn> kListColumns = {
+    {QStringLiteral("Stroke"), 1440},      {QStringLiteral("Distance"), 900},
+    {QStringLiteral("Target Time"), 1100}, {QStringLiteral("Best Time"), 1100},
+    {QStringLiteral("Progress"), 1300},    {QStringLiteral("Description"), 4600},
+    {QStringLiteral("Stroke"), 50}};
+
+}  // namespace
 
 // The swimmer's targets against best times, one row per event with a target.
 class TargetListModel : public QAbstractTableModel {
@@ -35,7 +49,11 @@ public:
         return parent.isValid() ? 0 : 7;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || role != Qt::DisplayRole) return {};
+        if (!index.isValid()) return {};
+        if (role == Qt::TextAlignmentRole) {
+            return int(column_alignment(kListColumns, index.column()));
+        }
+        if (role != Qt::DisplayRole) return {};
         const TargetListRow& row = m_rows.at(std::size_t(index.row()));
         switch (index.column()) {
             case 0:
@@ -56,9 +74,8 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const headers[] = {"Stroke",   "Distance",    "Target Time", "Best Time",
-                                              "Progress", "Description", "Stroke"};
-        return section >= 0 && section < 7 ? QString::fromLatin1(headers[section]) : QVariant();
+        return section >= 0 && section < kListColumns.size() ? kListColumns[section].heading
+                                                             : QVariant();
     }
 
 private:
@@ -70,52 +87,52 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(300);
     m_statusPanel = add_status_bar(this, QStringLiteral("StatusBartarget"));
-    QFont heading = m_ui->lblheading->font();
-    heading.setPointSizeF(heading.pointSizeF() * 1.5);
-    heading.setBold(true);
-    m_ui->lblheading->setFont(heading);
+    m_swimmer = m_ui->EventSelection1->swimmerList();
+    m_stroke = m_ui->EventSelection1->strokeList();
+    m_distance = m_ui->EventSelection1->distanceList();
+    m_course = m_ui->EventSelection1->courseOptions();
+    m_course->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
+                             QStringLiteral("optscy"));
+    const std::pair<QComboBox*, QString> lists[] = {{m_swimmer, QStringLiteral("Swimmer")},
+                                                    {m_stroke, QStringLiteral("Stroke")},
+                                                    {m_distance, QStringLiteral("Distance")}};
+    for (const auto& [list, caption] : lists) {
+        list->setPlaceholderText(caption);
+        list->setAccessibleName(caption);
+    }
+    m_time = m_ui->TimeEntry1;
+    m_ui->ButtonRow1->button(QStringLiteral("Cmdhelp"))
+        ->setToolTip(QStringLiteral("Click for help on this screen."));
 
     m_model = new TargetListModel(this);
     m_ui->ListView1->setModel(m_model);
     m_ui->ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Widths of the list's columns, in pixels.
-    const int widths[] = {0, 60, 73, 73, 87, 307, 3};
-    for (int column = 1; column < 7; ++column) {
-        m_ui->ListView1->setColumnWidth(column, widths[column]);
-    }
-    // The last column repeats the stroke, too narrow to read; the description
-    // takes what room is left.
-    m_ui->ListView1->header()->setStretchLastSection(false);
-    m_ui->ListView1->header()->setSectionResizeMode(5, QHeaderView::Stretch);
+    m_ui->ListView1->verticalHeader()->hide();
+    apply_grid_columns(m_ui->ListView1, kListColumns);
+    // The view reports double-clicks on rows only; one beside them is watched
+    // for here, so that it can ask for a row.
+    m_ui->ListView1->viewport()->installEventFilter(this);
 
     m_boxes =
         new TimeBoxGuard(this, [this](const QString& text) { services().messages->ok(text); });
-    m_boxes->watch(m_ui->txtminutes, TimeBoxGuard::Range::Minutes);
-    m_boxes->watch(m_ui->Txtseconds, TimeBoxGuard::Range::Seconds);
-    for (QWidget* box : {m_ui->txtminutes, m_ui->Txtseconds, m_ui->Txthundreds}) {
-        install_key_filter(box, KeyFilter::Digit);
-    }
+    m_boxes->watch(m_time);
     install_key_filter(m_ui->Txtdescription, KeyFilter::CommaEnter);
-    install_key_filter(m_ui->CmbStroke, KeyFilter::Swallow);
-    install_key_filter(m_ui->cmbDistance, KeyFilter::Swallow);
 
-    for (QRadioButton* option : {m_ui->optsc, m_ui->Optlc, m_ui->optscy}) {
-        connect(option, &QRadioButton::clicked, this, [this] { courseClicked(); });
-    }
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] { swimmerPicked(); });
-    for (QComboBox* list : {m_ui->CmbStroke, m_ui->cmbDistance}) {
-        connect(list, &QComboBox::activated, this, [this] {
+    on(m_course, &CourseOptions::courseChosen, [this] { courseClicked(); });
+    on(m_swimmer, &QComboBox::activated, [this] { swimmerPicked(); });
+    for (QComboBox* list : {m_stroke, m_distance}) {
+        on(list, &QComboBox::activated, [this] {
             get_best_time();
             get_target_time();
         });
     }
-    // The view reports double-clicks on rows only; one beside them is watched
-    // for here, so that it can ask for a row.
-    m_ui->ListView1->viewport()->installEventFilter(this);
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->cmdupdate, &QPushButton::clicked, this, [this] { cmdupdate_Click(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, [this] { reject(); });
+    on(m_ui->ButtonRow1->button(QStringLiteral("Cmdhelp")), &QPushButton::clicked,
+       [this] { showHelp(); });
+    on(m_ui->ButtonRow1->button(QStringLiteral("cmdupdate")), &QPushButton::clicked,
+       [this] { cmdupdate_Click(); });
+    on(m_ui->ButtonRow1->button(QStringLiteral("CmdQuit")), &QPushButton::clicked,
+       [this] { reject(); });
 }
 
 FrmTargetTimes::~FrmTargetTimes() = default;
@@ -123,7 +140,8 @@ FrmTargetTimes::~FrmTargetTimes() = default;
 bool FrmTargetTimes::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_ui->ListView1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* click = static_cast<QMouseEvent*>(event);
-        ListView1_DblClick(m_ui->ListView1->indexAt(click->position().toPoint()));
+        const QModelIndex index = m_ui->ListView1->indexAt(click->position().toPoint());
+        guarded(QStringLiteral("ListView1"), [&] { ListView1_DblClick(index); });
         return true;
     }
     return Screen::eventFilter(watched, event);
@@ -134,27 +152,21 @@ bool FrmTargetTimes::load() {
     m_statusPanel->setText(QStringLiteral("Use this screen to set target times for your swims"));
     m_model->setRows({});
 
-    m_ui->CmbStroke->clear();
-    m_ui->CmbStroke->addItems(stroke_names(db()));
-    m_ui->CmbStroke->setCurrentIndex(-1);
-    m_ui->cmbDistance->clear();
-    m_ui->cmbDistance->addItems(distance_texts(db(), 0));
-    m_ui->cmbDistance->setCurrentIndex(-1);
-    pop_swim_combo(app(), m_ui->CmbSwimmer);
+    // The stroke and distance lists wait at their placeholders; the course is
+    // the default course of the settings.
+    m_ui->EventSelection1->fill(app(), stroke_names(db()), distance_texts(db(), 0));
+    m_stroke->setCurrentIndex(-1);
+    m_distance->setCurrentIndex(-1);
+    m_course->setCourse(QString());
 
     state().sounds_off = 0;
-    QRadioButton* course = nullptr;
+    QString course = QStringLiteral("SC");
     if (const auto control = read_control(db())) {
-        const QString code = control->defaultcourse;
-        if (code == QLatin1String("SC")) course = m_ui->optsc;
-        if (code == QLatin1String("LC")) course = m_ui->Optlc;
-        if (code == QLatin1String("SY")) course = m_ui->optscy;
+        course = control->defaultcourse;
         state().sounds_off = control->soundsoff ? -1 : 0;
-    } else {
-        course = m_ui->optsc;
     }
-    if (course) {
-        course->setChecked(true);
+    if (m_course->option(course)) {
+        m_course->setCourse(course);
         courseClicked();
     }
     get_all_data();
@@ -162,14 +174,11 @@ bool FrmTargetTimes::load() {
 }
 
 QString FrmTargetTimes::courseCode() const {
-    if (m_ui->optscy->isChecked()) return QStringLiteral("SY");
-    if (m_ui->Optlc->isChecked()) return QStringLiteral("LC");
-    if (m_ui->optsc->isChecked()) return QStringLiteral("SC");
-    return QString();
+    return m_course->course();
 }
 
 int FrmTargetTimes::distance() const {
-    return target_distance(m_ui->cmbDistance->currentText());
+    return target_distance(m_distance->currentText());
 }
 
 void FrmTargetTimes::courseClicked() {
@@ -179,52 +188,49 @@ void FrmTargetTimes::courseClicked() {
 }
 
 void FrmTargetTimes::swimmerPicked() {
-    state().current_swimmer = m_ui->CmbSwimmer->currentText();
+    state().current_swimmer = m_swimmer->currentText();
     get_best_time();
     get_target_time();
     get_all_data();
 }
 
 void FrmTargetTimes::get_best_time() {
-    BestTime best;
-    const bool found =
-        lookup_best_time(app(), m_ui->CmbSwimmer->currentText(), m_ui->CmbStroke->currentText(),
-                         distance(), courseCode(), best);
-    m_ui->lblpb->setText(best.time_text);
-    m_ui->Lbpbdate->setText(found ? short_date(best.date) : QString());
+    const std::optional<BestTime> best = lookup_best_time(
+        db(), m_swimmer->currentText(), m_stroke->currentText(), distance(), courseCode());
+    state().best_total = best_total_after(best);
+    m_ui->lblpb->setText(best ? best->time_text : kNoTime);
+    m_ui->Lbpbdate->setText(best ? short_date(best->date) : QString());
 }
 
 void FrmTargetTimes::get_target_time() {
-    TargetTime target;
-    const bool found =
-        lookup_target_time(db(), m_ui->CmbSwimmer->currentText(), m_ui->CmbStroke->currentText(),
-                           distance(), courseCode(), target);
-    m_ui->lblcurrtargettime->setText(target.time_text);
-    m_ui->lblcurrtargetdate->setText(found ? short_date(target.date) : QString());
+    const std::optional<TargetTime> target = lookup_target_time(
+        db(), m_swimmer->currentText(), m_stroke->currentText(), distance(), courseCode());
+    m_ui->lblcurrtargettime->setText(target ? target->time_text : kTargetNotSet);
+    m_ui->lblcurrtargetdate->setText(target ? short_date(target->date) : QString());
 }
 
 void FrmTargetTimes::get_all_data() {
-    m_model->setRows(targets_against_best(app(), m_ui->CmbSwimmer->currentText(), courseCode()));
+    m_model->setRows(targets_against_best(db(), m_swimmer->currentText(), courseCode()));
 }
 
 void FrmTargetTimes::ListView1_DblClick(const QModelIndex& index) {
     const QModelIndex current = index;
     const int stroke =
-        current.isValid() ? m_ui->CmbStroke->findText(m_model->row(current.row()).stroke) : -1;
+        current.isValid() ? m_stroke->findText(m_model->row(current.row()).stroke) : -1;
     const int distanceIndex =
         current.isValid()
-            ? m_ui->cmbDistance->findText(QString::number(m_model->row(current.row()).distance))
+            ? m_distance->findText(QString::number(m_model->row(current.row()).distance))
             : -1;
     if (stroke < 0 || distanceIndex < 0) {
         services().messages->ok(QStringLiteral("Please reselect the target to modify."));
         return;
     }
     const TargetListRow row = m_model->row(current.row());
-    m_ui->CmbStroke->setCurrentIndex(stroke);
-    m_ui->cmbDistance->setCurrentIndex(distanceIndex);
-    m_ui->txtminutes->setText(row.target.mid(0, 2));
-    m_ui->Txtseconds->setText(row.target.mid(3, 2));
-    m_ui->Txthundreds->setText(row.target.right(2));
+    m_stroke->setCurrentIndex(stroke);
+    m_distance->setCurrentIndex(distanceIndex);
+    m_time->box(TimeBox::Minutes)->setText(row.target.mid(0, 2));
+    m_time->box(TimeBox::Seconds)->setText(row.target.mid(3, 2));
+    m_time->box(TimeBox::Hundredths)->setText(row.target.right(2));
     m_ui->Txtdescription->setText(row.description);
     // The target is amended for the event it was set for: its stored date comes
     // back with it.
@@ -232,28 +238,28 @@ void FrmTargetTimes::ListView1_DblClick(const QModelIndex& index) {
     get_best_time();
     get_target_time();
     get_all_data();
-    m_ui->Txtseconds->setFocus();
+    m_time->box(TimeBox::Seconds)->setFocus();
 }
 
 void FrmTargetTimes::focusOn(TargetFocus focus) {
     switch (focus) {
         case TargetFocus::Swimmer:
-            m_ui->CmbSwimmer->setFocus();
+            m_swimmer->setFocus();
             break;
         case TargetFocus::Stroke:
-            m_ui->CmbStroke->setFocus();
+            m_stroke->setFocus();
             break;
         case TargetFocus::Distance:
-            m_ui->cmbDistance->setFocus();
+            m_distance->setFocus();
             break;
         case TargetFocus::Course:
-            m_ui->optsc->setFocus();
+            m_course->option(kShortCourse)->setFocus();
             break;
         case TargetFocus::Date:
             m_ui->DTPickertargetdate->setFocus();
             break;
         case TargetFocus::Minutes:
-            m_ui->txtminutes->setFocus();
+            m_time->box(TimeBox::Minutes)->setFocus();
             break;
         case TargetFocus::Stays:
             break;
@@ -264,10 +270,10 @@ void FrmTargetTimes::cmdupdate_Click() {
     if (!m_boxes->actionMayRun()) return;
     MessageService& messages = *services().messages;
     TargetChoice choice;
-    choice.swimmer = m_ui->CmbSwimmer->currentText();
-    choice.swimmerListed = m_ui->CmbSwimmer->currentIndex() >= 0;
-    choice.stroke = m_ui->CmbStroke->currentText();
-    choice.distance = m_ui->cmbDistance->currentText();
+    choice.swimmer = m_swimmer->currentText();
+    choice.swimmerListed = m_swimmer->currentIndex() >= 0;
+    choice.stroke = m_stroke->currentText();
+    choice.distance = m_distance->currentText();
     choice.course = courseCode();
     choice.date = m_ui->DTPickertargetdate->date();
     if (const auto problem =
@@ -276,11 +282,7 @@ void FrmTargetTimes::cmdupdate_Click() {
         focusOn(problem->focus);
         return;
     }
-    const TidyTime entered = tidy_time_boxes(m_ui->txtminutes->text(), m_ui->Txtseconds->text(),
-                                             m_ui->Txthundreds->text());
-    m_ui->txtminutes->setText(entered.minutes);
-    m_ui->Txtseconds->setText(entered.seconds);
-    m_ui->Txthundreds->setText(entered.hundredths);
+    const TidyTime entered = m_time->tidy();
     if (entered.total == 0) {
         messages.ok(kZeroTargetMessage);
         focusOn(TargetFocus::Minutes);
@@ -305,11 +307,9 @@ void FrmTargetTimes::cmdupdate_Click() {
     messages.ok(QStringLiteral("New target time saved."));
 
     get_target_time();
-    for (QLineEdit* box :
-         {m_ui->txtminutes, m_ui->Txtseconds, m_ui->Txthundreds, m_ui->Txtdescription}) {
-        box->clear();
-    }
+    m_time->clear();
+    m_ui->Txtdescription->clear();
     m_ui->DTPickertargetdate->setDate(services().clock->today());
-    m_ui->CmbStroke->setFocus();
+    m_stroke->setFocus();
     get_all_data();
 }

@@ -3,14 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "targetsplits/TargetTimes.h"
 
 namespace Ui {
 class FrmTargetTimes;
 }
+class CourseOptions;
+class QComboBox;
 class QLabel;
 class QModelIndex;
+class TimeEntry;
 class TargetListModel;
 class TimeBoxGuard;
 
@@ -42,6 +45,11 @@ private:
     void focusOn(TargetFocus focus);
 
     std::unique_ptr<Ui::FrmTargetTimes> m_ui;
+    QComboBox* m_swimmer = nullptr;
+    QComboBox* m_stroke = nullptr;
+    QComboBox* m_distance = nullptr;
+    CourseOptions* m_course = nullptr;
+    TimeEntry* m_time = nullptr;
     TargetListModel* m_model = nullptr;
     TimeBoxGuard* m_boxes = nullptr;
     QLabel* m_statusPanel = nullptr;

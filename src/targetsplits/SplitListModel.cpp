@@ -1,5 +1,12 @@
 #include "targetsplits/SplitListModel.h"
 
+QList<GridColumn> split_list_columns() {
+    return {{QStringLiteral("Split number "), 1200},
+            {QStringLiteral("Distance"), 1100, Qt::AlignCenter},
+            {QStringLiteral("Time"), 1000, Qt::AlignCenter},
+            {QStringLiteral("% of Total"), 1200, Qt::AlignCenter}};
+}
+
 void SplitListModel::setRows(std::vector<SplitListRow> rows) {
     beginResetModel();
     m_rows = std::move(rows);
@@ -17,7 +24,7 @@ int SplitListModel::columnCount(const QModelIndex& parent) const {
 QVariant SplitListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::TextAlignmentRole) {
-        return index.column() == 0 ? QVariant() : QVariant(int(Qt::AlignCenter));
+        return int(column_alignment(split_list_columns(), index.column()));
     }
     if (role != Qt::DisplayRole) return {};
     const SplitListRow& row = m_rows.at(std::size_t(index.row()));
@@ -36,8 +43,7 @@ QVariant SplitListModel::data(const QModelIndex& index, int role) const {
 
 QVariant SplitListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::TextAlignmentRole && section > 0) return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole) return {};
-    static const char* const headers[] = {"Split number ", "Distance", "Time", "% of Total"};
-    return section >= 0 && section < 4 ? QString::fromLatin1(headers[section]) : QVariant();
+    const QList<GridColumn> columns = split_list_columns();
+    return section >= 0 && section < columns.size() ? columns[section].heading : QVariant();
 }

@@ -3,6 +3,11 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "screenkit/GridColumns.h"
+
+// The four columns of both split lists.
+QList<GridColumn> split_list_columns();
+
 // The rows of a list of splits on the target-splits screen: "Split n", its
 // distance, its time and its share of the total.
 struct SplitListRow {

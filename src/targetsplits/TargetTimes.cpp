@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/AppContext.h"
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "common/SwimTime.h"
@@ -62,25 +61,24 @@ QString progress_text(float targetTotal, float bestTotal) {
     return QStringLiteral("On Target");
 }
 
-std::vector<TargetListRow> targets_against_best(AppContext& app, const QString& swimmer,
+std::vector<TargetListRow> targets_against_best(Database& db, const QString& swimmer,
                                                 const QString& course) {
     std::vector<TargetListRow> rows;
+    BestTimeFinder bests(db);
     for (const QString& stroke : kStandardStrokes) {
         for (int distance : kStandardDistances) {
-            TargetTime target;
-            if (!lookup_target_time(app.swim_db, swimmer, stroke, distance, course, target)) {
-                continue;
-            }
-            BestTime best;
-            const bool hasBest = lookup_best_time(app, swimmer, stroke, distance, course, best);
+            const std::optional<TargetTime> target =
+                lookup_target_time(db, swimmer, stroke, distance, course);
+            if (!target) continue;
+            const std::optional<BestTime> best = bests.find(swimmer, stroke, distance, course);
             TargetListRow row;
             row.stroke = stroke;
             row.distance = distance;
-            row.target = target.time_text;
-            row.date = target.date;
-            row.best = best.time_text;
-            if (hasBest) row.progress = progress_text(target.total, best.total);
-            row.description = target.description;
+            row.target = target->time_text;
+            row.date = target->date;
+            row.best = best ? best->time_text : kNoTime;
+            if (best) row.progress = progress_text(target->total, best->total);
+            row.description = target->description;
             rows.push_back(row);
         }
     }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-struct AppContext;
+class Database;
 
 // The logic of the target screens: the checks of a new target, the list of a
 // swimmer's targets against best times and its progress texts.
@@ -60,5 +60,5 @@ struct TargetListRow {
 
 // The swimmer's targets on a course, for the standard events in the matrix's
 // order; events without a target are left out.
-std::vector<TargetListRow> targets_against_best(AppContext& app, const QString& swimmer,
+std::vector<TargetListRow> targets_against_best(Database& db, const QString& swimmer,
                                                 const QString& course);

@@ -60,12 +60,12 @@ TEST_F(Targets, ASecondSaveOfTheSameEventAmendsItsOneRow) {
     EXPECT_EQ(save_target(db, again), RowWrite::Amended);
     EXPECT_EQ(count("targets"), 1);
 
-    TargetTime found;
-    ASSERT_TRUE(lookup_target_time(db, kAnn, kFree, 200, QStringLiteral("LC"), found));
-    EXPECT_EQ(found.total, 11800.0f);
-    EXPECT_EQ(found.date, QDate(2027, 4, 2));
+    const auto found = lookup_target_time(db, kAnn, kFree, 200, QStringLiteral("LC"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->total, 11800.0f);
+    EXPECT_EQ(found->date, QDate(2027, 4, 2));
     // A save without a description keeps the stored one.
-    EXPECT_EQ(found.description, QStringLiteral("County's"));
+    EXPECT_EQ(found->description, QStringLiteral("County's"));
 
     // Another course is another target.
     TargetRow shortCourse = target(11000, QDate(2027, 3, 1));
@@ -110,10 +110,10 @@ TEST_F(Targets, TheTargetAndItsSplitsAreSavedTogetherOrNotAtAll) {
                  DbError);
     EXPECT_FALSE(db.inTransaction());
     EXPECT_EQ(count("split_targets"), 0);
-    TargetTime found;
-    ASSERT_TRUE(lookup_target_time(db, kAnn, kFree, 200, QStringLiteral("LC"), found));
-    EXPECT_EQ(found.total, 12000.0f) << "the amended target went back with the failed splits";
-    EXPECT_EQ(found.date, QDate(2027, 3, 1));
+    const auto found = lookup_target_time(db, kAnn, kFree, 200, QStringLiteral("LC"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->total, 12000.0f) << "the amended target went back with the failed splits";
+    EXPECT_EQ(found->date, QDate(2027, 3, 1));
 
     db.executeScript(QStringLiteral("DROP TRIGGER refuse"));
     const TargetSplitsWrite write = save_target_with_splits(db, target(11000, QDate(2027, 5, 5)),

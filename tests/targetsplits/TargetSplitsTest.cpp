@@ -2,21 +2,17 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 #include <functional>
 
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "store/Targets.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
 #include "targetsplits/FrmTargetSplits.h"
-
-// Readable values in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -87,7 +83,7 @@ protected:
         ui::type(&s, "Txthundreds", hundredths);
         ui::click(&s, "Cmdok");
     }
-    static QTreeView* list(Screen& s, const char* name) { return ui::find<QTreeView>(&s, name); }
+    static QTableView* list(Screen& s, const char* name) { return ui::find<QTableView>(&s, name); }
     static QStringList listRow(Screen& s, const char* name, int row) {
         QStringList texts;
         for (int column = 0; column < 4; ++column) {
@@ -96,7 +92,7 @@ protected:
         return texts;
     }
     static void doubleClick(Screen& s, int row) {
-        QTreeView* view = list(s, "ListView1");
+        QTableView* view = list(s, "ListView1");
         const QRect rect = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
@@ -183,10 +179,10 @@ TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarge
     EXPECT_EQ(splits[0], 2940);
     EXPECT_EQ(splits[1], 3060);
     EXPECT_EQ(splits[2], 0);
-    TargetTime target;
-    ASSERT_TRUE(lookup_target_time(db, kAnn, kFree, 100, "LC", target));
-    EXPECT_EQ(target.time_text, QStringLiteral("01:00.00"));
-    EXPECT_EQ(target.date, QDate(2027, 2, 1));
+    auto target = lookup_target_time(db, kAnn, kFree, 100, "LC");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->time_text, QStringLiteral("01:00.00"));
+    EXPECT_EQ(target->date, QDate(2027, 2, 1));
 }
 
 TEST_F(TargetSplits, RescalingUsesTheStoredSplitsOwnSum) {
@@ -217,10 +213,10 @@ TEST_F(TargetSplits, RescalingUsesTheStoredSplitsOwnSum) {
     EXPECT_EQ(storedSplits().at(3), 2900);
     EXPECT_EQ(count("targets"), 1);
     EXPECT_EQ(count("split_targets"), 1);
-    TargetTime target;
-    ASSERT_TRUE(lookup_target_time(db, kAnn, kFree, 200, "LC", target));
-    EXPECT_EQ(target.total, 11600.0f);
-    EXPECT_EQ(target.date, QDate(2027, 3, 1));
+    auto target = lookup_target_time(db, kAnn, kFree, 200, "LC");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->total, 11600.0f);
+    EXPECT_EQ(target->date, QDate(2027, 3, 1));
 }
 
 TEST_F(TargetSplits, ARescalingThatCannotLandExactlyAsksForAnAdjustment) {
@@ -272,9 +268,9 @@ TEST_F(TargetSplits, AFailedSaveWritesNeitherRowAndKeepsTheEntry) {
         EXPECT_EQ(list(s, "ListView1")->model()->rowCount(), 4);
         EXPECT_TRUE(saveDue(s)) << "the entry is kept for another try";
     });
-    TargetTime target;
-    ASSERT_TRUE(lookup_target_time(db, kAnn, kFree, 200, "LC", target));
-    EXPECT_EQ(target.total, 12000.0f) << "the target went back with the splits";
+    auto target = lookup_target_time(db, kAnn, kFree, 200, "LC");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->total, 12000.0f) << "the target went back with the splits";
     EXPECT_EQ(storedSplits().at(0), 3000);
 }
 

@@ -2,18 +2,14 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 #include <functional>
 
 #include "store/ControlRow.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
 #include "targetsplits/FrmTargetTimes.h"
-
-// Readable values in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -70,7 +66,7 @@ protected:
     }
 
     static QStringList listRow(Screen& s, int row) {
-        auto* list = ui::find<QTreeView>(&s, "ListView1");
+        auto* list = ui::find<QTableView>(&s, "ListView1");
         QStringList texts;
         for (int column = 0; column < 7; ++column) {
             texts << list->model()->index(row, column).data().toString();
@@ -78,10 +74,10 @@ protected:
         return texts;
     }
     static int listRows(Screen& s) {
-        return ui::find<QTreeView>(&s, "ListView1")->model()->rowCount();
+        return ui::find<QTableView>(&s, "ListView1")->model()->rowCount();
     }
     static void doubleClickRow(Screen& s, int row) {
-        auto* list = ui::find<QTreeView>(&s, "ListView1");
+        auto* list = ui::find<QTableView>(&s, "ListView1");
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
@@ -262,7 +258,7 @@ TEST_F(TargetTimes, AFailedSaveIsReportedAndKeepsTheEntry) {
 
 TEST_F(TargetTimes, ADoubleClickBesideTheRowsAsksForAReselection) {
     open([&](Screen& s) {
-        auto* list = ui::find<QTreeView>(&s, "ListView1");
+        auto* list = ui::find<QTableView>(&s, "ListView1");
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_EQ(fakes.messages->last(), QStringLiteral("Please reselect the target to modify."));
     });

@@ -6,12 +6,8 @@
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "store/Targets.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
-
-// Readable failures: a QString prints as its text.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -61,11 +57,11 @@ TEST_F(TargetsFromMain, ATargetSetFromTheToolbarShowsWhereTimesAreLoggedAndTakes
     EXPECT_EQ(fakes.sound->played, QStringList{"Underwater menu popup.wav"});
     EXPECT_EQ(fakes.opener->opened, QStringList{"FrmTargetTimes"});
 
-    TargetTime target;
-    ASSERT_TRUE(lookup_target_time(db, kAnn, kFree, 100, "LC", target));
-    EXPECT_EQ(target.time_text, QStringLiteral("01:05.00"));
-    EXPECT_EQ(target.date, QDate(2027, 3, 1));
-    EXPECT_EQ(target.description, QStringLiteral("County's"));
+    auto target = lookup_target_time(db, kAnn, kFree, 100, "LC");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->time_text, QStringLiteral("01:05.00"));
+    EXPECT_EQ(target->date, QDate(2027, 3, 1));
+    EXPECT_EQ(target->description, QStringLiteral("County's"));
 
     fakes.opener->on("frmlogtimes", [&](Screen& s) {
         ui::pick(&s, "CmbStroke", kFree);
@@ -95,9 +91,10 @@ TEST_F(TargetsFromMain, ATargetSetFromTheToolbarShowsWhereTimesAreLoggedAndTakes
     ASSERT_TRUE(splits);
     EXPECT_EQ((*splits)[0], 3100);
     EXPECT_EQ((*splits)[1], 3400);
-    ASSERT_TRUE(lookup_target_time(db, kAnn, kFree, 100, "LC", target));
-    EXPECT_EQ(target.date, QDate(2027, 3, 1)) << "the event date stays the target's own";
-    EXPECT_EQ(target.description, QStringLiteral("County's"));
+    target = lookup_target_time(db, kAnn, kFree, 100, "LC");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->date, QDate(2027, 3, 1)) << "the event date stays the target's own";
+    EXPECT_EQ(target->description, QStringLiteral("County's"));
 }
 
 }  // namespace
