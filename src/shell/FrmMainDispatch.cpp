@@ -65,7 +65,8 @@ const ScreenFactory open_mnuexportalltimes = nullptr;
 const ScreenFactory open_mnuimport = nullptr;
 
 // "&Set Target Times." -> FrmTargetTimes
-const ScreenFactory open_mnusettargets = nullptr;
+#include "targetsplits/FrmTargetTimes.h"
+const ScreenFactory open_mnusettargets = screen_factory<FrmTargetTimes>;
 
 // "Show Targets &vs Best Times." -> frmShowTargets
 const ScreenFactory open_mnushowtargets = nullptr;
@@ -74,7 +75,8 @@ const ScreenFactory open_mnushowtargets = nullptr;
 const ScreenFactory open_mnuimporttargets = nullptr;
 
 // "Set &Target Splits" -> FrmTargetSplits
-const ScreenFactory open_mnuTargetsplits = nullptr;
+#include "targetsplits/FrmTargetSplits.h"
+const ScreenFactory open_mnuTargetsplits = screen_factory<FrmTargetSplits>;
 
 // "Show &Target Splits" -> Frmshowtargetsplits
 const ScreenFactory open_mnushowtargetsplits = nullptr;
