@@ -88,22 +88,6 @@ std::vector<TargetSplitsRow> read_target_splits(Database& db, const SplitSelecti
     return rows;
 }
 
-QStringList split_strokes(Database& db) {
-    Statement query = db.prepare(QStringLiteral("SELECT stroke FROM strokes ORDER BY rowid"));
-    QStringList strokes;
-    while (query.next()) strokes << query.text("stroke");
-    return strokes;
-}
-
-std::vector<int> split_distances(Database& db, int over) {
-    Statement query = db.prepare(
-        QStringLiteral("SELECT distance FROM distances WHERE distance > ? ORDER BY rowid"));
-    query.bind(1, over);
-    std::vector<int> distances;
-    while (query.next()) distances.push_back(int(query.integer("distance")));
-    return distances;
-}
-
 int delete_logged_splits(Database& db, qint64 counter) {
     return db.execute(QStringLiteral("DELETE FROM split_times WHERE counter = ?"), counter);
 }

@@ -2,10 +2,10 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <vector>
 
+#include "store/Targets.h"
 #include "targetsplits/SplitEntry.h"
 
 class Database;
@@ -14,7 +14,7 @@ class Database;
 // and the target splits of events (`split_targets`), and deleting one logged
 // set. Every value reaches SQL as a bound parameter.
 
-using SplitValues = std::array<qint64, SplitEntry::kMaxSplits>;
+using SplitValues = SplitTimes;
 
 // One event's sets of splits: swimmer, stroke, distance, course code and split
 // distance, each compared exactly.
@@ -57,11 +57,6 @@ std::vector<LoggedSplits> read_logged_splits(Database& db, const SplitSelection&
 
 // The target splits of an event, in the order they were stored. Throws DbError.
 std::vector<TargetSplitsRow> read_target_splits(Database& db, const SplitSelection& selection);
-
-// The pick lists of the split screens: the stroke names of the `strokes` table,
-// and the distances of the `distances` table above `over`, in stored order.
-QStringList split_strokes(Database& db);
-std::vector<int> split_distances(Database& db, int over);
 
 // Deletes the logged set of splits with this key; the swim's `times` row
 // stays. Returns how many rows went (0 when it was already gone). Throws

@@ -4,19 +4,22 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "common/SwimTime.h"
 #include "screenkit/AppContext.h"
 #include "store/ControlRow.h"
-#include "targetsplits/SplitRows.h"
+#include "targetsplits/TargetLists.h"
 
 void fill_stroke_list(Database& db, QComboBox* list) {
     list->clear();
-    list->addItems(split_strokes(db));
+    list->addItems(stroke_names(db));
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
 void fill_split_distance_list(Database& db, QComboBox* list) {
     list->clear();
-    for (int distance : split_distances(db, 50)) list->addItem(QString::number(distance), distance);
+    for (const QString& distance : distance_texts(db, 50)) {
+        list->addItem(distance, int(leading_number(distance)));
+    }
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 

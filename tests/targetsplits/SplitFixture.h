@@ -4,7 +4,9 @@
 #include <QString>
 #include <initializer_list>
 
+#include "common/SwimTime.h"
 #include "store/Database.h"
+#include "store/Targets.h"
 #include "targetsplits/SplitEntry.h"
 #include "targetsplits/SplitRows.h"
 
@@ -46,33 +48,32 @@ inline qint64 addLogged(Database& db, const QString& swimmer, const QString& str
 inline void addTargetSplits(Database& db, const QString& swimmer, const QString& stroke,
                             int distance, const QString& course, int splitDistance,
                             const QDate& date, const SplitValues& times) {
-    QString columns;
-    QString marks;
-    for (int n = 1; n <= SplitEntry::kMaxSplits; ++n) {
-        columns += QStringLiteral(", time%1").arg(n);
-        marks += QStringLiteral(", ?");
-    }
-    Statement insert = db.prepare(
-        QStringLiteral("INSERT INTO split_targets (fullname, stroke, distance, course, "
-                       "split_distance, Date, targettime, totaltimeinseconds, Amendable%1) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1%2)")
-            .arg(columns, marks));
-    const qint64 total = sum(times);
-    insert.bindAll(swimmer, stroke, distance, course, splitDistance, date, time_text(total),
-                   double(total));
-    int index = 8;
-    for (qint64 time : times) insert.bind(++index, double(time));
-    insert.run();
+    SplitTargetsRow row;
+    row.fullname = swimmer;
+    row.stroke = stroke;
+    row.distance = distance;
+    row.splitDistance = splitDistance;
+    row.course = course;
+    row.date = date;
+    row.total = sum(times);
+    row.targettime = time_text(row.total);
+    row.times = times;
+    save_split_targets(db, row);
 }
 
 inline void addTarget(Database& db, const QString& swimmer, const QString& stroke, int distance,
                       const QString& course, qint64 total, const QDate& date,
                       const QString& description = {}) {
-    db.execute(QStringLiteral("INSERT INTO targets (fullname, stroke, distance, course, Date, "
-                              "targettime, totaltimeinseconds, TARGETDESCRIPTION) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               swimmer, stroke, distance, course, date, time_text(total), double(total),
-               description);
+    TargetRow row;
+    row.fullname = swimmer;
+    row.stroke = stroke;
+    row.distance = distance;
+    row.course = course;
+    row.date = date;
+    row.targettime = time_text(total);
+    row.total = total;
+    row.description = description;
+    save_target(db, row);
 }
 
 }  // namespace splitfixture
