@@ -21,7 +21,6 @@
 #include "common/Formats.h"
 #include "platform/Services.h"
 #include "screenkit/ErrorBoundary.h"
-#include "screenkit/KeyFilters.h"
 #include "screenkit/Screen.h"
 #include "shell/FrmMainMenu.h"
 #include "shell/FrontScreen.h"
@@ -70,10 +69,10 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
 
     // The swimmer list is picked from only; its text may also name a swimmer
     // it does not hold (the settings' main swimmer, or one just deleted),
-    // which an editable list whose box takes no typing can show.
+    // which an editable list whose box takes no typing can show. Its keys
+    // are the list's own: the arrows pick, Tab moves on.
     m_ui->Cmbswimmer->lineEdit()->setReadOnly(true);
     m_ui->Cmbswimmer->lineEdit()->installEventFilter(this);
-    install_key_filter(m_ui->Cmbswimmer, KeyFilter::Swallow);
 
     for (QLineEdit* box : {m_ui->txtnumberoftimes, m_ui->Txtdatelastlogged}) {
         // Grey, as boxes that only show a value are.

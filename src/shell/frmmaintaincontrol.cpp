@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "common/Events.h"
-#include "screenkit/KeyFilters.h"
 #include "screenkit/Widgets.h"
 #include "shell/WebSite.h"
 #include "store/ControlRow.h"
@@ -34,7 +33,6 @@ frmmaintaincontrol::frmmaintaincontrol(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(3000);
 
-    install_key_filter(m_ui->Cmbswimmers, KeyFilter::Swallow);
     for (QDateEdit* picker : {m_ui->DTreminder, m_ui->DTPickergala}) {
         picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     }

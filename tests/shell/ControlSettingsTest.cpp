@@ -430,7 +430,9 @@ TEST_F(ControlSettingsTest, CaptionsNameTheControlsTheKeyboardMovesAndTheScreenF
     EXPECT_LE(s.height(), 768 - 40);
 
     ui::click(&s, "Cmdchange");
-    ui::find<QWidget>(&s, "Txtdefaultpool")->setFocus();
+    ui::find<QWidget>(&s, "Cmbswimmers")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Txtdefaultpool");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Optsc") << "on to the course";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

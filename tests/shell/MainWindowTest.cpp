@@ -244,6 +244,23 @@ TEST_F(MainWindowTest, StoredTextShowsLiterallyAndControlsAreNamedByTheirCaption
     EXPECT_EQ(matrix()->accessibleName(), "Personal best times");
 }
 
+TEST_F(MainWindowTest, TabWalksFromTheSwimmerListToTheCoursesAndF1OpensHelp) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    FrmMain& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ui::find<QWidget>(&w, "Cmbswimmer")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->parent()->objectName(), "Courses")
+        << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Cmbswimmer");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(fakes.help->topics, QList<int>{100});
+}
+
 TEST_F(MainWindowTest, CoursesHeadingsAndAPickedSwimmerWithAnApostrophe) {
     program.addSwimmer("Ann", "Lee");
     program.addSwimmer("Tom", "O'Neill");
