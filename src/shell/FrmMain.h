@@ -49,6 +49,8 @@ protected:
     // The close sequence: every other screen closes, then the database.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Return or Enter clicks the focused button, as on the other screens.
+    void keyPressEvent(QKeyEvent* event) override;
     // The toolbar and menu bar stay as the settings say: no context menu that
     // would hide them.
     QMenu* createPopupMenu() override { return nullptr; }

@@ -259,6 +259,10 @@ TEST_F(MainWindowTest, TabWalksFromTheSwimmerListToTheCoursesAndF1OpensHelp) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Cmbswimmer");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(fakes.help->topics, QList<int>{100});
+
+    ui::find<QWidget>(&w, "Cmdhelp")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.help->topics, (QList<int>{100, 100})) << "Return clicks the focused button";
 }
 
 TEST_F(MainWindowTest, CoursesHeadingsAndAPickedSwimmerWithAnApostrophe) {
