@@ -5,30 +5,23 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
-#include <QVBoxLayout>
-#include <algorithm>
 
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "platform/Services.h"
 #include "screenkit/ErrorBoundary.h"
-#include "screenkit/GridColumns.h"
-#include "screenkit/KeyFilters.h"
 #include "screenkit/Screen.h"
 #include "shell/FrmMainMenu.h"
 #include "shell/FrontScreen.h"
@@ -38,6 +31,7 @@
 #include "store/RecordQueries.h"
 #include "store/Swimmers.h"
 #include "swimtimes/OpenLogTimes.h"
+#include "ui_FrmMain.h"
 
 namespace {
 
@@ -49,9 +43,6 @@ const QString kNoSwimmerInHeader = QStringLiteral("No swimmers have been set up 
 const QString kTryAgain = QStringLiteral("No swimmer has been created. Try again?");
 const QString kShowTimesItem = QStringLiteral("Show times for this event.");
 const QString kLogTimeItem = QStringLiteral("Log a new time for this event.");
-
-// Sizes of the form (twips, screenkit/GridColumns.h) are starting sizes that
-// grow with the font where the text needs it.
 
 QString soundFile(MenuSound sound) {
     switch (sound) {
@@ -67,100 +58,88 @@ QString soundFile(MenuSound sound) {
     return {};
 }
 
-QLineEdit* readOnlyBox(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(Qt::AlignCenter);
-    // Grey, as boxes that only show a value are.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    box->setPalette(palette);
-    return box;
-}
-
-QLabel* valueLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000")) +
-                           12);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLabel* plainLabel(const QString& text, QWidget* parent, const QString& name = {}) {
-    auto* label = new QLabel(text, parent);
-    if (!name.isEmpty()) label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 }  // namespace
 
-FrmMain::FrmMain(AppContext& app, QWidget* parent) : QMainWindow(parent), m_app(app) {
-    setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("Kestrova 2.3.3"));
+FrmMain::FrmMain(AppContext& app, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::FrmMain>()), m_app(app) {
+    m_ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     buildMenus();
     buildToolbar();
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(10, 8, 10, 6);
-    layout->setSpacing(8);
-    layout->addWidget(buildHeader());
-    layout->addWidget(buildTotalsPanel());
-    layout->addWidget(buildMatrix(), 1);
+    // The swimmer list is picked from only; its text may also name a swimmer
+    // it does not hold (the settings' main swimmer, or one just deleted),
+    // which an editable list whose box takes no typing can show. Its keys
+    // are the list's own: the arrows pick, Tab moves on.
+    m_ui->Cmbswimmer->lineEdit()->setReadOnly(true);
+    m_ui->Cmbswimmer->lineEdit()->installEventFilter(this);
 
-    auto* buttons = new QHBoxLayout;
-    Cmdhelp = new QPushButton(QStringLiteral("&Help"), central);
-    Cmdhelp->setObjectName(QStringLiteral("Cmdhelp"));
-    Cmdweb2 = new QPushButton(QStringLiteral("WEB2"), central);
-    Cmdweb2->setObjectName(QStringLiteral("Cmdweb2"));
-    Cmdweb1 = new QPushButton(QStringLiteral("WEB1"), central);
-    Cmdweb1->setObjectName(QStringLiteral("Cmdweb1"));
-    Cmdquit = new QPushButton(QStringLiteral("&Quit"), central);
-    Cmdquit->setObjectName(QStringLiteral("Cmdquit"));
-    for (QPushButton* button : {Cmdhelp, Cmdweb2, Cmdweb1, Cmdquit}) {
+    for (QLineEdit* box : {m_ui->txtnumberoftimes, m_ui->Txtdatelastlogged}) {
+        // Grey, as boxes that only show a value are.
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        box->setPalette(palette);
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 24);
+    }
+
+    // Never shown or enabled: the one way to the bike and run plan, kept as
+    // the program has always had it.
+    m_ui->Command1->setFixedSize(4, 4);
+    m_ui->Command1->setVisible(false);
+
+    // The header keeps its shape while a swimmer has no picture.
+    QSizePolicy keep = m_ui->Image1->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_ui->Image1->setSizePolicy(keep);
+    m_ui->Image1->setVisible(false);
+    m_ui->Image1->installEventFilter(this);
+
+    QFont title = m_ui->Label4->font();
+    title.setStyleHint(QFont::Serif);
+    m_ui->Label4->setFont(title);
+
+    for (QPushButton* button : {m_ui->Cmdhelp, m_ui->Cmdweb2, m_ui->Cmdweb1, m_ui->Cmdquit}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(90);
     }
-    buttons->addWidget(Cmdhelp);
-    buttons->addStretch(1);
-    buttons->addWidget(Cmdweb2);
-    buttons->addWidget(Cmdweb1);
-    buttons->addWidget(Cmdquit);
-    layout->addLayout(buttons);
-    setCentralWidget(central);
-    // Wide enough for every menu of the menu bar in one row.
-    central->setMinimumWidth(menuBar()->sizeHint().width());
 
-    StatusBarmain = new QStatusBar(this);
-    StatusBarmain->setObjectName(QStringLiteral("StatusBarmain"));
-    StatusBarmain->setSizeGripEnabled(false);
-    m_statusPanel = new QLabel(StatusBarmain);
+    m_statusPanel = new QLabel(m_ui->StatusBarmain);
     m_statusPanel->setObjectName(QStringLiteral("StatusBarmainPanel1"));
-    StatusBarmain->addWidget(m_statusPanel, 1);
-    setStatusBar(StatusBarmain);
+    m_statusPanel->setTextFormat(Qt::PlainText);
+    m_ui->StatusBarmain->addWidget(m_statusPanel, 1);
 
-    // A fixed frame: the window takes the size its contents need, and follows
-    // them when the totals panel or the toolbar comes and goes.
-    this->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // A fixed frame: the window takes the size its contents need (the menu
+    // bar wraps rather than widening it), and follows them when the totals
+    // panel or the toolbar comes and goes.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect_guarded(m_app, this, Cmdquit, &QPushButton::clicked, [this] { Cmdquit_Click(); });
-    connect_guarded(m_app, this, Cmdhelp, &QPushButton::clicked,
+    connect_guarded(m_app, this, m_ui->Courses, &CourseOptions::courseChosen, [this] {
+        guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); });
+    });
+    connect_guarded(m_app, this, m_ui->Cmbswimmer, &QComboBox::activated, [this] {
+        guarded(QStringLiteral("Cmbswimmer_Click"), [this] { swimmerChosen(); });
+    });
+    connect_guarded(m_app, this, m_ui->MSHFlexGrid1, &QTableWidget::cellClicked,
+                    [this](int row, int column) {
+                        guarded(QStringLiteral("MSHFlexGrid1_Click"),
+                                [=, this] { matrixClicked(row, column); });
+                    });
+    connect_guarded(m_app, this, m_ui->Command1, &QPushButton::clicked,
+                    [this] { Command1_Click(); });
+    connect_guarded(m_app, this, m_ui->Cmdquit, &QPushButton::clicked, [this] { Cmdquit_Click(); });
+    connect_guarded(m_app, this, m_ui->Cmdhelp, &QPushButton::clicked,
                     [this] { m_app.services->help->showTopic(kHelpContext); });
-    connect_guarded(m_app, this, Cmdweb1, &QPushButton::clicked,
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect_guarded(m_app, this, help, &QShortcut::activated,
+                    [this] { m_app.services->help->showTopic(kHelpContext); });
+    connect_guarded(m_app, this, m_ui->Cmdweb1, &QPushButton::clicked,
                     [this] { webClicked(web_address1); });
-    connect_guarded(m_app, this, Cmdweb2, &QPushButton::clicked,
+    connect_guarded(m_app, this, m_ui->Cmdweb2, &QPushButton::clicked,
                     [this] { webClicked(web_address2); });
 }
+
+FrmMain::~FrmMain() = default;
 
 void FrmMain::buildMenus() {
     QMap<QString, QMenu*> menus;
@@ -210,184 +189,6 @@ void FrmMain::buildToolbar() {
             guarded(QStringLiteral("Toolbar1_ButtonClick"), [this, key] { toolbarButton(key); });
         });
     }
-}
-
-QWidget* FrmMain::buildHeader() {
-    FrmTitle = new QGroupBox(QStringLiteral("Swimmer Details"), this);
-    FrmTitle->setObjectName(QStringLiteral("FrmTitle"));
-    auto* header = new QHBoxLayout(FrmTitle);
-    header->setSpacing(12);
-
-    auto* left = new QVBoxLayout;
-    auto* nameRow = new QHBoxLayout;
-    LblName = plainLabel(QStringLiteral("Name"), FrmTitle, QStringLiteral("LblName"));
-    Cmbswimmer = new QComboBox(FrmTitle);
-    Cmbswimmer->setObjectName(QStringLiteral("Cmbswimmer"));
-    Cmbswimmer->setToolTip(QStringLiteral("Select a swimmer"));
-    // The list is picked from only; its text may also name a swimmer it does
-    // not hold (the settings' main swimmer, or one just deleted), which an
-    // editable list whose box takes no typing can show.
-    Cmbswimmer->setEditable(true);
-    Cmbswimmer->setInsertPolicy(QComboBox::NoInsert);
-    Cmbswimmer->lineEdit()->setReadOnly(true);
-    Cmbswimmer->lineEdit()->installEventFilter(this);
-    Cmbswimmer->setMinimumContentsLength(26);
-    Cmbswimmer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    install_key_filter(Cmbswimmer, KeyFilter::Swallow);
-    LblName->setBuddy(Cmbswimmer);
-    nameRow->addWidget(LblName);
-    nameRow->addWidget(Cmbswimmer, 1);
-    left->addLayout(nameRow);
-
-    Frame2 = new QGroupBox(QStringLiteral("Logging Details "), FrmTitle);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* logging = new QGridLayout(Frame2);
-    Label1 = plainLabel(QStringLiteral("Number of times recorded in Kestrova"), Frame2,
-                        QStringLiteral("Label1"));
-    txtnumberoftimes = readOnlyBox(Frame2, QStringLiteral("txtnumberoftimes"));
-    Label3 = plainLabel(QStringLiteral("Date of last swim time logged"), Frame2,
-                        QStringLiteral("Label3"));
-    Txtdatelastlogged = readOnlyBox(Frame2, QStringLiteral("Txtdatelastlogged"));
-    const int boxWidth =
-        txtnumberoftimes->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 24;
-    txtnumberoftimes->setFixedWidth(boxWidth);
-    Txtdatelastlogged->setFixedWidth(boxWidth);
-    logging->addWidget(Label1, 0, 0);
-    logging->addWidget(txtnumberoftimes, 0, 1);
-    logging->addWidget(Label3, 1, 0);
-    logging->addWidget(Txtdatelastlogged, 1, 1);
-    logging->setColumnStretch(0, 1);
-    left->addWidget(Frame2);
-    header->addLayout(left, 1);
-
-    Frame1 = new QGroupBox(QStringLiteral("Course Type"), FrmTitle);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* courses = new QVBoxLayout(Frame1);
-    optsc = new QRadioButton(QStringLiteral("Short  -25m"), Frame1);
-    optsc->setObjectName(QStringLiteral("optsc"));
-    Optlc = new QRadioButton(QStringLiteral("Long -50m"), Frame1);
-    Optlc->setObjectName(QStringLiteral("Optlc"));
-    OptSCY = new QRadioButton(QStringLiteral("SCY -25yds"), Frame1);
-    OptSCY->setObjectName(QStringLiteral("OptSCY"));
-    for (QRadioButton* option : {optsc, Optlc, OptSCY}) {
-        courses->addWidget(option);
-        connect_guarded(m_app, this, option, &QRadioButton::clicked, [this] {
-            guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); });
-        });
-    }
-    courses->addStretch(1);
-    header->addWidget(Frame1);
-
-    // Never shown or enabled: the one way to the bike and run plan, kept as
-    // the program has always had it.
-    Command1 = new QPushButton(QStringLiteral("Command1"), FrmTitle);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFixedSize(4, 4);
-    Command1->setVisible(false);
-    Command1->setEnabled(false);
-    connect_guarded(m_app, this, Command1, &QPushButton::clicked, [this] { Command1_Click(); });
-
-    Image1 = new QLabel(FrmTitle);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFrameShape(QFrame::Box);
-    Image1->setScaledContents(true);
-    Image1->setFixedSize(104, 124);
-    // The header keeps its shape while a swimmer has no picture.
-    QSizePolicy keep = Image1->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Image1->setSizePolicy(keep);
-    Image1->setVisible(false);
-    Image1->installEventFilter(this);
-    header->addWidget(Image1, 0, Qt::AlignTop);
-
-    connect_guarded(m_app, this, Cmbswimmer, &QComboBox::activated, [this] {
-        guarded(QStringLiteral("Cmbswimmer_Click"), [this] { swimmerChosen(); });
-    });
-    return FrmTitle;
-}
-
-QWidget* FrmMain::buildTotalsPanel() {
-    Frmdistances =
-        new QGroupBox(QStringLiteral("Distances logged in Swim Training Sessions."), this);
-    Frmdistances->setObjectName(QStringLiteral("Frmdistances"));
-    auto* totals = new QHBoxLayout(Frmdistances);
-    totals->setSpacing(6);
-    lblmonthdist = valueLabel(Frmdistances, QStringLiteral("lblmonthdist"));
-    lblnltm = valueLabel(Frmdistances, QStringLiteral("lblnltm"));
-    lblyeardist = valueLabel(Frmdistances, QStringLiteral("lblyeardist"));
-    lblnlty = valueLabel(Frmdistances, QStringLiteral("lblnlty"));
-    lbltotdist = valueLabel(Frmdistances, QStringLiteral("lbltotdist"));
-    lblnumlogged = valueLabel(Frmdistances, QStringLiteral("lblnumlogged"));
-    lblsincedate = valueLabel(Frmdistances, QStringLiteral("lblsincedate"));
-    for (QLabel* count : {lblnltm, lblnlty, lblnumlogged}) {
-        count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
-                               12);
-    }
-    const auto group = [&](const QString& caption, QLabel* distance, QLabel* sessions,
-                           const QString& ending) {
-        totals->addWidget(plainLabel(caption, Frmdistances));
-        totals->addWidget(distance);
-        totals->addWidget(plainLabel(QStringLiteral("from"), Frmdistances));
-        totals->addWidget(sessions);
-        totals->addWidget(plainLabel(ending, Frmdistances));
-    };
-    group(QStringLiteral("This month"), lblmonthdist, lblnltm, QStringLiteral("sessions."));
-    totals->addSpacing(14);
-    group(QStringLiteral("This year"), lblyeardist, lblnlty, QStringLiteral("sessions."));
-    totals->addSpacing(14);
-    group(QStringLiteral("Total."), lbltotdist, lblnumlogged, QStringLiteral("sessions. Since "));
-    totals->addWidget(lblsincedate);
-    totals->addStretch(1);
-    return Frmdistances;
-}
-
-QWidget* FrmMain::buildMatrix() {
-    auto* area = new QWidget(this);
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
-
-    Label4 = plainLabel(QStringLiteral("Personal best times."), area, QStringLiteral("Label4"));
-    QFont title(QStringLiteral("serif"), 26);
-    title.setStyleHint(QFont::Serif);
-    Label4->setFont(title);
-    Label4->setAlignment(Qt::AlignCenter);
-    layout->addWidget(Label4);
-
-    MSHFlexGrid1 = new QTableWidget(7, 5, area);
-    MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
-    MSHFlexGrid1->setToolTip(QStringLiteral(
-        "Click on a time to see the swim history or log a new time for that event."));
-    MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSHFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSHFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    MSHFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSHFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSHFlexGrid1->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    MSHFlexGrid1->setWordWrap(false);
-    MSHFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MSHFlexGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MSHFlexGrid1->horizontalHeader()->setHighlightSections(false);
-    MSHFlexGrid1->verticalHeader()->setHighlightSections(false);
-    MSHFlexGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    MSHFlexGrid1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    for (int row = 0; row < 7; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            auto* cell = new QTableWidgetItem;
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            cell->setTextAlignment(Qt::AlignCenter);
-            cell->setData(Qt::UserRole, kStandardStrokes[size_t(column)]);
-            cell->setData(Qt::UserRole + 1, kStandardDistances[size_t(row)]);
-            MSHFlexGrid1->setItem(row, column, cell);
-        }
-    }
-    connect_guarded(m_app, this, MSHFlexGrid1, &QTableWidget::cellClicked,
-                    [this](int row, int column) {
-                        guarded(QStringLiteral("MSHFlexGrid1_Click"),
-                                [=, this] { matrixClicked(row, column); });
-                    });
-    layout->addWidget(MSHFlexGrid1, 0, Qt::AlignHCenter);
-    return area;
 }
 
 bool FrmMain::load() {
@@ -486,8 +287,8 @@ void FrmMain::READ_CONTROL() {
             button->setVisible(web.shown);
         };
         distance_unit_label = settings.distance_unit_label;
-        setWeb(Cmdweb1, web_address1, settings.web1);
-        setWeb(Cmdweb2, web_address2, settings.web2);
+        setWeb(m_ui->Cmdweb1, web_address1, settings.web1);
+        setWeb(m_ui->Cmdweb2, web_address2, settings.web2);
 
         // The front screen is the matrix while the program has no 16-week
         // graph, whatever the settings ask for.
@@ -495,7 +296,7 @@ void FrmMain::READ_CONTROL() {
         if (Frmgraf) Frmgraf->setVisible(graph_mode == 1);
     }
 
-    Frmdistances->setVisible(distances_panel_on == 1);
+    m_ui->Frmdistances->setVisible(distances_panel_on == 1);
     Toolbar1->setVisible(toolbar_on == 1);
     if (distances_panel_on == 1) get_distance();
 }
@@ -504,27 +305,27 @@ void FrmMain::READ_CONTROL() {
 // The front screen
 
 QString FrmMain::listText() const {
-    return Cmbswimmer->currentText();
+    return m_ui->Cmbswimmer->currentText();
 }
 
 void FrmMain::setListText(const QString& name) {
-    const int index = Cmbswimmer->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    Cmbswimmer->setCurrentIndex(index);
-    if (index < 0) Cmbswimmer->setEditText(name);
-    Cmbswimmer->lineEdit()->setCursorPosition(0);
+    const int index = m_ui->Cmbswimmer->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_ui->Cmbswimmer->setCurrentIndex(index);
+    if (index < 0) m_ui->Cmbswimmer->setEditText(name);
+    m_ui->Cmbswimmer->lineEdit()->setCursorPosition(0);
 }
 
 void FrmMain::pop_swim_combo() {
     if (m_ending) return;
-    Cmbswimmer->clear();
-    Cmbswimmer->setEditText(QString());
+    m_ui->Cmbswimmer->clear();
+    m_ui->Cmbswimmer->setEditText(QString());
     QStringList names = swimmer_names(m_app.swim_db, SwimmerFilter::All, SwimmerOrder::Stored);
     if (names.isEmpty()) {
         if (!insistOnSwimmer(kNoSwimmerAtStart)) return;
         names = swimmer_names(m_app.swim_db, SwimmerFilter::All, SwimmerOrder::Stored);
     }
-    Cmbswimmer->addItems(names);
-    Cmbswimmer->setEditText(QString());
+    m_ui->Cmbswimmer->addItems(names);
+    m_ui->Cmbswimmer->setEditText(QString());
     READ_CONTROL();
 }
 
@@ -533,8 +334,15 @@ bool FrmMain::insistOnSwimmer(const QString& message) {
     for (;;) {
         m_app.services->messages->ok(message);
         openEntryScreen(*create);
-        FrmTitle->setVisible(true);
-        if (any_swimmer(m_app.swim_db)) return true;
+        m_ui->FrmTitle->setVisible(true);
+        if (any_swimmer(m_app.swim_db)) {
+            // There was none before, so the one there is now is the swimmer
+            // just created: the front screen shows that swimmer. The settings
+            // are left as they are.
+            m_app.state.current_swimmer =
+                swimmer_names(m_app.swim_db, SwimmerFilter::All, SwimmerOrder::Stored).value(0);
+            return true;
+        }
         // A way out, so that a database that cannot take a swimmer (read-only,
         // broken) does not hold the user in this loop.
         if (!m_app.services->messages->yesNo(kTryAgain)) {
@@ -566,70 +374,35 @@ void FrmMain::show_swimmer_header() {
         // swimmer has shows none.
         const QImage picture = image ? swimmer_picture(*image) : QImage();
         if (picture.isNull()) {
-            Image1->clear();
-            Image1->setVisible(false);
+            m_ui->Image1->clear();
+            m_ui->Image1->setVisible(false);
         } else {
-            Image1->setPixmap(QPixmap::fromImage(picture));
-            Image1->setVisible(true);
+            m_ui->Image1->setPixmap(QPixmap::fromImage(picture));
+            m_ui->Image1->setVisible(true);
         }
         const LoggedTimes logged = count_logged_times(m_app.swim_db, name);
-        txtnumberoftimes->setText(QString::number(logged.count));
-        Txtdatelastlogged->setText(short_date(logged.latest));
-        if (graph_mode == 0) Label4->setText(QStringLiteral("Personal Best Times for ") + name);
+        m_ui->txtnumberoftimes->setText(QString::number(logged.count));
+        m_ui->Txtdatelastlogged->setText(short_date(logged.latest));
+        if (graph_mode == 0) {
+            m_ui->Label4->setFullText(QStringLiteral("Personal Best Times for ") + name);
+        }
     }
-    Label1->setText(QStringLiteral("Number of times recorded in Kestrova"));
-    Label3->setText(QStringLiteral("Date of last swim time logged"));
-    Frame2->setTitle(QStringLiteral("Logging Details"));
+    m_ui->Label1->setText(QStringLiteral("Number of times recorded in Kestrova"));
+    m_ui->Label3->setText(QStringLiteral("Date of last swim time logged"));
+    m_ui->Frame2->setTitle(QStringLiteral("Logging Details"));
 }
 
 void FrmMain::layout_pb_grid() {
     ProgramState& state = m_app.state;
     if (state.grid_ready != 0) return;
-    const QString suffix =
-        OptSCY->isChecked() ? distance_suffix(kShortCourseYards) : distance_suffix(kShortCourse);
-    QFont cellFont = MSHFlexGrid1->font();
-    cellFont.setPointSize(10);
-
-    QStringList distances;
-    for (int distance : kStandardDistances) distances << QString::number(distance) + suffix;
-    MSHFlexGrid1->setVerticalHeaderLabels(distances);
-    QStringList strokes;
-    for (const QString& stroke : kStandardStrokes) strokes << stroke;
-    MSHFlexGrid1->setHorizontalHeaderLabels(strokes);
-    for (int row = 0; row < 7; ++row) MSHFlexGrid1->verticalHeaderItem(row)->setFont(cellFont);
-
-    const QFontMetrics metrics(cellFont);
-    const QFontMetrics headingMetrics(MSHFlexGrid1->horizontalHeader()->font());
-    MSHFlexGrid1->verticalHeader()->setFixedWidth(
-        qMax(twips(2110), metrics.horizontalAdvance(QStringLiteral("1500 yds")) + 24));
-    MSHFlexGrid1->horizontalHeader()->setFixedHeight(
-        qMax(twips(700), headingMetrics.height() + 16));
-    const int columnWidth =
-        std::max({twips(2055), headingMetrics.horizontalAdvance(kStandardStrokes[4]) + 20,
-                  metrics.horizontalAdvance(kNoEvent) + 20});
-    const int rowHeight = qMax(twips(400), metrics.height() + 10);
-    for (int column = 0; column < 5; ++column) {
-        MSHFlexGrid1->setColumnWidth(column, columnWidth);
-        for (int row = 0; row < 7; ++row) {
-            QTableWidgetItem* cell = MSHFlexGrid1->item(row, column);
-            cell->setFont(cellFont);
-            cell->setTextAlignment(Qt::AlignCenter);
-            if (row == 6) {
-                cell->setText(column == 3 ? QString() : kNoEvent);
-            } else {
-                cell->setText(QString());
-            }
-        }
-    }
-    for (int row = 0; row < 7; ++row) MSHFlexGrid1->setRowHeight(row, rowHeight);
+    m_ui->MSHFlexGrid1->layOut(courseCode() == kShortCourseYards
+                                   ? distance_suffix(kShortCourseYards)
+                                   : distance_suffix(kShortCourse));
     state.grid_ready = 1;
 }
 
 QString FrmMain::courseCode() const {
-    if (OptSCY->isChecked()) return kShortCourseYards;
-    if (Optlc->isChecked()) return kLongCourse;
-    if (optsc->isChecked()) return kShortCourse;
-    return {};
+    return m_ui->Courses->course();
 }
 
 void FrmMain::getpb() {
@@ -638,12 +411,7 @@ void FrmMain::getpb() {
         m_matrixDue = true;
         return;
     }
-    const BestTimeMatrix matrix = best_time_matrix(m_app, listText(), courseCode());
-    for (int row = 0; row < 7; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            MSHFlexGrid1->item(row, column)->setText(matrix[size_t(row)][size_t(column)]);
-        }
-    }
+    m_ui->MSHFlexGrid1->showTimes(best_time_matrix(m_app, listText(), courseCode()));
 }
 
 void FrmMain::get_distance() {
@@ -657,13 +425,7 @@ void FrmMain::get_distance() {
     const QDate today = m_app.services->clock->today();
     const TrainingTotals totals =
         get_training_totals(m_app.swim_db, name, today.year(), today.month(), today);
-    lbltotdist->setText(format_thousands(totals.total_distance));
-    lblyeardist->setText(format_thousands(totals.year_distance));
-    lblmonthdist->setText(format_thousands(totals.month_distance));
-    lblsincedate->setText(short_date(totals.first_date));
-    lblnumlogged->setText(QString::number(totals.total_sessions));
-    lblnlty->setText(QString::number(totals.year_sessions));
-    lblnltm->setText(QString::number(totals.month_sessions));
+    m_ui->Frmdistances->showTotals(totals);
 }
 
 void FrmMain::set_split_menus() {
@@ -681,10 +443,9 @@ void FrmMain::refresh_front_screen() {
 }
 
 void FrmMain::selectCourse(const QString& course) {
-    QRadioButton* option = course == kLongCourse         ? Optlc
-                           : course == kShortCourseYards ? OptSCY
-                                                         : optsc;
-    option->setChecked(true);
+    // A code other than long course or yards shows short course.
+    m_ui->Courses->setCourse(course == kLongCourse || course == kShortCourseYards ? course
+                                                                                  : kShortCourse);
     courseChosen();
 }
 
@@ -706,7 +467,8 @@ void FrmMain::matrixClicked(int row, int column) {
     // choice.
     const int item = m_app.services->popups->popup({kShowTimesItem, kLogTimeItem}, QCursor::pos());
     const QString name = listText();
-    const MatrixChoice choice = matrix_choice(item, MSHFlexGrid1->item(row, column)->text(), name);
+    const MatrixChoice choice =
+        matrix_choice(item, m_ui->MSHFlexGrid1->item(row, column)->text(), name);
     if (choice == MatrixChoice::Nothing) return;
 
     // The two items open the screens of "&Show Swim Times." and "&Log Swim
@@ -718,18 +480,20 @@ void FrmMain::matrixClicked(int row, int column) {
     if (!make) return;
 
     ProgramState& state = m_app.state;
-    if (choice == MatrixChoice::LogTime) {
-        open_logtimes(m_app, this,
-                      {name, state.pb_strokes[size_t(column + 1)],
-                       state.pb_distances[size_t(row + 1)], courseCode(), true, 0});
-    } else {
-        state.current_swimmer = name;
-        state.current_stroke = state.pb_strokes[size_t(column + 1)];
-        state.current_distance = state.pb_distances[size_t(row + 1)];
-        std::unique_ptr<Screen> screen = make(m_app, this);
-        m_app.services->opener->open(*screen);
-    }
-    fillOnce([this] { refresh_front_screen(); });
+    openThenRefresh(
+        [&] {
+            if (choice == MatrixChoice::LogTime) {
+                open_logtimes(m_app, this,
+                              {name, state.pb_strokes[size_t(column + 1)],
+                               state.pb_distances[size_t(row + 1)], courseCode(), true, 0});
+            } else {
+                state.current_swimmer = name;
+                state.current_stroke = state.pb_strokes[size_t(column + 1)];
+                state.current_distance = state.pb_distances[size_t(row + 1)];
+                openScreen(make);
+            }
+        },
+        Refresh::S);
 }
 
 // ---------------------------------------------------------------------------
@@ -747,8 +511,17 @@ void FrmMain::runEntry(const MenuEntry& entry) {
             break;
     }
     if (!entry.make()) return;
-    openEntryScreen(entry);
-    refresh(entry.refresh);
+    openThenRefresh([&] { openEntryScreen(entry); }, entry.refresh);
+}
+
+void FrmMain::openThenRefresh(const std::function<void()>& open, Refresh code) {
+    open();
+    refresh(code);
+}
+
+void FrmMain::openScreen(ScreenFactory make) {
+    std::unique_ptr<Screen> screen = make(m_app, this);
+    m_app.services->opener->open(*screen);
 }
 
 void FrmMain::openEntryScreen(const MenuEntry& entry) {
@@ -757,9 +530,8 @@ void FrmMain::openEntryScreen(const MenuEntry& entry) {
     const QString sound = soundFile(entry.sound);
     if (!sound.isEmpty()) play_sound(m_app, sound);
     const bool creating = qstrcmp(entry.control, "mnucreateswimmer") == 0;
-    if (creating) FrmTitle->setVisible(false);
-    std::unique_ptr<Screen> screen = make(m_app, this);
-    m_app.services->opener->open(*screen);
+    if (creating) m_ui->FrmTitle->setVisible(false);
+    openScreen(make);
 }
 
 void FrmMain::refresh(Refresh code) {
@@ -773,7 +545,7 @@ void FrmMain::refreshSteps(Refresh code) {
             refresh_front_screen();
             break;
         case Refresh::C:
-            FrmTitle->setVisible(true);
+            m_ui->FrmTitle->setVisible(true);
             pop_swim_combo();
             refresh_front_screen();
             break;
@@ -851,35 +623,47 @@ void FrmMain::webClicked(const QString& address) {
 
 void FrmMain::pictureClicked() {
     const MenuEntry* amend = find_menu_entry(QStringLiteral("mnupicturechange"));
-    if (!amend->make()) return;
-    m_app.state.current_swimmer = listText();
-    std::unique_ptr<Screen> screen = amend->make()(m_app, this);
-    m_app.services->opener->open(*screen);
-    screen.reset();
-    refresh(Refresh::S);
+    const ScreenFactory make = amend->make();
+    if (!make) return;
+    openThenRefresh(
+        [&] {
+            m_app.state.current_swimmer = listText();
+            openScreen(make);
+        },
+        Refresh::S);
 }
 
 void FrmMain::Command1_Click() {
-    if (!open_Command1) return;
-    std::unique_ptr<Screen> screen = open_Command1(m_app, this);
-    m_app.services->opener->open(*screen);
+    if (open_Command1) openScreen(open_Command1);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == Image1) {
+        if (watched == m_ui->Image1) {
             guarded(QStringLiteral("Image1_Click"), [this] { pictureClicked(); });
             return true;
         }
     }
     // A click anywhere on the swimmer list's box opens the list, as on a list
     // that takes no typing.
-    if (watched == Cmbswimmer->lineEdit() && event->type() == QEvent::MouseButtonPress) {
-        Cmbswimmer->showPopup();
+    if (watched == m_ui->Cmbswimmer->lineEdit() && event->type() == QEvent::MouseButtonPress) {
+        m_ui->Cmbswimmer->showPopup();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        if (button && button->isEnabled() && button->isVisible()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,19 +2,18 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <functional>
+#include <memory>
 
 #include "screenkit/AppContext.h"
+#include "shell/FrmMainDispatch.h"
 
 class QAction;
-class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-class QTableWidget;
 class QToolBar;
+namespace Ui {
+class FrmMain;
+}
 struct MenuEntry;
 enum class Refresh;
 
@@ -25,6 +24,11 @@ class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmMain(AppContext& app, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // True once the user chose to end the program rather than create a
+    // swimmer: the program then ends normally.
+    bool userEnded() const { return m_ending; }
 
     // The load sequence: settings, start sound, front screen, then the window is
     // shown and the reminders come. Returns false when the program must end
@@ -45,6 +49,8 @@ protected:
     // The close sequence: every other screen closes, then the database.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Return or Enter clicks the focused button, as on the other screens.
+    void keyPressEvent(QKeyEvent* event) override;
     // The toolbar and menu bar stay as the settings say: no context menu that
     // would hide them.
     QMenu* createPopupMenu() override { return nullptr; }
@@ -52,9 +58,6 @@ protected:
 private:
     void buildMenus();
     void buildToolbar();
-    QWidget* buildHeader();
-    QWidget* buildTotalsPanel();
-    QWidget* buildMatrix();
 
     // The front screen.
     QString listText() const;
@@ -72,6 +75,13 @@ private:
     // The menus and toolbar.
     void runEntry(const MenuEntry& entry);
     void openEntryScreen(const MenuEntry& entry);
+    // Every way to a screen that refreshes the front screen afterwards goes
+    // through here: `open` opens the screen and returns once it has closed,
+    // then the front screen is refreshed as `code` says (matrix and totals
+    // filled once each).
+    void openThenRefresh(const std::function<void()>& open, Refresh code);
+    // Makes a screen and opens it modally through the screen opener.
+    void openScreen(ScreenFactory make);
     void refresh(Refresh code);
     void refreshSteps(Refresh code);
     void toolbarButton(const QString& key);
@@ -100,6 +110,7 @@ private:
     void showReminders();
     void Cmdquit_Click();
 
+    std::unique_ptr<Ui::FrmMain> m_ui;
     AppContext& m_app;
     // Set once the user chose to end the program instead of creating a
     // swimmer: nothing more is read from the database.
@@ -117,33 +128,6 @@ private:
     QString web_address1;
     QString web_address2;
 
-    // The swimmer header.
-    QGroupBox* FrmTitle = nullptr;
-    QLabel* LblName = nullptr;
-    QComboBox* Cmbswimmer = nullptr;
-    QLabel* Image1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* txtnumberoftimes = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Txtdatelastlogged = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QRadioButton* optsc = nullptr;
-    QRadioButton* Optlc = nullptr;
-    QRadioButton* OptSCY = nullptr;
-    QPushButton* Command1 = nullptr;
-    // The training totals.
-    QGroupBox* Frmdistances = nullptr;
-    QLabel* lblmonthdist = nullptr;
-    QLabel* lblnltm = nullptr;
-    QLabel* lblyeardist = nullptr;
-    QLabel* lblnlty = nullptr;
-    QLabel* lbltotdist = nullptr;
-    QLabel* lblnumlogged = nullptr;
-    QLabel* lblsincedate = nullptr;
-    // The best-time matrix.
-    QLabel* Label4 = nullptr;
-    QTableWidget* MSHFlexGrid1 = nullptr;
     // The 16-week graph's frame, laid over the matrix in graph mode. It is null
     // while the program has no 16-week graph: the front screen is then always
     // the matrix and the two toolbar switches are disabled.
@@ -152,10 +136,5 @@ private:
     QToolBar* Toolbar1 = nullptr;
     QMap<QString, QAction*> m_entryActions;
     QMap<QString, QAction*> m_toolbarActions;
-    QPushButton* Cmdhelp = nullptr;
-    QPushButton* Cmdweb1 = nullptr;
-    QPushButton* Cmdweb2 = nullptr;
-    QPushButton* Cmdquit = nullptr;
-    QStatusBar* StatusBarmain = nullptr;
     QLabel* m_statusPanel = nullptr;
 };

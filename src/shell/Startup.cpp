@@ -46,7 +46,9 @@ bool openDatabase(AppContext& app, ProgramFolderLock& folderLock) {
 
 }  // namespace
 
-std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& folderLock) {
+std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& folderLock,
+                                        int* exitStatus) {
+    if (exitStatus) *exitStatus = 1;
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
@@ -57,6 +59,7 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
 
     auto window = std::make_unique<FrmMain>(app);
     if (!window->load()) {
+        if (exitStatus && window->userEnded()) *exitStatus = 0;
         window->close();
         return nullptr;
     }

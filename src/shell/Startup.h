@@ -9,6 +9,8 @@ class ProgramFolderLock;
 // The start of the program: the splash screen, a one-second pause, the
 // program folder (taken in `folderLock`, which the caller keeps for the life of
 // the program), the database, then the main window with its load sequence.
-// Returns the main window, or nothing when the program must end (the reason has
-// been shown in one box).
-std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& folderLock);
+// Returns the main window, or nothing when the program must end. `exitStatus`
+// (when given) then says how: 1 for a failure (the reason has been shown in one
+// box), 0 when the user chose to end it (No to creating a first swimmer).
+std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& folderLock,
+                                        int* exitStatus = nullptr);

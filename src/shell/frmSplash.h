@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
-class QFrame;
+namespace Ui {
+class frmSplash;
+}
 
 // The splash screen shown while the program starts: no caption, centred; any
 // key or a click on it closes it, and start-up goes on either way.
@@ -10,11 +13,12 @@ class frmSplash : public QDialog {
     Q_OBJECT
 public:
     explicit frmSplash(QWidget* parent = nullptr);
+    ~frmSplash() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QFrame* Frame1 = nullptr;
+    std::unique_ptr<Ui::frmSplash> m_ui;
 };

@@ -3,23 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
-#include "screenkit/KeyFilters.h"
+#include "common/Events.h"
 #include "screenkit/Widgets.h"
 #include "shell/WebSite.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
 #include "store/Swimmers.h"
+#include "ui_frmmaintaincontrol.h"
 
 namespace {
 
@@ -30,189 +25,38 @@ const QString kHintChange = QStringLiteral("Change control settings then click U
 const QString kSaveFailed =
     QStringLiteral("Error saving the control data. Please quit Kestrova and restart.");
 const QString kWebRule = QStringLiteral("The start of your website must be http://www.");
-const QString kWebTip =
-    QStringLiteral("Enter the full web address of your site in the form http://www.");
-
-QDateEdit* makeDatePicker(QWidget* parent, const char* name) {
-    auto* picker = named(new QDateEdit(parent), name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    return picker;
-}
 
 }  // namespace
 
-frmmaintaincontrol::frmmaintaincontrol(AppContext& app, QWidget* parent) : Screen(app, parent) {
-    setObjectName(QStringLiteral("frmmaintaincontrol"));
-    setWindowTitle(QStringLiteral("Maintain the control settings."));
+frmmaintaincontrol::frmmaintaincontrol(AppContext& app, QWidget* parent)
+    : Screen(app, parent), m_ui(std::make_unique<Ui::frmmaintaincontrol>()) {
+    m_ui->setupUi(this);
     setHelpContext(3000);
 
-    auto* layout = new QVBoxLayout(this);
-    add_heading(this, layout, QStringLiteral("  Maintain Control Settings.  "));
-
-    // Basic settings: main swimmer, pool, course, sounds, toolbar, totals
-    // panel, bike or run, unit.
-    auto* basic = named(new QGroupBox(QStringLiteral("Basic Settings."), this), "Framebasic");
-    auto* basicLayout = new QVBoxLayout(basic);
-    auto* basicForm = new QFormLayout;
-    Cmbswimmers = named(new QComboBox(basic), "Cmbswimmers");
-    Cmbswimmers->setToolTip(QStringLiteral("This swimmer will be shown as the default swimmer."));
-    Cmbswimmers->setMinimumContentsLength(20);
-    install_key_filter(Cmbswimmers, KeyFilter::Swallow);
-    basicForm->addRow(QStringLiteral("Main swimmer"), Cmbswimmers);
-    Txtdefaultpool = named(new QLineEdit(basic), "Txtdefaultpool");
-    Txtdefaultpool->setMaxLength(30);
-    Txtdefaultpool->setToolTip(
-        QStringLiteral("This will be the pool offered when logging swim times"));
-    basicForm->addRow(QStringLiteral("Normal pool"), Txtdefaultpool);
-    basicLayout->addLayout(basicForm);
-
-    Framecourse = named(new QGroupBox(QStringLiteral("Normal course"), basic), "Framecourse");
-    Framecourse->setToolTip(
-        QStringLiteral("This will be the type of course offered when logging times."));
-    auto* courseLayout = new QVBoxLayout(Framecourse);
-    Optsc = named(new QRadioButton(QStringLiteral("Short course (25m)"), Framecourse), "Optsc");
-    Optlc = named(new QRadioButton(QStringLiteral("Long course (50m)"), Framecourse), "Optlc");
-    Optscy = named(new QRadioButton(QStringLiteral("Short course yards (25yds)"), Framecourse),
-                   "Optscy");
-    courseLayout->addWidget(Optsc);
-    courseLayout->addWidget(Optlc);
-    courseLayout->addWidget(Optscy);
-    basicLayout->addWidget(Framecourse);
-
-    chksoundsoff = named(new QCheckBox(QStringLiteral("Sound effects off"), basic), "chksoundsoff");
-    Chktoolbar = named(new QCheckBox(QStringLiteral("Show Toolbar"), basic), "Chktoolbar");
-    Chkdistances = named(new QCheckBox(QStringLiteral("Show Distances on front screen"), basic),
-                         "Chkdistances");
-    basicLayout->addWidget(chksoundsoff);
-    basicLayout->addWidget(Chktoolbar);
-    basicLayout->addWidget(Chkdistances);
-
-    auto* legUnitRow = new QHBoxLayout;
-    auto* bikeRun =
-        named(new QGroupBox(QStringLiteral("Bike - Run Default"), basic), "Framebikerun");
-    auto* bikeRunLayout = new QVBoxLayout(bikeRun);
-    optbike = named(new QRadioButton(QStringLiteral("Bike"), bikeRun), "optbike");
-    optrun = named(new QRadioButton(QStringLiteral("Run"), bikeRun), "optrun");
-    bikeRunLayout->addWidget(optbike);
-    bikeRunLayout->addWidget(optrun);
-    auto* unit =
-        named(new QGroupBox(QStringLiteral("Bike - Run Unit Default"), basic), "Frameunit");
-    auto* unitLayout = new QVBoxLayout(unit);
-    Optkm = named(new QRadioButton(QStringLiteral("KM"), unit), "Optkm");
-    Optmile = named(new QRadioButton(QStringLiteral("Miles"), unit), "Optmile");
-    unitLayout->addWidget(Optkm);
-    unitLayout->addWidget(Optmile);
-    legUnitRow->addWidget(bikeRun);
-    legUnitRow->addWidget(unit);
-    basicLayout->addLayout(legUnitRow);
-    basicLayout->addStretch(1);
-
-    // Advanced settings: the optional parts of the program.
-    auto* advanced =
-        named(new QGroupBox(QStringLiteral("Advanced settings."), this), "Frameadvanced");
-    auto* advancedLayout = new QVBoxLayout(advanced);
-    Chklogsplits =
-        named(new QCheckBox(QStringLiteral("Log Split Times"), advanced), "Chklogsplits");
-    Chklogsplits->setToolTip(
-        QStringLiteral("When set user will be promted for Split times where logging Swim Times."));
-    Chktargetsplits =
-        named(new QCheckBox(QStringLiteral("Set Target Splits"), advanced), "Chktargetsplits");
-    Chktargetsplits->setToolTip(QStringLiteral("When set user can set Targets for Split Times."));
-    Chktraining = named(new QCheckBox(QStringLiteral("Log Detail Training Session"), advanced),
-                        "Chktraining");
-    Chktraining->setToolTip(
-        QStringLiteral("When set user may log full details of training session."));
-    Chkdupe =
-        named(new QCheckBox(QStringLiteral("Copy training session to second swimmer"), advanced),
-              "Chkdupe");
-    Chkdupe->setToolTip(QStringLiteral(
-        "When logging a training session you can set a second swimmer to copy the session to."));
-    chkgraf =
-        named(new QCheckBox(QStringLiteral("Show LD Swim, Bike, Run Graphs on start"), advanced),
-              "chkgraf");
-    for (QCheckBox* box : {Chklogsplits, Chktargetsplits, Chktraining, Chkdupe, chkgraf}) {
-        advancedLayout->addWidget(box);
+    for (QDateEdit* picker : {m_ui->DTreminder, m_ui->DTPickergala}) {
+        picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     }
-    advancedLayout->addStretch(1);
-
-    // The user's two favourite web sites.
-    auto* web = named(new QGroupBox(QStringLiteral("Favourite Web Sites"), this), "Frameweb");
-    auto* webLayout = new QVBoxLayout(web);
-    auto* webForm = new QFormLayout;
-    txtweb1 = named(new QLineEdit(web), "txtweb1");
-    txtweb2 = named(new QLineEdit(web), "txtweb2");
-    for (QLineEdit* box : {txtweb1, txtweb2}) {
-        box->setMaxLength(49);
-        box->setToolTip(kWebTip);
-    }
-    webForm->addRow(QStringLiteral("Web Site 1"), txtweb1);
-    webForm->addRow(QStringLiteral("Web Site 2"), txtweb2);
-    webLayout->addLayout(webForm);
-    auto* webNote = named(
-        new QLabel(QStringLiteral("Once added a button will be shown on the main screen.Use the "
-                                  "format like ") +
-                       web_site_address(*services().settings),
-                   web),
-        "lblwebnote");
-    webNote->setTextFormat(Qt::PlainText);
-    webNote->setWordWrap(true);
-    webNote->setEnabled(false);  // the greyed note
-    webLayout->addWidget(webNote);
-
-    // The two reminders the main window gives at start-up.
-    auto* reminders =
-        named(new QGroupBox(QStringLiteral("Reminder Dates."), this), "Framereminders");
-    auto* reminderForm = new QFormLayout(reminders);
-    DTreminder = makeDatePicker(reminders, "DTreminder");
-    DTreminder->setToolTip(
-        QStringLiteral("Set a reminder to Kestrova when you should next log your personal data"));
-    reminderForm->addRow(QStringLiteral("Personal Data Log reminder date"), DTreminder);
-    DTPickergala = makeDatePicker(reminders, "DTPickergala");
-    DTPickergala->setToolTip(
-        QStringLiteral("Set a reminder to Kestrova for the next event you want reminding about"));
-    reminderForm->addRow(QStringLiteral("Next event reminder date"), DTPickergala);
-    Txtgala = named(new QLineEdit(reminders), "Txtgala");
-    Txtgala->setMaxLength(30);
-    Txtgala->setToolTip(
-        QStringLiteral("A short reminder of the event you are setting the reminder for."));
-    reminderForm->addRow(QStringLiteral("Next event note"), Txtgala);
-
-    auto* frames = new QGridLayout;
-    frames->addWidget(basic, 0, 0, 2, 1);
-    frames->addWidget(advanced, 0, 1);
-    frames->addWidget(reminders, 1, 1);
-    frames->addWidget(web, 2, 0, 1, 2);
-    layout->addLayout(frames);
-
-    auto* buttons = new QHBoxLayout;
-    Cmdhelp = named(new QPushButton(QStringLiteral("&Help"), this), "Cmdhelp");
-    Cmdchange = named(new QPushButton(QStringLiteral("&Change settings"), this), "Cmdchange");
-    CmdUpdate = named(new QPushButton(QStringLiteral("&Save"), this), "CmdUpdate");
-    CmdQuit = named(new QPushButton(QStringLiteral("&Back"), this), "CmdQuit");
-    for (QPushButton* button : {Cmdhelp, Cmdchange, CmdUpdate, CmdQuit}) {
-        button->setAutoDefault(false);
-    }
-    buttons->addWidget(Cmdhelp);
-    buttons->addStretch(1);
-    buttons->addWidget(Cmdchange);
-    buttons->addWidget(CmdUpdate);
-    buttons->addWidget(CmdQuit);
-    layout->addLayout(buttons);
+    m_ui->lblwebnote->setText(
+        QStringLiteral(
+            "Once added a button will be shown on the main screen.Use the format like ") +
+        web_site_address(*services().settings));
 
     m_status = add_status_bar(this, QStringLiteral("StatusBarcontrol"));
+    m_status->setTextFormat(Qt::PlainText);
     // A fixed dialog frame: the screen keeps the size its layout gives it.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
-    on(Cmdchange, &QPushButton::clicked, [this] { Cmdchange_Click(); });
-    on(CmdUpdate, &QPushButton::clicked, [this] { CmdUpdate_Click(); });
-    on(CmdQuit, &QPushButton::clicked, [this] { reject(); });
-    on(chkgraf, &QCheckBox::clicked, [this] { chkgraf_Click(); });
-    for (QLineEdit* box : {txtweb1, txtweb2}) {
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->Cmdchange, &QPushButton::clicked, [this] { Cmdchange_Click(); });
+    on(m_ui->CmdUpdate, &QPushButton::clicked, [this] { CmdUpdate_Click(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { reject(); });
+    on(m_ui->chkgraf, &QCheckBox::clicked, [this] { chkgraf_Click(); });
+    for (QLineEdit* box : {m_ui->txtweb1, m_ui->txtweb2}) {
         on(box, &QLineEdit::editingFinished, [this, box] { checkWebAddress(box); });
     }
 }
+
+frmmaintaincontrol::~frmmaintaincontrol() = default;
 
 bool frmmaintaincontrol::load() {
     swimmers_listed = 0;
@@ -233,75 +77,84 @@ bool frmmaintaincontrol::load() {
     // shows them, with the toolbar and the totals panel on as the main window
     // shows them without settings.
     set_values(ControlRow{});
-    Chktoolbar->setChecked(true);
-    Chkdistances->setChecked(true);
+    m_ui->Chktoolbar->setChecked(true);
+    m_ui->Chkdistances->setChecked(true);
     enable_controls();
     populate_swimmers();
     // A prompt only: nothing is stored as the main swimmer until one is picked.
-    showMainSwimmer(QStringLiteral("Swimmers"));
-    Txtdefaultpool->setText(QStringLiteral("Your normal pool"));
-    Optsc->setChecked(true);
-    chksoundsoff->setChecked(false);
+    showMainSwimmer(QStringLiteral("Swimmers"), true);
+    m_ui->Txtdefaultpool->setText(QStringLiteral("Your normal pool"));
+    m_ui->Courses->setCourse(kShortCourse);
+    m_ui->chksoundsoff->setChecked(false);
     return true;
 }
 
-void frmmaintaincontrol::showMainSwimmer(const QString& name) {
-    const int index = Cmbswimmers->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    Cmbswimmers->setPlaceholderText(index < 0 ? name : QString());
-    Cmbswimmers->setCurrentIndex(name.isEmpty() ? -1 : index);
+void frmmaintaincontrol::showMainSwimmer(const QString& name, bool prompt) {
+    QComboBox* list = m_ui->Cmbswimmers;
+    if (swimmers_listed == 0 && !prompt) {
+        // Until Change fills the list, the stored main swimmer is the list's
+        // one item, so the name is the control's own text. It is never stored
+        // again from here (see enteredRow).
+        list->clear();
+        if (!name.isEmpty()) list->addItem(name);
+    }
+    const int index = list->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A name the list does not hold is shown as its prompt, and told to
+    // assistive technology as the list's description.
+    list->setPlaceholderText(index < 0 ? name : QString());
+    list->setAccessibleDescription(index < 0 ? name : QString());
+    list->setCurrentIndex(name.isEmpty() ? -1 : index);
 }
 
 void frmmaintaincontrol::set_values(const ControlRow& row) {
     showMainSwimmer(row.defaultswimmer);
-    Txtdefaultpool->setText(row.defaultpool);
-    if (row.defaultcourse == QLatin1String("SC")) {
-        Optsc->setChecked(true);
-    } else if (row.defaultcourse == QLatin1String("SY")) {
-        Optscy->setChecked(true);
-    } else {
-        Optlc->setChecked(true);
-    }
-    (row.bikerundefault == QLatin1String("bike") ? optbike : optrun)->setChecked(true);
-    (row.kmmile == QLatin1String("m") ? Optmile : Optkm)->setChecked(true);
-    chksoundsoff->setChecked(row.soundsoff);
-    Chklogsplits->setChecked(row.LogSplits);
-    Chktargetsplits->setChecked(row.Targetsplits);
-    Chktraining->setChecked(row.Trainingsessions);
-    Chkdistances->setChecked(row.showdistances);
-    Chktoolbar->setChecked(row.showtoolbar);
-    txtweb1->setText(row.website1);
-    txtweb2->setText(row.website2);
+    m_ui->Txtdefaultpool->setText(row.defaultpool);
+    // Only short course and yards are read as such; anything else shows long
+    // course.
+    const bool known = row.defaultcourse == kShortCourse || row.defaultcourse == kShortCourseYards;
+    m_ui->Courses->setCourse(known ? row.defaultcourse : kLongCourse);
+    (row.bikerundefault == QLatin1String("bike") ? m_ui->optbike : m_ui->optrun)->setChecked(true);
+    (row.kmmile == QLatin1String("m") ? m_ui->Optmile : m_ui->Optkm)->setChecked(true);
+    m_ui->chksoundsoff->setChecked(row.soundsoff);
+    m_ui->Chklogsplits->setChecked(row.LogSplits);
+    m_ui->Chktargetsplits->setChecked(row.Targetsplits);
+    m_ui->Chktraining->setChecked(row.Trainingsessions);
+    m_ui->Chkdistances->setChecked(row.showdistances);
+    m_ui->Chktoolbar->setChecked(row.showtoolbar);
+    m_ui->txtweb1->setText(row.website1);
+    m_ui->txtweb2->setText(row.website2);
     const QDate yesterday = services().clock->today().addDays(-1);
-    DTreminder->setDate(row.logdate.isValid() ? row.logdate : yesterday);
-    DTPickergala->setDate(row.galadate.isValid() ? row.galadate : yesterday);
-    Txtgala->setText(row.galatext);
-    Chkdupe->setChecked(row.dupeswimmer == QLatin1String("Y"));
-    chkgraf->setChecked(row.showgraf == QLatin1String("Y"));
+    m_ui->DTreminder->setDate(row.logdate.isValid() ? row.logdate : yesterday);
+    m_ui->DTPickergala->setDate(row.galadate.isValid() ? row.galadate : yesterday);
+    m_ui->Txtgala->setText(row.galatext);
+    m_ui->Chkdupe->setChecked(row.dupeswimmer == QLatin1String("Y"));
+    m_ui->chkgraf->setChecked(row.showgraf == QLatin1String("Y"));
 }
 
 void frmmaintaincontrol::setSettingControlsEnabled(bool enabled) {
     const QList<QWidget*> settings = {
-        Cmbswimmers,  Txtdefaultpool, Optsc,      Optlc,        Optscy,       optbike,
-        optrun,       Optkm,          Optmile,    chksoundsoff, Chklogsplits, Chktargetsplits,
-        Chktraining,  Chkdistances,   Chktoolbar, txtweb1,      txtweb2,      DTreminder,
-        DTPickergala, Txtgala,        Chkdupe,    chkgraf};
+        m_ui->Cmbswimmers,  m_ui->Txtdefaultpool,  m_ui->Courses,     m_ui->optbike,
+        m_ui->optrun,       m_ui->Optkm,           m_ui->Optmile,     m_ui->chksoundsoff,
+        m_ui->Chklogsplits, m_ui->Chktargetsplits, m_ui->Chktraining, m_ui->Chkdistances,
+        m_ui->Chktoolbar,   m_ui->txtweb1,         m_ui->txtweb2,     m_ui->DTreminder,
+        m_ui->DTPickergala, m_ui->Txtgala,         m_ui->Chkdupe,     m_ui->chkgraf};
     for (QWidget* control : settings) control->setEnabled(enabled);
 }
 
 void frmmaintaincontrol::disable_controls() {
     setSettingControlsEnabled(false);
-    CmdUpdate->setEnabled(false);
-    set_next_step(CmdUpdate, false);
-    Cmdchange->setEnabled(true);
-    set_next_step(Cmdchange, true);
+    m_ui->CmdUpdate->setEnabled(false);
+    set_next_step(m_ui->CmdUpdate, false);
+    m_ui->Cmdchange->setEnabled(true);
+    set_next_step(m_ui->Cmdchange, true);
 }
 
 void frmmaintaincontrol::enable_controls() {
     setSettingControlsEnabled(true);
-    CmdUpdate->setEnabled(true);
-    set_next_step(CmdUpdate, true);
-    Cmdchange->setEnabled(true);
-    set_next_step(Cmdchange, false);
+    m_ui->CmdUpdate->setEnabled(true);
+    set_next_step(m_ui->CmdUpdate, true);
+    m_ui->Cmdchange->setEnabled(true);
+    set_next_step(m_ui->Cmdchange, false);
 }
 
 void frmmaintaincontrol::populate_swimmers() {
@@ -312,12 +165,13 @@ void frmmaintaincontrol::populate_swimmers() {
         return;
     }
     // The list keeps showing what it showed: the selected name, or the prompt.
-    const QString shown = Cmbswimmers->currentIndex() >= 0 ? Cmbswimmers->currentText()
-                                                           : Cmbswimmers->placeholderText();
-    Cmbswimmers->clear();
-    Cmbswimmers->addItems(names);
-    showMainSwimmer(shown);
+    const QString shown = m_ui->Cmbswimmers->currentIndex() >= 0
+                              ? m_ui->Cmbswimmers->currentText()
+                              : m_ui->Cmbswimmers->placeholderText();
     swimmers_listed = 1;
+    m_ui->Cmbswimmers->clear();
+    m_ui->Cmbswimmers->addItems(names);
+    showMainSwimmer(shown, true);
 }
 
 void frmmaintaincontrol::Cmdchange_Click() {
@@ -329,7 +183,7 @@ void frmmaintaincontrol::Cmdchange_Click() {
 void frmmaintaincontrol::chkgraf_Click() {
     // With the graph on the front screen there is no room for the totals
     // panel; entering change mode again offers it again.
-    if (chkgraf->isChecked()) Chkdistances->setEnabled(false);
+    if (m_ui->chkgraf->isChecked()) m_ui->Chkdistances->setEnabled(false);
 }
 
 bool frmmaintaincontrol::checkWebAddress(QLineEdit* box) {
@@ -347,37 +201,34 @@ ControlRow frmmaintaincontrol::enteredRow() const {
     ControlRow row;
     // Only a listed swimmer is stored; a prompt or a name the list does not
     // hold leaves the main swimmer empty.
-    row.defaultswimmer = Cmbswimmers->currentIndex() >= 0 ? Cmbswimmers->currentText() : QString();
-    row.defaultpool = Txtdefaultpool->text();
-    if (Optlc->isChecked()) {
-        row.defaultcourse = QStringLiteral("LC");
-    } else if (Optsc->isChecked()) {
-        row.defaultcourse = QStringLiteral("SC");
-    } else if (Optscy->isChecked()) {
-        row.defaultcourse = QStringLiteral("SY");
-    }
-    row.bikerundefault = optbike->isChecked() ? QStringLiteral("bike") : QStringLiteral("run");
-    row.kmmile = Optkm->isChecked() ? QStringLiteral("k") : QStringLiteral("m");
-    row.soundsoff = chksoundsoff->isChecked();
-    row.LogSplits = Chklogsplits->isChecked();
-    row.Targetsplits = Chktargetsplits->isChecked();
-    row.Trainingsessions = Chktraining->isChecked();
-    row.showdistances = Chkdistances->isChecked() && !chkgraf->isChecked();
-    row.showtoolbar = Chktoolbar->isChecked();
-    row.website1 = txtweb1->text();
-    row.website2 = txtweb2->text();
-    row.logdate = DTreminder->date();
-    row.galadate = DTPickergala->date();
-    row.galatext = Txtgala->text();
-    row.dupeswimmer = Chkdupe->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    row.showgraf = chkgraf->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    row.defaultswimmer = swimmers_listed == 1 && m_ui->Cmbswimmers->currentIndex() >= 0
+                             ? m_ui->Cmbswimmers->currentText()
+                             : QString();
+    row.defaultpool = m_ui->Txtdefaultpool->text();
+    row.defaultcourse = m_ui->Courses->course();
+    row.bikerundefault =
+        m_ui->optbike->isChecked() ? QStringLiteral("bike") : QStringLiteral("run");
+    row.kmmile = m_ui->Optkm->isChecked() ? QStringLiteral("k") : QStringLiteral("m");
+    row.soundsoff = m_ui->chksoundsoff->isChecked();
+    row.LogSplits = m_ui->Chklogsplits->isChecked();
+    row.Targetsplits = m_ui->Chktargetsplits->isChecked();
+    row.Trainingsessions = m_ui->Chktraining->isChecked();
+    row.showdistances = m_ui->Chkdistances->isChecked() && !m_ui->chkgraf->isChecked();
+    row.showtoolbar = m_ui->Chktoolbar->isChecked();
+    row.website1 = m_ui->txtweb1->text();
+    row.website2 = m_ui->txtweb2->text();
+    row.logdate = m_ui->DTreminder->date();
+    row.galadate = m_ui->DTPickergala->date();
+    row.galatext = m_ui->Txtgala->text();
+    row.dupeswimmer = m_ui->Chkdupe->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    row.showgraf = m_ui->chkgraf->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
     return row;
 }
 
 void frmmaintaincontrol::CmdUpdate_Click() {
     // The rule that runs as a web box is left runs again here, so a click
     // never carries a wrong address past it.
-    if (!checkWebAddress(txtweb1) || !checkWebAddress(txtweb2)) return;
+    if (!checkWebAddress(m_ui->txtweb1) || !checkWebAddress(m_ui->txtweb2)) return;
     std::optional<ControlRow> stored;
     try {
         // One transaction: a failure keeps the old row whole.

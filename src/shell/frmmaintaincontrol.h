@@ -1,16 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "screenkit/Screen.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 struct ControlRow;
+namespace Ui {
+class frmmaintaincontrol;
+}
 
 // The control-settings screen: shows the one settings row in view mode and,
 // after Change, lets the user edit it and Save it as a new row. The main window
@@ -19,6 +18,7 @@ class frmmaintaincontrol : public Screen {
     Q_OBJECT
 public:
     explicit frmmaintaincontrol(AppContext& app, QWidget* parent = nullptr);
+    ~frmmaintaincontrol() override;
 
     bool load() override;
 
@@ -37,38 +37,12 @@ private:
     bool checkWebAddress(QLineEdit* box);
     void setSettingControlsEnabled(bool enabled);
     // Shows a main swimmer in the list: selects it when listed, else shows the
-    // name as the list's prompt with nothing selected.
-    void showMainSwimmer(const QString& name);
+    // name as the list's prompt with nothing selected. Before the list is
+    // filled a stored name (not a `prompt`) is shown as its one item.
+    void showMainSwimmer(const QString& name, bool prompt = false);
     ControlRow enteredRow() const;
 
-    QComboBox* Cmbswimmers = nullptr;
-    QLineEdit* Txtdefaultpool = nullptr;
-    QGroupBox* Framecourse = nullptr;
-    QRadioButton* Optsc = nullptr;
-    QRadioButton* Optlc = nullptr;
-    QRadioButton* Optscy = nullptr;
-    QRadioButton* optbike = nullptr;
-    QRadioButton* optrun = nullptr;
-    QRadioButton* Optkm = nullptr;
-    QRadioButton* Optmile = nullptr;
-    QCheckBox* chksoundsoff = nullptr;
-    QCheckBox* Chklogsplits = nullptr;
-    QCheckBox* Chktargetsplits = nullptr;
-    QCheckBox* Chktraining = nullptr;
-    QCheckBox* Chkdistances = nullptr;
-    QCheckBox* Chktoolbar = nullptr;
-    QLineEdit* txtweb1 = nullptr;
-    QLineEdit* txtweb2 = nullptr;
-    QDateEdit* DTreminder = nullptr;
-    QDateEdit* DTPickergala = nullptr;
-    QLineEdit* Txtgala = nullptr;
-    QCheckBox* Chkdupe = nullptr;
-    QCheckBox* chkgraf = nullptr;
-
-    QPushButton* Cmdhelp = nullptr;
-    QPushButton* Cmdchange = nullptr;
-    QPushButton* CmdUpdate = nullptr;
-    QPushButton* CmdQuit = nullptr;
+    std::unique_ptr<Ui::frmmaintaincontrol> m_ui;
     QLabel* m_status = nullptr;
 
     // 1 once the main-swimmer list has been filled during this opening.

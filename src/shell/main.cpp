@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     Services services = make_qt_services();
     app.services = &services;
 
-    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
-    if (!window) return 1;
+    int exitStatus = 1;
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock, &exitStatus);
+    if (!window) return exitStatus;
     return application.exec();
 }

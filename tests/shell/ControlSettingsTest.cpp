@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <utility>
 
 #include "screenkit/Widgets.h"
 #include "shell/WebSite.h"
@@ -134,8 +137,11 @@ TEST_F(ControlSettingsTest, OpensInViewModeShowingTheStoredRow) {
     EXPECT_TRUE(inViewMode());
     EXPECT_EQ(status(&s), "To change control settings click on the Change button");
     EXPECT_EQ(s.windowTitle(), "Maintain the control settings.");
-    // The list is filled only at Change; the stored name is shown meanwhile.
-    EXPECT_EQ(swimmerList()->placeholderText(), "Ann Lee");
+    // The list is filled only at Change; the stored name is its text meanwhile,
+    // not a prompt drawn on it.
+    EXPECT_EQ(swimmerList()->currentText(), "Ann Lee");
+    EXPECT_TRUE(swimmerList()->placeholderText().isEmpty());
+    EXPECT_EQ(swimmerList()->accessibleName(), "Main swimmer");
     EXPECT_EQ(ui::text(&s, "Txtdefaultpool"), "Leeds Central");
     EXPECT_TRUE(checked(&s, "Optscy"));
     EXPECT_TRUE(checked(&s, "optbike"));
@@ -349,6 +355,7 @@ TEST_F(ControlSettingsTest, OnlyAListedSwimmerIsStoredAsMainSwimmer) {
     auto& s = open();
     ui::click(&s, "Cmdchange");
     EXPECT_EQ(swimmerList()->placeholderText(), "Bob Other");
+    EXPECT_EQ(swimmerList()->accessibleDescription(), "Bob Other");
     EXPECT_EQ(swimmerList()->currentIndex(), -1);
     ui::click(&s, "CmdUpdate");
     EXPECT_EQ(read_control(db)->defaultswimmer, "");
@@ -401,6 +408,37 @@ TEST_F(ControlSettingsTest, BackDropsUnsavedChanges) {
     EXPECT_EQ(fakes.opener->opened, QStringList{"frmmaintaincontrol"});
     EXPECT_EQ(read_control(db)->defaultpool, "Leeds Central");
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
+}
+
+TEST_F(ControlSettingsTest, CaptionsNameTheControlsTheKeyboardMovesAndTheScreenFits) {
+    program.addSwimmer("Ann", "Lee");
+    save_control(db, fullRow());
+    auto& s = open();
+    const std::pair<const char*, const char*> captions[] = {
+        {"Cmbswimmers", "Main swimmer"},
+        {"Txtdefaultpool", "Normal pool"},
+        {"txtweb1", "Web Site 1"},
+        {"txtweb2", "Web Site 2"},
+        {"DTreminder", "Personal Data Log reminder date"},
+        {"DTPickergala", "Next event reminder date"},
+        {"Txtgala", "Next event note"},
+    };
+    for (const auto& [name, caption] : captions) {
+        EXPECT_EQ(ui::find<QWidget>(&s, name)->accessibleName(), caption) << name;
+    }
+    EXPECT_LE(s.width(), 1024);
+    EXPECT_LE(s.height(), 768 - 40);
+
+    ui::click(&s, "Cmdchange");
+    ui::find<QWidget>(&s, "Cmbswimmers")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Txtdefaultpool");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Optsc") << "on to the course";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Txtdefaultpool");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible()) << "Escape closes as Back does";
 }
 
 TEST_F(ControlSettingsTest, TheNoteNamesTheConfiguredWebSite) {

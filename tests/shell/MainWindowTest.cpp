@@ -1,10 +1,12 @@
 #include <sqlite3.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -192,6 +194,75 @@ TEST_F(MainWindowTest, ASwimmerWithoutTimesOrSessions) {
         EXPECT_EQ(ui::text(&w, label), "0") << label;
     }
     EXPECT_EQ(ui::text(&w, "lblsincedate"), "14/12/2026") << "today";
+}
+
+TEST_F(MainWindowTest, TheWindowKeepsItsSizeWhateverTheSwimmersNameAndFits1024x768) {
+    const QString longName =
+        "Maximiliana-Josephina Featherstonehaugh-Cholmondeley-Worthington-Smythe";
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Maximiliana-Josephina",
+                       "Featherstonehaugh-Cholmondeley-Worthington-Smythe");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    FrmMain& w = open();
+    QApplication::sendPostedEvents();
+    const QSize shortName = w.size();
+    EXPECT_LE(shortName.width(), 1024);
+    EXPECT_LE(shortName.height(), 768 - 40) << "room for the title bar and a task bar";
+
+    ui::pick(&w, "Cmbswimmer", longName);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(w.size(), shortName) << "no jump when the swimmer changes";
+    EXPECT_EQ(ui::text(&w, "Label4"), "Personal Best Times for " + longName)
+        << "the full text is kept; only its drawing is elided";
+    const QRect quit(ui::find<QWidget>(&w, "Cmdquit")->mapTo(&w, QPoint(0, 0)),
+                     ui::find<QWidget>(&w, "Cmdquit")->size());
+    EXPECT_TRUE(w.rect().contains(quit)) << "Quit stays inside the window";
+
+    ui::pick(&w, "Cmbswimmer", "Ann Lee");
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(w.size(), shortName);
+}
+
+TEST_F(MainWindowTest, StoredTextShowsLiterallyAndControlsAreNamedByTheirCaptions) {
+    program.addSwimmer("<b>Ann</b>", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "<b>Ann</b> Lee"; });
+    FrmMain& w = open();
+    EXPECT_EQ(ui::text(&w, "Label4"), "Personal Best Times for <b>Ann</b> Lee");
+    for (QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->text().contains("<b>")) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(ui::find<QLabel>(&w, "StatusBarmainPanel1")->textFormat(), Qt::PlainText);
+
+    EXPECT_EQ(ui::find<QWidget>(&w, "Cmbswimmer")->accessibleName(), "Name");
+    EXPECT_EQ(ui::find<QLabel>(&w, "LblName")->buddy(), ui::find<QWidget>(&w, "Cmbswimmer"));
+    EXPECT_EQ(ui::find<QWidget>(&w, "txtnumberoftimes")->accessibleName(),
+              "Number of times recorded in Kestrova");
+    EXPECT_EQ(ui::find<QWidget>(&w, "Txtdatelastlogged")->accessibleName(),
+              "Date of last swim time logged");
+    EXPECT_EQ(matrix()->accessibleName(), "Personal best times");
+}
+
+TEST_F(MainWindowTest, TabWalksFromTheSwimmerListToTheCoursesAndF1OpensHelp) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    FrmMain& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ui::find<QWidget>(&w, "Cmbswimmer")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->parent()->objectName(), "Courses")
+        << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Cmbswimmer");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(fakes.help->topics, QList<int>{100});
+
+    ui::find<QWidget>(&w, "Cmdhelp")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.help->topics, (QList<int>{100, 100})) << "Return clicks the focused button";
 }
 
 TEST_F(MainWindowTest, CoursesHeadingsAndAPickedSwimmerWithAnApostrophe) {
@@ -503,6 +574,7 @@ TEST_F(MainWindowTest, FirstStartInsistsOnASwimmer) {
         ui::click(&s, "CmdUpdate");
     });
     fakes.messages->answerYes();  // try again
+    const ControlRow settingsBefore = *read_control(db);
     FrmMain& w = open();
     EXPECT_EQ(fakes.opener->opened, (QStringList{"FrmCreateSwimmer", "FrmCreateSwimmer"}));
     EXPECT_EQ(fakes.messages->texts(),
@@ -515,6 +587,11 @@ TEST_F(MainWindowTest, FirstStartInsistsOnASwimmer) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(ui::isVisible(&w, "FrmTitle"));
     EXPECT_EQ(ui::items(&w, "Cmbswimmer"), QStringList{"Ann Lee"});
+    // The swimmer just created is the one shown; the settings are not touched.
+    EXPECT_EQ(ui::text(&w, "Cmbswimmer"), "Ann Lee");
+    EXPECT_EQ(app.state.current_swimmer, "Ann Lee");
+    EXPECT_EQ(ui::text(&w, "Label4"), "Personal Best Times for Ann Lee");
+    EXPECT_EQ(read_control(db)->defaultswimmer, settingsBefore.defaultswimmer);
 }
 
 TEST_F(MainWindowTest, FirstStartEndsCleanlyWhenTheUserGivesUp) {

@@ -136,7 +136,9 @@ TEST_F(Startup, ADatabaseThatWillNotOpenGetsOneBoxAndEndsTheProgram) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(2048, '\x5a'));
     }
-    EXPECT_EQ(start_kestrova(app, folderLock), nullptr);
+    int exitStatus = -1;
+    EXPECT_EQ(start_kestrova(app, folderLock, &exitStatus), nullptr);
+    EXPECT_EQ(exitStatus, 1) << "a failure";
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     const QString text = fakes.messages->last();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Error Number  :26\r\n"))) << text.toStdString();
@@ -154,6 +156,14 @@ TEST_F(Startup, AnInvalidPasswordSettingIsRefusedWithoutShowingIt) {
     EXPECT_TRUE(fakes.messages->last().contains("seven capital letters or digits"));
     EXPECT_FALSE(fakes.messages->last().contains("secret"));
     EXPECT_FALSE(QFile::exists(database_path(dir.path()))) << "nothing was created";
+}
+
+TEST_F(Startup, NoToCreatingAFirstSwimmerEndsTheProgramNormally) {
+    fakes.messages->answerNo();  // "Try again?"
+    int exitStatus = -1;
+    EXPECT_EQ(start_kestrova(app, folderLock, &exitStatus), nullptr);
+    EXPECT_EQ(exitStatus, 0) << "the user's choice, not a failure";
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("No swimmer has been created. Try again?"));
 }
 
 TEST_F(Startup, QuitClosesEveryScreenAndTheDatabaseHarmlesslyTwice) {
