@@ -62,7 +62,9 @@ public:
     KeyFilterBinding(QWidget* box, KeyFilter filter) : QObject(box), m_filter(filter) {
         box->installEventFilter(this);
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            connect(line, &QLineEdit::textChanged, this, [this, line] { clean(line); });
+            // Only what the user puts in is cleaned: text the program writes
+            // (a converted distance, a stored value) stays as written.
+            connect(line, &QLineEdit::textEdited, this, [this, line] { clean(line); });
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
             connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] { clean(plain); });
         } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
@@ -81,6 +83,11 @@ protected:
         if (m_filter == KeyFilter::Swallow) return true;
         // Shortcuts are not typed characters; what they paste is cleaned below.
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
+            return false;
+        }
+        // Moving between controls and closing the screen are never refused.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+            key->key() == Qt::Key_Escape) {
             return false;
         }
         const QString typed = key->text();
