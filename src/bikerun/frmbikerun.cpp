@@ -164,6 +164,14 @@ void frmbikerun::Cmdgetdata_Click() {
     }
     m_model->setSessions(sessions);
     m_ui->ListView1->setEnabled(true);
+    // The set widths are where columns start: a column grows to fit its
+    // heading and cells, so nothing is cut off at larger fonts.
+    for (int column = 0; column < BikeRunListModel::ColumnCount; ++column) {
+        const int set = BikeRunListModel::widthTwips(column) / 15;
+        m_ui->ListView1->resizeColumnToContents(column);
+        if (m_ui->ListView1->columnWidth(column) < set)
+            m_ui->ListView1->setColumnWidth(column, set);
+    }
 }
 
 void frmbikerun::ListView1_DblClick() {

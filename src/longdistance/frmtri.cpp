@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "common/InputFilters.h"
 #include "common/PoolLengths.h"
@@ -59,6 +62,13 @@ frmtri::frmtri(AppContext& app, QWidget* parent)
     connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] { CmbSwimmer_Click(); });
     m_checks->onClick(m_ui->Cmdgetdata, [this] { Cmdgetdata_Click(); });
     connect(m_ui->txtLENGTHS, &QLineEdit::textChanged, this, [this] { lengths_to_distance(); });
+    // The arrows step the number in the lengths box, from the number it holds.
+    connect(m_ui->UpDown1, &QScrollBar::valueChanged, this,
+            [this](int value) { m_ui->txtLENGTHS->setText(QString::number(value)); });
+    connect(m_ui->txtLENGTHS, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QSignalBlocker quiet(m_ui->UpDown1);
+        m_ui->UpDown1->setValue(int(std::clamp<qint64>(leading_number(text), 0, kLengthsMax)));
+    });
     connect(m_ui->cmbpoollength, &QComboBox::currentIndexChanged, this,
             [this] { lengths_to_distance(); });
     // A double-click on a row, or Return on the current row, loads it.
@@ -134,6 +144,14 @@ void frmtri::Cmdgetdata_Click() {
     }
     m_model->setSessions(swims);
     m_ui->ListView1->setEnabled(true);
+    // The set widths are where columns start: a column grows to fit its
+    // heading and cells, so nothing is cut off at larger fonts.
+    for (int column = 0; column < LongDistanceListModel::ColumnCount; ++column) {
+        const int set = LongDistanceListModel::widthTwips(column) / 15;
+        m_ui->ListView1->resizeColumnToContents(column);
+        if (m_ui->ListView1->columnWidth(column) < set)
+            m_ui->ListView1->setColumnWidth(column, set);
+    }
 }
 
 void frmtri::ListView1_DblClick() {
@@ -276,6 +294,10 @@ void frmtri::cmdclear_Click() {
         box->clear();
     }
     m_ui->cmbpoollength->setCurrentIndex(-1);
+    {
+        const QSignalBlocker quiet(m_ui->UpDown1);
+        m_ui->UpDown1->setValue(0);
+    }
     m_ui->DTPicker->setDate(services().clock->today());
     setCreateMode();
     set_next_step(m_ui->Cmdgetdata, true);

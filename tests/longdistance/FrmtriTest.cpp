@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -133,6 +134,11 @@ TEST_F(FrmtriTest, LengthsOfAPoolFillTheThreeBoxes) {
     }
     auto screen = open();
     ui::pick(screen.get(), "cmbpoollength", "50 M");
+    typeIn(screen.get(), "txtLENGTHS", "7");
+    auto* arrows = ui::find<QScrollBar>(screen.get(), "UpDown1");
+    arrows->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(box(screen.get(), "txtLENGTHS"), QStringLiteral("8")) << "from the typed number";
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("400"));
     typeIn(screen.get(), "txtLENGTHS", "4");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);  // emptied by hand
     EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("0"));
