@@ -65,7 +65,13 @@ frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
             [this] { ListView1_DblClick(); });
     connect(m_ui->ListView1, &QAbstractItemView::activated, this, [this] { ListView1_DblClick(); });
 
-    m_checks->onClick(m_ui->Cmdgetdata, [this] { Cmdgetdata_Click(); });
+    m_checks->onClick(m_ui->Cmdgetdata, [this] {
+        if (!swimmerIsListed()) {
+            services().messages->ok(kSelectSwimmer);
+            m_ui->CmbSwimmer->setFocus();
+        }
+        Cmdgetdata_Click();
+    });
     m_checks->onClick(m_ui->CmdUpdate, [this] { CmdUpdate_Click(); });
     m_checks->onClick(m_ui->Cmddelete, [this] { Cmddelete_Click(); });
     m_checks->onClick(m_ui->cmdclear, [this] { cmdclear_Click(); });

@@ -135,9 +135,15 @@ void frmtri::CmbSwimmer_Click() {
 void frmtri::Cmdgetdata_Click() {
     m_model->setSessions({});
     m_ui->ListView1->setEnabled(false);
+    set_next_step(m_ui->Cmdgetdata, false);
+    // Only the user's own swimmers' swims are listed.
+    if (!swimmerIsListed()) {
+        services().messages->ok(kSelectSwimmer);
+        m_ui->CmbSwimmer->setFocus();
+        return;
+    }
     const QVector<TriSession> swims =
         list_tri_sessions(db(), m_ui->CmbSwimmer->currentText(), kSwimLeg);
-    set_next_step(m_ui->Cmdgetdata, false);
     if (swims.isEmpty()) {
         services().messages->ok(kNoSwims);
         return;
@@ -255,11 +261,15 @@ void frmtri::CmdUpdate_Click() {
     Cmdgetdata_Click();
 }
 
-void frmtri::Cmddelete_Click() {
-    if (edit_mode != 1) return;
+bool frmtri::swimmerIsListed() const {
     QStringList listed;
     for (int i = 0; i < m_ui->CmbSwimmer->count(); ++i) listed << m_ui->CmbSwimmer->itemText(i);
-    if (!is_listed_swimmer(m_ui->CmbSwimmer->currentText(), listed)) {
+    return is_listed_swimmer(m_ui->CmbSwimmer->currentText(), listed);
+}
+
+void frmtri::Cmddelete_Click() {
+    if (edit_mode != 1) return;
+    if (!swimmerIsListed()) {
         services().messages->ok(kSelectSwimmer);
         m_ui->CmbSwimmer->setFocus();
         return;

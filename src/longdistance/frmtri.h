@@ -45,6 +45,7 @@ private:
     const BoxRule* ruleOf(QLineEdit* box) const;
     // A distance box that passed fills the other two.
     void crossFill(QLineEdit* box);
+    bool swimmerIsListed() const;
 
     void setCreateMode();
     void setEditMode();
