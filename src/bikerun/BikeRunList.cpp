@@ -5,15 +5,6 @@
 
 namespace {
 
-struct ColumnSpec {
-    const char* header;
-    int twips;
-};
-
-constexpr ColumnSpec kColumns[] = {{"Log Date", 1100}, {"Route", 4300}, {"km's", 700},
-                                   {"miles", 700},     {"Time", 900},   {"Av HR", 700},
-                                   {"Max HR", 800},    {"Note", 4400}};
-
 QVariant pulseText(const std::optional<double>& pulse) {
     return pulse ? QVariant(decimal_text(*pulse)) : QVariant(QString());
 }
@@ -41,7 +32,9 @@ int BikeRunListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant BikeRunListModel::data(const QModelIndex& index, int role) const {
     const TriSession* session = this->session(index.row());
-    if (!session || role != Qt::DisplayRole) return {};
+    if (!session) return {};
+    if (role == Qt::TextAlignmentRole) return int(column_alignment(columns(), index.column()));
+    if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case LogDate:
             return short_date(session->logdate);
@@ -64,12 +57,18 @@ QVariant BikeRunListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+const QList<GridColumn>& BikeRunListModel::columns() {
+    static const QList<GridColumn> list = {
+        {QStringLiteral("Log Date"), 1100}, {QStringLiteral("Route"), 4300},
+        {QStringLiteral("km's"), 700},      {QStringLiteral("miles"), 700},
+        {QStringLiteral("Time"), 900},      {QStringLiteral("Av HR"), 700},
+        {QStringLiteral("Max HR"), 800},    {QStringLiteral("Note"), 4400},
+    };
+    return list;
+}
+
 QVariant BikeRunListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= ColumnCount) return {};
-    return QString::fromLatin1(kColumns[section].header);
-}
-
-int BikeRunListModel::widthTwips(int column) {
-    return column >= 0 && column < ColumnCount ? kColumns[column].twips : 0;
+    return columns()[section].heading;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QVector>
 
+#include "screenkit/GridColumns.h"
 #include "store/TriData.h"
 
 // The bike and run screen's list of a swimmer's sessions of one leg, newest
@@ -35,8 +36,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The starting widths of the columns, in twips.
-    static int widthTwips(int column);
+    // The headings, starting widths and alignments of the columns.
+    static const QList<GridColumn>& columns();
 
 private:
     QVector<TriSession> m_sessions;

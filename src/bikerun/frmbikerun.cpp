@@ -5,10 +5,12 @@
 
 #include "bikerun/BikeRunEntry.h"
 #include "bikerun/BikeRunList.h"
-#include "common/InputFilters.h"
 #include "common/SwimTime.h"
-#include "platform/LeaveChecks.h"
-#include "platform/Widgets.h"
+#include "screenkit/ButtonRow.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/LeaveChecks.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
 #include "ui_frmbikerun.h"
@@ -24,6 +26,12 @@ const QString kRowError = QStringLiteral("Error selecting row - please try again
 frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::frmbikerun>()), leg(kRunLeg) {
     m_ui->setupUi(this);
+    Cmdhelp = m_ui->ButtonRow1->button(QStringLiteral("Cmdhelp"));
+    CmdUpdate = m_ui->ButtonRow1->button(QStringLiteral("CmdUpdate"));
+    cmdclear = m_ui->ButtonRow1->button(QStringLiteral("cmdclear"));
+    Cmddelete = m_ui->ButtonRow1->button(QStringLiteral("Cmddelete"));
+    CmdQuittri = m_ui->ButtonRow1->button(QStringLiteral("CmdQuittri"));
+    Cmdhelp->setToolTip(QStringLiteral("Click for help on this screen."));
     setHelpContext(kHelpContext);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
@@ -50,34 +58,52 @@ frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
     for (QLineEdit* box : {m_ui->Txtkliks, m_ui->txtmiles}) {
         connect(box, &QLineEdit::textEdited, this, [this, box] { m_pendingFill = box; });
     }
-    connect(m_ui->txtroute, &QLineEdit::textEdited, this, [this] { route_typed = 1; });
+    on(m_ui->txtroute, &QLineEdit::textEdited, [this] { route_typed = 1; });
 
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] { CmbSwimmer_Click(); });
-    connect(m_ui->Optbike, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) legChanged(kBikeLeg);
+    on(m_ui->CmbSwimmer, &QComboBox::activated, [this] { CmbSwimmer_Click(); });
+    on(m_ui->Optbike, &QRadioButton::toggled, [this](bool checked) {
+        if (checked) legChanged(kBikeLeg);
     });
-    connect(m_ui->Optrun, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) legChanged(kRunLeg);
+    on(m_ui->Optrun, &QRadioButton::toggled, [this](bool checked) {
+        if (checked) legChanged(kRunLeg);
     });
-    connect(m_ui->Cmbroute, &QComboBox::activated, this, [this] { Cmbroute_Click(); });
+    on(m_ui->Cmbroute, &QComboBox::activated, [this] { Cmbroute_Click(); });
     // A double-click on a row, or Return on the current row, loads it.
-    connect(m_ui->ListView1, &QAbstractItemView::doubleClicked, this,
-            [this] { ListView1_DblClick(); });
-    connect(m_ui->ListView1, &QAbstractItemView::activated, this, [this] { ListView1_DblClick(); });
+    on(m_ui->ListView1, &QAbstractItemView::doubleClicked, [this] { ListView1_DblClick(); });
+    on(m_ui->ListView1, &QAbstractItemView::activated, [this] { ListView1_DblClick(); });
 
-    m_checks->onClick(m_ui->Cmdgetdata, [this] {
+    on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(m_ui->Cmdgetdata)) return;
         if (!swimmerIsListed()) {
             services().messages->ok(kSelectSwimmer);
             m_ui->CmbSwimmer->setFocus();
         }
         Cmdgetdata_Click();
     });
-    m_checks->onClick(m_ui->CmdUpdate, [this] { CmdUpdate_Click(); });
-    m_checks->onClick(m_ui->Cmddelete, [this] { Cmddelete_Click(); });
-    m_checks->onClick(m_ui->cmdclear, [this] { cmdclear_Click(); });
-    m_checks->onClick(m_ui->Cmddeleteroute, [this] { Cmddeleteroute_Click(); });
-    m_checks->onClick(m_ui->Cmdhelp, [this] { showHelp(); });
-    m_checks->onClick(m_ui->CmdQuittri, [this] { reject(); });
+    on(CmdUpdate, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(CmdUpdate)) return;
+        CmdUpdate_Click();
+    });
+    on(Cmddelete, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(Cmddelete)) return;
+        Cmddelete_Click();
+    });
+    on(cmdclear, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(cmdclear)) return;
+        cmdclear_Click();
+    });
+    on(m_ui->Cmddeleteroute, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(m_ui->Cmddeleteroute)) return;
+        Cmddeleteroute_Click();
+    });
+    on(Cmdhelp, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(Cmdhelp)) return;
+        showHelp();
+    });
+    on(CmdQuittri, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(CmdQuittri)) return;
+        reject();
+    });
 }
 
 frmbikerun::~frmbikerun() = default;
@@ -107,10 +133,7 @@ void frmbikerun::pop_swim_combo() {
 
 void frmbikerun::set_list_columns() {
     m_model->setSessions({});
-    QHeaderView* header = m_ui->ListView1->horizontalHeader();
-    for (int column = 0; column < BikeRunListModel::ColumnCount; ++column) {
-        header->resizeSection(column, BikeRunListModel::widthTwips(column) / 15);
-    }
+    apply_grid_columns(m_ui->ListView1, BikeRunListModel::columns());
     m_ui->ListView1->verticalHeader()->hide();
 }
 
@@ -170,14 +193,7 @@ void frmbikerun::Cmdgetdata_Click() {
     }
     m_model->setSessions(sessions);
     m_ui->ListView1->setEnabled(true);
-    // The set widths are where columns start: a column grows to fit its
-    // heading and cells, so nothing is cut off at larger fonts.
-    for (int column = 0; column < BikeRunListModel::ColumnCount; ++column) {
-        const int set = BikeRunListModel::widthTwips(column) / 15;
-        m_ui->ListView1->resizeColumnToContents(column);
-        if (m_ui->ListView1->columnWidth(column) < set)
-            m_ui->ListView1->setColumnWidth(column, set);
-    }
+    grow_columns_to_fit(m_ui->ListView1);
 }
 
 void frmbikerun::ListView1_DblClick() {
@@ -377,15 +393,15 @@ void frmbikerun::Cmddeleteroute_Click() {
 void frmbikerun::setCreateMode() {
     edit_mode = 0;
     showCaptions();
-    m_ui->Cmddelete->setEnabled(false);
-    m_ui->Cmddelete->setVisible(false);
+    Cmddelete->setEnabled(false);
+    Cmddelete->setVisible(false);
 }
 
 void frmbikerun::setEditMode() {
     edit_mode = 1;
     showCaptions();
-    m_ui->Cmddelete->setVisible(true);
-    m_ui->Cmddelete->setEnabled(true);
+    Cmddelete->setVisible(true);
+    Cmddelete->setEnabled(true);
 }
 
 void frmbikerun::showStatus(const QString& text) {

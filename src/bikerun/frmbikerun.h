@@ -2,10 +2,11 @@
 
 #include <memory>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class BikeRunListModel;
 class LeaveChecks;
 struct BoxRule;
@@ -54,6 +55,12 @@ private:
     void showStatus(const QString& text);
 
     std::unique_ptr<Ui::frmbikerun> m_ui;
+    // The buttons of the form's button row.
+    QPushButton* Cmdhelp = nullptr;
+    QPushButton* CmdUpdate = nullptr;
+    QPushButton* cmdclear = nullptr;
+    QPushButton* Cmddelete = nullptr;
+    QPushButton* CmdQuittri = nullptr;
     BikeRunListModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     LeaveChecks* m_checks = nullptr;

@@ -3,18 +3,6 @@
 #include "common/Dates.h"
 #include "common/Distances.h"
 
-namespace {
-
-struct ColumnSpec {
-    const char* header;
-    int twips;
-};
-
-constexpr ColumnSpec kColumns[] = {{"Log Date", 1100}, {"Distance(m)", 1100}, {"km's", 900},
-                                   {"miles", 900},     {"Time", 1200},        {"Note", 4200}};
-
-}  // namespace
-
 void LongDistanceListModel::setSessions(QVector<TriSession> sessions) {
     beginResetModel();
     m_sessions = std::move(sessions);
@@ -36,7 +24,9 @@ int LongDistanceListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant LongDistanceListModel::data(const QModelIndex& index, int role) const {
     const TriSession* swim = session(index.row());
-    if (!swim || role != Qt::DisplayRole) return {};
+    if (!swim) return {};
+    if (role == Qt::TextAlignmentRole) return int(column_alignment(columns(), index.column()));
+    if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
         case LogDate:
             return short_date(swim->logdate);
@@ -55,13 +45,18 @@ QVariant LongDistanceListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+const QList<GridColumn>& LongDistanceListModel::columns() {
+    static const QList<GridColumn> list = {
+        {QStringLiteral("Log Date"), 1100}, {QStringLiteral("Distance(m)"), 1100},
+        {QStringLiteral("km's"), 900},      {QStringLiteral("miles"), 900},
+        {QStringLiteral("Time"), 1200},     {QStringLiteral("Note"), 4200},
+    };
+    return list;
+}
+
 QVariant LongDistanceListModel::headerData(int section, Qt::Orientation orientation,
                                            int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= ColumnCount) return {};
-    return QString::fromLatin1(kColumns[section].header);
-}
-
-int LongDistanceListModel::widthTwips(int column) {
-    return column >= 0 && column < ColumnCount ? kColumns[column].twips : 0;
+    return columns()[section].heading;
 }

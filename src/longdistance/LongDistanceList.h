@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QVector>
 
+#include "screenkit/GridColumns.h"
 #include "store/TriData.h"
 
 // The long-distance screen's list of a swimmer's swims, newest first. Each row
@@ -24,8 +25,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The starting widths of the columns, in twips.
-    static int widthTwips(int column);
+    // The headings, starting widths and alignments of the columns.
+    static const QList<GridColumn>& columns();
 
 private:
     QVector<TriSession> m_sessions;

@@ -6,14 +6,16 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "common/InputFilters.h"
 #include "common/PoolLengths.h"
 #include "common/SwimTime.h"
 #include "common/TriEntry.h"
 #include "longdistance/LongDistanceEntry.h"
 #include "longdistance/LongDistanceList.h"
-#include "platform/LeaveChecks.h"
-#include "platform/Widgets.h"
+#include "screenkit/ButtonRow.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/LeaveChecks.h"
+#include "screenkit/Widgets.h"
 #include "store/TriData.h"
 #include "ui_frmtri.h"
 
@@ -31,6 +33,12 @@ const QString kRowError = QStringLiteral("Error selecting row - please try again
 frmtri::frmtri(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::frmtri>()) {
     m_ui->setupUi(this);
+    Cmdhelp = m_ui->ButtonRow1->button(QStringLiteral("Cmdhelp"));
+    CmdUpdate = m_ui->ButtonRow1->button(QStringLiteral("CmdUpdate"));
+    cmdclear = m_ui->ButtonRow1->button(QStringLiteral("cmdclear"));
+    Cmddelete = m_ui->ButtonRow1->button(QStringLiteral("Cmddelete"));
+    CmdQuittri = m_ui->ButtonRow1->button(QStringLiteral("CmdQuittri"));
+    Cmdhelp->setToolTip(QStringLiteral("Click for help on this screen."));
     setHelpContext(kHelpContext);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
@@ -59,27 +67,43 @@ frmtri::frmtri(AppContext& app, QWidget* parent)
         connect(box, &QLineEdit::textEdited, this, [this, box] { m_pendingFill = box; });
     }
 
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] { CmbSwimmer_Click(); });
-    m_checks->onClick(m_ui->Cmdgetdata, [this] { Cmdgetdata_Click(); });
-    connect(m_ui->txtLENGTHS, &QLineEdit::textChanged, this, [this] { lengths_to_distance(); });
+    on(m_ui->CmbSwimmer, &QComboBox::activated, [this] { CmbSwimmer_Click(); });
+    on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(m_ui->Cmdgetdata)) return;
+        Cmdgetdata_Click();
+    });
+    on(m_ui->txtLENGTHS, &QLineEdit::textChanged, [this] { lengths_to_distance(); });
     // The arrows step the number in the lengths box, from the number it holds.
-    connect(m_ui->UpDown1, &QScrollBar::valueChanged, this,
-            [this](int value) { m_ui->txtLENGTHS->setText(QString::number(value)); });
-    connect(m_ui->txtLENGTHS, &QLineEdit::textEdited, this, [this](const QString& text) {
+    on(m_ui->UpDown1, &QScrollBar::valueChanged,
+       [this](int value) { m_ui->txtLENGTHS->setText(QString::number(value)); });
+    on(m_ui->txtLENGTHS, &QLineEdit::textEdited, [this](const QString& text) {
         const QSignalBlocker quiet(m_ui->UpDown1);
         m_ui->UpDown1->setValue(int(std::clamp<qint64>(leading_number(text), 0, kLengthsMax)));
     });
-    connect(m_ui->cmbpoollength, &QComboBox::currentIndexChanged, this,
-            [this] { lengths_to_distance(); });
+    on(m_ui->cmbpoollength, &QComboBox::currentIndexChanged, [this] { lengths_to_distance(); });
     // A double-click on a row, or Return on the current row, loads it.
-    connect(m_ui->ListView1, &QAbstractItemView::doubleClicked, this,
-            [this] { ListView1_DblClick(); });
-    connect(m_ui->ListView1, &QAbstractItemView::activated, this, [this] { ListView1_DblClick(); });
-    m_checks->onClick(m_ui->CmdUpdate, [this] { CmdUpdate_Click(); });
-    m_checks->onClick(m_ui->Cmddelete, [this] { Cmddelete_Click(); });
-    m_checks->onClick(m_ui->cmdclear, [this] { cmdclear_Click(); });
-    m_checks->onClick(m_ui->Cmdhelp, [this] { showHelp(); });
-    m_checks->onClick(m_ui->CmdQuittri, [this] { reject(); });
+    on(m_ui->ListView1, &QAbstractItemView::doubleClicked, [this] { ListView1_DblClick(); });
+    on(m_ui->ListView1, &QAbstractItemView::activated, [this] { ListView1_DblClick(); });
+    on(CmdUpdate, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(CmdUpdate)) return;
+        CmdUpdate_Click();
+    });
+    on(Cmddelete, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(Cmddelete)) return;
+        Cmddelete_Click();
+    });
+    on(cmdclear, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(cmdclear)) return;
+        cmdclear_Click();
+    });
+    on(Cmdhelp, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(Cmdhelp)) return;
+        showHelp();
+    });
+    on(CmdQuittri, &QPushButton::clicked, [this] {
+        if (m_checks->clickEnded(CmdQuittri)) return;
+        reject();
+    });
 }
 
 frmtri::~frmtri() = default;
@@ -107,10 +131,7 @@ void frmtri::pop_swim_combo() {
 
 void frmtri::set_list_columns() {
     m_model->setSessions({});
-    QHeaderView* header = m_ui->ListView1->horizontalHeader();
-    for (int column = 0; column < LongDistanceListModel::ColumnCount; ++column) {
-        header->resizeSection(column, LongDistanceListModel::widthTwips(column) / 15);
-    }
+    apply_grid_columns(m_ui->ListView1, LongDistanceListModel::columns());
     m_ui->ListView1->verticalHeader()->hide();
 }
 
@@ -150,14 +171,7 @@ void frmtri::Cmdgetdata_Click() {
     }
     m_model->setSessions(swims);
     m_ui->ListView1->setEnabled(true);
-    // The set widths are where columns start: a column grows to fit its
-    // heading and cells, so nothing is cut off at larger fonts.
-    for (int column = 0; column < LongDistanceListModel::ColumnCount; ++column) {
-        const int set = LongDistanceListModel::widthTwips(column) / 15;
-        m_ui->ListView1->resizeColumnToContents(column);
-        if (m_ui->ListView1->columnWidth(column) < set)
-            m_ui->ListView1->setColumnWidth(column, set);
-    }
+    grow_columns_to_fit(m_ui->ListView1);
 }
 
 void frmtri::ListView1_DblClick() {
@@ -318,15 +332,15 @@ void frmtri::cmdclear_Click() {
 void frmtri::setCreateMode() {
     edit_mode = 0;
     m_ui->lblmode->setText(QStringLiteral("Create mode"));
-    m_ui->Cmddelete->setEnabled(false);
-    m_ui->Cmddelete->setVisible(false);
+    Cmddelete->setEnabled(false);
+    Cmddelete->setVisible(false);
 }
 
 void frmtri::setEditMode() {
     edit_mode = 1;
     m_ui->lblmode->setText(QStringLiteral("Edit mode"));
-    m_ui->Cmddelete->setVisible(true);
-    m_ui->Cmddelete->setEnabled(true);
+    Cmddelete->setVisible(true);
+    Cmddelete->setEnabled(true);
 }
 
 void frmtri::showStatus(const QString& text) {

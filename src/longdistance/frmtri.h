@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "common/Distances.h"
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class LeaveChecks;
 class LongDistanceListModel;
 struct BoxRule;
@@ -52,6 +53,12 @@ private:
     void showStatus(const QString& text);
 
     std::unique_ptr<Ui::frmtri> m_ui;
+    // The buttons of the form's button row.
+    QPushButton* Cmdhelp = nullptr;
+    QPushButton* CmdUpdate = nullptr;
+    QPushButton* cmdclear = nullptr;
+    QPushButton* Cmddelete = nullptr;
+    QPushButton* CmdQuittri = nullptr;
     LongDistanceListModel* m_model = nullptr;
     QLabel* m_status = nullptr;
 

@@ -25,9 +25,11 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
-#include "common/InputFilters.h"
-#include "platform/Screen.h"
 #include "platform/Services.h"
+#include "screenkit/ErrorBoundary.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Screen.h"
 #include "shell/FrmMainMenu.h"
 #include "shell/FrontScreen.h"
 #include "shell/MainIcons.h"
@@ -35,6 +37,7 @@
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "store/Swimmers.h"
+#include "swimtimes/OpenLogTimes.h"
 
 namespace {
 
@@ -47,11 +50,8 @@ const QString kTryAgain = QStringLiteral("No swimmer has been created. Try again
 const QString kShowTimesItem = QStringLiteral("Show times for this event.");
 const QString kLogTimeItem = QStringLiteral("Log a new time for this event.");
 
-// Sizes of the form are given in twips, 15 to a pixel at 96 dpi; they are
-// starting sizes that grow with the font where the text needs it.
-int twips(int value) {
-    return (value + 7) / 15;
-}
+// Sizes of the form (twips, screenkit/GridColumns.h) are starting sizes that
+// grow with the font where the text needs it.
 
 QString soundFile(MenuSound sound) {
     switch (sound) {
@@ -153,11 +153,13 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent) : QMainWindow(parent), m_app(
     // them when the totals panel or the toolbar comes and goes.
     this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Cmdquit, &QPushButton::clicked, this, [this] { Cmdquit_Click(); });
-    connect(Cmdhelp, &QPushButton::clicked, this,
-            [this] { m_app.services->help->showTopic(kHelpContext); });
-    connect(Cmdweb1, &QPushButton::clicked, this, [this] { webClicked(web_address1); });
-    connect(Cmdweb2, &QPushButton::clicked, this, [this] { webClicked(web_address2); });
+    connect_guarded(m_app, this, Cmdquit, &QPushButton::clicked, [this] { Cmdquit_Click(); });
+    connect_guarded(m_app, this, Cmdhelp, &QPushButton::clicked,
+                    [this] { m_app.services->help->showTopic(kHelpContext); });
+    connect_guarded(m_app, this, Cmdweb1, &QPushButton::clicked,
+                    [this] { webClicked(web_address1); });
+    connect_guarded(m_app, this, Cmdweb2, &QPushButton::clicked,
+                    [this] { webClicked(web_address2); });
 }
 
 void FrmMain::buildMenus() {
@@ -175,7 +177,7 @@ void FrmMain::buildMenus() {
         action->setEnabled(entry.available());
         m_entryActions.insert(action->objectName(), action);
         const MenuEntry* row = &entry;
-        connect(action, &QAction::triggered, this, [this, row] {
+        connect_guarded(m_app, this, action, &QAction::triggered, [this, row] {
             guarded(QString::fromUtf8(row->control), [this, row] { runEntry(*row); });
         });
     }
@@ -204,7 +206,7 @@ void FrmMain::buildToolbar() {
             action->setEnabled(Frmgraf != nullptr);
         }
         m_toolbarActions.insert(key, action);
-        connect(action, &QAction::triggered, this, [this, key] {
+        connect_guarded(m_app, this, action, &QAction::triggered, [this, key] {
             guarded(QStringLiteral("Toolbar1_ButtonClick"), [this, key] { toolbarButton(key); });
         });
     }
@@ -269,8 +271,9 @@ QWidget* FrmMain::buildHeader() {
     OptSCY->setObjectName(QStringLiteral("OptSCY"));
     for (QRadioButton* option : {optsc, Optlc, OptSCY}) {
         courses->addWidget(option);
-        connect(option, &QRadioButton::clicked, this,
-                [this] { guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); }); });
+        connect_guarded(m_app, this, option, &QRadioButton::clicked, [this] {
+            guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); });
+        });
     }
     courses->addStretch(1);
     header->addWidget(Frame1);
@@ -282,7 +285,7 @@ QWidget* FrmMain::buildHeader() {
     Command1->setFixedSize(4, 4);
     Command1->setVisible(false);
     Command1->setEnabled(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(m_app, this, Command1, &QPushButton::clicked, [this] { Command1_Click(); });
 
     Image1 = new QLabel(FrmTitle);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -297,8 +300,9 @@ QWidget* FrmMain::buildHeader() {
     Image1->installEventFilter(this);
     header->addWidget(Image1, 0, Qt::AlignTop);
 
-    connect(Cmbswimmer, &QComboBox::activated, this,
-            [this] { guarded(QStringLiteral("Cmbswimmer_Click"), [this] { swimmerChosen(); }); });
+    connect_guarded(m_app, this, Cmbswimmer, &QComboBox::activated, [this] {
+        guarded(QStringLiteral("Cmbswimmer_Click"), [this] { swimmerChosen(); });
+    });
     return FrmTitle;
 }
 
@@ -377,9 +381,11 @@ QWidget* FrmMain::buildMatrix() {
             MSHFlexGrid1->setItem(row, column, cell);
         }
     }
-    connect(MSHFlexGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        guarded(QStringLiteral("MSHFlexGrid1_Click"), [=, this] { matrixClicked(row, column); });
-    });
+    connect_guarded(m_app, this, MSHFlexGrid1, &QTableWidget::cellClicked,
+                    [this](int row, int column) {
+                        guarded(QStringLiteral("MSHFlexGrid1_Click"),
+                                [=, this] { matrixClicked(row, column); });
+                    });
     layout->addWidget(MSHFlexGrid1, 0, Qt::AlignHCenter);
     return area;
 }
@@ -388,17 +394,19 @@ bool FrmMain::load() {
     bool ok = true;
     guarded(QStringLiteral("Form_Load"), [&] {
         ok = false;
-        READ_CONTROL();
-        if (m_ending) return;
-        play_sound(m_app, kSoundStart);
-        setStatusText(
-            QStringLiteral("Launch parts of the program using the top menu, click on "
-                           "a time to see history, Quit to exit."));
-        pop_swim_combo();
-        show_swimmer_header();
-        layout_pb_grid();
-        get_distance();
-        getpb();
+        fillOnce([this] {
+            READ_CONTROL();
+            if (m_ending) return;
+            play_sound(m_app, kSoundStart);
+            setStatusText(
+                QStringLiteral("Launch parts of the program using the top menu, click on "
+                               "a time to see history, Quit to exit."));
+            pop_swim_combo();
+            show_swimmer_header();
+            layout_pb_grid();
+            get_distance();
+            getpb();
+        });
         set_split_menus();
         ok = !m_ending;
     });
@@ -422,6 +430,26 @@ void FrmMain::guarded(const QString& proc, Handler handler) {
     } catch (const DbError& error) {
         show_dao_error(m_app, error, proc);
     }
+}
+
+template <typename Steps>
+void FrmMain::fillOnce(Steps steps) {
+    if (m_holdFills) {
+        steps();
+        return;
+    }
+    m_holdFills = true;
+    m_matrixDue = false;
+    m_totalsDue = false;
+    try {
+        steps();
+    } catch (...) {
+        m_holdFills = false;
+        throw;
+    }
+    m_holdFills = false;
+    if (m_matrixDue) getpb();
+    if (m_totalsDue) get_distance();
 }
 
 // ---------------------------------------------------------------------------
@@ -606,6 +634,10 @@ QString FrmMain::courseCode() const {
 
 void FrmMain::getpb() {
     if (m_ending) return;
+    if (m_holdFills) {
+        m_matrixDue = true;
+        return;
+    }
     const BestTimeMatrix matrix = best_time_matrix(m_app, listText(), courseCode());
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 5; ++column) {
@@ -616,6 +648,10 @@ void FrmMain::getpb() {
 
 void FrmMain::get_distance() {
     if (m_ending) return;
+    if (m_holdFills) {
+        m_totalsDue = true;
+        return;
+    }
     const QString name = listText();
     if (name.isEmpty()) return;
     const QDate today = m_app.services->clock->today();
@@ -682,19 +718,18 @@ void FrmMain::matrixClicked(int row, int column) {
     if (!make) return;
 
     ProgramState& state = m_app.state;
-    state.current_swimmer = name;
-    state.current_stroke = state.pb_strokes[size_t(column + 1)];
-    state.current_distance = state.pb_distances[size_t(row + 1)];
     if (choice == MatrixChoice::LogTime) {
-        state.fast_log = 1;
-        const QString course = courseCode();
-        if (!course.isEmpty()) state.current_course = course;
+        open_logtimes(m_app, this,
+                      {name, state.pb_strokes[size_t(column + 1)],
+                       state.pb_distances[size_t(row + 1)], courseCode(), true, 0});
+    } else {
+        state.current_swimmer = name;
+        state.current_stroke = state.pb_strokes[size_t(column + 1)];
+        state.current_distance = state.pb_distances[size_t(row + 1)];
+        std::unique_ptr<Screen> screen = make(m_app, this);
+        m_app.services->opener->open(*screen);
     }
-    std::unique_ptr<Screen> screen = make(m_app, this);
-    m_app.services->opener->open(*screen);
-    screen.reset();
-    refresh_front_screen();
-    if (choice == MatrixChoice::LogTime) state.fast_log = 0;
+    fillOnce([this] { refresh_front_screen(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -729,6 +764,10 @@ void FrmMain::openEntryScreen(const MenuEntry& entry) {
 
 void FrmMain::refresh(Refresh code) {
     if (m_ending) return;
+    fillOnce([this, code] { refreshSteps(code); });
+}
+
+void FrmMain::refreshSteps(Refresh code) {
     switch (code) {
         case Refresh::S:
             refresh_front_screen();

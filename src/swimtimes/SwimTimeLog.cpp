@@ -49,41 +49,6 @@ int delete_pool(Database& db, const QString& name) {
                       name, kPoolLeg);
 }
 
-QString time_box_message(TimeBox box, qint64 value) {
-    switch (box) {
-        case TimeBox::Minutes:
-            if (value > 59)
-                return QStringLiteral("You can not enter a value of more than 59 minutes.");
-            break;
-        case TimeBox::Seconds:
-            if (value > 59)
-                return QStringLiteral("You can not enter a value of more than 59 seconds.");
-            break;
-        case TimeBox::Hundredths:
-            if (value > 99) {
-                return QStringLiteral("You can not enter a value of more than 99 hundredths.");
-            }
-            break;
-    }
-    return QString();
-}
-
-TidyTime tidy_time_boxes(const QString& minutes, const QString& seconds,
-                         const QString& hundredths) {
-    TidyTime tidy;
-    tidy.minutes = pad_left_two(minutes);
-    tidy.seconds = pad_left_two(seconds);
-    tidy.hundredths = pad_hundredths(hundredths);
-    tidy.total = leading_number(tidy.minutes) * 6000 + leading_number(tidy.seconds) * 100 +
-                 leading_number(tidy.hundredths);
-    tidy.text = tidy.minutes + QLatin1Char(':') + tidy.seconds + QLatin1Char('.') + tidy.hundredths;
-    return tidy;
-}
-
-int distance_number(const QString& text) {
-    return int(std::nearbyint(leading_decimal(text)));
-}
-
 std::optional<EntryProblem> check_swim_entry(const QString& swimmer, const QString& stroke,
                                              const QString& distance, const QString& course,
                                              const QDate& date, const QDate& today) {
@@ -120,26 +85,6 @@ std::optional<EntryProblem> check_swim_total(qint64 total) {
                         EntryFocus::Minutes};
 }
 
-std::optional<SwimRow> read_swim_time(Database& db, qint64 counter) {
-    Statement query = db.prepare(QStringLiteral("SELECT * FROM times WHERE counter = ?"));
-    query.bindAll(counter);
-    if (!query.next()) return std::nullopt;
-    SwimRow row;
-    row.fullname = query.text("fullname");
-    row.stroke = query.text("stroke");
-    row.distance = int(query.integer("distance"));
-    row.date = query.date("Date");
-    row.swimtime = query.text("swimtime");
-    row.total = qint64(std::nearbyint(query.real("totaltimeinseconds")));
-    row.pool = query.text("pool");
-    row.event = query.text("event");
-    row.position = int(query.integer("position"));
-    row.memo = query.text("memo");
-    row.course = query.text("course");
-    row.improvement = float(query.real("improvement"));
-    return row;
-}
-
 std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
                                           const QString& stroke, int distance,
                                           const QString& course, qint64 excludeCounter) {
@@ -168,7 +113,7 @@ std::optional<SavedSwim> save_swim_time(Database& db, SwimRow row, qint64 editCo
         previous_best_total(db, row.fullname, row.stroke, row.distance, row.course, editCounter);
     SavedSwim saved;
     saved.gain = personal_best_gain(previous, row.total);
-    row.improvement = float(saved.gain) / 100.0f;
+    row.improvement = double(float(saved.gain) / 100.0f);
 
     if (editCounter == 0) {
         db.execute(QStringLiteral("INSERT INTO times (fullname, stroke, distance, Date, "
@@ -177,7 +122,7 @@ std::optional<SavedSwim> save_swim_time(Database& db, SwimRow row, qint64 editCo
                                   "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?)"),
                    row.fullname, row.stroke, row.distance, row.date, row.swimtime,
                    double(row.total), row.pool, row.event, row.position, row.memo, row.course,
-                   double(row.improvement));
+                   *row.improvement);
         saved.counter = db.lastInsertId();
     } else {
         const int changed = db.execute(
@@ -186,8 +131,7 @@ std::optional<SavedSwim> save_swim_time(Database& db, SwimRow row, qint64 editCo
                            "event = ?, position = ?, memo = ?, worldrecord = 0, ukrecord = 0, "
                            "course = ?, improvement = ? WHERE counter = ?"),
             row.fullname, row.stroke, row.distance, row.date, row.swimtime, double(row.total),
-            row.pool, row.event, row.position, row.memo, row.course, double(row.improvement),
-            editCounter);
+            row.pool, row.event, row.position, row.memo, row.course, *row.improvement, editCounter);
         if (changed == 0) return std::nullopt;
         saved.counter = editCounter;
     }

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/TimeBoxes.h"
+#include "store/TimeRecords.h"
+
 class Database;
 
 // The logic behind the log-time screen: the pool library, the checks of an
@@ -20,28 +23,6 @@ bool seed_pool_library(Database& db, const QString& defaultPool);
 void add_pool(Database& db, const QString& name);
 // Removes every pool of that name; returns how many there were.
 int delete_pool(Database& db, const QString& name);
-
-// ---- Time boxes
-
-enum class TimeBox { Minutes, Seconds, Hundredths };
-
-// The message for a value out of a time box's range, or empty when it fits.
-QString time_box_message(TimeBox box, qint64 value);
-
-// The three boxes after tidying: minutes and seconds padded on the left to two
-// digits, hundredths on the right ("5" is fifty hundredths), and their total.
-struct TidyTime {
-    QString minutes;
-    QString seconds;
-    QString hundredths;
-    qint64 total = 0;
-    QString text;  // "mm:ss.hh"
-};
-TidyTime tidy_time_boxes(const QString& minutes, const QString& seconds, const QString& hundredths);
-
-// A race distance as the lists show it, read as a whole number (halves to the
-// even neighbour).
-int distance_number(const QString& text);
 
 // ---- Checks of an entry before it is stored
 
@@ -63,23 +44,8 @@ std::optional<EntryProblem> check_swim_total(qint64 total);
 
 // ---- Storing a swim
 
-struct SwimRow {
-    QString fullname;
-    QString stroke;
-    int distance = 0;
-    QDate date;
-    QString swimtime;  // "mm:ss.hh"
-    qint64 total = 0;  // hundredths
-    QString pool;
-    QString event;
-    int position = 0;  // 1 to 8, 0 for none
-    QString memo;
-    QString course;
-    float improvement = 0;  // seconds
-};
-
-// The stored swim of a `times` counter, or nothing when there is none.
-std::optional<SwimRow> read_swim_time(Database& db, qint64 counter);
+// The swim the log-time screen saves.
+using SwimRow = TimeRow;
 
 // The fastest swim of an event other than the row `excludeCounter` (0 for
 // none), in hundredths; nothing when there is no other swim.

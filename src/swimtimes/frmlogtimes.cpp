@@ -15,12 +15,13 @@
 
 #include "common/Dates.h"
 #include "common/Events.h"
-#include "common/InputFilters.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
-#include "targetsplits/frmlogsplits.h"
+#include "swimtimes/TimeList.h"
+#include "targetsplits/OpenLogSplits.h"
 
 namespace {
 
@@ -223,36 +224,35 @@ void frmlogtimes::buildControls() {
     // A pick in any of the event's lists, or another course, shows that event's
     // best time and target.
     for (QComboBox* list : {CmbSwimmer, CmbStroke, cmbDistance}) {
-        connect(list, &QComboBox::activated, this, [this](int) { refreshLabels(); });
+        on(list, &QComboBox::activated, [this](int) { refreshLabels(); });
     }
     for (QRadioButton* option : {optsc, Optlc, optscy}) {
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+        on(option, &QRadioButton::toggled, [this](bool on) {
             if (on) refreshLabels();
         });
     }
-    connect(txtminutes, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(txtminutes, TimeBox::Minutes); });
-    connect(Txtseconds, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(Txtseconds, TimeBox::Seconds); });
-    connect(Txthundreds, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(Txthundreds, TimeBox::Hundredths); });
+    on(txtminutes, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(txtminutes, TimeBox::Minutes); });
+    on(Txtseconds, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(Txtseconds, TimeBox::Seconds); });
+    on(Txthundreds, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(Txthundreds, TimeBox::Hundredths); });
 
     // A pool picked from the library needs no offer; one that arrives any other
     // way (typed or pasted) does.
-    connect(Cmbpool, &QComboBox::activated, this, [this](int) { m_typedPool = false; });
-    connect(Cmbpool->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString&) { m_typedPool = true; });
+    on(Cmbpool, &QComboBox::activated, [this](int) { m_typedPool = false; });
+    on(Cmbpool->lineEdit(), &QLineEdit::textEdited, [this](const QString&) { m_typedPool = true; });
 
-    connect(Cmddeletepool, &QPushButton::clicked, this, [this] { Cmddeletepool_Click(); });
+    on(Cmddeletepool, &QPushButton::clicked, [this] { Cmddeletepool_Click(); });
     connect(CmdClearEvent, &QPushButton::clicked, Txtevent, &QLineEdit::clear);
     connect(CmdClearMemo, &QPushButton::clicked, Txtmemo, &QPlainTextEdit::clear);
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdupdate, &QPushButton::clicked, this, [this] { cmdupdate_Click(); });
-    connect(CmdQuit, &QPushButton::clicked, this, [this] { CmdQuit_Click(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
 
     // However the screen closes, the hand-over values go back to their rest, so
     // the next opening is a plain create-mode one.
-    connect(this, &QDialog::finished, this, [this](int) {
+    on(this, &QDialog::finished, [this](int) {
         state().edit_time_key = 0;
         state().fast_log = 0;
         m_editMode = false;
@@ -267,14 +267,10 @@ bool frmlogtimes::load() {
         m_statusPanel->setText(kHint);
 
         CmbStroke->clear();
-        Statement strokes =
-            db().prepare(QStringLiteral("SELECT stroke FROM strokes ORDER BY rowid"));
-        while (strokes.next()) CmbStroke->addItem(strokes.text(0));
+        CmbStroke->addItems(stored_strokes(db()));
         CmbStroke->setCurrentIndex(-1);
         cmbDistance->clear();
-        Statement distances =
-            db().prepare(QStringLiteral("SELECT distance FROM distances ORDER BY rowid"));
-        while (distances.next()) cmbDistance->addItem(distances.text(0));
+        for (int distance : stored_distances(db())) cmbDistance->addItem(QString::number(distance));
         cmbDistance->setCurrentIndex(-1);
 
         pop_swim_combo(app(), CmbSwimmer, SwimmerList::OwnSwimmers);
@@ -309,7 +305,7 @@ bool frmlogtimes::load() {
 }
 
 void frmlogtimes::showEditRow() {
-    const std::optional<SwimRow> row = read_swim_time(db(), state().edit_time_key);
+    const std::optional<SwimRow> row = time_row_by_key(db(), state().edit_time_key);
     if (!row) {
         state().edit_time_key = 0;
         return;
@@ -324,7 +320,8 @@ void frmlogtimes::showEditRow() {
     Txtmemo->setPlainText(row->memo);
     chooseCourse(row->course);
     clearPlaces();
-    if (row->position >= 1 && row->position <= 8) Options[row->position - 1]->setChecked(true);
+    const int place = row->position.value_or(0);
+    if (place >= 1 && place <= 8) Options[place - 1]->setChecked(true);
     const TimeParts parts = reverse_time(row->total);
     txtminutes->setText(parts.minutes);
     Txtseconds->setText(parts.seconds);
@@ -375,23 +372,22 @@ void frmlogtimes::refreshLabels() {
 }
 
 void frmlogtimes::get_best_time() {
-    BestTime best;
-    const bool found =
-        lookup_best_time(app(), CmbSwimmer->currentText(), CmbStroke->currentText(),
-                         distance_number(cmbDistance->currentText()), courseCode(), best);
-    lblpb->setText(best.time_text);
-    Lbpbdate->setText(found ? short_date(best.date) : QString());
-    lblevent->setText(found ? best.event : QString());
+    const std::optional<BestTime> best =
+        lookup_best_time(db(), CmbSwimmer->currentText(), CmbStroke->currentText(),
+                         distance_number(cmbDistance->currentText()), courseCode());
+    state().best_total = best_total_after(best);
+    lblpb->setText(best ? best->time_text : kNoTime);
+    Lbpbdate->setText(best ? short_date(best->date) : QString());
+    lblevent->setText(best ? best->event : QString());
 }
 
 void frmlogtimes::get_target_time() {
-    TargetTime target;
-    const bool found =
+    const std::optional<TargetTime> target =
         lookup_target_time(db(), CmbSwimmer->currentText(), CmbStroke->currentText(),
-                           distance_number(cmbDistance->currentText()), courseCode(), target);
-    lbltargettime->setText(target.time_text);
-    lbltargetdate->setText(found ? short_date(target.date) : QString());
-    Lbltargdescription->setText(found ? target.description : QString());
+                           distance_number(cmbDistance->currentText()), courseCode());
+    lbltargettime->setText(target ? target->time_text : kTargetNotSet);
+    lbltargetdate->setText(target ? short_date(target->date) : QString());
+    Lbltargdescription->setText(target ? target->description : QString());
 }
 
 void frmlogtimes::pop_pool_combo() {
@@ -612,14 +608,9 @@ void frmlogtimes::offerSplits(const SwimRow& row) {
             QStringLiteral("Do you want to Log split times for this swim?"))) {
         return;
     }
-    state().current_swimmer = row.fullname;
-    state().current_stroke = row.stroke;
-    state().current_distance = cmbDistance->currentText();
-    state().logged_total = float(row.total);
-    state().logged_swimtime = row.swimtime;
-    state().logged_date = iso_date(row.date);
-    frmlogsplits splits(app(), this);
-    openScreen(splits);
+    open_logsplits(app(), this,
+                   {row.fullname, row.stroke, cmbDistance->currentText(), QString(), row.total,
+                    row.swimtime, row.date});
 }
 
 void frmlogtimes::leaveEditMode() {

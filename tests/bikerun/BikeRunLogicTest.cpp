@@ -3,10 +3,7 @@
 #include "bikerun/BikeRunEntry.h"
 #include "longdistance/LongDistanceEntry.h"
 #include "store/ControlRow.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/Printing.h"
 
 namespace {
 

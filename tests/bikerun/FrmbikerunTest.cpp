@@ -12,11 +12,8 @@
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -5,10 +5,7 @@
 #include "common/Distances.h"
 #include "common/SwimTime.h"
 #include "common/TriEntry.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/Printing.h"
 
 namespace {
 

@@ -9,15 +9,12 @@
 #include "common/Dates.h"
 #include "common/Distances.h"
 #include "longdistance/frmtri.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,11 +2,8 @@
 
 #include "store/Database.h"
 #include "store/TriData.h"
+#include "support/Printing.h"
 #include "support/TestProgram.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -21,9 +21,9 @@ public:
 
     void watch(QLineEdit* box);
 
-    // Connects a button's click to its action, unless a refused check ended
-    // that click.
-    void onClick(QAbstractButton* button, std::function<void()> action);
+    // Whether a refused check ended this click of the button; a handler
+    // asks first and does nothing then.
+    bool clickEnded(QAbstractButton* button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,4 @@
-#include "platform/LeaveChecks.h"
+#include "screenkit/LeaveChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,14 +40,10 @@ void LeaveChecks::watch(QLineEdit* box) {
     box->installEventFilter(this);
 }
 
-void LeaveChecks::onClick(QAbstractButton* button, std::function<void()> action) {
-    connect(button, &QAbstractButton::clicked, this, [this, button, action = std::move(action)] {
-        if (m_ended && m_ended == button) {
-            m_ended = nullptr;
-            return;
-        }
-        action();
-    });
+bool LeaveChecks::clickEnded(QAbstractButton* button) {
+    if (!m_ended || m_ended != button) return false;
+    m_ended = nullptr;
+    return true;
 }
 
 bool LeaveChecks::eventFilter(QObject* watched, QEvent* event) {
