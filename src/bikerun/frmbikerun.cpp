@@ -40,7 +40,6 @@ frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
     m_ui->ListView1->setModel(m_model);
     m_status = add_status_bar(this, QStringLiteral("StatusBarmpd"));
 
-    install_key_filter(m_ui->CmbSwimmer, KeyFilter::Swallow);
     for (QLineEdit* box :
          {m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtavg, m_ui->Txtmax}) {
         install_key_filter(box, KeyFilter::Digit);

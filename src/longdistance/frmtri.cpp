@@ -47,8 +47,6 @@ frmtri::frmtri(AppContext& app, QWidget* parent)
     m_ui->ListView1->setModel(m_model);
     m_status = add_status_bar(this, QStringLiteral("StatusBarmpd"));
 
-    install_key_filter(m_ui->CmbSwimmer, KeyFilter::Swallow);
-    install_key_filter(m_ui->cmbpoollength, KeyFilter::Swallow);
     for (QLineEdit* box :
          {m_ui->txtdistswum, m_ui->txtLENGTHS, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs}) {
         install_key_filter(box, KeyFilter::Digit);

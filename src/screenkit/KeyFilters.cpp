@@ -33,14 +33,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_filter == KeyFilter::Swallow) return true;
-        // Shortcuts are not typed characters; what they paste is cleaned below.
-        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
-            return false;
-        }
         // Moving between controls and closing the screen are never refused.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
             key->key() == Qt::Key_Escape) {
+            return false;
+        }
+        if (m_filter == KeyFilter::Swallow) return true;
+        // Shortcuts are not typed characters; what they paste is cleaned below.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
             return false;
         }
         const QString typed = key->text();

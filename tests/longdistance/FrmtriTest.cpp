@@ -342,4 +342,26 @@ TEST_F(FrmtriTest, OpensFromTheMainWindowWhichThenShowsTheSwimmerPickedThere) {
     EXPECT_EQ(fakes.opener->opened, QStringList({"frmtri", "frmtri"}));
 }
 
+TEST_F(FrmtriTest, WorksFromTheKeyboard) {
+    auto screen = open();
+    // Tab walks the entry boxes in their order; Return on a focused button
+    // presses it; Escape closes the screen.
+    typeIn(screen.get(), "txtdistswum", "1500");
+    QStringList walked;
+    for (int i = 0; i < 6; ++i) {
+        tab();
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, QStringList({"txtLENGTHS", "cmbpoollength", "Txtkliks", "txtmiles", "txthrs",
+                                   "txtmins"}));
+    QTest::keyClicks(QApplication::focusWidget(), "20");
+    auto* save = ui::find<QAbstractButton>(screen.get(), "CmdUpdate");
+    save->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("New Swim Data saved."));
+    EXPECT_EQ(list_tri_sessions(db, kAnn, kSwimLeg).size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(screen->isVisible());
+}
+
 }  // namespace
