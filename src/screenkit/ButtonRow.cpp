@@ -1,24 +1,8 @@
 #include "screenkit/ButtonRow.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 
 namespace {
-
-// Return or Enter on a focused button of the row clicks it, as Space does.
-class ReturnClicks : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        static_cast<QPushButton*>(watched)->click();
-        return true;
-    }
-};
 
 void styleHeading(QLabel* heading) {
     heading->setObjectName(QStringLiteral("lblheading"));
@@ -49,7 +33,6 @@ QPushButton* ButtonRow::addButton(const QString& name, const QString& caption) {
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->installEventFilter(new ReturnClicks(button));
     layout()->addWidget(button);
     return button;
 }
