@@ -1,6 +1,7 @@
 #include "common/SwimTime.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,21 @@ DurationParts reverse_time2(qint64 seconds) {
     const qint64 rest = seconds % 86400;
     return {QString::number(days), twoDigits(rest / 3600), twoDigits((rest % 3600) / 60),
             twoDigits(rest % 60)};
+}
+
+DurationEntry tidy_duration_boxes(const QString& hours, const QString& minutes,
+                                  const QString& seconds) {
+    DurationEntry entry{pad_left_two(hours), pad_left_two(minutes), pad_left_two(seconds), 0, {}};
+    entry.total_seconds = leading_number(entry.hours) * 3600 + leading_number(entry.minutes) * 60 +
+                          leading_number(entry.seconds);
+    entry.text = entry.hours + QLatin1Char(':') + entry.minutes + QLatin1Char('.') + entry.seconds;
+    return entry;
+}
+
+DurationEntry duration_from_seconds(qint64 seconds) {
+    const qint64 whole = std::max<qint64>(0, seconds);
+    return tidy_duration_boxes(QString::number(whole / 3600), twoDigits((whole % 3600) / 60),
+                               twoDigits(whole % 60));
 }
 
 QString time_text(qint64 hundredths) {

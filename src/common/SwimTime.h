@@ -33,6 +33,21 @@ struct DurationParts {
 // Splits a number of seconds into days and two-digit hours, minutes and seconds.
 DurationParts reverse_time2(qint64 seconds);
 
+// A duration entered in three boxes (hours, minutes, seconds), as it is stored:
+// each box as two digits ("5" is "05", an empty box "00"), the whole duration in
+// seconds and its text "hh:mm.ss" ("01:05.09").
+struct DurationEntry {
+    QString hours;
+    QString minutes;
+    QString seconds;
+    qint64 total_seconds = 0;
+    QString text;
+};
+DurationEntry tidy_duration_boxes(const QString& hours, const QString& minutes,
+                                  const QString& seconds);
+// The same for a stored duration in seconds; hours are not folded into days.
+DurationEntry duration_from_seconds(qint64 seconds);
+
 // The eight-character time text of a time in hundredths: "01:05.30".
 QString time_text(qint64 hundredths);
 

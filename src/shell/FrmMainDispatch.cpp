@@ -132,7 +132,8 @@ const ScreenFactory open_mnugraphpdata = nullptr;
 const ScreenFactory open_mnumaincv = nullptr;
 
 // "&Log Long Distance Swims" -> frmtri
-const ScreenFactory open_mnumaintlong = nullptr;
+#include "longdistance/frmtri.h"
+const ScreenFactory open_mnumaintlong = screen_factory<frmtri>;
 
 // "Long &Distance Analysis" -> frmtrianalysis
 const ScreenFactory open_mnulonganalysis = nullptr;
@@ -147,7 +148,8 @@ const ScreenFactory open_mnugraphlong = nullptr;
 const ScreenFactory open_mnugraphmonlong = nullptr;
 
 // "&Log Bike and Run Sessions" -> frmbikerun
-const ScreenFactory open_mnubikerun = nullptr;
+#include "bikerun/frmbikerun.h"
+const ScreenFactory open_mnubikerun = screen_factory<frmbikerun>;
 
 // "&Bike Run Analysis" -> Frmbikerunanalysis
 const ScreenFactory open_mnubikerunanalysis = nullptr;

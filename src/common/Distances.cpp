@@ -1,0 +1,62 @@
+#include "common/Distances.h"
+
+#include <cmath>
+
+#include "common/PoolLengths.h"
+#include "common/SwimTime.h"
+
+Distance3 distance_from(DistanceUnit unit, double value) {
+    switch (unit) {
+        case DistanceUnit::Metres:
+            return {value, value / 1000.0, value / kMetresPerMile};
+        case DistanceUnit::Kilometres:
+            return {value * 1000.0, value, value / kKilometresPerMile};
+        case DistanceUnit::Miles:
+            return {value * kMetresPerMile, value * kKilometresPerMile, value};
+    }
+    return {};
+}
+
+Distance3 distance_from_lengths(const QString& pool, qint64 lengths) {
+    const double metres = double(metres_from_lengths(pool, lengths));
+    return {metres, metres / 1000.0, metres / kMetresPerMile};
+}
+
+QString decimal_text(double value) {
+    if (!std::isfinite(value) || value == 0.0) return QStringLiteral("0");
+    // Fixed notation with as many decimals as 15 significant digits leave, so
+    // that small numbers never turn into "6.2e-05".
+    const int magnitude = int(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, 14 - magnitude);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    if (text == QLatin1String("-0")) text = QStringLiteral("0");
+    return text;
+}
+
+DistanceTexts distance_texts_from_lengths(const QString& pool, qint64 lengths) {
+    const Distance3 distance = distance_from_lengths(pool, lengths);
+    return {decimal_text(distance.metres), decimal_text(distance.kilometres),
+            decimal_text(distance.miles)};
+}
+
+DistanceTexts cross_fill_texts(DistanceUnit unit, const QString& text) {
+    const Distance3 distance = distance_from(unit, leading_decimal(text));
+    DistanceTexts texts{decimal_text(distance.metres), decimal_text(distance.kilometres),
+                        decimal_text(distance.miles)};
+    switch (unit) {
+        case DistanceUnit::Metres:
+            texts.metres = text;
+            break;
+        case DistanceUnit::Kilometres:
+            texts.kilometres = text;
+            break;
+        case DistanceUnit::Miles:
+            texts.miles = text;
+            break;
+    }
+    return texts;
+}

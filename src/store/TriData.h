@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+class Database;
+
+// Long-distance swims and bike and run sessions (`tridata`) and the route
+// library of bike and run routes (`routes`).
+
+// The legs a row belongs to, as stored in `tridata.trileg` and `routes.routeleg`.
+inline const QString kSwimLeg = QStringLiteral("swim");
+inline const QString kBikeLeg = QStringLiteral("Bike");
+inline const QString kRunLeg = QStringLiteral("Run");
+
+// Whether rows of the leg carry a route and pulse figures (bike and run do,
+// swims never write them).
+bool is_route_leg(const QString& leg);
+
+// One `tridata` row. The three distances are stored as given, each as entered
+// or converted; the duration is whole seconds and its text "hh:mm.ss". The
+// period numbers are worked out from the date when the row is written.
+struct TriSession {
+    qint64 triid = 0;  // given by the database
+    QString fullname;
+    QDate logdate;
+    double metres = 0;
+    double kilometres = 0;
+    double miles = 0;
+    qint64 seconds = 0;
+    QString time_text;
+    QString note;
+    QString leg;
+    // Bike and run only. A pulse not given is stored as no value.
+    QString route;
+    std::optional<double> avhr;
+    std::optional<double> maxhr;
+};
+
+// A swimmer's rows of one leg, newest date first (rows of one date newest
+// entry first). Throws DbError.
+QVector<TriSession> list_tri_sessions(Database& db, const QString& fullname, const QString& leg);
+
+// The row with that key, or nothing. Throws DbError.
+std::optional<TriSession> read_tri_session(Database& db, qint64 triid);
+
+// Adds the row and returns its key. Throws DbError.
+qint64 add_tri_session(Database& db, const TriSession& session);
+
+// Rewrites the row with that key (its leg included). A swim leaves the route,
+// address and pulse columns as they were. Returns false when there is no such
+// row. Throws DbError.
+bool amend_tri_session(Database& db, qint64 triid, const TriSession& session);
+
+// Deletes the row with that key; returns how many rows went (0 or 1).
+int delete_tri_session(Database& db, qint64 triid);
+
+// One route of the library.
+struct Route {
+    QString name;
+    double kilometres = 0;
+    double miles = 0;
+};
+
+// Route names are one name whatever their letter case and surrounding blanks.
+bool same_route_name(const QString& a, const QString& b);
+
+// The names of the leg's routes, sorted without regard to case; a name stored
+// twice is listed twice. Throws DbError.
+QStringList route_names(Database& db, const QString& leg);
+
+// The first stored route of the leg with that name, or nothing. Throws DbError.
+std::optional<Route> find_route(Database& db, const QString& name, const QString& leg);
+
+// Adds a route to the leg's library as given. Throws DbError.
+void add_route(Database& db, const Route& route, const QString& leg);
+
+// Deletes every route of the leg with that name (routes of the other leg stay);
+// returns how many went. Throws DbError.
+int delete_route(Database& db, const QString& name, const QString& leg);
+
+// Stores a session, a new row when `triid` is 0 and otherwise an amendment of
+// that row, and with it, when given, a new route of the session's leg: both or
+// neither. Returns the row's key, or 0 when the row to amend does not exist (and
+// nothing was stored). Throws DbError, having stored nothing.
+qint64 save_tri_session(Database& db, qint64 triid, const TriSession& session,
+                        const std::optional<Route>& new_route = std::nullopt);

@@ -1,0 +1,367 @@
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "common/Dates.h"
+#include "common/Distances.h"
+#include "longdistance/frmtri.h"
+#include "screenkit/Widgets.h"
+#include "shell/FrmMain.h"
+#include "store/ControlRow.h"
+#include "store/TriData.h"
+#include "support/Printing.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+const QString kAnn = QStringLiteral("Ann Lee");
+const QString kBob = QStringLiteral("Bob O'Ray");
+
+class FrmtriTest : public ScreenTest {
+protected:
+    FrmtriTest() {
+        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("O'Ray"));
+        program.addSwimmer(QStringLiteral("Zed"), QStringLiteral("Other"), false);
+        ControlRow row = *read_control(db);
+        row.defaultswimmer = kAnn;
+        save_control(db, row);
+    }
+
+    std::unique_ptr<frmtri> open() {
+        auto screen = std::make_unique<frmtri>(app);
+        EXPECT_TRUE(screen->load());
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        return screen;
+    }
+
+    // Puts the focus in a box and types there as a user does.
+    void typeIn(QWidget* screen, const char* name, const QString& text) {
+        auto* box = ui::find<QLineEdit>(screen, QString::fromLatin1(name));
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    void mouseClick(QWidget* screen, const char* name) {
+        QTest::mouseClick(ui::find<QAbstractButton>(screen, QString::fromLatin1(name)),
+                          Qt::LeftButton);
+    }
+    QString box(QWidget* screen, const char* name) {
+        return ui::text(screen, QString::fromLatin1(name));
+    }
+    QTableView* list(QWidget* screen) { return ui::find<QTableView>(screen, "ListView1"); }
+    void openRow(QWidget* screen, int row) {
+        QTableView* view = list(screen);
+        const QModelIndex index = view->model()->index(row, 0);
+        // Click the row, then Return on it (as a double-click does).
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    qint64 addSwim(const QString& name, const QDate& date, double metres,
+                   const QString& note = {}) {
+        TriSession swim;
+        swim.fullname = name;
+        swim.logdate = date;
+        swim.metres = metres;
+        swim.kilometres = metres / 1000;
+        swim.miles = metres / 1609.3;
+        swim.seconds = 3600;
+        swim.time_text = QStringLiteral("01:00.00");
+        swim.note = note;
+        swim.leg = kSwimLeg;
+        return add_tri_session(db, swim);
+    }
+};
+
+TEST_F(FrmtriTest, OpensWithTheUsersOwnSwimmersAndTheDefaultOnlyWhenListed) {
+    {
+        auto screen = open();
+        EXPECT_EQ(ui::items(screen.get(), "CmbSwimmer"), QStringList({kAnn, kBob}));
+        EXPECT_EQ(box(screen.get(), "CmbSwimmer"), kAnn);
+        EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(screen.get(), "Cmdgetdata")));
+        EXPECT_FALSE(ui::isVisible(screen.get(), "Cmddelete"));
+        EXPECT_EQ(box(screen.get(), "lblmode"), QStringLiteral("Create mode"));
+        EXPECT_EQ(ui::items(screen.get(), "cmbpoollength"),
+                  QStringList({"25 M", "50 M", "33 M", "33.3 M", "25 Yrds", "50 Yrds", "33 Yrds"}));
+        EXPECT_EQ(box(screen.get(), "cmbpoollength"), QString());
+    }
+    ControlRow row = *read_control(db);
+    row.defaultswimmer = QStringLiteral("Zed Other");  // not one of the user's own
+    save_control(db, row);
+    auto screen = open();
+    EXPECT_EQ(box(screen.get(), "CmbSwimmer"), QString());
+    typeIn(screen.get(), "txtdistswum", "1000");
+    typeIn(screen.get(), "txtmins", "30");
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("You must select a swimmer."));
+    EXPECT_TRUE(list_tri_sessions(db, QStringLiteral("Zed Other"), kSwimLeg).isEmpty());
+}
+
+TEST_F(FrmtriTest, LengthsOfAPoolFillTheThreeBoxes) {
+    struct Case {
+        const char* pool;
+        const char* lengths;
+        const char* metres;
+        const char* km;
+        const char* miles;
+    };
+    const Case cases[] = {
+        {"25 M", "40", "1000", "1", "0.621388181196794"},
+        {"25 Yrds", "40", "920", "0.92", "0.57167712670105"},
+        {"33.3 M", "40", "1332", "1.332", "0.827689057354129"},
+        {"33.3 M", "3", "100", "0.1", "0.0621388181196794"},
+        {nullptr, "40", "0", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        auto screen = open();
+        if (c.pool) ui::pick(screen.get(), "cmbpoollength", QString::fromLatin1(c.pool));
+        typeIn(screen.get(), "txtLENGTHS", QString::fromLatin1(c.lengths));
+        EXPECT_EQ(box(screen.get(), "txtdistswum"), QString::fromLatin1(c.metres)) << c.lengths;
+        EXPECT_EQ(box(screen.get(), "Txtkliks"), QString::fromLatin1(c.km));
+        EXPECT_EQ(box(screen.get(), "txtmiles"), QString::fromLatin1(c.miles));
+    }
+    auto screen = open();
+    ui::pick(screen.get(), "cmbpoollength", "50 M");
+    typeIn(screen.get(), "txtLENGTHS", "7");
+    auto* arrows = ui::find<QScrollBar>(screen.get(), "UpDown1");
+    arrows->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(box(screen.get(), "txtLENGTHS"), QStringLiteral("8")) << "from the typed number";
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("400"));
+    typeIn(screen.get(), "txtLENGTHS", "4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);  // emptied by hand
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("0"));
+    ui::click(screen.get(), "cmdclear");
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QString()) << "Clear leaves every box empty";
+    EXPECT_EQ(box(screen.get(), "txtmiles"), QString());
+}
+
+TEST_F(FrmtriTest, LeavingADistanceBoxFillsTheOthersOrRefusesTheValue) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* message;  // nullptr when accepted
+        const char* metres;
+        const char* km;
+        const char* miles;
+    };
+    const Case cases[] = {
+        {"Txtkliks", "100", nullptr, "100000", "100", "62.1388181196794"},
+        {"Txtkliks", "100.5", "Please enter a distance less than 100 KM's", "", "", ""},
+        {"txtmiles", "60", nullptr, "96558", "96.558", "60"},
+        {"txtmiles", "60.5", "Please enter a milage less than 60.00", "", "", ""},
+        {"txtdistswum", "100000", nullptr, "100000", "100", "62.1388181196794"},
+        {"txtdistswum", "100001", "Please enter a distance less than 100 KM", "", "", ""},
+        {"txtdistswum", "100", nullptr, "100", "0.1", "0.0621388181196794"},
+    };
+    for (const Case& c : cases) {
+        auto screen = open();
+        fakes.messages->clear();
+        typeIn(screen.get(), c.name, QString::fromLatin1(c.typed));
+        tab();
+        if (c.message) {
+            EXPECT_EQ(fakes.messages->last(), QString::fromLatin1(c.message));
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.name))
+                << "the focus stays in the refused box";
+        } else {
+            EXPECT_TRUE(fakes.messages->shown.isEmpty()) << c.typed;
+        }
+        EXPECT_EQ(box(screen.get(), "txtdistswum"), QString::fromLatin1(c.metres)) << c.typed;
+        EXPECT_EQ(box(screen.get(), "Txtkliks"), QString::fromLatin1(c.km)) << c.typed;
+        EXPECT_EQ(box(screen.get(), "txtmiles"), QString::fromLatin1(c.miles)) << c.typed;
+    }
+}
+
+TEST_F(FrmtriTest, ARefusedBoxEndsTheClickThatLeftItAndSaveChecksAgain) {
+    auto screen = open();
+    typeIn(screen.get(), "txtdistswum", "1000");
+    typeIn(screen.get(), "txtmins", "30");
+    typeIn(screen.get(), "txthrs", "49");
+    mouseClick(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"Please enter less than 48 hours"}));
+    EXPECT_TRUE(list_tri_sessions(db, kAnn, kSwimLeg).isEmpty()) << "the click stored nothing";
+    EXPECT_FALSE(ui::find<QAbstractButton>(screen.get(), "CmdUpdate")->isDown());
+
+    // A value that never left its box is checked by Save itself.
+    fakes.messages->clear();
+    ui::find<QLineEdit>(screen.get(), "txtsecs")->setText(QStringLiteral("75"));
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"Please enter less than 60 seconds"}));
+    EXPECT_TRUE(list_tri_sessions(db, kAnn, kSwimLeg).isEmpty());
+}
+
+TEST_F(FrmtriTest, SaveStoresTheSwimAsShownThenListsItNewestFirst) {
+    addSwim(kAnn, QDate(2026, 3, 1), 2000);
+    auto screen = open();
+    ui::find<QDateEdit>(screen.get(), "DTPicker")->setDate(QDate(2010, 1, 1));
+    typeIn(screen.get(), "Txtkliks", "2.5");
+    tab();
+    typeIn(screen.get(), "txthrs", "1");
+    typeIn(screen.get(), "txtmins", "5");
+    typeIn(screen.get(), "Txtnote", "Lake, calm");  // the comma is dropped
+    fakes.messages->onNextOk([&](const QString&) {
+        EXPECT_EQ(box(screen.get(), "txthrs"), QStringLiteral("01"));
+        EXPECT_EQ(box(screen.get(), "txtsecs"), QStringLiteral("00"));
+    });
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"New Swim Data saved."}));
+    EXPECT_EQ(box(screen.get(), "StatusBarmpdPanel1"),
+              QStringLiteral("New Swim Data has been saved. "));
+    EXPECT_EQ(box(screen.get(), "txthrs"), QString()) << "cleared after the save";
+
+    const QVector<TriSession> swims = list_tri_sessions(db, kAnn, kSwimLeg);
+    ASSERT_EQ(swims.size(), 2);
+    const TriSession& swim = swims[1];
+    EXPECT_EQ(swim.logdate, QDate(2010, 1, 1));
+    EXPECT_EQ(swim.metres, 2500);
+    EXPECT_EQ(swim.kilometres, 2.5);
+    EXPECT_EQ(swim.miles, decimal_text(2.5 / 1.6093).toDouble()) << "as the box showed it";
+    EXPECT_EQ(swim.seconds, 3900);
+    EXPECT_EQ(swim.time_text, QStringLiteral("01:05.00"));
+    EXPECT_EQ(swim.note, QStringLiteral("Lake calm"));
+    Statement q = db.prepare(QStringLiteral(
+        "SELECT weeknum, year, absweek, absmonth, route IS NULL, avhr IS NULL FROM tridata "
+        "WHERE triid = ?"));
+    q.bind(1, swim.triid);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.integer(0), 53);
+    EXPECT_EQ(q.integer(1), 2010);
+    EXPECT_EQ(q.integer(2), 2009 * 53 + 53) << "the week belongs to 2009";
+    EXPECT_EQ(q.integer(3), 2010 * 12 + 1);
+    EXPECT_EQ(q.integer(4), 1);
+    EXPECT_EQ(q.integer(5), 1);
+
+    QTableView* view = list(screen.get());
+    ASSERT_EQ(view->model()->rowCount(), 2);
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), short_date(QDate(2026, 3, 1)));
+    EXPECT_EQ(view->model()->index(1, 3).data().toString(), decimal_text(2.5 / 1.6093));
+}
+
+TEST_F(FrmtriTest, APickedRowIsAmendedInPlaceAndDeletedOnlyWhenConfirmed) {
+    const qint64 older = addSwim(kAnn, QDate(2026, 3, 1), 1000, QStringLiteral("first"));
+    const qint64 newer = addSwim(kAnn, QDate(2026, 5, 1), 4023.25, QStringLiteral("second"));
+    auto screen = open();
+    ui::click(screen.get(), "Cmdgetdata");
+    EXPECT_FALSE(is_next_step(ui::find<QAbstractButton>(screen.get(), "Cmdgetdata")));
+
+    openRow(screen.get(), 1);
+    EXPECT_EQ(fakes.messages->texts(), QStringList());
+    EXPECT_EQ(box(screen.get(), "lblmode"), QStringLiteral("Edit mode"));
+    EXPECT_TRUE(ui::isVisible(screen.get(), "Cmddelete"));
+    EXPECT_EQ(ui::find<QDateEdit>(screen.get(), "DTPicker")->date(), QDate(2026, 3, 1));
+    EXPECT_EQ(box(screen.get(), "Txtnote"), QStringLiteral("first"));
+    EXPECT_EQ(box(screen.get(), "txtmiles"), decimal_text(1000 / 1609.3)) << "as stored";
+    EXPECT_EQ(box(screen.get(), "txthrs") + box(screen.get(), "txtmins"), QStringLiteral("0100"));
+
+    // A refused Save keeps the edit; the next Save amends the same row.
+    for (const char* name : {"txthrs", "txtmins", "txtsecs"}) typeIn(screen.get(), name, "");
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("No time has been entered"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtmins"));
+    EXPECT_EQ(box(screen.get(), "lblmode"), QStringLiteral("Edit mode"));
+    typeIn(screen.get(), "txtmins", "45");
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("Swim data has been amended and saved."));
+    QVector<TriSession> swims = list_tri_sessions(db, kAnn, kSwimLeg);
+    ASSERT_EQ(swims.size(), 2) << "no second row";
+    EXPECT_EQ(swims[1].triid, older);
+    EXPECT_EQ(swims[1].seconds, 45 * 60);
+    EXPECT_EQ(box(screen.get(), "lblmode"), QStringLiteral("Create mode"));
+
+    openRow(screen.get(), 0);
+    fakes.messages->answerNo();
+    ui::click(screen.get(), "Cmddelete");
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("Deletion cancelled."));
+    EXPECT_EQ(box(screen.get(), "lblmode"), QStringLiteral("Edit mode"));
+    fakes.messages->answerYes();
+    ui::click(screen.get(), "Cmddelete");
+    EXPECT_EQ(fakes.messages->shown[fakes.messages->shown.size() - 2].title,
+              QStringLiteral("Confirm deletion."));
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("Long Distance Swim entry has been deleted"));
+    swims = list_tri_sessions(db, kAnn, kSwimLeg);
+    ASSERT_EQ(swims.size(), 1);
+    EXPECT_NE(swims[0].triid, newer);
+
+    openRow(screen.get(), 0);
+    fakes.messages->answerYes();
+    ui::click(screen.get(), "Cmddelete");
+    EXPECT_EQ(fakes.messages->last(),
+              QStringLiteral("No long distance data has been logged yet for this swimmer."));
+    EXPECT_FALSE(list(screen.get())->isEnabled());
+}
+
+TEST_F(FrmtriTest, PickingAnotherSwimmerEndsTheEdit) {
+    addSwim(kAnn, QDate(2026, 3, 1), 1000);
+    auto screen = open();
+    ui::click(screen.get(), "Cmdgetdata");
+    openRow(screen.get(), 0);
+    ui::pick(screen.get(), "CmbSwimmer", kBob);
+    EXPECT_EQ(app.state.current_swimmer, kBob);
+    EXPECT_EQ(box(screen.get(), "lblmode"), QStringLiteral("Create mode"));
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QString());
+    EXPECT_EQ(list(screen.get())->model()->rowCount(), 0);
+    EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(screen.get(), "Cmdgetdata")));
+    EXPECT_EQ(box(screen.get(), "StatusBarmpdPanel1"), QStringLiteral("Select a swimmer."));
+}
+
+TEST_F(FrmtriTest, OpensFromTheMainWindowWhichThenShowsTheSwimmerPickedThere) {
+    db.execute(QStringLiteral("INSERT INTO diary (fullname, distance, Date, Month, year) "
+                              "VALUES (?, 2500, ?, 12, 2026)"),
+               kBob, QDate(2026, 12, 2));
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    EXPECT_EQ(ui::text(&window, "lbltotdist"), QString());
+    for (const char* trigger : {"mnumaintlong", "ldswim"}) {
+        QAction* action = window.findChild<QAction*>(QString::fromLatin1(trigger));
+        ASSERT_TRUE(action) << trigger;
+        ASSERT_TRUE(action->isEnabled()) << trigger;
+        fakes.sound->played.clear();
+        fakes.opener->on("frmtri", [&](Screen& s) {
+            EXPECT_EQ(s.windowTitle(), QStringLiteral("Maintain Long Distance Swims"));
+            EXPECT_EQ(s.helpContext(), 690);
+            ui::pick(&s, "CmbSwimmer", kBob);
+            ui::click(&s, "CmdQuittri");
+        });
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(fakes.sound->played, QStringList({"waterff.wav"}));
+        EXPECT_EQ(ui::text(&window, "Cmbswimmer"), kBob);
+        EXPECT_EQ(ui::text(&window, "lbltotdist"), QStringLiteral("2,500")) << "the totals follow";
+        app.state.current_swimmer = kAnn;
+        ui::pick(&window, "Cmbswimmer", kAnn);
+    }
+    EXPECT_EQ(fakes.opener->opened, QStringList({"frmtri", "frmtri"}));
+}
+
+TEST_F(FrmtriTest, WorksFromTheKeyboard) {
+    auto screen = open();
+    // Tab walks the entry boxes in their order; Return on a focused button
+    // presses it; Escape closes the screen.
+    typeIn(screen.get(), "txtdistswum", "1500");
+    QStringList walked;
+    for (int i = 0; i < 6; ++i) {
+        tab();
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, QStringList({"txtLENGTHS", "cmbpoollength", "Txtkliks", "txtmiles", "txthrs",
+                                   "txtmins"}));
+    QTest::keyClicks(QApplication::focusWidget(), "20");
+    auto* save = ui::find<QAbstractButton>(screen.get(), "CmdUpdate");
+    save->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("New Swim Data saved."));
+    EXPECT_EQ(list_tri_sessions(db, kAnn, kSwimLeg).size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(screen->isVisible());
+}
+
+}  // namespace
