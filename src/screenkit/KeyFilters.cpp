@@ -10,6 +10,30 @@
 
 namespace {
 
+// Keys that move the focus, close, ask for help, press a button or move or
+// delete within the text: no filter ever drops them.
+bool always_passes(int key) {
+    switch (key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+        case Qt::Key_F1:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            return true;
+        default:
+            return false;
+    }
+}
+
 class KeyFilterBinding : public QObject {
 public:
     KeyFilterBinding(QWidget* box, KeyFilter filter) : QObject(box), m_filter(filter) {
@@ -31,7 +55,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_filter == KeyFilter::Swallow) return true;
+        if (always_passes(key->key())) return false;
+        if (m_filter == KeyFilter::Swallow) {
+            // Return and Enter reach the screen; every typed character goes.
+            return key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter;
+        }
         // Shortcuts are not typed characters; what they paste is cleaned below.
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
             return false;

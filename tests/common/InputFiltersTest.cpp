@@ -60,13 +60,39 @@ TEST(InputFilters, TypingAndPastingIntoABox) {
     EXPECT_EQ(note.toPlainText(), QStringLiteral("easy 400freekick"));
 }
 
-TEST(InputFilters, APickOnlyListTakesNoKeys) {
+// A pick-only list drops typed characters, but the arrows still pick and the
+// keys that move on or close are never dropped.
+TEST(InputFilters, APickOnlyListDropsCharactersButNotTheArrows) {
     QComboBox list;
     list.addItems({"Ann Lee", "Bob Ray"});
     install_key_filter(&list, KeyFilter::Swallow);
     QTest::keyClick(&list, Qt::Key_B);
-    QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.currentIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentIndex(), 1);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.currentIndex(), 0);
+}
+
+TEST(InputFilters, ADigitBoxLetsTabMoveOn) {
+    QWidget form;
+    auto* minutes = new QLineEdit(&form);
+    auto* seconds = new QLineEdit(&form);
+    for (QLineEdit* box : {minutes, seconds}) {
+        box->setMaxLength(2);
+        install_key_filter(box, KeyFilter::Digit);
+    }
+    form.show();
+    QApplication::setActiveWindow(&form);
+    minutes->setFocus();
+    const auto typeKeys = [](const QString& keys) {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    };
+    typeKeys(QStringLiteral("1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    typeKeys(QStringLiteral("05"));
+    EXPECT_EQ(minutes->text(), QStringLiteral("1"));
+    EXPECT_EQ(seconds->text(), QStringLiteral("05"));
 }
 
 }  // namespace
