@@ -4,6 +4,7 @@
 // with 100,000 times and 20,000 sessions. Each run is a fresh process of this
 // program that starts the real start-up sequence; prints the medians.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -11,9 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -26,6 +25,7 @@
 #include "common/ProgramFolder.h"
 #include "platform/QtServices.h"
 #include "screenkit/AppContext.h"
+#include "screenkit/QtScreenOpener.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
 #include "store/DataStore.h"
@@ -110,39 +110,45 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
     const double startupMb = peakMemoryMb();
 
     // The longest time list: every stroke and distance of the course that holds
-    // the most times, on the time list or on the delete list.
+    // the most times, on the time list or on the delete list. The time to show
+    // it is the fill of that course (query, rows and the view laid out).
     int longest = 0;
+    double listSeconds = 0;
     std::unique_ptr<Screen> screen;
-    const auto chooseAll = [](QComboBox* swimmer, QComboBox* strokes, QComboBox* distances) {
-        swimmer->setCurrentText(bench_swimmer_name(0));
-        strokes->setCurrentIndex(strokes->findText(kAllStrokes));
-        distances->setCurrentIndex(distances->findText(kAllDistances));
-    };
-    if (list == QLatin1String("delete")) {
-        auto* deleteList = new FrmDeletetimes(app, window.get());
-        screen.reset(deleteList);
-        deleteList->load();
-        chooseAll(deleteList->CmbSwimmer, deleteList->CmbStroke, deleteList->cmbDistance);
-        for (QRadioButton* course : {deleteList->optsc, deleteList->Optlc, deleteList->optscy}) {
-            course->setChecked(true);
-            deleteList->Cmdgettimes->click();
-            longest = std::max(longest, deleteList->ListView1->topLevelItemCount());
-        }
+    const bool deleteList = list == QLatin1String("delete");
+    if (deleteList) {
+        screen = std::make_unique<FrmDeletetimes>(app, window.get());
     } else {
-        auto* timeList = new FrmShowtimes(app, window.get());
-        screen.reset(timeList);
-        timeList->load();
-        chooseAll(timeList->CmbSwimmer, timeList->CmbStroke, timeList->cmbDistance);
-        for (QRadioButton* course : {timeList->optsc, timeList->Optlc, timeList->optscy}) {
-            course->setChecked(true);
-            timeList->cmdshowtimes->click();
-            longest = std::max(longest, timeList->MSFlexGrid1->rowCount());
-        }
+        screen = std::make_unique<FrmShowtimes>(app, window.get());
     }
+    screen->load();
     screen->show();
     QApplication::processEvents();
-    std::printf("startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f\n", startup, startupMb,
-                longest, peakMemoryMb());
+    const auto find = [&](const char* name) {
+        return screen->findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    auto* swimmer = static_cast<QComboBox*>(find("CmbSwimmer"));
+    auto* strokes = static_cast<QComboBox*>(find("CmbStroke"));
+    auto* distances = static_cast<QComboBox*>(find("cmbDistance"));
+    swimmer->setCurrentText(bench_swimmer_name(0));
+    strokes->setCurrentIndex(strokes->findText(kAllStrokes));
+    distances->setCurrentIndex(distances->findText(kAllDistances));
+    auto* fill = static_cast<QPushButton*>(find(deleteList ? "Cmdgettimes" : "cmdshowtimes"));
+    auto* view = static_cast<QAbstractItemView*>(find(deleteList ? "ListView1" : "MSFlexGrid1"));
+    for (const char* option : {"optsc", "Optlc", "optscy"}) {
+        static_cast<QRadioButton*>(find(option))->setChecked(true);
+        const qint64 fillStart = monotonicNs();
+        fill->click();
+        QApplication::processEvents();
+        const double seconds = double(monotonicNs() - fillStart) / 1e9;
+        const int rows = view->model()->rowCount();
+        if (rows > longest) {
+            longest = rows;
+            listSeconds = seconds;
+        }
+    }
+    std::printf("startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f list_s %.4f\n", startup,
+                startupMb, longest, peakMemoryMb(), listSeconds);
     return 0;
 }
 
@@ -176,6 +182,7 @@ int main(int argc, char** argv) {
         double startupMb = 0;
         int rows = 0;
         double peakMb = 0;
+        double listSeconds = 0;
     };
     const auto start = [&](const QString& list, Start& result) {
         QProcess process;
@@ -190,13 +197,13 @@ int main(int argc, char** argv) {
                       {QStringLiteral("--child"), folder.path(), QString::number(startNs), list});
         if (!process.waitForFinished(120000) || process.exitCode() != 0) return false;
         const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 8) return false;
+        if (fields.size() != 10) return false;
         result = {fields[1].toDouble(), fields[3].toDouble(), fields[5].toInt(),
-                  fields[7].toDouble()};
+                  fields[7].toDouble(), fields[9].toDouble()};
         return true;
     };
 
-    std::vector<double> startups, startupMbs, showPeaks, deletePeaks;
+    std::vector<double> startups, startupMbs, showPeaks, deletePeaks, showFills, deleteFills;
     int showRows = 0;
     int deleteRows = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -208,6 +215,7 @@ int main(int argc, char** argv) {
         startups.push_back(result.startup);
         startupMbs.push_back(result.startupMb);
         showPeaks.push_back(result.peakMb);
+        showFills.push_back(result.listSeconds);
         showRows = result.rows;
     }
     for (int run = 0; run < kDeleteListRuns; ++run) {
@@ -217,14 +225,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         deletePeaks.push_back(result.peakMb);
+        deleteFills.push_back(result.listSeconds);
         deleteRows = result.rows;
     }
     std::printf(
         "%s: %d runs. Start-up (exec to main window shown, no pause) median %.3f s "
         "(goal <= %g s), peak memory at start-up %.0f MB. Peak memory (goal <= %g MB) "
         "with the longest time list open (%d rows) %.0f MB, with the longest delete "
-        "list open (%d rows) %.0f MB\n",
+        "list open (%d rows) %.0f MB. Time to show the longest time list %.3f s, the longest "
+        "delete list %.3f s\n",
         kShape.name, kRuns, median(startups), kStartupGoalSeconds, median(startupMbs),
-        kMemoryGoalMb, showRows, median(showPeaks), deleteRows, median(deletePeaks));
+        kMemoryGoalMb, showRows, median(showPeaks), deleteRows, median(deletePeaks),
+        median(showFills), median(deleteFills));
     return 0;
 }

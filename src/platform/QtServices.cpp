@@ -55,13 +55,23 @@ public:
     }
 
     bool yesNo(const QString& text, const QString& title) override {
+        return ask(text, title, QMessageBox::Yes);
+    }
+
+    bool yesNoDefaultNo(const QString& text, const QString& title) override {
+        return ask(text, title, QMessageBox::No);
+    }
+
+private:
+    static bool ask(const QString& text, const QString& title, QMessageBox::StandardButton first) {
         QMessageBox box(QMessageBox::Question, titleOr(title), text,
                         QMessageBox::Yes | QMessageBox::No, dialogParent());
         box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(first);
         return box.exec() == QMessageBox::Yes;
     }
 
+public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override {
         bool accepted = false;

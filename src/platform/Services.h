@@ -23,6 +23,11 @@ public:
     virtual ~MessageService() = default;
     virtual void ok(const QString& text, const QString& title = {}) = 0;
     virtual bool yesNo(const QString& text, const QString& title = {}) = 0;
+    // The same question with No as the answer Return gives: for questions
+    // whose Yes deletes something.
+    virtual bool yesNoDefaultNo(const QString& text, const QString& title = {}) {
+        return yesNo(text, title);
+    }
     // The typed text, or nothing when the box was cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText = {}) = 0;

@@ -7,9 +7,17 @@
 
 namespace {
 
-QComboBox* pickOnlyList(QWidget* parent, const char* name) {
+// A list the user picks from. Until a pick it shows its caption in the
+// colour of text, so it never looks disabled; the caption is its accessible
+// name too.
+QComboBox* pickOnlyList(QWidget* parent, const char* name, const QString& caption) {
     auto* list = named(new QComboBox(parent), name);
     install_key_filter(list, KeyFilter::Swallow);
+    list->setPlaceholderText(caption);
+    list->setAccessibleName(caption);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::ButtonText));
+    list->setPalette(palette);
     return list;
 }
 
@@ -22,9 +30,9 @@ void preselect(QComboBox* list, const QString& text) {
 EventSelection::EventSelection(QWidget* parent) : QWidget(parent) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_swimmer = named(new QComboBox(this), "CmbSwimmer");
-    m_stroke = pickOnlyList(this, "CmbStroke");
-    m_distance = pickOnlyList(this, "cmbDistance");
+    m_swimmer = pickOnlyList(this, "CmbSwimmer", QStringLiteral("Swimmer"));
+    m_stroke = pickOnlyList(this, "CmbStroke", QStringLiteral("Stroke"));
+    m_distance = pickOnlyList(this, "cmbDistance", QStringLiteral("Distance"));
     m_course = new CourseOptions(this);
     layout->addWidget(m_swimmer, 0, 0, 1, 2);
     layout->addWidget(m_stroke, 1, 0);

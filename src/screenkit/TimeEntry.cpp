@@ -1,42 +1,62 @@
 #include "screenkit/TimeEntry.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 #include "common/SwimTime.h"
 #include "screenkit/Widgets.h"
 
 TimeEntry::TimeEntry(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_boxes[0] = make_time_box(this, "txtminutes", QStringLiteral("Minutes"));
-    m_boxes[1] = make_time_box(this, "Txtseconds", QStringLiteral("Seconds"));
-    m_boxes[2] = make_time_box(this, "Txthundreds", QStringLiteral("Hundredths"));
-    layout->addWidget(m_boxes[0]);
-    layout->addWidget(new QLabel(QStringLiteral(":"), this));
-    layout->addWidget(m_boxes[1]);
-    layout->addWidget(new QLabel(QStringLiteral("."), this));
-    layout->addWidget(m_boxes[2]);
-    layout->addStretch();
-    for (TimeBox which : {TimeBox::Minutes, TimeBox::Seconds, TimeBox::Hundredths}) {
-        connect(box(which), &QLineEdit::editingFinished, this, [this, which] { checkBox(which); });
+    const char* const names[] = {"txtminutes", "Txtseconds", "Txthundreds"};
+    const char* const headingNames[] = {"lblminutes", "lblseconds", "lblhundredths"};
+    const QString captions[] = {QStringLiteral("Minutes"), QStringLiteral("Seconds"),
+                                QStringLiteral("Hundredths")};
+    for (int i = 0; i < 3; ++i) {
+        m_boxes[i] = make_time_box(this, names[i], captions[i]);
+        m_boxes[i]->setAccessibleName(captions[i]);
+        m_headings[i] = named(new QLabel(captions[i], this), headingNames[i]);
+        m_headings[i]->setBuddy(m_boxes[i]);
+        m_headings[i]->setAlignment(Qt::AlignCenter);
+        m_headings[i]->hide();
+        layout->addWidget(m_headings[i], 0, i * 2, Qt::AlignCenter);
+        layout->addWidget(m_boxes[i], 1, i * 2, Qt::AlignCenter);
     }
+    layout->addWidget(new QLabel(QStringLiteral(":"), this), 1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("."), this), 1, 3);
+    layout->setColumnStretch(5, 1);
+    for (TimeBox which : {TimeBox::Minutes, TimeBox::Seconds, TimeBox::Hundredths}) {
+        connect(box(which), &QLineEdit::editingFinished, this,
+                [this, which] { checkBox(which, true); });
+    }
+}
+
+bool TimeEntry::headings() const {
+    return !m_headings[0]->isHidden();
+}
+
+void TimeEntry::setHeadings(bool shown) {
+    for (QLabel* heading : m_headings) heading->setVisible(shown);
 }
 
 QLineEdit* TimeEntry::box(TimeBox which) const {
     return m_boxes[int(which)];
 }
 
-bool TimeEntry::checkBox(TimeBox which) {
+bool TimeEntry::checkBox(TimeBox which, bool leaving) {
     if (m_checking) return true;
     QLineEdit* edit = box(which);
     const QString message = time_box_message(which, leading_number(edit->text().trimmed()));
     if (message.isEmpty()) return true;
+    // A box left by a click: that click must not carry on past the refusal.
+    const bool byClick = leaving && mouse_button_down();
     m_checking = true;
     if (m_sink) m_sink(message);
     edit->clear();
     edit->setFocus();
     m_checking = false;
+    if (byClick) end_focus_click(this);
     return false;
 }
 

@@ -6,16 +6,22 @@
 
 #include "common/TimeBoxes.h"
 
+class QLabel;
+
 // The three-box time entry: minutes, seconds and hundredths, two digits each.
 // A box's range is checked when it is left and again at the action
 // (checkRanges): the message goes to the message sink, the box is emptied and
-// takes the focus. Usable as a promoted widget; the boxes' object names are
-// properties (txtminutes, Txtseconds, Txthundreds by default).
+// takes the focus, and a click that moved the focus away ends there (see
+// end_focus_click). With `headings` on, "Minutes", "Seconds" and "Hundredths"
+// stand over their own boxes (each the buddy of its box). Usable as a promoted
+// widget; the boxes' object names are properties (txtminutes, Txtseconds,
+// Txthundreds by default).
 class TimeEntry : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString minutesName READ minutesName WRITE setMinutesName)
     Q_PROPERTY(QString secondsName READ secondsName WRITE setSecondsName)
     Q_PROPERTY(QString hundredthsName READ hundredthsName WRITE setHundredthsName)
+    Q_PROPERTY(bool headings READ headings WRITE setHeadings)
 public:
     explicit TimeEntry(QWidget* parent = nullptr);
 
@@ -33,6 +39,9 @@ public:
     void setTotal(qint64 hundredths);
     void clear();
 
+    bool headings() const;
+    void setHeadings(bool shown);
+
     QString minutesName() const { return box(TimeBox::Minutes)->objectName(); }
     QString secondsName() const { return box(TimeBox::Seconds)->objectName(); }
     QString hundredthsName() const { return box(TimeBox::Hundredths)->objectName(); }
@@ -41,9 +50,10 @@ public:
     void setHundredthsName(const QString& name) { box(TimeBox::Hundredths)->setObjectName(name); }
 
 private:
-    bool checkBox(TimeBox which);
+    bool checkBox(TimeBox which, bool leaving = false);
 
     QLineEdit* m_boxes[3] = {};
+    QLabel* m_headings[3] = {};
     std::function<void(const QString&)> m_sink;
     bool m_checking = false;
 };

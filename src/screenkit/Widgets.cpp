@@ -1,11 +1,14 @@
 #include "screenkit/Widgets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStatusBar>
 
 #include "screenkit/AppContext.h"
@@ -76,4 +79,54 @@ void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which) {
         QObject::connect(list, &QComboBox::activated, list,
                          [&app, list](int) { app.state.current_swimmer = list->currentText(); });
     }
+}
+
+namespace {
+
+// Eats the press of the click being handled and its release, if that is still
+// to come, then goes.
+class ClickEater : public QObject {
+public:
+    ClickEater(QWidget* window, bool releasePending)
+        : QObject(qApp), m_window(window), m_releasePending(releasePending) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseButtonDblClick) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !m_window || widget->window() != m_window) return false;
+        if (type == QEvent::MouseButtonRelease || !m_releasePending) finish();
+        return true;
+    }
+
+private:
+    void finish() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_window;
+    bool m_releasePending;
+};
+
+}  // namespace
+
+bool mouse_button_down() {
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void end_focus_click(QWidget* screen) {
+    QWidget* window = screen->window();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isDown()) button->setDown(false);
+    }
+    // The press that moved the focus is still on its way to the control; its
+    // release is too unless it came while a modal message box held the screen.
+    new ClickEater(window, mouse_button_down());
 }

@@ -29,9 +29,16 @@ std::optional<TimeRow> time_row_by_key(Database& db, qint64 counter) {
     return read_time_row(query);
 }
 
-std::vector<TimeRow> time_rows(Database& db, const TimeSelection& selection, TimeOrder order) {
-    // Unchosen filters bind NULL and drop out, so the statement text never
-    // depends on what the user picked.
+namespace {
+
+// The columns a TimeRow holds: the lists read these and nothing else.
+const QString kTimeRowColumns = QStringLiteral(
+    "counter, fullname, stroke, distance, Date, swimtime, totaltimeinseconds, improvement, "
+    "pool, event, position, memo, course");
+
+}  // namespace
+
+QString time_rows_sql(const TimeSelection& selection, TimeOrder order) {
     QString orderBy;
     switch (order) {
         case TimeOrder::ByTime:
@@ -44,16 +51,45 @@ std::vector<TimeRow> time_rows(Database& db, const TimeSelection& selection, Tim
             break;
         case TimeOrder::NewestFirst:
             // Swims of one date in the order they were logged, newest first.
-            orderBy = QStringLiteral("Date DESC, counter DESC");
+            // With a stroke chosen the rows are sought in the event index and
+            // sorted: the unary plus keeps the planner from walking every swim
+            // of the swimmer in date order instead.
+            orderBy = selection.stroke ? QStringLiteral("+Date DESC, counter DESC")
+                                       : QStringLiteral("Date DESC, counter DESC");
             break;
     }
-    Statement query = db.prepare(
-        QStringLiteral("SELECT * FROM times WHERE fullname = ?1 "
-                       "AND (?2 IS NULL OR stroke = ?2) AND (?3 IS NULL OR distance = ?3) "
-                       "AND course = ?4 COLLATE BINARY ORDER BY ") +
-        orderBy);
-    query.bindAll(selection.swimmer, selection.stroke, selection.distance, selection.course);
+    // Each filter the user set is its own equality, so that the event index
+    // (swimmer, stroke, distance, course) is sought as far as the filters go.
+    QString where = QStringLiteral("fullname = ?1");
+    if (selection.stroke) where += QStringLiteral(" AND stroke = ?2");
+    if (selection.distance) where += QStringLiteral(" AND distance = ?3");
+    where += QStringLiteral(" AND course = ?4 COLLATE BINARY");
+    return QStringLiteral("SELECT ") + kTimeRowColumns + QStringLiteral(" FROM times WHERE ") +
+           where + QStringLiteral(" ORDER BY ") + orderBy;
+}
+
+std::vector<TimeRow> time_rows(Database& db, const TimeSelection& selection, TimeOrder order) {
+    // The values are always bound; the text depends only on which filters are set.
+    Statement query = db.prepare(time_rows_sql(selection, order));
+    query.bind(1, selection.swimmer);
+    if (selection.stroke) query.bind(2, *selection.stroke);
+    if (selection.distance) query.bind(3, qint64(*selection.distance));
+    query.bind(4, selection.course);
     std::vector<TimeRow> swims;
     while (query.next()) swims.push_back(read_time_row(query));
     return swims;
+}
+
+QStringList stored_strokes(Database& db) {
+    Statement query = db.prepare(QStringLiteral("SELECT stroke FROM strokes ORDER BY rowid"));
+    QStringList strokes;
+    while (query.next()) strokes << query.text("stroke");
+    return strokes;
+}
+
+std::vector<int> stored_distances(Database& db) {
+    Statement query = db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY rowid"));
+    std::vector<int> distances;
+    while (query.next()) distances.push_back(int(query.integer("distance")));
+    return distances;
 }

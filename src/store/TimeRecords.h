@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -46,4 +47,13 @@ enum class TimeOrder { ByTime, ByDate, NewestFirst };
 // (distances in numeric order), within each event fastest first or newest
 // first; or newest first throughout. The course is compared exactly, so a swim
 // stored without a course never matches one.
+// Only the columns a TimeRow holds are read.
 std::vector<TimeRow> time_rows(Database& db, const TimeSelection& selection, TimeOrder order);
+// The statement time_rows runs for a selection: parameters ?1 swimmer,
+// ?2 stroke, ?3 distance, ?4 course, those of unset filters absent.
+QString time_rows_sql(const TimeSelection& selection, TimeOrder order);
+
+// The stroke and distance lists of the screens: the `strokes` and `distances`
+// tables, in stored order.
+QStringList stored_strokes(Database& db);
+std::vector<int> stored_distances(Database& db);

@@ -7,11 +7,6 @@ std::vector<LoggedSwim> times_to_amend(Database& db, const TimeSelection& select
     return time_rows(db, selection, TimeOrder::NewestFirst);
 }
 
-QStringList amend_list_cells(const LoggedSwim& swim) {
-    // The time list's cells and the row's key.
-    return time_list_cells(swim) << QString::number(swim.counter);
-}
-
 QString deletion_question(const QString& time, const QString& date) {
     return QStringLiteral("Are you sure you want to delete this Swim Time of ") + time +
            QLatin1Char('\n') + QStringLiteral("Logged on ") + date + QStringLiteral(" ?");

@@ -12,10 +12,6 @@ class Database;
 // is always one code (there is no choice of every course).
 std::vector<LoggedSwim> times_to_amend(Database& db, const TimeSelection& selection);
 
-// The eleven cells of a row of the delete-or-edit list: swimmer, distance,
-// stroke, date, time, improvement, pool, event, position, memo, key.
-QStringList amend_list_cells(const LoggedSwim& swim);
-
 // The confirmation asked before a swim is deleted; `time` and `date` are the
 // texts its row shows.
 QString deletion_question(const QString& time, const QString& date);

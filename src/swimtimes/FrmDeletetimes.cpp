@@ -1,203 +1,142 @@
 #include "swimtimes/FrmDeletetimes.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
+#include "common/Dates.h"
 #include "common/Events.h"
-#include "screenkit/KeyFilters.h"
+#include "common/SwimTime.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
+#include "store/ControlRow.h"
 #include "swimtimes/DeleteTimes.h"
 #include "swimtimes/OpenLogTimes.h"
-#include "swimtimes/TimeSelectionControls.h"
+#include "ui_FrmDeletetimes.h"
 
 namespace {
 
-// Sizes are kept in twips, 15 to a pixel at 96 dpi.
-constexpr int twips(int value) {
-    return value / 15;
-}
-
-constexpr int kColumns = 11;
-constexpr int kTimeColumn = 4;
-constexpr int kDateColumn = 3;
-constexpr int kKeyColumn = 10;
-constexpr int kKeyRole = Qt::UserRole;
-
-struct ListColumn {
-    const char* title;
-    int width;  // twips; 0 for the list's standard width
-    bool centred;
-};
-const ListColumn kListColumns[kColumns] = {
-    {"Swimmer", 0, false},   {"Distance", 850, true},  {"Stroke", 0, false}, {"Date", 1100, false},
-    {"Time", 1000, true},    {"Improvement", 0, true}, {"Pool", 0, false},   {"Event", 0, false},
-    {"Position", 900, true}, {"Memo", 3000, false},    {"Key", 0, false},
-};
 constexpr int kStandardWidth = 1440;  // twips
+constexpr int kKeyColumn = 10;
+
+const QList<GridColumn> kListColumns = {
+    {QStringLiteral("Swimmer"), kStandardWidth},
+    {QStringLiteral("Distance"), 850, Qt::AlignCenter},
+    {QStringLiteral("Stroke"), kStandardWidth},
+    {QStringLiteral("Date"), 1100},
+    {QStringLiteral("Time"), 1000, Qt::AlignCenter},
+    {QStringLiteral("Improvement"), kStandardWidth, Qt::AlignCenter},
+    {QStringLiteral("Pool"), kStandardWidth},
+    {QStringLiteral("Event"), kStandardWidth},
+    {QStringLiteral("Position"), 900, Qt::AlignCenter},
+    {QStringLiteral("Memo"), 3000},
+    {QStringLiteral("Key"), kStandardWidth},
+};
+
+// The time list's cells and the row's key.
+QList<RecordColumn<LoggedSwim>> listColumns() {
+    QList<RecordColumn<LoggedSwim>> columns;
+    for (int i = 0; i < kListColumns.size(); ++i) {
+        columns.append(
+            {kListColumns[i].heading, kListColumns[i].alignment, [i](const LoggedSwim& swim) {
+                 return i == kKeyColumn ? QString::number(swim.counter) : time_cell_text(swim, i);
+             }});
+    }
+    return columns;
+}
 
 const QString kReselectDelete = QStringLiteral("Please reselect the Swim that you want to Delete.");
 const QString kReselectEdit = QStringLiteral("Please reselect the Swim that you want to edit.");
 
 }  // namespace
 
-FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent) : Screen(app, parent) {
-    setObjectName(QStringLiteral("FrmDeletetimes"));
-    setWindowTitle(QStringLiteral("Delete Logged Times."));
+FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent)
+    : Screen(app, parent), m_ui(std::make_unique<Ui::FrmDeletetimes>()) {
+    m_ui->setupUi(this);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(240);
 
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("  Delete or Edit Logged Swim Times.  "), this);
-    title->setObjectName(QStringLiteral("lbltitle"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    title->setFont(titleFont);
-    layout->addWidget(title, 0, Qt::AlignHCenter);
+    EventSelection* selection = m_ui->selection;
+    selection->courseOptions()->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
+                                               QStringLiteral("optscy"));
+    selection->courseOptions()->setAccessibleName(QStringLiteral("Course Type"));
+    const struct {
+        QComboBox* list;
+        const char* caption;
+        const char* tip;
+    } lists[] = {{selection->swimmerList(), "Swimmer", "Select a swimmer."},
+                 {selection->strokeList(), "Stroke", "Select a stroke."},
+                 {selection->distanceList(), "Distance", "Select a distance."}};
+    for (const auto& entry : lists) {
+        entry.list->setAccessibleName(QString::fromLatin1(entry.caption));
+        entry.list->setToolTip(QString::fromLatin1(entry.tip));
+    }
+    selection->swimmerList()->setMinimumContentsLength(20);
 
-    auto* top = new QHBoxLayout;
-    auto* selection = new QGroupBox(QStringLiteral("Selection"), this);
-    auto* selectionLayout = new QGridLayout(selection);
-    auto makeList = [&](const char* name, const char* label, int row) {
-        auto* list = new QComboBox(selection);
-        list->setObjectName(QString::fromLatin1(name));
-        install_key_filter(list, KeyFilter::Swallow);
-        selectionLayout->addWidget(new QLabel(QString::fromLatin1(label), selection), row, 0);
-        selectionLayout->addWidget(list, row, 1);
-        return list;
-    };
-    CmbSwimmer = makeList("CmbSwimmer", "Swimmer", 0);
-    CmbSwimmer->setToolTip(QStringLiteral("Select a swimmer."));
-    CmbSwimmer->setMinimumContentsLength(20);
-    CmbStroke = makeList("CmbStroke", "Stroke", 1);
-    CmbStroke->setToolTip(QStringLiteral("Select a stroke."));
-    cmbDistance = makeList("cmbDistance", "Distance", 2);
-    cmbDistance->setToolTip(QStringLiteral("Select a distance."));
-    top->addWidget(selection);
-
-    auto* courseFrame = new QGroupBox(QStringLiteral("Course Type"), this);
-    auto* courseLayout = new QVBoxLayout(courseFrame);
-    m_courses = new QButtonGroup(this);
-    auto makeOption = [&](const char* name, const char* caption) {
-        auto* option = new QRadioButton(QString::fromLatin1(caption), courseFrame);
-        option->setObjectName(QString::fromLatin1(name));
-        courseLayout->addWidget(option);
-        m_courses->addButton(option);
-        return option;
-    };
-    optsc = makeOption("optsc", "Short -25m");
-    Optlc = makeOption("Optlc", "Long -50m");
-    optscy = makeOption("optscy", "SCY -25yds");
-    top->addWidget(courseFrame);
-
-    auto makeButton = [this](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        return button;
-    };
-    Cmdgettimes = makeButton("Cmdgettimes", "&Get Times");
-    top->addWidget(Cmdgettimes, 0, Qt::AlignBottom);
-    top->addStretch(1);
-    layout->addLayout(top);
-
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAllColumnsShowFocus(true);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setMinimumSize(twips(14000), twips(3500));
-    layout->addWidget(ListView1, 1);
-
-    Label5 = new QLabel(QStringLiteral("Select ( Click) anywhere on the row of the Swim Time you "
-                                       "want to delete or Edit."),
-                        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    layout->addWidget(Label5);
-
-    Cmdhelp = makeButton("Cmdhelp", "&Help");
-    Cmddelete = makeButton("Cmddelete", "&Delete");
-    Cmdedit = makeButton("Cmdedit", "&Edit");
-    CmdQuit = makeButton("CmdQuit", "&Back");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Cmdhelp);
-    bottom->addStretch(1);
-    bottom->addWidget(Cmddelete);
-    bottom->addWidget(Cmdedit);
-    bottom->addWidget(CmdQuit);
-    layout->addLayout(bottom);
+    m_model = new RecordTableModel(this);
+    QTableView* list = m_ui->ListView1;
+    list->setModel(m_model);
+    list->setMinimumSize(twips(13500), twips(3500));
+    m_model->setRecords<LoggedSwim>({}, listColumns());
+    apply_grid_columns(list, kListColumns);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
 
-    on(Cmdgettimes, &QPushButton::clicked, [this] { Cmdgettimes_Click(); });
-    on(Cmddelete, &QPushButton::clicked, [this] { Cmddelete_Click(); });
-    on(Cmdedit, &QPushButton::clicked, [this] { Cmdedit_Click(); });
-    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
-    on(CmdQuit, &QPushButton::clicked, [this] { close(); });
-    for (QComboBox* list : {CmbSwimmer, CmbStroke, cmbDistance}) {
-        on(list, &QComboBox::activated, [this] { set_next_step(Cmdgettimes, true); });
+    on(m_ui->Cmdgettimes, &QPushButton::clicked, [this] { Cmdgettimes_Click(); });
+    on(m_ui->Cmddelete, &QPushButton::clicked, [this] { Cmddelete_Click(); });
+    on(m_ui->Cmdedit, &QPushButton::clicked, [this] { Cmdedit_Click(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
+    for (QComboBox* combo :
+         {selection->swimmerList(), selection->strokeList(), selection->distanceList()}) {
+        on(combo, &QComboBox::activated, [this] { set_next_step(m_ui->Cmdgettimes, true); });
     }
-    for (QRadioButton* option : {optsc, Optlc, optscy}) {
-        on(option, &QRadioButton::clicked, [this] { set_next_step(Cmdgettimes, true); });
-    }
+    on(selection->courseOptions(), &CourseOptions::courseChosen,
+       [this] { set_next_step(m_ui->Cmdgettimes, true); });
+    on(list->selectionModel(), &QItemSelectionModel::selectionChanged,
+       [this] { selectionChanged(); });
+    on(m_model, &QAbstractItemModel::modelReset, [this] { selectionChanged(); });
 }
 
+FrmDeletetimes::~FrmDeletetimes() = default;
+
 bool FrmDeletetimes::load() {
-    ListView1->clear();
-    ListView1->setColumnCount(kColumns);
-    QStringList headers;
-    for (const ListColumn& column : kListColumns) headers << QString::fromLatin1(column.title);
-    ListView1->setHeaderLabels(headers);
-    for (int column = 0; column < kColumns; ++column) {
-        const ListColumn& spec = kListColumns[column];
-        ListView1->setColumnWidth(column, twips(spec.width ? spec.width : kStandardWidth));
-        if (spec.centred) ListView1->headerItem()->setTextAlignment(column, Qt::AlignCenter);
-    }
-
     setStatus(QStringLiteral("Select a Swimmer,stroke and distance to see all logged times."));
-
-    fill_event_lists(db(), CmbStroke, cmbDistance);
 
     // Only the user's own swimmers' times can be changed here; the default
     // swimmer is preselected only when it is one of them.
-    pop_swim_combo(app(), CmbSwimmer, SwimmerList::OwnSwimmers);
+    QStringList distances{kAllDistances};
+    for (int distance : stored_distances(db())) distances << QString::number(distance);
+    EventSelection* selection = m_ui->selection;
+    selection->fill(app(), QStringList{kAllStrokes} + stored_strokes(db()), distances,
+                    SwimmerList::OwnSwimmers);
+    selection->strokeList()->setCurrentIndex(0);
+    selection->distanceList()->setCurrentIndex(0);
+    const std::optional<ControlRow> control = read_control(db());
+    selection->courseOptions()->setCourse(control ? control->defaultcourse : kShortCourse);
 
-    check_normal_course(db(), m_courses);
-
-    ListView1->setEnabled(false);
-    set_next_step(Cmdgettimes, true);
+    m_model->clear();
+    m_ui->ListView1->setEnabled(false);
+    selectionChanged();
+    set_next_step(m_ui->Cmdgettimes, true);
     return true;
 }
 
 void FrmDeletetimes::Cmdgettimes_Click() {
-    ListView1->setEnabled(false);
-    if (CmbSwimmer->currentText().isEmpty() || CmbStroke->currentText().isEmpty() ||
-        cmbDistance->currentText().isEmpty()) {
+    m_ui->ListView1->setEnabled(false);
+    EventSelection* selection = m_ui->selection;
+    if (selection->swimmer().isEmpty() || selection->stroke().isEmpty() ||
+        selection->distance().isEmpty()) {
         services().messages->ok(
             QStringLiteral("To get Swim Times a swimmer, stroke and distance must be selected."));
         return;
     }
     int count = 0;
-    try {
-        count = fillList();
-    } catch (const DbError& error) {
-        show_dao_error(app(), error, QStringLiteral("Cmdgettimes_Click"));
-        return;
-    }
+    if (!guarded(QStringLiteral("Cmdgettimes_Click"), [&] { count = fillList(); })) return;
     if (count != 0) {
-        ListView1->setEnabled(true);
-        set_next_step(Cmdgettimes, false);
+        m_ui->ListView1->setEnabled(true);
+        set_next_step(m_ui->Cmdgettimes, false);
     } else {
         services().messages->ok(QStringLiteral(
             "No times were found for this selection. Please change the selections and retry."));
@@ -205,50 +144,51 @@ void FrmDeletetimes::Cmdgettimes_Click() {
 }
 
 int FrmDeletetimes::fillList() {
-    ListView1->clear();
-    TimeSelection selection;
-    selection.swimmer = CmbSwimmer->currentText();
-    if (CmbStroke->currentIndex() > 0) selection.stroke = CmbStroke->currentText();
-    if (cmbDistance->currentIndex() > 0) selection.distance = cmbDistance->currentData().toInt();
-    selection.course = chosen_course(optsc->isChecked(), Optlc->isChecked(), optscy->isChecked());
-
-    const std::vector<LoggedSwim> swims = times_to_amend(db(), selection);
-    for (const LoggedSwim& swim : swims) {
-        auto* item = new QTreeWidgetItem(ListView1, amend_list_cells(swim));
-        for (int column = 0; column < kColumns; ++column) {
-            if (kListColumns[column].centred) item->setTextAlignment(column, Qt::AlignCenter);
-        }
-        item->setData(kKeyColumn, kKeyRole, swim.counter);
+    EventSelection* selection = m_ui->selection;
+    TimeSelection chosen;
+    chosen.swimmer = selection->swimmer();
+    if (selection->strokeList()->currentIndex() > 0) chosen.stroke = selection->stroke();
+    if (selection->distanceList()->currentIndex() > 0) {
+        chosen.distance = int(leading_number(selection->distance()));
     }
+    chosen.course = selection->course();
+
+    std::vector<LoggedSwim> swims = times_to_amend(db(), chosen);
+    const int count = int(swims.size());
+    // No row stands selected: Delete and Edit wait for the user's choice.
+    m_model->setRecords<LoggedSwim>(std::move(swims), listColumns(),
+                                    [](const LoggedSwim& swim) { return QVariant(swim.counter); });
+    apply_grid_columns(m_ui->ListView1, kListColumns);
     // The set widths are where columns start: a column grows to fit its
     // heading and cells, so nothing is cut off at larger fonts.
-    for (int column = 0; column < kColumns; ++column) {
-        const ListColumn& spec = kListColumns[column];
-        const int set = twips(spec.width ? spec.width : kStandardWidth);
-        ListView1->resizeColumnToContents(column);
-        if (ListView1->columnWidth(column) < set) ListView1->setColumnWidth(column, set);
-    }
-    // As in any list view, the first row stands selected until another is clicked.
-    if (QTreeWidgetItem* first = ListView1->topLevelItem(0)) ListView1->setCurrentItem(first);
-    const int count = int(swims.size());
-    setStatus(count_text(count, selection.swimmer));
+    grow_columns_to_fit(m_ui->ListView1);
+    m_ui->ListView1->clearSelection();
+    m_ui->ListView1->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                       QItemSelectionModel::NoUpdate);
+    setStatus(count_text(count, chosen.swimmer));
     return count;
 }
 
-qint64 FrmDeletetimes::selectedKey() const {
-    const QTreeWidgetItem* item = ListView1->currentItem();
-    return item ? item->data(kKeyColumn, kKeyRole).toLongLong() : 0;
+int FrmDeletetimes::selectedRow() const {
+    const QModelIndexList rows = m_ui->ListView1->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void FrmDeletetimes::selectionChanged() {
+    const bool chosen = selectedRow() >= 0;
+    m_ui->Cmddelete->setEnabled(chosen);
+    m_ui->Cmdedit->setEnabled(chosen);
 }
 
 void FrmDeletetimes::Cmddelete_Click() {
-    const QTreeWidgetItem* item = ListView1->currentItem();
-    const qint64 key = selectedKey();
-    if (!item || key == 0) {
+    const LoggedSwim* swim = m_model->record<LoggedSwim>(selectedRow());
+    if (!swim || swim->counter == 0) {
         services().messages->ok(kReselectDelete);
         return;
     }
-    const QString question = deletion_question(item->text(kTimeColumn), item->text(kDateColumn));
-    if (!services().messages->yesNo(question, QStringLiteral("Confirm deletion."))) {
+    const qint64 key = swim->counter;
+    const QString question = deletion_question(swim->swimtime, short_date(swim->date));
+    if (!services().messages->yesNoDefaultNo(question, QStringLiteral("Confirm deletion."))) {
         services().messages->ok(QStringLiteral("Deletion has been cancelled."));
         return;
     }
@@ -267,16 +207,15 @@ void FrmDeletetimes::Cmddelete_Click() {
 }
 
 void FrmDeletetimes::Cmdedit_Click() {
-    if (!ListView1->currentItem()) {
+    const LoggedSwim* swim = m_model->record<LoggedSwim>(selectedRow());
+    if (!swim || swim->counter == 0) {
         services().messages->ok(kReselectEdit);
         return;
     }
-    const qint64 key = selectedKey();
-    if (key == 0) return;
     // The log-time screen opens on this swim and amends it. The list is fetched
     // again to show the amended values.
     LogTimeHandOver handOver;
-    handOver.editTimeKey = qint32(key);
+    handOver.editTimeKey = qint32(swim->counter);
     open_logtimes(app(), this, handOver);
     Cmdgettimes_Click();
 }

@@ -1,347 +1,246 @@
 #include "swimtimes/FrmShowtimes.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
 #include <QCursor>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "common/Events.h"
 #include "common/SwimTime.h"
 #include "screenkit/GridColumns.h"
-#include "screenkit/KeyFilters.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
-#include "swimtimes/TimeSelectionControls.h"
+#include "store/ControlRow.h"
 #include "targetsplits/OpenLogSplits.h"
 #include "targetsplits/OpenShowSplits.h"
+#include "ui_FrmShowtimes.h"
 
 namespace {
 
-constexpr int kColumns = 10;
 constexpr int kTimeColumn = 4;
 constexpr int kImprovementColumn = 5;
 
-struct ShownColumn {
-    const char* title;
-    int width;  // twips
-    bool centred;
-};
-const ShownColumn kGridColumns[kColumns] = {
-    {"Swimmer", 2000, false}, {"Distance", 800, true}, {"Stroke", 1100, false},
-    {"Date", 1100, true},     {"Time", 1200, true},    {"Improvement (secs)", 2000, true},
-    {"Pool", 2000, false},    {"Event", 2000, false},  {"Position", 1000, true},
-    {"Memo", 2500, false},
+const QList<GridColumn> kGridColumns = {
+    {QStringLiteral("Swimmer"), 2000},
+    {QStringLiteral("Distance"), 800, Qt::AlignCenter},
+    {QStringLiteral("Stroke"), 1100},
+    {QStringLiteral("Date"), 1100, Qt::AlignCenter},
+    {QStringLiteral("Time"), 1200, Qt::AlignCenter},
+    {QStringLiteral("Improvement (secs)"), 2000, Qt::AlignCenter},
+    {QStringLiteral("Pool"), 2000},
+    {QStringLiteral("Event"), 2000},
+    {QStringLiteral("Position"), 1000, Qt::AlignCenter},
+    {QStringLiteral("Memo"), 2500},
 };
 
-// Roles of the values each listed row keeps, so that nothing is read back from
-// the text it shows.
-constexpr int kSwimRole = Qt::UserRole;  // on column 0: 1 when the row is a swim
-constexpr int kCounterRole = Qt::UserRole + 1;
-constexpr int kTotalRole = Qt::UserRole + 2;
-constexpr int kDateRole = Qt::UserRole + 3;
-constexpr int kDistanceRole = Qt::UserRole + 4;
-constexpr int kStrokeRole = Qt::UserRole + 5;
-constexpr int kCourseRole = Qt::UserRole + 6;
-constexpr int kSwimmerRole = Qt::UserRole + 7;
-constexpr int kTimeTextRole = Qt::UserRole + 8;
+// The list's columns over its lines; an empty line shows empty cells. The
+// best-times view shows the position where the (hidden) improvement stands.
+QList<RecordColumn<TimeListLine>> listColumns(bool bestView) {
+    QList<RecordColumn<TimeListLine>> columns;
+    for (int i = 0; i < kGridColumns.size(); ++i) {
+        const int shown = bestView && i == kImprovementColumn ? 8 : i;
+        columns.append(
+            {kGridColumns[i].heading, kGridColumns[i].alignment, [shown](const TimeListLine& line) {
+                 return line.separator ? QString() : time_cell_text(line.swim, shown);
+             }});
+    }
+    return columns;
+}
+
+QVariant lineKey(const TimeListLine& line) {
+    return line.separator ? QVariant() : QVariant(line.swim.counter);
+}
 
 const QString kShowSplits = QStringLiteral("&Show Split Time for this event.");
 const QString kLogSplits = QStringLiteral("&Log Split Times for this swim.");
 
 }  // namespace
 
-FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent) : Screen(app, parent) {
-    setObjectName(QStringLiteral("FrmShowtimes"));
-    setWindowTitle(QStringLiteral("Show swim times."));
+FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent)
+    : Screen(app, parent), m_ui(std::make_unique<Ui::FrmShowtimes>()) {
+    m_ui->setupUi(this);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(210);
 
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("  Logged Swim Times.  "), this);
-    heading->setObjectName(QStringLiteral("lblheading"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    heading->setFont(headingFont);
-    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    EventSelection* selection = m_ui->selection;
+    selection->courseOptions()->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
+                                               QStringLiteral("optscy"));
+    selection->courseOptions()->setVertical(true);
+    selection->courseOptions()->setAccessibleName(QStringLiteral("Course Type."));
+    const struct {
+        QComboBox* list;
+        const char* caption;
+        const char* tip;
+    } lists[] = {{selection->swimmerList(), "Swimmer", "Select a swimmer."},
+                 {selection->strokeList(), "Stroke", "Select a stroke."},
+                 {selection->distanceList(), "Distance", "Select a distance."}};
+    for (const auto& entry : lists) {
+        entry.list->setAccessibleName(QString::fromLatin1(entry.caption));
+        entry.list->setToolTip(QString::fromLatin1(entry.tip));
+    }
+    selection->swimmerList()->setMinimumContentsLength(20);
+    m_ui->Cmdprint->hide();
 
-    auto* top = new QHBoxLayout;
-    auto* selections = new QGroupBox(QStringLiteral("Selections."), this);
-    auto* selectionsLayout = new QGridLayout(selections);
-    auto makeList = [&](const char* name, const char* label, const char* tip, int row) {
-        auto* list = new QComboBox(selections);
-        list->setObjectName(QString::fromLatin1(name));
-        list->setToolTip(QString::fromLatin1(tip));
-        install_key_filter(list, KeyFilter::Swallow);
-        selectionsLayout->addWidget(new QLabel(QString::fromLatin1(label), selections), row, 0);
-        selectionsLayout->addWidget(list, row, 1);
-        return list;
-    };
-    CmbSwimmer = makeList("CmbSwimmer", "Swimmer", "Select a swimmer.", 0);
-    CmbSwimmer->setMinimumContentsLength(20);
-    CmbStroke = makeList("CmbStroke", "Stroke", "Select a stroke.", 1);
-    cmbDistance = makeList("cmbDistance", "Distance", "Select a distance.", 2);
-    top->addWidget(selections);
-
-    auto* options = new QVBoxLayout;
-    auto* courseFrame = new QGroupBox(QStringLiteral("Course Type."), this);
-    auto* courseLayout = new QVBoxLayout(courseFrame);
-    m_courses = new QButtonGroup(this);
-    auto makeOption = [](QWidget* frame, QLayout* frameLayout, const char* name,
-                         const char* caption) {
-        auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
-        option->setObjectName(QString::fromLatin1(name));
-        frameLayout->addWidget(option);
-        return option;
-    };
-    optsc = makeOption(courseFrame, courseLayout, "optsc", "Short -25m");
-    Optlc = makeOption(courseFrame, courseLayout, "Optlc", "Long -50m");
-    optscy = makeOption(courseFrame, courseLayout, "optscy", "SCY -25yds");
-    for (QRadioButton* option : {optsc, Optlc, optscy}) m_courses->addButton(option);
-    options->addWidget(courseFrame);
-    auto* sortFrame = new QGroupBox(QStringLiteral("Sorting order."), this);
-    auto* sortLayout = new QVBoxLayout(sortFrame);
-    Optsortbytime = makeOption(sortFrame, sortLayout, "Optsortbytime",
-                               "Show in order of time (best time first)");
-    optorderbydate = makeOption(sortFrame, sortLayout, "optorderbydate",
-                                "Show in order of swim date (most recent first)");
-    options->addWidget(sortFrame);
-    top->addLayout(options);
-    top->addStretch(1);
-    layout->addLayout(top);
-
-    auto makeButton = [this](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAutoDefault(false);
-        return button;
-    };
-    cmdshowtimes = makeButton("cmdshowtimes", "&Show Selected Times");
-    Cmdjustpbs = makeButton("Cmdjustpbs", "Show &Best times only");
-    auto* fillButtons = new QHBoxLayout;
-    fillButtons->addWidget(cmdshowtimes);
-    fillButtons->addWidget(Cmdjustpbs);
-    fillButtons->addStretch(1);
-    layout->addLayout(fillButtons);
-
-    MSFlexGrid1 = new QTableWidget(1, kColumns, this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setToolTip(
-        QStringLiteral("Click on a row for the option to see the split history of that "
-                       "stroke/distance or Log splits for that swim."));
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->horizontalHeader()->setMinimumHeight(twips(500));
-    MSFlexGrid1->setMinimumSize(twips(15000), twips(4000));
-    layout->addWidget(MSFlexGrid1, 1);
-
-    Cmdprint = makeButton("Cmdprint", "&Print Best Times");
-    Cmdprint->hide();
-    Cmdprint->setEnabled(false);
-    Cmdhelp = makeButton("Cmdhelp", "&Help");
-    CmdQuit = makeButton("CmdQuit", "&Back");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Cmdhelp);
-    bottom->addStretch(1);
-    bottom->addWidget(Cmdprint);
-    bottom->addWidget(CmdQuit);
-    layout->addLayout(bottom);
+    m_model = new RecordTableModel(this);
+    m_ui->MSFlexGrid1->setModel(m_model);
+    m_ui->MSFlexGrid1->horizontalHeader()->setMinimumHeight(twips(500));
+    m_ui->MSFlexGrid1->setMinimumSize(twips(14000), twips(4000));
+    m_ui->MSFlexGrid1->installEventFilter(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
+    lay_out_time_grid(false);
 
-    lay_out_time_grid();
-
-    on(cmdshowtimes, &QPushButton::clicked, [this] { fill_time_list(); });
-    on(Cmdjustpbs, &QPushButton::clicked, [this] {
-        clearGrid();
-        lay_out_time_grid();
-        MSFlexGrid1->setColumnHidden(kImprovementColumn, true);
-        just_pbs();
-    });
-    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
-    on(CmdQuit, &QPushButton::clicked, [this] { close(); });
-    for (QComboBox* list : {CmbSwimmer, CmbStroke, cmbDistance}) {
+    on(m_ui->cmdshowtimes, &QPushButton::clicked, [this] { fill_time_list(); });
+    on(m_ui->Cmdjustpbs, &QPushButton::clicked, [this] { just_pbs(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
+    for (QComboBox* list :
+         {selection->swimmerList(), selection->strokeList(), selection->distanceList()}) {
         on(list, &QComboBox::activated, [this] { selectionChanged(); });
     }
-    for (QRadioButton* option : {optsc, Optlc, optscy, Optsortbytime, optorderbydate}) {
+    on(selection->courseOptions(), &CourseOptions::courseChosen, [this] { selectionChanged(); });
+    for (QRadioButton* option : {m_ui->Optsortbytime, m_ui->optorderbydate}) {
         on(option, &QRadioButton::clicked, [this] { selectionChanged(); });
     }
-    on(MSFlexGrid1, &QTableWidget::cellClicked, [this](int row, int) { gridClicked(row); });
+    on(m_ui->MSFlexGrid1, &QTableView::clicked,
+       [this](const QModelIndex& index) { gridClicked(index.row()); });
 }
+
+FrmShowtimes::~FrmShowtimes() = default;
 
 bool FrmShowtimes::load() {
     ProgramState& s = state();
     s.row_counter = 0;
     setStatus(QStringLiteral("Use this screen to show your recorded times"));
 
-    fill_event_lists(db(), CmbStroke, cmbDistance);
-
     // The time list shows anyone's times: every swimmer is listed.
-    pop_swim_combo(app(), CmbSwimmer, SwimmerList::EverySwimmer);
+    QStringList distances{kAllDistances};
+    for (int distance : stored_distances(db())) distances << QString::number(distance);
+    EventSelection* selection = m_ui->selection;
+    selection->fill(app(), QStringList{kAllStrokes} + stored_strokes(db()), distances,
+                    SwimmerList::EverySwimmer);
+    selection->strokeList()->setCurrentIndex(0);
+    selection->distanceList()->setCurrentIndex(0);
 
-    check_normal_course(db(), m_courses);
+    // The course the settings call normal; short course without settings.
+    const std::optional<ControlRow> control = read_control(db());
+    selection->courseOptions()->setCourse(control ? control->defaultcourse : kShortCourse);
 
-    Optsortbytime->setChecked(true);
-    lay_out_time_grid();
-    set_next_step(cmdshowtimes, true);
+    m_ui->Optsortbytime->setChecked(true);
+    showLines({}, false);
+    set_next_step(m_ui->cmdshowtimes, true);
 
     // An event handed over by an earlier screen is listed at once.
     if (!s.current_distance.isEmpty() && !s.current_swimmer.isEmpty() &&
         !s.current_stroke.isEmpty()) {
-        const int swimmer = CmbSwimmer->findText(s.current_swimmer, Qt::MatchFixedString);
-        const int distance = cmbDistance->findData(int(leading_number(s.current_distance)));
-        const int stroke = CmbStroke->findText(s.current_stroke, Qt::MatchFixedString);
-        if (swimmer >= 0 && distance >= 0 && stroke > 0) {
-            CmbSwimmer->setCurrentIndex(swimmer);
-            cmbDistance->setCurrentIndex(distance);
-            CmbStroke->setCurrentIndex(stroke);
+        const int swimmer =
+            selection->swimmerList()->findText(s.current_swimmer, Qt::MatchFixedString);
+        const int distance = selection->distanceList()->findText(
+            QString::number(leading_number(s.current_distance)));
+        const int stroke =
+            selection->strokeList()->findText(s.current_stroke, Qt::MatchFixedString);
+        if (swimmer >= 0 && distance > 0 && stroke > 0) {
+            selection->swimmerList()->setCurrentIndex(swimmer);
+            selection->distanceList()->setCurrentIndex(distance);
+            selection->strokeList()->setCurrentIndex(stroke);
             fill_time_list();
         }
     }
     return true;
 }
 
-void FrmShowtimes::lay_out_time_grid() {
-    for (int column = 0; column < kColumns; ++column) {
-        const ShownColumn& spec = kGridColumns[column];
-        auto* header = new QTableWidgetItem(QString::fromLatin1(spec.title));
-        header->setTextAlignment(spec.centred ? Qt::AlignCenter
-                                              : (Qt::AlignLeft | Qt::AlignVCenter));
-        MSFlexGrid1->setHorizontalHeaderItem(column, header);
-        MSFlexGrid1->setColumnWidth(column, twips(spec.width));
-        MSFlexGrid1->setColumnHidden(column, false);
+void FrmShowtimes::lay_out_time_grid(bool bestView) {
+    QTableView* grid = m_ui->MSFlexGrid1;
+    apply_grid_columns(grid, kGridColumns);
+    grid->setColumnHidden(kImprovementColumn, bestView);
+    if (bestView) {
+        m_model->setHeading(kTimeColumn, QStringLiteral("Best Times"), true);
+        grid->setColumnWidth(kTimeColumn, twips(1800));
     }
 }
 
 QString FrmShowtimes::courseCode() const {
-    return chosen_course(optsc->isChecked(), Optlc->isChecked(), optscy->isChecked());
+    return m_ui->selection->course();
 }
 
-void FrmShowtimes::clearGrid() {
-    // Everything below the empty row under the header goes, whatever another
-    // screen did to the shared row counter meanwhile.
-    MSFlexGrid1->setRowCount(1);
-    MSFlexGrid1->clearSelection();
-}
-
-void FrmShowtimes::appendLines(const std::vector<TimeListLine>& lines, bool bestView) {
-    ProgramState& s = state();
-    for (const TimeListLine& line : lines) {
-        const int row = MSFlexGrid1->rowCount();
-        MSFlexGrid1->insertRow(row);
-        ++s.row_counter;
-        if (line.separator) continue;
-        const LoggedSwim& swim = line.swim;
-        const QStringList cells = bestView ? best_time_cells(swim) : time_list_cells(swim);
-        for (int column = 0; column < kColumns; ++column) {
-            auto* item = new QTableWidgetItem(cells.value(column));
-            if (kGridColumns[column].centred || column == kImprovementColumn) {
-                item->setTextAlignment(Qt::AlignCenter);
-            }
-            MSFlexGrid1->setItem(row, column, item);
-        }
-        QTableWidgetItem* first = MSFlexGrid1->item(row, 0);
-        first->setData(kSwimRole, true);
-        first->setData(kCounterRole, swim.counter);
-        first->setData(kTotalRole, swim.total);
-        first->setData(kDateRole, swim.date);
-        first->setData(kDistanceRole, swim.distance);
-        first->setData(kStrokeRole, swim.stroke);
-        first->setData(kCourseRole, swim.course);
-        first->setData(kSwimmerRole, swim.fullname);
-        first->setData(kTimeTextRole, swim.swimtime);
-    }
+void FrmShowtimes::showLines(std::vector<TimeListLine> lines, bool bestView) {
+    // The first row is the empty one under the header.
+    lines.insert(lines.begin(), TimeListLine{true, {}});
+    state().row_counter = qint32(lines.size() - 1);
+    m_model->setRecords<TimeListLine>(std::move(lines), listColumns(bestView), lineKey);
+    lay_out_time_grid(bestView);
     // The set widths are where columns start: a column grows to fit its
     // heading and cells, so nothing is cut off at larger fonts.
-    for (int column = 0; column < kColumns; ++column) {
-        if (MSFlexGrid1->isColumnHidden(column)) continue;
-        const int set = MSFlexGrid1->columnWidth(column);
-        MSFlexGrid1->resizeColumnToContents(column);
-        if (MSFlexGrid1->columnWidth(column) < set) MSFlexGrid1->setColumnWidth(column, set);
-    }
+    grow_columns_to_fit(m_ui->MSFlexGrid1);
 }
 
 void FrmShowtimes::fill_time_list() {
-    clearGrid();
-    lay_out_time_grid();
     ProgramState& s = state();
-
-    TimeSelection selection;
-    selection.swimmer = CmbSwimmer->currentText();
-    if (CmbStroke->currentIndex() > 0) selection.stroke = CmbStroke->currentText();
-    if (cmbDistance->currentIndex() > 0) selection.distance = cmbDistance->currentData().toInt();
-    selection.course = courseCode();
-    const TimeOrder order = Optsortbytime->isChecked() ? TimeOrder::ByTime : TimeOrder::ByDate;
-
-    s.row_counter = 0;
-    s.found_counter = 0;
-    try {
-        const std::vector<LoggedSwim> swims = time_rows(db(), selection, order);
-        appendLines(time_list_lines(swims), false);
-        s.found_counter = qint32(swims.size());
-    } catch (const DbError& error) {
-        show_dao_error(app(), error, QStringLiteral("fill_time_list"));
+    EventSelection* selection = m_ui->selection;
+    TimeSelection chosen;
+    chosen.swimmer = selection->swimmer();
+    if (selection->strokeList()->currentIndex() > 0) chosen.stroke = selection->stroke();
+    if (selection->distanceList()->currentIndex() > 0) {
+        chosen.distance = int(leading_number(selection->distance()));
     }
-    setStatus(count_text(s.found_counter, selection.swimmer));
-    set_next_step(cmdshowtimes, false);
+    chosen.course = courseCode();
+    const TimeOrder order =
+        m_ui->Optsortbytime->isChecked() ? TimeOrder::ByTime : TimeOrder::ByDate;
+
+    s.found_counter = 0;
+    std::vector<LoggedSwim> swims;
+    guarded(QStringLiteral("fill_time_list"), [&] { swims = time_rows(db(), chosen, order); });
+    s.found_counter = qint32(swims.size());
+    showLines(time_list_lines(swims), false);
+    setStatus(count_text(s.found_counter, chosen.swimmer));
+    set_next_step(m_ui->cmdshowtimes, false);
 }
 
 void FrmShowtimes::just_pbs() {
     ProgramState& s = state();
-    s.row_counter = 0;
     s.found_counter = 0;
-    auto* header = new QTableWidgetItem(QStringLiteral("Best Times"));
-    header->setTextAlignment(Qt::AlignCenter);
-    header->setBackground(QColor(0, 255, 0));
-    QFont bold = header->font();
-    bold.setBold(true);
-    header->setFont(bold);
-    MSFlexGrid1->setHorizontalHeaderItem(kTimeColumn, header);
-    MSFlexGrid1->setColumnWidth(kTimeColumn, twips(1800));
-    try {
-        appendLines(best_time_lines(app(), CmbSwimmer->currentText(), courseCode()), true);
-    } catch (const DbError& error) {
-        show_dao_error(app(), error, QStringLiteral("just_pbs"));
-    }
+    std::vector<TimeListLine> lines;
+    guarded(QStringLiteral("just_pbs"),
+            [&] { lines = best_time_lines(app(), m_ui->selection->swimmer(), courseCode()); });
+    showLines(std::move(lines), true);
 }
 
 void FrmShowtimes::selectionChanged() {
-    set_next_step(cmdshowtimes, true);
+    set_next_step(m_ui->cmdshowtimes, true);
 }
 
 std::optional<LoggedSwim> FrmShowtimes::swimAt(int row) const {
-    const QTableWidgetItem* first = MSFlexGrid1->item(row, 0);
-    if (!first || !first->data(kSwimRole).toBool()) return std::nullopt;
-    LoggedSwim swim;
-    swim.counter = first->data(kCounterRole).toLongLong();
-    swim.total = first->data(kTotalRole).toLongLong();
-    swim.date = first->data(kDateRole).toDate();
-    swim.distance = first->data(kDistanceRole).toInt();
-    swim.stroke = first->data(kStrokeRole).toString();
-    swim.course = first->data(kCourseRole).toString();
-    swim.fullname = first->data(kSwimmerRole).toString();
-    swim.swimtime = first->data(kTimeTextRole).toString();
-    return swim;
+    const TimeListLine* line = m_model->record<TimeListLine>(row);
+    if (!line || line->separator) return std::nullopt;
+    return line->swim;
+}
+
+bool FrmShowtimes::eventFilter(QObject* watched, QEvent* event) {
+    // Return on a row offers its menu, as a click does.
+    if (watched == m_ui->MSFlexGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = m_ui->MSFlexGrid1->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            guarded(QStringLiteral("MSFlexGrid1_KeyPress"), [&] { gridClicked(current.row()); });
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void FrmShowtimes::gridClicked(int row) {
     ProgramState& s = state();
     const QString course = courseCode();
     if (!course.isEmpty()) s.current_course = course;
-    MSFlexGrid1->setCurrentCell(row, 1);
+    QTableView* grid = m_ui->MSFlexGrid1;
+    grid->setCurrentIndex(m_model->index(row, 1));
     const std::optional<LoggedSwim> swim = swimAt(row);
     s.current_distance = swim ? QString::number(swim->distance) : QString();
 
-    const int chosen = services().popups->popup({kShowSplits, kLogSplits}, QCursor::pos());
+    const QPoint where =
+        grid->viewport()->mapToGlobal(grid->visualRect(grid->currentIndex()).center());
+    const int chosen = services().popups->popup({kShowSplits, kLogSplits},
+                                                grid->underMouse() ? QCursor::pos() : where);
     if (chosen == 0) showSplits(row);
     if (chosen == 1) logSplits(row);
 }
@@ -358,8 +257,9 @@ void FrmShowtimes::showSplits(int row) {
     }
     // The split display may choose another swimmer; this list follows it.
     const QString swimmer = open_showsplits(app(), this, {swim->fullname, stroke, distance});
-    const int index = CmbSwimmer->findText(swimmer, Qt::MatchFixedString);
-    if (index >= 0) CmbSwimmer->setCurrentIndex(index);
+    QComboBox* swimmers = m_ui->selection->swimmerList();
+    const int index = swimmers->findText(swimmer, Qt::MatchFixedString);
+    if (index >= 0) swimmers->setCurrentIndex(index);
 }
 
 void FrmShowtimes::logSplits(int row) {
@@ -372,7 +272,7 @@ void FrmShowtimes::logSplits(int row) {
     // and course, even when the selections were changed after the list was
     // filled. An empty row hands over nothing and is refused below.
     const std::optional<LoggedSwim> swim = swimAt(row);
-    s.current_swimmer = swim ? swim->fullname : CmbSwimmer->currentText();
+    s.current_swimmer = swim ? swim->fullname : m_ui->selection->swimmer();
     s.current_distance = swim ? QString::number(swim->distance) : QString();
     s.current_stroke = swim ? swim->stroke : QString();
     if (swim) s.current_course = swim->course;

@@ -1,54 +1,42 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "screenkit/Screen.h"
 #include "swimtimes/TimeList.h"
 
-class QButtonGroup;
-class QComboBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
+class RecordTableModel;
+namespace Ui {
+class FrmShowtimes;
+}
 
 // The time list: one swimmer's logged swims on one course, by time or by date,
-// or the swimmer's best time of each standard event. A click on a row offers to
-// log the splits of that swim.
+// or the swimmer's best time of each standard event. A click on a row (or
+// Return on it) offers to log the splits of that swim.
 class FrmShowtimes : public Screen {
     Q_OBJECT
 public:
     explicit FrmShowtimes(AppContext& app, QWidget* parent = nullptr);
+    ~FrmShowtimes() override;
 
     bool load() override;
 
     // Fills the best-times view for the swimmer and course the screen shows.
     void just_pbs();
 
-    // The swim of a grid row (none for an empty row).
+    // The swim of a listed row (none for an empty row).
     std::optional<LoggedSwim> swimAt(int row) const;
 
-    QComboBox* CmbSwimmer = nullptr;
-    QComboBox* CmbStroke = nullptr;
-    QComboBox* cmbDistance = nullptr;
-    QRadioButton* optsc = nullptr;
-    QRadioButton* Optlc = nullptr;
-    QRadioButton* optscy = nullptr;
-    QRadioButton* Optsortbytime = nullptr;
-    QRadioButton* optorderbydate = nullptr;
-    QPushButton* cmdshowtimes = nullptr;
-    QTableWidget* MSFlexGrid1 = nullptr;
-    QPushButton* Cmdjustpbs = nullptr;
-    QPushButton* Cmdprint = nullptr;
-    QPushButton* Cmdhelp = nullptr;
-    QPushButton* CmdQuit = nullptr;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void lay_out_time_grid();
+    void lay_out_time_grid(bool bestView);
+    void showLines(std::vector<TimeListLine> lines, bool bestView);
     void fill_time_list();
-    void clearGrid();
-    void appendLines(const std::vector<TimeListLine>& lines, bool bestView);
     QString courseCode() const;
     void selectionChanged();
     void gridClicked(int row);
@@ -56,6 +44,7 @@ private:
     void logSplits(int row);
     void setStatus(const QString& text);
 
-    QButtonGroup* m_courses = nullptr;
+    std::unique_ptr<Ui::FrmShowtimes> m_ui;
+    RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
 };

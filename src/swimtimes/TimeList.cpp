@@ -15,27 +15,6 @@ QString improvement_text(const std::optional<double>& improvement) {
     return improvement ? format_two_decimals(*improvement) : QString();
 }
 
-QStringList stored_strokes(Database& db) {
-    Statement query = db.prepare(QStringLiteral("SELECT stroke FROM strokes ORDER BY rowid"));
-    QStringList strokes;
-    while (query.next()) strokes << query.text("stroke");
-    return strokes;
-}
-
-std::vector<int> stored_distances(Database& db) {
-    Statement query = db.prepare(QStringLiteral("SELECT distance FROM distances ORDER BY rowid"));
-    std::vector<int> distances;
-    while (query.next()) distances.push_back(int(query.integer("distance")));
-    return distances;
-}
-
-QString chosen_course(bool shortCourse, bool longCourse, bool shortYards) {
-    if (shortYards) return kShortCourseYards;
-    if (longCourse) return kLongCourse;
-    if (shortCourse) return kShortCourse;
-    return QString();
-}
-
 std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims) {
     std::vector<TimeListLine> lines;
     const LoggedSwim* previous = nullptr;
@@ -79,17 +58,39 @@ std::vector<TimeListLine> best_time_lines(AppContext& app, const QString& swimme
     return lines;
 }
 
+QString time_cell_text(const LoggedSwim& swim, int column) {
+    switch (column) {
+        case 0:
+            return swim.fullname;
+        case 1:
+            return QString::number(swim.distance);
+        case 2:
+            return swim.stroke;
+        case 3:
+            return short_date(swim.date);
+        case 4:
+            return swim.swimtime;
+        case 5:
+            return improvement_text(swim.improvement);
+        case 6:
+            return swim.pool;
+        case 7:
+            return swim.event;
+        case 8:
+            return position_text(swim.position);
+        case 9:
+            return swim.memo;
+        default:
+            return QString();
+    }
+}
+
 QStringList time_list_cells(const LoggedSwim& swim) {
-    return {swim.fullname,
-            QString::number(swim.distance),
-            swim.stroke,
-            short_date(swim.date),
-            swim.swimtime,
-            improvement_text(swim.improvement),
-            swim.pool,
-            swim.event,
-            position_text(swim.position),
-            swim.memo};
+    QStringList cells;
+    for (int column = 0; column < kTimeListColumns; ++column) {
+        cells << time_cell_text(swim, column);
+    }
+    return cells;
 }
 
 QStringList best_time_cells(const LoggedSwim& swim) {

@@ -19,16 +19,10 @@ using LoggedSwim = TimeRow;
 QString improvement_text(const std::optional<double>& improvement);
 QString position_text(const std::optional<int>& position);
 
-// The list entries of the stroke and distance lists: "All strokes" then the
-// stored strokes, "All distances" then the stored distances, in stored order.
+// The first entries of the stroke and distance lists, before the stored
+// strokes and distances (stored_strokes, stored_distances).
 inline const QString kAllStrokes = QStringLiteral("All strokes");
 inline const QString kAllDistances = QStringLiteral("All distances");
-QStringList stored_strokes(Database& db);
-std::vector<int> stored_distances(Database& db);
-
-// The course code of the chosen course option: yards over long over short,
-// empty when none is chosen.
-QString chosen_course(bool shortCourse, bool longCourse, bool shortYards);
 
 // One row of the time-list grid: a swim, or the empty row that separates two
 // events.
@@ -46,6 +40,10 @@ std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims);
 // (also a stroke with no time at all). An event without a time has no row.
 std::vector<TimeListLine> best_time_lines(AppContext& app, const QString& swimmer,
                                           const QString& course);
+
+// The text of one cell of a time-list row (columns as time_list_cells).
+constexpr int kTimeListColumns = 10;
+QString time_cell_text(const LoggedSwim& swim, int column);
 
 // The ten cells of a time-list row: swimmer, distance, stroke, date, time,
 // improvement, pool, event, position, memo.

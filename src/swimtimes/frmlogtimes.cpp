@@ -2,16 +2,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "common/Dates.h"
 #include "common/Events.h"
@@ -22,11 +18,11 @@
 #include "store/RecordQueries.h"
 #include "swimtimes/TimeList.h"
 #include "targetsplits/OpenLogSplits.h"
+#include "ui_frmlogtimes.h"
 
 namespace {
 
 constexpr int kPoolLength = 30;
-constexpr int kEventLength = 29;
 constexpr int kMemoLength = 49;
 
 const QString kCreateMode = QStringLiteral(" Create Mode ");
@@ -48,207 +44,69 @@ void limitLength(QPlainTextEdit* box, int length) {
 
 }  // namespace
 
-frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent) : Screen(app, parent) {
-    setObjectName(QStringLiteral("frmlogtimes"));
-    setWindowTitle(QStringLiteral("Log Swim Times."));
+frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent)
+    : Screen(app, parent), m_ui(std::make_unique<Ui::frmlogtimes>()) {
+    m_ui->setupUi(this);
     setHelpContext(200);
-    buildControls();
-}
 
-void frmlogtimes::buildControls() {
-    auto* layout = new QVBoxLayout(this);
+    m_ui->selection->courseOptions()->setObjectNames(
+        QStringLiteral("optsc"), QStringLiteral("Optlc"), QStringLiteral("optscy"));
+    m_ui->selection->courseOptions()->setAccessibleName(QStringLiteral("Course type"));
+    m_ui->timeEntry->setMessageSink([this](const QString& text) { services().messages->ok(text); });
 
-    auto* titleRow = new QHBoxLayout;
-    auto* title = named(new QLabel(QStringLiteral("  Log Swim Times.  "), this), "Label1");
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    lblmode = named(new QLabel(kCreateMode, this), "lblmode");
-    lblmode->setFrameShape(QFrame::Panel);
-    titleRow->addWidget(title);
-    titleRow->addWidget(lblmode);
-    titleRow->addStretch(1);
-    layout->addLayout(titleRow);
+    m_ui->Cmbpool->lineEdit()->setMaxLength(kPoolLength);
+    install_key_filter(m_ui->Cmbpool->lineEdit(), KeyFilter::Comma);
+    m_ui->Cmbpool->lineEdit()->installEventFilter(this);
+    install_key_filter(m_ui->Txtevent, KeyFilter::Comma);
+    m_ui->Txtmemo->setMaximumHeight(m_ui->Txtmemo->fontMetrics().lineSpacing() * 4);
+    install_key_filter(m_ui->Txtmemo, KeyFilter::Comma);
+    limitLength(m_ui->Txtmemo, kMemoLength);
+    Options = {m_ui->Option1, m_ui->Option2, m_ui->Option3, m_ui->Option4,
+               m_ui->Option5, m_ui->Option6, m_ui->Option7, m_ui->Option8};
 
-    auto* columns = new QHBoxLayout;
-    layout->addLayout(columns);
-
-    // Required information: the swim itself.
-    auto* required = named(new QGroupBox(QStringLiteral("Required Information."), this), "Frame1");
-    auto* requiredGrid = new QGridLayout(required);
-    CmbSwimmer = named(new QComboBox(required), "CmbSwimmer");
-    CmbSwimmer->setPlaceholderText(QStringLiteral("Swimmer"));
-    CmbStroke = named(new QComboBox(required), "CmbStroke");
-    CmbStroke->setPlaceholderText(QStringLiteral("Stroke"));
-    install_key_filter(CmbStroke, KeyFilter::Swallow);
-    cmbDistance = named(new QComboBox(required), "cmbDistance");
-    cmbDistance->setPlaceholderText(QStringLiteral("Distance"));
-    install_key_filter(cmbDistance, KeyFilter::Swallow);
-    requiredGrid->addWidget(new QLabel(QStringLiteral("Swimmer"), required), 0, 0);
-    requiredGrid->addWidget(CmbSwimmer, 0, 1, 1, 2);
-    requiredGrid->addWidget(new QLabel(QStringLiteral("Stroke"), required), 1, 0);
-    requiredGrid->addWidget(CmbStroke, 1, 1, 1, 2);
-    requiredGrid->addWidget(new QLabel(QStringLiteral("Distance"), required), 2, 0);
-    requiredGrid->addWidget(cmbDistance, 2, 1, 1, 2);
-
-    auto* course = named(new QGroupBox(QStringLiteral("Course type"), required), "Framecourse");
-    auto* courseRow = new QHBoxLayout(course);
-    optsc = named(new QRadioButton(QStringLiteral("Short -25m"), course), "optsc");
-    Optlc = named(new QRadioButton(QStringLiteral("Long -50m"), course), "Optlc");
-    optscy = named(new QRadioButton(QStringLiteral("SCY -25yds"), course), "optscy");
-    courseRow->addWidget(optsc);
-    courseRow->addWidget(Optlc);
-    courseRow->addWidget(optscy);
-    requiredGrid->addWidget(course, 3, 0, 1, 3);
-
-    DTPickerlogtimes = named(new QDateEdit(required), "DTPickerlogtimes");
-    DTPickerlogtimes->setCalendarPopup(true);
-    requiredGrid->addWidget(new QLabel(QStringLiteral("Swim Date"), required), 4, 0);
-    requiredGrid->addWidget(DTPickerlogtimes, 4, 1, 1, 2);
-
-    requiredGrid->addWidget(
-        new QLabel(QStringLiteral("Minutes     :    Seconds   .  Hundredths"), required), 5, 0, 1,
-        3);
-    auto* timeRow = new QHBoxLayout;
-    txtminutes = make_time_box(required, "txtminutes", QStringLiteral("Minutes"), QString());
-    Txtseconds =
-        make_time_box(required, "Txtseconds", QStringLiteral("Seconds"), QStringLiteral(" "));
-    Txthundreds =
-        make_time_box(required, "Txthundreds", QStringLiteral("Hundredths "), QStringLiteral(" "));
-    timeRow->addWidget(txtminutes);
-    timeRow->addWidget(new QLabel(QStringLiteral(":"), required));
-    timeRow->addWidget(Txtseconds);
-    timeRow->addWidget(new QLabel(QStringLiteral("."), required));
-    timeRow->addWidget(Txthundreds);
-    timeRow->addStretch(1);
-    requiredGrid->addLayout(timeRow, 6, 0, 1, 3);
-    columns->addWidget(required, 1);
-
-    auto* right = new QVBoxLayout;
-    columns->addLayout(right, 1);
-
-    // Optional information: where, which event, the place gained, a memo.
-    auto* optional = named(new QGroupBox(QStringLiteral("Optional Information."), this), "Frame2");
-    auto* optionalGrid = new QGridLayout(optional);
-    Cmbpool = named(new QComboBox(optional), "Cmbpool");
-    Cmbpool->setEditable(true);
-    Cmbpool->setInsertPolicy(QComboBox::NoInsert);
-    Cmbpool->lineEdit()->setMaxLength(kPoolLength);
-    install_key_filter(Cmbpool->lineEdit(), KeyFilter::Comma);
-    Cmbpool->lineEdit()->installEventFilter(this);
-    Cmddeletepool =
-        named(new QPushButton(QStringLiteral("Delete Pool"), optional), "Cmddeletepool");
-    optionalGrid->addWidget(new QLabel(QStringLiteral("Pool"), optional), 0, 0);
-    optionalGrid->addWidget(Cmbpool, 0, 1);
-    optionalGrid->addWidget(Cmddeletepool, 0, 2);
-
-    Txtevent = named(new QLineEdit(optional), "Txtevent");
-    Txtevent->setMaxLength(kEventLength);
-    Txtevent->setToolTip(QStringLiteral("Enter the event name"));
-    install_key_filter(Txtevent, KeyFilter::Comma);
-    CmdClearEvent = named(new QPushButton(QStringLiteral("Clear"), optional), "CmdClearEvent");
-    optionalGrid->addWidget(new QLabel(QStringLiteral("Event"), optional), 1, 0);
-    optionalGrid->addWidget(Txtevent, 1, 1);
-    optionalGrid->addWidget(CmdClearEvent, 1, 2);
-
-    auto* position = named(new QGroupBox(QStringLiteral("Position"), optional), "Frameposition");
-    auto* positionGrid = new QGridLayout(position);
-    static const char* const placeNames[] = {"Option1", "Option2", "Option3", "Option4",
-                                             "Option5", "Option6", "Option7", "Option8"};
-    static const char* const placeCaptions[] = {"1st", "2nd", "3rd", "4th",
-                                                "5th", "6th", "7th", "8th"};
-    for (int i = 0; i < 8; ++i) {
-        Options[i] =
-            named(new QRadioButton(QString::fromLatin1(placeCaptions[i]), position), placeNames[i]);
-        positionGrid->addWidget(Options[i], i / 4, i % 4);
-    }
-    optionalGrid->addWidget(position, 2, 0, 1, 3);
-
-    Txtmemo = named(new QPlainTextEdit(optional), "Txtmemo");
-    Txtmemo->setTabChangesFocus(true);
-    Txtmemo->setMaximumHeight(Txtmemo->fontMetrics().lineSpacing() * 4);
-    install_key_filter(Txtmemo, KeyFilter::Comma);
-    limitLength(Txtmemo, kMemoLength);
-    CmdClearMemo = named(new QPushButton(QStringLiteral("Clear"), optional), "CmdClearMemo");
-    optionalGrid->addWidget(new QLabel(QStringLiteral("Memo"), optional), 3, 0);
-    optionalGrid->addWidget(Txtmemo, 3, 1);
-    optionalGrid->addWidget(CmdClearMemo, 3, 2);
-    right->addWidget(optional);
-
-    // Existing information: the target and the best time of the chosen event.
-    auto* existing = named(new QGroupBox(QStringLiteral("Existing Information."), this), "Frame3");
-    auto* existingGrid = new QGridLayout(existing);
-    lbltargettime = named(new QLabel(existing), "lbltargettime");
-    lbltargetdate = named(new QLabel(existing), "lbltargetdate");
-    Lbltargdescription = named(new QLabel(existing), "Lbltargdescription");
-    lblpb = named(new QLabel(existing), "lblpb");
-    Lbpbdate = named(new QLabel(existing), "Lbpbdate");
-    lblevent = named(new QLabel(existing), "lblevent");
-    for (QLabel* label :
-         {lbltargettime, lbltargetdate, Lbltargdescription, lblpb, Lbpbdate, lblevent}) {
-        label->setTextFormat(Qt::PlainText);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-    }
-    existingGrid->addWidget(new QLabel(QStringLiteral("Target time:"), existing), 0, 0);
-    existingGrid->addWidget(lbltargettime, 0, 1);
-    existingGrid->addWidget(lbltargetdate, 0, 2);
-    existingGrid->addWidget(Lbltargdescription, 0, 3);
-    existingGrid->addWidget(new QLabel(QStringLiteral("Best time:"), existing), 1, 0);
-    existingGrid->addWidget(lblpb, 1, 1);
-    existingGrid->addWidget(Lbpbdate, 1, 2);
-    existingGrid->addWidget(lblevent, 1, 3);
-    const int timeWidth = lblpb->fontMetrics().horizontalAdvance(QStringLiteral("00:00.00  "));
-    const int dateWidth = lblpb->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000  "));
-    for (QLabel* label : {lbltargettime, lblpb}) label->setMinimumWidth(timeWidth);
-    for (QLabel* label : {lbltargetdate, Lbpbdate}) label->setMinimumWidth(dateWidth);
-    existingGrid->setColumnStretch(3, 1);
-    right->addStretch(1);
-    layout->addWidget(existing);
-
-    auto* buttons = new QHBoxLayout;
-    Cmdhelp = named(new QPushButton(QStringLiteral("&Help"), this), "Cmdhelp");
-    Cmdhelp->setToolTip(QStringLiteral("Click for help on this screen."));
-    cmdupdate = named(new QPushButton(QStringLiteral("&Save"), this), "cmdupdate");
-    CmdQuit = named(new QPushButton(QStringLiteral("&Back"), this), "CmdQuit");
-    for (QPushButton* button : {Cmdhelp, cmdupdate, CmdQuit}) button->setAutoDefault(false);
-    buttons->addWidget(Cmdhelp);
-    buttons->addStretch(1);
-    buttons->addWidget(cmdupdate);
-    buttons->addWidget(CmdQuit);
-    layout->addLayout(buttons);
+    const QFontMetrics metrics = m_ui->lblpb->fontMetrics();
+    const int timeWidth = metrics.horizontalAdvance(QStringLiteral("00:00.00  "));
+    const int dateWidth = metrics.horizontalAdvance(QStringLiteral("00/00/0000  "));
+    for (QLabel* label : {m_ui->lbltargettime, m_ui->lblpb}) label->setMinimumWidth(timeWidth);
+    for (QLabel* label : {m_ui->lbltargetdate, m_ui->Lbpbdate}) label->setMinimumWidth(dateWidth);
+    m_ui->existingGrid->setColumnStretch(3, 1);
+    // The value labels are named by their captions.
+    m_ui->lbltargettime->setAccessibleName(QStringLiteral("Target time:"));
+    m_ui->lbltargetdate->setAccessibleName(QStringLiteral("Target date"));
+    m_ui->Lbltargdescription->setAccessibleName(QStringLiteral("Target description"));
+    m_ui->lblpb->setAccessibleName(QStringLiteral("Best time:"));
+    m_ui->Lbpbdate->setAccessibleName(QStringLiteral("Best time date"));
+    m_ui->lblevent->setAccessibleName(QStringLiteral("Best time event"));
 
     m_statusPanel = add_status_bar(this, QStringLiteral("StatusBarmain"));
+    connectControls();
+}
 
+frmlogtimes::~frmlogtimes() = default;
+
+void frmlogtimes::connectControls() {
+    EventSelection* selection = m_ui->selection;
     // A pick in any of the event's lists, or another course, shows that event's
     // best time and target.
-    for (QComboBox* list : {CmbSwimmer, CmbStroke, cmbDistance}) {
+    for (QComboBox* list :
+         {selection->swimmerList(), selection->strokeList(), selection->distanceList()}) {
         on(list, &QComboBox::activated, [this](int) { refreshLabels(); });
     }
-    for (QRadioButton* option : {optsc, Optlc, optscy}) {
-        on(option, &QRadioButton::toggled, [this](bool on) {
-            if (on) refreshLabels();
-        });
-    }
-    on(txtminutes, &QLineEdit::editingFinished,
-       [this] { checkTimeBox(txtminutes, TimeBox::Minutes); });
-    on(Txtseconds, &QLineEdit::editingFinished,
-       [this] { checkTimeBox(Txtseconds, TimeBox::Seconds); });
-    on(Txthundreds, &QLineEdit::editingFinished,
-       [this] { checkTimeBox(Txthundreds, TimeBox::Hundredths); });
+    on(selection->courseOptions(), &CourseOptions::courseChosen,
+       [this](const QString&) { refreshLabels(); });
 
     // A pool picked from the library needs no offer; one that arrives any other
     // way (typed or pasted) does.
-    on(Cmbpool, &QComboBox::activated, [this](int) { m_typedPool = false; });
-    on(Cmbpool->lineEdit(), &QLineEdit::textEdited, [this](const QString&) { m_typedPool = true; });
+    on(m_ui->Cmbpool, &QComboBox::activated, [this](int) { m_typedPool = false; });
+    on(m_ui->Cmbpool->lineEdit(), &QLineEdit::textEdited,
+       [this](const QString&) { m_typedPool = true; });
 
-    on(Cmddeletepool, &QPushButton::clicked, [this] { Cmddeletepool_Click(); });
-    connect(CmdClearEvent, &QPushButton::clicked, Txtevent, &QLineEdit::clear);
-    connect(CmdClearMemo, &QPushButton::clicked, Txtmemo, &QPlainTextEdit::clear);
-    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
-    on(cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
-    on(CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
+    on(m_ui->Cmddeletepool, &QPushButton::clicked, [this] { Cmddeletepool_Click(); });
+    connect(m_ui->CmdClearEvent, &QPushButton::clicked, m_ui->Txtevent, &QLineEdit::clear);
+    connect(m_ui->CmdClearMemo, &QPushButton::clicked, m_ui->Txtmemo, &QPlainTextEdit::clear);
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
 
     // However the screen closes, the hand-over values go back to their rest, so
     // the next opening is a plain create-mode one.
@@ -260,47 +118,42 @@ void frmlogtimes::buildControls() {
 }
 
 bool frmlogtimes::load() {
-    try {
-        m_editMode = false;
-        lblmode->setText(kCreateMode);
-        DTPickerlogtimes->setDate(services().clock->today());
-        m_statusPanel->setText(kHint);
+    m_editMode = false;
+    m_ui->lblmode->setText(kCreateMode);
+    m_ui->DTPickerlogtimes->setDate(services().clock->today());
+    m_statusPanel->setText(kHint);
 
-        CmbStroke->clear();
-        CmbStroke->addItems(stored_strokes(db()));
-        CmbStroke->setCurrentIndex(-1);
-        cmbDistance->clear();
-        for (int distance : stored_distances(db())) cmbDistance->addItem(QString::number(distance));
-        cmbDistance->setCurrentIndex(-1);
+    EventSelection* selection = m_ui->selection;
+    QStringList distances;
+    for (int distance : stored_distances(db())) distances << QString::number(distance);
+    selection->fill(app(), stored_strokes(db()), distances, SwimmerList::OwnSwimmers);
+    // The event waits for a pick unless one is handed over.
+    selection->strokeList()->setCurrentIndex(-1);
+    selection->distanceList()->setCurrentIndex(-1);
+    selection->courseOptions()->setCourse(QString());
 
-        pop_swim_combo(app(), CmbSwimmer, SwimmerList::OwnSwimmers);
-
-        state().sounds_off = 0;
-        if (const std::optional<ControlRow> control = read_control(db())) {
-            Cmbpool->setEditText(control->defaultpool);
-            state().sounds_off = control->soundsoff ? -1 : 0;
-            chooseCourse(control->defaultcourse);
-        } else {
-            chooseCourse(kShortCourse);
-        }
-
-        if (state().fast_log == 1) {
-            CmbSwimmer->setCurrentIndex(
-                CmbSwimmer->findText(state().current_swimmer, Qt::MatchFixedString));
-            selectListText(CmbStroke, state().current_stroke);
-            selectListText(cmbDistance, state().current_distance);
-            chooseCourse(state().current_course);
-            refreshLabels();
-        }
-
-        pop_pool_combo();
-        m_typedPool = false;
-
-        if (state().edit_time_key != 0) showEditRow();
-    } catch (const DbError& error) {
-        show_dao_error(app(), error, QStringLiteral("frmlogtimes.Form_Load"));
-        return false;
+    state().sounds_off = 0;
+    if (const std::optional<ControlRow> control = read_control(db())) {
+        m_ui->Cmbpool->setEditText(control->defaultpool);
+        state().sounds_off = control->soundsoff ? -1 : 0;
+        chooseCourse(control->defaultcourse);
+    } else {
+        chooseCourse(kShortCourse);
     }
+
+    if (state().fast_log == 1) {
+        selection->swimmerList()->setCurrentIndex(
+            selection->swimmerList()->findText(state().current_swimmer, Qt::MatchFixedString));
+        selectListText(selection->strokeList(), state().current_stroke);
+        selectListText(selection->distanceList(), state().current_distance);
+        chooseCourse(state().current_course);
+        refreshLabels();
+    }
+
+    pop_pool_combo();
+    m_typedPool = false;
+
+    if (state().edit_time_key != 0) showEditRow();
     return true;
 }
 
@@ -310,45 +163,32 @@ void frmlogtimes::showEditRow() {
         state().edit_time_key = 0;
         return;
     }
-    CmbSwimmer->setCurrentIndex(CmbSwimmer->findText(row->fullname, Qt::MatchFixedString));
-    selectListText(CmbStroke, row->stroke);
-    selectListText(cmbDistance, QString::number(row->distance));
-    DTPickerlogtimes->setDate(row->date);
-    Cmbpool->setCurrentIndex(-1);
-    Cmbpool->setEditText(row->pool);
-    Txtevent->setText(row->event);
-    Txtmemo->setPlainText(row->memo);
+    EventSelection* selection = m_ui->selection;
+    selection->swimmerList()->setCurrentIndex(
+        selection->swimmerList()->findText(row->fullname, Qt::MatchFixedString));
+    selectListText(selection->strokeList(), row->stroke);
+    selectListText(selection->distanceList(), QString::number(row->distance));
+    m_ui->DTPickerlogtimes->setDate(row->date);
+    m_ui->Cmbpool->setCurrentIndex(-1);
+    m_ui->Cmbpool->setEditText(row->pool);
+    m_ui->Txtevent->setText(row->event);
+    m_ui->Txtmemo->setPlainText(row->memo);
     chooseCourse(row->course);
     clearPlaces();
     const int place = row->position.value_or(0);
     if (place >= 1 && place <= 8) Options[place - 1]->setChecked(true);
-    const TimeParts parts = reverse_time(row->total);
-    txtminutes->setText(parts.minutes);
-    Txtseconds->setText(parts.seconds);
-    Txthundreds->setText(parts.hundredths);
+    m_ui->timeEntry->setTotal(row->total);
     m_editMode = true;
-    lblmode->setText(kEditMode);
+    m_ui->lblmode->setText(kEditMode);
     refreshLabels();
 }
 
-QString frmlogtimes::courseCode() const {
-    if (optscy->isChecked()) return kShortCourseYards;
-    if (Optlc->isChecked()) return kLongCourse;
-    return kShortCourse;
-}
-
 void frmlogtimes::chooseCourse(const QString& code) {
-    const QString course = normalize_course(code);
-    if (course == kLongCourse) {
-        Optlc->setChecked(true);
-    } else if (course == kShortCourseYards) {
-        optscy->setChecked(true);
-    } else if (course == kShortCourse ||
-               !(optsc->isChecked() || Optlc->isChecked() || optscy->isChecked())) {
-        // A course code the program does not know leaves the course as it was;
-        // with none chosen yet it is short course, so a swim never goes without
-        // one.
-        optsc->setChecked(true);
+    CourseOptions* course = m_ui->selection->courseOptions();
+    if (course->option(normalize_course(code))) {
+        course->setCourse(normalize_course(code));
+    } else if (course->course().isEmpty()) {
+        course->setCourse(kShortCourse);
     }
 }
 
@@ -363,75 +203,57 @@ void frmlogtimes::selectListText(QComboBox* list, const QString& text) {
 }
 
 void frmlogtimes::refreshLabels() {
-    try {
+    guarded(QStringLiteral("get_best_time"), [this] {
         get_best_time();
         get_target_time();
-    } catch (const DbError& error) {
-        show_dao_error(app(), error, QStringLiteral("frmlogtimes.get_best_time"));
-    }
+    });
 }
 
 void frmlogtimes::get_best_time() {
-    const std::optional<BestTime> best =
-        lookup_best_time(db(), CmbSwimmer->currentText(), CmbStroke->currentText(),
-                         distance_number(cmbDistance->currentText()), courseCode());
+    const std::optional<BestTime> best = lookup_best_time(
+        db(), m_ui->selection->swimmerList()->currentText(),
+        m_ui->selection->strokeList()->currentText(),
+        distance_number(m_ui->selection->distanceList()->currentText()), m_ui->selection->course());
     state().best_total = best_total_after(best);
-    lblpb->setText(best ? best->time_text : kNoTime);
-    Lbpbdate->setText(best ? short_date(best->date) : QString());
-    lblevent->setText(best ? best->event : QString());
+    m_ui->lblpb->setText(best ? best->time_text : kNoTime);
+    m_ui->Lbpbdate->setText(best ? short_date(best->date) : QString());
+    m_ui->lblevent->setText(best ? best->event : QString());
 }
 
 void frmlogtimes::get_target_time() {
-    const std::optional<TargetTime> target =
-        lookup_target_time(db(), CmbSwimmer->currentText(), CmbStroke->currentText(),
-                           distance_number(cmbDistance->currentText()), courseCode());
-    lbltargettime->setText(target ? target->time_text : kTargetNotSet);
-    lbltargetdate->setText(target ? short_date(target->date) : QString());
-    Lbltargdescription->setText(target ? target->description : QString());
+    const std::optional<TargetTime> target = lookup_target_time(
+        db(), m_ui->selection->swimmerList()->currentText(),
+        m_ui->selection->strokeList()->currentText(),
+        distance_number(m_ui->selection->distanceList()->currentText()), m_ui->selection->course());
+    m_ui->lbltargettime->setText(target ? target->time_text : kTargetNotSet);
+    m_ui->lbltargetdate->setText(target ? short_date(target->date) : QString());
+    m_ui->Lbltargdescription->setText(target ? target->description : QString());
 }
 
 void frmlogtimes::pop_pool_combo() {
-    Cmbpool->clear();
+    m_ui->Cmbpool->clear();
     const std::optional<ControlRow> control = read_control(db());
     const QString defaultPool = control ? control->defaultpool : QString();
     seed_pool_library(db(), defaultPool);
-    Cmbpool->addItems(pool_names(db()));
-    Cmbpool->setCurrentIndex(Cmbpool->findText(defaultPool, Qt::MatchFixedString));
-    Cmbpool->setEditText(defaultPool);
+    m_ui->Cmbpool->addItems(pool_names(db()));
+    m_ui->Cmbpool->setCurrentIndex(m_ui->Cmbpool->findText(defaultPool, Qt::MatchFixedString));
+    m_ui->Cmbpool->setEditText(defaultPool);
 }
 
 bool frmlogtimes::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Cmbpool->lineEdit() && event->type() == QEvent::KeyPress) {
+    if (watched == m_ui->Cmbpool->lineEdit() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool backspace = key->key() == Qt::Key_Backspace;
         if (backspace || !key->text().isEmpty()) {
             m_typedPool = true;
             if (!backspace && !(key->modifiers() & Qt::ControlModifier) &&
-                Cmbpool->lineEdit()->text().size() >= kPoolLength) {
+                m_ui->Cmbpool->lineEdit()->text().size() >= kPoolLength) {
                 services().messages->ok(QStringLiteral("Pool may only be 30 characters long"));
                 return true;
             }
         }
     }
     return Screen::eventFilter(watched, event);
-}
-
-bool frmlogtimes::checkTimeBox(QLineEdit* box, TimeBox which) {
-    if (m_checkingBox) return true;
-    const QString message = time_box_message(which, leading_number(box->text().trimmed()));
-    if (message.isEmpty()) return true;
-    m_checkingBox = true;
-    services().messages->ok(message);
-    box->clear();
-    box->setFocus();
-    m_checkingBox = false;
-    return false;
-}
-
-bool frmlogtimes::checkTimeBoxes() {
-    return checkTimeBox(txtminutes, TimeBox::Minutes) &&
-           checkTimeBox(Txtseconds, TimeBox::Seconds) &&
-           checkTimeBox(Txthundreds, TimeBox::Hundredths);
 }
 
 void frmlogtimes::clearPlaces() {
@@ -458,7 +280,7 @@ void frmlogtimes::Cmddeletepool_Click() {
     }
     int removed = 0;
     try {
-        removed = delete_pool(db(), Cmbpool->currentText());
+        removed = delete_pool(db(), m_ui->Cmbpool->currentText());
     } catch (const DbError&) {
         messages.ok(QStringLiteral("Error deleting pool."));
         return;
@@ -480,7 +302,7 @@ void frmlogtimes::cmdupdate_Click() {
     MessageService& messages = *services().messages;
     // A value refused when its box was left never reaches the row, however the
     // click came.
-    if (!checkTimeBoxes()) return;
+    if (!m_ui->timeEntry->checkRanges()) return;
 
     try {
         get_best_time();
@@ -489,23 +311,25 @@ void frmlogtimes::cmdupdate_Click() {
         return;
     }
 
-    const QString course = courseCode();
-    if (const auto problem = check_swim_entry(
-            CmbSwimmer->currentText(), CmbStroke->currentText(), cmbDistance->currentText(), course,
-            DTPickerlogtimes->date(), services().clock->today())) {
+    const QString course = m_ui->selection->course();
+    if (const auto problem =
+            check_swim_entry(m_ui->selection->swimmerList()->currentText(),
+                             m_ui->selection->strokeList()->currentText(),
+                             m_ui->selection->distanceList()->currentText(), course,
+                             m_ui->DTPickerlogtimes->date(), services().clock->today())) {
         messages.ok(problem->message);
         switch (problem->focus) {
             case EntryFocus::Swimmer:
-                CmbSwimmer->setFocus();
+                m_ui->selection->swimmerList()->setFocus();
                 break;
             case EntryFocus::Stroke:
-                CmbStroke->setFocus();
+                m_ui->selection->strokeList()->setFocus();
                 break;
             case EntryFocus::Distance:
-                cmbDistance->setFocus();
+                m_ui->selection->distanceList()->setFocus();
                 break;
             case EntryFocus::Date:
-                DTPickerlogtimes->setFocus();
+                m_ui->DTPickerlogtimes->setFocus();
                 break;
             default:
                 break;
@@ -513,28 +337,24 @@ void frmlogtimes::cmdupdate_Click() {
         return;
     }
 
-    const TidyTime time =
-        tidy_time_boxes(txtminutes->text(), Txtseconds->text(), Txthundreds->text());
-    txtminutes->setText(time.minutes);
-    Txtseconds->setText(time.seconds);
-    Txthundreds->setText(time.hundredths);
+    const TidyTime time = m_ui->timeEntry->tidy();
     if (const auto problem = check_swim_total(time.total)) {
         messages.ok(problem->message);
-        txtminutes->setFocus();
+        m_ui->timeEntry->box(TimeBox::Minutes)->setFocus();
         return;
     }
 
     SwimRow row;
-    row.fullname = CmbSwimmer->currentText();
-    row.stroke = CmbStroke->currentText();
-    row.distance = int(leading_number(cmbDistance->currentText()));
-    row.date = DTPickerlogtimes->date();
+    row.fullname = m_ui->selection->swimmerList()->currentText();
+    row.stroke = m_ui->selection->strokeList()->currentText();
+    row.distance = int(leading_number(m_ui->selection->distanceList()->currentText()));
+    row.date = m_ui->DTPickerlogtimes->date();
     row.swimtime = time.text;
     row.total = time.total;
-    row.pool = Cmbpool->currentText();
-    row.event = Txtevent->text();
+    row.pool = m_ui->Cmbpool->currentText();
+    row.event = m_ui->Txtevent->text();
     row.position = chosenPlace();
-    row.memo = Txtmemo->toPlainText();
+    row.memo = m_ui->Txtmemo->toPlainText();
     row.course = course;
     state().current_course = course;
 
@@ -558,20 +378,18 @@ void frmlogtimes::cmdupdate_Click() {
         if (saved->gain > 0) {
             playSound(kSoundBestTime);
             messages.ok(personal_best_message(saved->gain));
-            lblpb->setText(row.swimtime);
-            Lbpbdate->setText(short_date(row.date));
-            lblevent->setText(row.event);
+            m_ui->lblpb->setText(row.swimtime);
+            m_ui->Lbpbdate->setText(short_date(row.date));
+            m_ui->lblevent->setText(row.event);
         }
     }
 
     offerPool();
     if (!m_editMode) offerSplits(row);
 
-    txtminutes->clear();
-    Txtseconds->clear();
-    Txthundreds->clear();
+    m_ui->timeEntry->clear();
     clearPlaces();
-    CmbStroke->setFocus();
+    m_ui->selection->strokeList()->setFocus();
 
     if (m_editMode) {
         messages.ok(
@@ -583,7 +401,7 @@ void frmlogtimes::cmdupdate_Click() {
 
 void frmlogtimes::offerPool() {
     MessageService& messages = *services().messages;
-    const QString pool = Cmbpool->currentText();
+    const QString pool = m_ui->Cmbpool->currentText();
     if (m_typedPool && !pool.trimmed().isEmpty() &&
         messages.yesNo(QStringLiteral("Do you want to add this pool to your pool list ?"),
                        QStringLiteral("Confirm pool addition."))) {
@@ -603,20 +421,22 @@ void frmlogtimes::offerPool() {
 }
 
 void frmlogtimes::offerSplits(const SwimRow& row) {
-    if (state().log_splits_on != 1 || leading_decimal(cmbDistance->currentText()) <= 25) return;
+    if (state().log_splits_on != 1 ||
+        leading_decimal(m_ui->selection->distanceList()->currentText()) <= 25)
+        return;
     if (!services().messages->yesNo(
             QStringLiteral("Do you want to Log split times for this swim?"))) {
         return;
     }
     open_logsplits(app(), this,
-                   {row.fullname, row.stroke, cmbDistance->currentText(), QString(), row.total,
-                    row.swimtime, row.date});
+                   {row.fullname, row.stroke, m_ui->selection->distanceList()->currentText(),
+                    QString(), row.total, row.swimtime, row.date});
 }
 
 void frmlogtimes::leaveEditMode() {
     m_editMode = false;
     state().edit_time_key = 0;
-    lblmode->setText(kCreateMode);
+    m_ui->lblmode->setText(kCreateMode);
 }
 
 void frmlogtimes::CmdQuit_Click() {

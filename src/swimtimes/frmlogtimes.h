@@ -1,17 +1,17 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "screenkit/Screen.h"
 #include "swimtimes/SwimTimeLog.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
+namespace Ui {
+class frmlogtimes;
+}
 
 // The log-time screen: one pool swim at a time, with the best time and target
 // of the chosen event beside it and the user's pool library. It opens in create
@@ -21,6 +21,7 @@ class frmlogtimes : public Screen {
     Q_OBJECT
 public:
     explicit frmlogtimes(AppContext& app, QWidget* parent = nullptr);
+    ~frmlogtimes() override;
 
     bool load() override;
 
@@ -37,19 +38,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    QString courseCode() const;
+    void connectControls();
+    // Checks the course of a code; a code the program does not know leaves the
+    // course as it was, and with none chosen yet it is short course, so a swim
+    // never goes without one.
     void chooseCourse(const QString& code);
     void selectListText(QComboBox* list, const QString& text);
     void refreshLabels();
     void showEditRow();
     void clearPlaces();
     int chosenPlace() const;
-
-    // The range check of a time box; on a refusal the box is emptied and keeps
-    // the focus. Returns whether the value passed.
-    bool checkTimeBox(QLineEdit* box, TimeBox which);
-    bool checkTimeBoxes();
 
     void Cmddeletepool_Click();
     void cmdupdate_Click();
@@ -58,36 +56,10 @@ private:
     void offerSplits(const SwimRow& row);
     void leaveEditMode();
 
-    QLabel* lblmode = nullptr;
-    QComboBox* CmbSwimmer = nullptr;
-    QComboBox* CmbStroke = nullptr;
-    QComboBox* cmbDistance = nullptr;
-    QRadioButton* optsc = nullptr;
-    QRadioButton* Optlc = nullptr;
-    QRadioButton* optscy = nullptr;
-    QDateEdit* DTPickerlogtimes = nullptr;
-    QLineEdit* txtminutes = nullptr;
-    QLineEdit* Txtseconds = nullptr;
-    QLineEdit* Txthundreds = nullptr;
-    QComboBox* Cmbpool = nullptr;
-    QPushButton* Cmddeletepool = nullptr;
-    QLineEdit* Txtevent = nullptr;
-    QPushButton* CmdClearEvent = nullptr;
+    std::unique_ptr<Ui::frmlogtimes> m_ui;
     std::array<QRadioButton*, 8> Options{};
-    QPlainTextEdit* Txtmemo = nullptr;
-    QPushButton* CmdClearMemo = nullptr;
-    QLabel* lbltargettime = nullptr;
-    QLabel* lbltargetdate = nullptr;
-    QLabel* Lbltargdescription = nullptr;
-    QLabel* lblpb = nullptr;
-    QLabel* Lbpbdate = nullptr;
-    QLabel* lblevent = nullptr;
-    QPushButton* Cmdhelp = nullptr;
-    QPushButton* cmdupdate = nullptr;
-    QPushButton* CmdQuit = nullptr;
     QLabel* m_statusPanel = nullptr;
 
     bool m_editMode = false;
     bool m_typedPool = false;
-    bool m_checkingBox = false;
 };

@@ -9,6 +9,7 @@
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/Schema.h"
+#include "store/TimeRecords.h"
 
 namespace {
 
@@ -154,6 +155,36 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
     detail.clear();
     while (totals.next()) detail += totals.text("detail");
     EXPECT_TRUE(detail.contains("COVERING INDEX kestrova_diary_totals")) << detail.toStdString();
+}
+
+// The one-event list (a stroke and a distance chosen) seeks the event index to
+// its course in every order; a stroke alone seeks it as far as the stroke.
+TEST(SchemaUpgrade, TheTimeListsSeekTheEventIndexWhateverTheFilters) {
+    QTemporaryDir dir;
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    struct Case {
+        bool stroke;
+        bool distance;
+        const char* seek;
+    };
+    const Case cases[] = {
+        {true, false, "fullname=? AND stroke=?"},
+        {true, true, "fullname=? AND stroke=? AND distance=? AND course=?"},
+    };
+    for (const Case& c : cases) {
+        for (TimeOrder order : {TimeOrder::ByTime, TimeOrder::ByDate, TimeOrder::NewestFirst}) {
+            TimeSelection selection;
+            if (c.stroke) selection.stroke = QStringLiteral("Freestyle");
+            if (c.distance) selection.distance = 100;
+            Statement plan =
+                db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + time_rows_sql(selection, order));
+            QString detail;
+            while (plan.next()) detail += plan.text("detail") + QLatin1Char(';');
+            EXPECT_TRUE(detail.contains(QStringLiteral("INDEX kestrova_times_event (") +
+                                        QString::fromLatin1(c.seek)))
+                << c.stroke << c.distance << int(order) << " " << detail.toStdString();
+        }
+    }
 }
 
 TEST(SchemaUpgrade, DuplicateTargetsKeepTheNewestRowAndGainAUniqueKey) {

@@ -76,6 +76,12 @@ bool FakeMessages::yesNo(const QString& text, const QString& title) {
     return answer;
 }
 
+bool FakeMessages::yesNoDefaultNo(const QString& text, const QString& title) {
+    const bool answer = yesNo(text, title);
+    shown.last().defaultNo = true;
+    return answer;
+}
+
 std::optional<QString> FakeMessages::input(const QString& prompt, const QString& title,
                                            const QString&) {
     shown.append({ShownMessage::Input, prompt, effectiveTitle(title)});

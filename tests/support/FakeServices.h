@@ -16,13 +16,15 @@ struct ShownMessage {
     enum Kind { Ok, YesNo, Input };
     Kind kind;
     QString text;
-    QString title;  // "Kestrova" when the box had no title of its own
+    QString title;           // "Kestrova" when the box had no title of its own
+    bool defaultNo = false;  // a question whose Return answer is No
 };
 
 class FakeMessages : public MessageService {
 public:
     void ok(const QString& text, const QString& title) override;
     bool yesNo(const QString& text, const QString& title) override;
+    bool yesNoDefaultNo(const QString& text, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
 

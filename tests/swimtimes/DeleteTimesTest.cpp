@@ -1,6 +1,6 @@
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -32,27 +32,26 @@ protected:
         save_control(db, row);
     }
 
-    QTreeWidget* list(FrmDeletetimes& screen) {
-        return ui::find<QTreeWidget>(&screen, QStringLiteral("ListView1"));
+    QTableView* list(FrmDeletetimes& screen) {
+        return ui::find<QTableView>(&screen, QStringLiteral("ListView1"));
     }
     // Each listed row as "distance stroke date time key".
     QStringList listed(FrmDeletetimes& screen) {
         QStringList rows;
-        QTreeWidget* view = list(screen);
-        for (int i = 0; i < view->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = view->topLevelItem(i);
-            rows << QStringList({item->text(1), item->text(2), item->text(3), item->text(4),
-                                 item->text(10)})
-                        .join(QLatin1Char(' '));
+        QTableView* view = list(screen);
+        for (int i = 0; i < view->model()->rowCount(); ++i) {
+            QStringList cells;
+            for (int column : {1, 2, 3, 4, 10}) cells << ui::cell(view, i, column);
+            rows << cells.join(QLatin1Char(' '));
         }
         return rows;
     }
     void clickRow(FrmDeletetimes& screen, int row) {
-        QTreeWidget* view = list(screen);
-        QTreeWidgetItem* item = view->topLevelItem(row);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualItemRect(item).center());
+        ui::clickCell(list(screen), row, 1);
         QApplication::processEvents();
+    }
+    bool anyRowSelected(FrmDeletetimes& screen) {
+        return list(screen)->selectionModel()->hasSelection();
     }
     qint64 countTimes() {
         Statement query = db.prepare(QStringLiteral("SELECT count(*) FROM times"));
@@ -93,11 +92,13 @@ TEST_F(DeleteTimesTest, ListsTheChosenCourseNewestFirstWithKeysAndCounts) {
                                   QStringLiteral("100 Butterfly 01/04/2026 01:10.00 %1").arg(c),
                                   QStringLiteral("100 Freestyle 01/03/2026 01:05.00 %1").arg(a),
                               }));
-    const QTreeWidgetItem* leeds = list(screen)->topLevelItem(2);
-    EXPECT_EQ(leeds->text(5), QStringLiteral("1.25"));
-    EXPECT_EQ(leeds->text(6), QStringLiteral("Leeds"));
-    EXPECT_EQ(leeds->text(8), QString()) << "no place given";
-    EXPECT_EQ(list(screen)->topLevelItem(0)->text(8), QStringLiteral("0"));
+    EXPECT_EQ(ui::cell(list(screen), 2, 5), QStringLiteral("1.25"));
+    EXPECT_EQ(ui::cell(list(screen), 2, 6), QStringLiteral("Leeds"));
+    EXPECT_EQ(ui::cell(list(screen), 2, 8), QString()) << "no place given";
+    EXPECT_EQ(ui::cell(list(screen), 0, 8), QStringLiteral("0"));
+    EXPECT_FALSE(anyRowSelected(screen)) << "no row is chosen for the user";
+    EXPECT_FALSE(ui::isEnabled(&screen, "Cmddelete"));
+    EXPECT_FALSE(ui::isEnabled(&screen, "Cmdedit"));
     EXPECT_EQ(status(screen), QStringLiteral("3 times found for Ann Lee"));
     EXPECT_TRUE(ui::isEnabled(&screen, "ListView1"));
     EXPECT_FALSE(is_next_step(ui::find<QAbstractButton>(&screen, "Cmdgettimes")));
@@ -153,6 +154,9 @@ TEST_F(DeleteTimesTest, DeleteAsksFirstAndNoKeepsTheSwim) {
     ASSERT_TRUE(screen.load());
     screen.show();
     ui::click(&screen, "Cmdgettimes");
+    clickRow(screen, 0);
+    EXPECT_TRUE(ui::isEnabled(&screen, "Cmddelete"));
+    EXPECT_TRUE(ui::isEnabled(&screen, "Cmdedit"));
 
     fakes.messages->answerNo();
     ui::click(&screen, "Cmddelete");
@@ -161,6 +165,7 @@ TEST_F(DeleteTimesTest, DeleteAsksFirstAndNoKeepsTheSwim) {
               QStringLiteral("Are you sure you want to delete this Swim Time of 01:04.00\n"
                              "Logged on 02/04/2026 ?"));
     EXPECT_EQ(fakes.messages->shown[0].title, QStringLiteral("Confirm deletion."));
+    EXPECT_TRUE(fakes.messages->shown[0].defaultNo) << "Return answers No";
     EXPECT_EQ(fakes.messages->shown[1].text, QStringLiteral("Deletion has been cancelled."));
     EXPECT_EQ(countTimes(), 2);
     EXPECT_EQ(listed(screen).size(), 2);
@@ -177,6 +182,8 @@ TEST_F(DeleteTimesTest, DeleteAsksFirstAndNoKeepsTheSwim) {
     EXPECT_EQ(listed(screen),
               QStringList({QStringLiteral("100 Freestyle 02/04/2026 01:04.00 %1").arg(second)}));
     EXPECT_EQ(status(screen), QStringLiteral("1 time found for Ann Lee"));
+    EXPECT_FALSE(anyRowSelected(screen)) << "nothing selected after a deletion";
+    EXPECT_FALSE(ui::isEnabled(&screen, "Cmddelete"));
 }
 
 TEST_F(DeleteTimesTest, DeletingTheOnlySwimLeavesSplitsAndOtherSwimsAlone) {
@@ -191,14 +198,16 @@ TEST_F(DeleteTimesTest, DeletingTheOnlySwimLeavesSplitsAndOtherSwimsAlone) {
     setDefaults(kAnn, "SC");
     FrmDeletetimes screen(app);
     ASSERT_TRUE(screen.load());
+    screen.show();
     ui::click(&screen, "Cmdgettimes");
+    clickRow(screen, 0);
     fakes.messages->clear();
     fakes.messages->answerYes();
     ui::click(&screen, "Cmddelete");
     EXPECT_EQ(fakes.messages->texts().mid(1),
               QStringList({QStringLiteral("Swim Time has been deleted."), kNoneFound}));
     EXPECT_FALSE(ui::isEnabled(&screen, "ListView1"));
-    EXPECT_EQ(list(screen)->topLevelItemCount(), 0);
+    EXPECT_EQ(list(screen)->model()->rowCount(), 0);
 
     Statement left = db.prepare(QStringLiteral(
         "SELECT (SELECT count(*) FROM times WHERE counter = ?), "
@@ -216,7 +225,9 @@ TEST_F(DeleteTimesTest, ASwimThatIsAlreadyGoneIsNotReportedDeleted) {
     setDefaults(kAnn, "SC");
     FrmDeletetimes screen(app);
     ASSERT_TRUE(screen.load());
+    screen.show();
     ui::click(&screen, "Cmdgettimes");
+    clickRow(screen, 0);
     db.execute(QStringLiteral("DELETE FROM times WHERE counter = ?"), gone);
 
     fakes.messages->clear();
@@ -230,15 +241,32 @@ TEST_F(DeleteTimesTest, ASwimThatIsAlreadyGoneIsNotReportedDeleted) {
     EXPECT_EQ(delete_logged_time(db, gone), 0);
 }
 
-TEST_F(DeleteTimesTest, DeleteAndEditWithAnEmptyListAskToReselect) {
+// Delete and Edit wait for a row the user selects: not with an empty list,
+// not after Get Times, and Return in the list does not press them.
+TEST_F(DeleteTimesTest, DeleteAndEditNeedASelectedRow) {
+    program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    program.addTime(kAnn, kFree, 100, "SC", 6600, QDate(2026, 2, 1));
     setDefaults(kAnn, "SC");
     FrmDeletetimes screen(app);
     ASSERT_TRUE(screen.load());
-    ui::click(&screen, "Cmddelete");
-    ui::click(&screen, "Cmdedit");
-    EXPECT_EQ(fakes.messages->texts(),
-              QStringList({QStringLiteral("Please reselect the Swim that you want to Delete."),
-                           QStringLiteral("Please reselect the Swim that you want to edit.")}));
+    screen.show();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    EXPECT_FALSE(ui::isEnabled(&screen, "Cmddelete"));
+    EXPECT_FALSE(ui::isEnabled(&screen, "Cmdedit"));
+    ui::click(&screen, "Cmdgettimes");
+    EXPECT_FALSE(ui::isEnabled(&screen, "Cmddelete"));
+
+    // Moving into the list selects nothing; the arrows select a row as a
+    // click does.
+    list(screen)->setFocus();
+    EXPECT_FALSE(anyRowSelected(screen));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(anyRowSelected(screen));
+    EXPECT_TRUE(ui::isEnabled(&screen, "Cmddelete"));
+    EXPECT_TRUE(ui::isEnabled(&screen, "Cmdedit"));
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "Return in the list asks nothing";
     EXPECT_EQ(app.state.edit_time_key, 0);
     EXPECT_TRUE(fakes.opener->opened.isEmpty());
 }
@@ -252,10 +280,12 @@ TEST_F(DeleteTimesTest, ApostropheInASwimmersName) {
     app.state.current_swimmer = niamh;
     FrmDeletetimes screen(app);
     ASSERT_TRUE(screen.load());
+    screen.show();
     ui::click(&screen, "Cmdgettimes");
     EXPECT_EQ(listed(screen),
               QStringList({QStringLiteral("100 Freestyle 01/03/2026 01:05.00 %1").arg(key)}));
     EXPECT_EQ(status(screen), QStringLiteral("1 time found for Niamh O'Neil"));
+    clickRow(screen, 0);
     fakes.messages->answerYes();
     ui::click(&screen, "Cmddelete");
     EXPECT_EQ(countTimes(), 1);

@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
@@ -530,7 +533,7 @@ TEST_F(LogTimes, SplitOfferOnlyForNewSwimsOverTwentyFive) {
         EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, "CmbStroke"));
     });
     EXPECT_TRUE(fakes.messages->allAnswersUsed());
-    EXPECT_EQ(app.state.current_stroke, QStringLiteral("kept")) << "No hands nothing over";
+    EXPECT_TRUE(app.state.logged_swimtime.isEmpty()) << "No hands nothing over";
     EXPECT_FALSE(fakes.opener->opened.contains(QStringLiteral("frmlogsplits")));
 
     const qint64 key = program.addTime(kAnn, kFree, 200, "SC", 15000, QDate(2026, 5, 1));
@@ -541,6 +544,97 @@ TEST_F(LogTimes, SplitOfferOnlyForNewSwimsOverTwentyFive) {
         ui::click(&s, "cmdupdate");
     });
     EXPECT_EQ(fakes.messages->texts(), QStringList{kAmended}) << "no offer after an amendment";
+}
+
+// The time headings stand over their own boxes, and the event lists are
+// pick-only lists that look ready for a pick, not disabled.
+TEST_F(LogTimes, HeadingsOverTheirBoxesAndListsThatDoNotLookDisabled) {
+    open([&](Screen& s) {
+        const struct {
+            const char* heading;
+            const char* box;
+            const char* caption;
+        } boxes[] = {{"lblminutes", "txtminutes", "Minutes"},
+                     {"lblseconds", "Txtseconds", "Seconds"},
+                     {"lblhundredths", "Txthundreds", "Hundredths"}};
+        for (const auto& b : boxes) {
+            auto* heading = ui::find<QLabel>(&s, b.heading);
+            auto* box = ui::find<QWidget>(&s, b.box);
+            EXPECT_EQ(heading->text(), QString::fromLatin1(b.caption));
+            EXPECT_EQ(heading->buddy(), box);
+            const QRect headingRect(heading->mapTo(&s, QPoint(0, 0)), heading->size());
+            const QRect boxRect(box->mapTo(&s, QPoint(0, 0)), box->size());
+            EXPECT_TRUE(ui::isVisible(&s, b.heading)) << b.heading;
+            EXPECT_LE(headingRect.bottom(), boxRect.top()) << b.heading << " above its box";
+            EXPECT_GE(headingRect.center().x(), boxRect.left()) << b.heading;
+            EXPECT_LE(headingRect.center().x(), boxRect.right()) << b.heading;
+        }
+        for (const char* name : {"CmbStroke", "cmbDistance"}) {
+            auto* list = ui::find<QComboBox>(&s, name);
+            EXPECT_EQ(list->currentIndex(), -1) << name;
+            EXPECT_TRUE(list->isEnabled());
+            EXPECT_FALSE(list->isEditable()) << name << " is pick-only";
+            EXPECT_EQ(list->palette().color(QPalette::PlaceholderText),
+                      list->palette().color(QPalette::ButtonText))
+                << name << " shows its caption as text, not greyed";
+            EXPECT_EQ(list->accessibleName(), list->placeholderText());
+        }
+    });
+}
+
+// Typed from the keyboard: "1", Tab, "05" is one minute five; the arrows pick
+// from the lists.
+TEST_F(LogTimes, TheTimeTypedWithTabBetweenTheBoxes) {
+    open([&](Screen& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        ui::find<QWidget>(&s, "CmbStroke")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(ui::text(&s, "CmbStroke"), ui::items(&s, "CmbStroke").value(0));
+        ui::pick(&s, "CmbStroke", kFree);
+        ui::pick(&s, "cmbDistance", "100");
+        ui::find<QWidget>(&s, "txtminutes")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "05");
+        EXPECT_EQ(ui::text(&s, "txtminutes"), QStringLiteral("1"));
+        EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("05"));
+        ui::click(&s, "cmdupdate");
+    });
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows()[0].swimtime, QStringLiteral("01:05.00"));
+}
+
+// A value refused as its box is left by a click on Save ends that click:
+// nothing is stored and Save is not left pressed; the checks run again at
+// Save.
+TEST_F(LogTimes, ARefusedBoxEndsTheClickThatLeftIt) {
+    open([&](Screen& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        enterEvent(s, kFree, QStringLiteral("100"));
+        ui::find<QWidget>(&s, "txtminutes")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "75");
+        fakes.messages->clear();
+        auto* save = ui::find<QPushButton>(&s, "cmdupdate");
+        QTest::mouseClick(save, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(
+            fakes.messages->texts(),
+            QStringList{QStringLiteral("You can not enter a value of more than 59 seconds.")});
+        EXPECT_FALSE(save->isDown());
+        EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "Txtseconds"));
+        EXPECT_TRUE(rows().isEmpty()) << "the click stored nothing";
+
+        // The next click is the user's own again.
+        QTest::keyClicks(QApplication::focusWidget(), "15");
+        QTest::mouseClick(save, Qt::LeftButton);
+        QApplication::processEvents();
+    });
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows()[0].swimtime, QStringLiteral("01:15.00"));
 }
 
 TEST_F(LogTimes, HelpOpensItsTopic) {

@@ -1,8 +1,9 @@
 #include <QApplication>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
@@ -19,36 +20,32 @@ const QString kLogSplits = QStringLiteral("&Log Split Times for this swim.");
 const QString kShowSplits = QStringLiteral("&Show Split Time for this event.");
 
 // The cells of a grid row joined by "|" (an empty row gives "|||||||||").
-QString rowText(QTableWidget* grid, int row) {
-    QStringList cells;
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        const QTableWidgetItem* item = grid->item(row, column);
-        cells << (item ? item->text() : QString());
-    }
-    return cells.join(QLatin1Char('|'));
+QString rowText(QTableView* grid, int row) {
+    return ui::rowTexts(grid, row).join(QLatin1Char('|'));
+}
+
+int rowCount(QTableView* grid) {
+    return grid->model()->rowCount();
 }
 
 // The swimmer, distance, stroke, date and time of every row below the empty
 // row under the header; "-" for an empty row.
-QStringList listed(QTableWidget* grid) {
+QStringList listed(QTableView* grid) {
     QStringList rows;
-    for (int row = 1; row < grid->rowCount(); ++row) {
-        const QTableWidgetItem* swimmer = grid->item(row, 0);
-        if (!swimmer) {
+    for (int row = 1; row < rowCount(grid); ++row) {
+        if (!grid->model()->index(row, 0).data(RecordTableModel::KeyRole).isValid()) {
             rows << QStringLiteral("-");
             continue;
         }
         QStringList cells;
-        for (int column = 1; column <= 4; ++column) cells << grid->item(row, column)->text();
+        for (int column = 1; column <= 4; ++column) cells << ui::cell(grid, row, column);
         rows << cells.join(QLatin1Char(' '));
     }
     return rows;
 }
 
-void clickRow(QTableWidget* grid, int row) {
-    const QModelIndex index = grid->model()->index(row, 1);
-    grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+void clickRow(QTableView* grid, int row) {
+    ui::clickCell(grid, row, 1);
     QApplication::processEvents();
 }
 
@@ -80,8 +77,8 @@ protected:
         program.addTime(kBob, kBack, 100, "SC", 6000, QDate(2026, 5, 1));
     }
 
-    QTableWidget* grid(FrmShowtimes& screen) {
-        return ui::find<QTableWidget>(&screen, QStringLiteral("MSFlexGrid1"));
+    QTableView* grid(FrmShowtimes& screen) {
+        return ui::find<QTableView>(&screen, QStringLiteral("MSFlexGrid1"));
     }
     QString status(FrmShowtimes& screen) {
         return ui::text(&screen, QStringLiteral("StatusBarshowtimesPanel1"));
@@ -98,7 +95,7 @@ TEST_F(TimeListTest, ListsByTimeOrByDateWithAnEmptyRowBetweenEvents) {
     EXPECT_TRUE(ui::items(&screen, "CmbSwimmer").contains(kBob)) << "every swimmer is listed";
     EXPECT_EQ(status(screen), QStringLiteral("Use this screen to show your recorded times"));
     EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(&screen, "cmdshowtimes")));
-    EXPECT_EQ(grid(screen)->rowCount(), 1) << "the empty row under the header";
+    EXPECT_EQ(rowCount(grid(screen)), 1) << "the empty row under the header";
 
     ui::click(&screen, "cmdshowtimes");
     EXPECT_EQ(listed(grid(screen)), QStringList({
@@ -120,7 +117,7 @@ TEST_F(TimeListTest, ListsByTimeOrByDateWithAnEmptyRowBetweenEvents) {
     // Another order only marks the button; the rows stay until it is pressed.
     ui::click(&screen, "optorderbydate");
     EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(&screen, "cmdshowtimes")));
-    EXPECT_EQ(grid(screen)->rowCount(), 10);
+    EXPECT_EQ(rowCount(grid(screen)), 10);
     ui::pick(&screen, "CmbStroke", kBack);
     ui::pick(&screen, "cmbDistance", "100");
     ui::click(&screen, "cmdshowtimes");
@@ -137,7 +134,7 @@ TEST_F(TimeListTest, ListsByTimeOrByDateWithAnEmptyRowBetweenEvents) {
 
     ui::pick(&screen, "CmbStroke", QStringLiteral("Butterfly"));
     ui::click(&screen, "cmdshowtimes");
-    EXPECT_EQ(grid(screen)->rowCount(), 1);
+    EXPECT_EQ(rowCount(grid(screen)), 1);
     EXPECT_EQ(status(screen), QStringLiteral("0 time found for Ann Lee"));
 }
 
@@ -159,7 +156,8 @@ TEST_F(TimeListTest, CellsShowEveryFieldAndEmptyCellsForMissingOnes) {
               QStringLiteral("Ann Lee|100|Freestyle|01/03/2026|01:05.12|1.50|Leeds|County|3|heat"));
     EXPECT_EQ(rowText(grid(screen), 2),
               QStringLiteral("Ann Lee|100|Freestyle|02/03/2026|01:06.00|||||"));
-    EXPECT_EQ(grid(screen)->item(1, 4)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid(screen)->model()->index(1, 4).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignCenter);
 }
 
 TEST_F(TimeListTest, CountTexts) {
@@ -206,7 +204,7 @@ TEST_F(TimeListTest, BestTimesViewHasOneRowPerEventWithATimeAndAnEmptyRowPerStro
     // ("--no event--", such as a 25 individual medley) show no row at all.
     EXPECT_EQ(listed(grid(screen)), QStringList({"-", "-", "-", "50 Freestyle 01/03/2026 00:29.00",
                                                  "200 Freestyle 01/04/2026 02:30.00", "-", "-"}));
-    for (int row = 0; row < grid(screen)->rowCount(); ++row) {
+    for (int row = 0; row < rowCount(grid(screen)); ++row) {
         EXPECT_FALSE(rowText(grid(screen), row).contains(QStringLiteral("no time")));
         EXPECT_FALSE(rowText(grid(screen), row).contains(QStringLiteral("--no event--")));
     }
@@ -215,16 +213,18 @@ TEST_F(TimeListTest, BestTimesViewHasOneRowPerEventWithATimeAndAnEmptyRowPerStro
     EXPECT_EQ(app.state.row_counter, 7);
     EXPECT_EQ(status(screen), QStringLiteral("3 times found for Ann Lee")) << "left as it was";
 
-    QTableWidgetItem* header = grid(screen)->horizontalHeaderItem(4);
-    EXPECT_EQ(header->text(), QStringLiteral("Best Times"));
-    EXPECT_TRUE(header->font().bold());
+    const auto heading = [&](int role) {
+        return grid(screen)->model()->headerData(4, Qt::Horizontal, role);
+    };
+    EXPECT_EQ(heading(Qt::DisplayRole).toString(), QStringLiteral("Best Times"));
+    EXPECT_TRUE(heading(Qt::FontRole).value<QFont>().bold());
     EXPECT_TRUE(grid(screen)->isColumnHidden(5));
 
     ui::click(&screen, "cmdshowtimes");
-    EXPECT_EQ(grid(screen)->horizontalHeaderItem(4)->text(), QStringLiteral("Time"));
-    EXPECT_FALSE(grid(screen)->horizontalHeaderItem(4)->font().bold());
+    EXPECT_EQ(heading(Qt::DisplayRole).toString(), QStringLiteral("Time"));
+    EXPECT_FALSE(heading(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(grid(screen)->isColumnHidden(5));
-    EXPECT_EQ(grid(screen)->rowCount(), 1 + 4) << "the empty row, three swims, one between events";
+    EXPECT_EQ(rowCount(grid(screen)), 1 + 4) << "the empty row, three swims, one between events";
 
     // A swimmer with no times at all: five empty rows.
     ui::pick(&screen, "CmbSwimmer", kBob);
@@ -267,7 +267,7 @@ TEST_F(TimeListTest, ApostropheInASwimmersName) {
     EXPECT_EQ(listed(grid(screen)), QStringList({"100 Freestyle 01/03/2026 01:05.00"}));
     EXPECT_EQ(status(screen), QStringLiteral("1 time found for Niamh O'Neil"));
     ui::click(&screen, "Cmdjustpbs");
-    EXPECT_EQ(grid(screen)->item(4, 0)->text(), niamh);
+    EXPECT_EQ(ui::cell(grid(screen), 4, 0), niamh);
 }
 
 TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
@@ -366,7 +366,7 @@ TEST_F(TimeListTest, LogSplitsHandsTheRowsSwimToTheSplitScreen) {
     EXPECT_EQ(app.state.logged_total, 0.0f);
     EXPECT_TRUE(app.state.logged_date.isEmpty());
     EXPECT_TRUE(app.state.logged_swimtime.isEmpty());
-    EXPECT_EQ(grid(screen)->rowCount(), 4) << "the list is left as it was";
+    EXPECT_EQ(rowCount(grid(screen)), 4) << "the list is left as it was";
 }
 
 TEST_F(TimeListTest, HelpOpensItsTopic) {

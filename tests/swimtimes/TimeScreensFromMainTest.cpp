@@ -1,8 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
@@ -57,8 +57,10 @@ TEST_F(TimeScreensFromMain, MatrixPopupListsTheEventAndTheWindowFollowsTheSwimme
 
     QStringList listed;
     fakes.opener->on("FrmShowtimes", [&](Screen& s) {
-        auto* grid = ui::find<QTableWidget>(&s, "MSFlexGrid1");
-        for (int row = 1; row < grid->rowCount(); ++row) listed << grid->item(row, 4)->text();
+        auto* grid = ui::find<QTableView>(&s, "MSFlexGrid1");
+        for (int row = 1; row < grid->model()->rowCount(); ++row) {
+            listed << ui::cell(grid, row, 4);
+        }
         EXPECT_EQ(ui::text(&s, "CmbStroke"), kFree);
         EXPECT_EQ(ui::text(&s, "cmbDistance"), QStringLiteral("50"));
         ui::pick(&s, "CmbSwimmer", kBob);
@@ -87,9 +89,11 @@ TEST_F(TimeScreensFromMain, MenuEntriesOpenBothScreensWithTheirSoundsAndRefreshT
     // main window once the screen is closed.
     fakes.opener->on("FrmDeletetimes", [&](Screen& s) {
         ui::click(&s, "Cmdgettimes");
-        ASSERT_EQ(ui::find<QTreeWidget>(&s, "ListView1")->topLevelItemCount(), 2);
+        auto* list = ui::find<QTableView>(&s, "ListView1");
+        ASSERT_EQ(list->model()->rowCount(), 2);
+        ui::clickCell(list, 0, 1);  // the newest, the best
         fakes.messages->answerYes();
-        ui::click(&s, "Cmddelete");  // the newest, the best, stands selected
+        ui::click(&s, "Cmddelete");
         ui::click(&s, "CmdQuit");
     });
     trigger(window, "mnudeleteswimtimes");
