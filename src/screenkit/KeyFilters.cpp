@@ -31,16 +31,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_filter == KeyFilter::Swallow) return true;
         // Shortcuts are not typed characters; what they paste is cleaned below.
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
             return false;
         }
         const QString typed = key->text();
         if (typed.isEmpty()) return false;  // arrows, Home, Delete: not characters
-        const int code = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                             ? kEnterKey
-                             : typed.at(0).unicode();
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // Tab, Backspace, Escape and the like always pass: only characters are
+        // filtered.
+        if (!enter && !typed.at(0).isPrint()) return false;
+        if (m_filter == KeyFilter::Swallow) return !enter;
+        const int code = enter ? kEnterKey : typed.at(0).unicode();
         return filter_key(m_filter, currentText(watched), code) == 0;
     }
 

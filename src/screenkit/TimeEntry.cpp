@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "common/SwimTime.h"
+#include "screenkit/LeaveCheck.h"
 #include "screenkit/Widgets.h"
 
 TimeEntry::TimeEntry(QWidget* parent) : QWidget(parent) {
@@ -19,6 +20,7 @@ TimeEntry::TimeEntry(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_boxes[2]);
     layout->addStretch();
     for (TimeBox which : {TimeBox::Minutes, TimeBox::Seconds, TimeBox::Hundredths}) {
+        watch_leaving(box(which));
         connect(box(which), &QLineEdit::editingFinished, this, [this, which] { checkBox(which); });
     }
 }
@@ -36,6 +38,7 @@ bool TimeEntry::checkBox(TimeBox which) {
     if (m_sink) m_sink(message);
     edit->clear();
     edit->setFocus();
+    end_click_leaving(edit);
     m_checking = false;
     return false;
 }

@@ -60,13 +60,16 @@ TEST(InputFilters, TypingAndPastingIntoABox) {
     EXPECT_EQ(note.toPlainText(), QStringLiteral("easy 400freekick"));
 }
 
-TEST(InputFilters, APickOnlyListTakesNoKeys) {
+// A pick-only list takes no typed characters, but the arrows still pick and
+// Tab still leaves it.
+TEST(InputFilters, APickOnlyListTakesNoCharactersButTheArrows) {
     QComboBox list;
-    list.addItems({"Ann Lee", "Bob Ray"});
+    list.addItems({"Ann Lee", "Bob Ray", "Cy Bell"});
     install_key_filter(&list, KeyFilter::Swallow);
     QTest::keyClick(&list, Qt::Key_B);
-    QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.currentIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentIndex(), 1);
 }
 
 }  // namespace
