@@ -150,6 +150,31 @@ TEST_F(CreateSwimmerTest, EachCheckStopsTheSaveWithItsMessage) {
     }
 }
 
+// The duplicate check folds the case of every letter, as the template names do:
+// an accented capital is no new swimmer.
+TEST_F(CreateSwimmerTest, DuplicateNamesDifferOnlyInTheCaseOfAnyLetter) {
+    program.addSwimmer(QStringLiteral("Élan"), QStringLiteral("Côté"));
+    struct Case {
+        QString fullname;
+        bool taken;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("élan côté"), true}, Case{QStringLiteral("ÉLAN CÔTÉ"), true},
+          // The same letters composed of a base and an accent.
+          Case{QStringLiteral("E\u0301lan Co\u0302te\u0301"), true},
+          Case{QStringLiteral("Elan Cote"), false}}) {
+        EXPECT_EQ(swimmer_name_taken(db, c.fullname), c.taken) << c.fullname.toStdString();
+    }
+    NewSwimmer twin;
+    twin.firstName = QStringLiteral("élan");
+    twin.lastName = QStringLiteral("CÔTÉ");
+    twin.birthday = QDate(2010, 1, 1);
+    twin.sex = NewSwimmer::Sex::Female;
+    const auto failure = check_new_swimmer(db, twin, kToday);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message, kDuplicate);
+}
+
 TEST_F(CreateSwimmerTest, TheLimitsOfEachCheckPass) {
     struct Case {
         const char* what;
