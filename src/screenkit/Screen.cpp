@@ -1,6 +1,9 @@
 #include "screenkit/Screen.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QScreen>
 
 Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
@@ -22,6 +25,17 @@ void Screen::showHelp() {
 void Screen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && m_helpContext != 0) {
         showHelp();
+        return;
+    }
+    // No button is a default button: Return or Enter presses the focused
+    // button, and nothing when the focus is in a box.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button && button->isEnabled() && !qobject_cast<QRadioButton*>(button) &&
+            !qobject_cast<QCheckBox*>(button)) {
+            button->click();
+        }
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
@@ -367,6 +369,31 @@ TEST_F(SwimmerBrowserTest, ShowNextStepsThroughEverySwimmerAndWraps) {
 
     ui::click(&s, "Cmdhelp");
     EXPECT_EQ(fakes.help->topics, QList<int>{400});
+}
+
+// Keys as a user presses them: Tab walks the buttons, Return presses the
+// focused one, Escape closes the screen as its close box does.
+TEST_F(SwimmerBrowserTest, TabReturnAndEscape) {
+    program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
+    FrmSwimmers s(app);
+    ASSERT_TRUE(s.load());
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    const QString first = ui::text(&s, "txtfullname");
+    auto* next = ui::find<QWidget>(&s, "CmdNextswimmer");
+    ui::find<QWidget>(&s, "Cmdhelp")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(ui::text(&s, "txtfullname"), first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "CmdQuitSwimmers"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible());
 }
 
 TEST_F(SwimmerBrowserTest, OneSwimmerWithoutSettingsRow) {
