@@ -1,10 +1,9 @@
 #include "screenkit/Screen.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QKeyEvent>
-#include <QRadioButton>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setModal(true);
@@ -27,16 +26,17 @@ void Screen::keyPressEvent(QKeyEvent* event) {
         showHelp();
         return;
     }
-    // No button is a default button: Return or Enter presses the focused
-    // button, and nothing when the focus is in a box.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-            button && button->isEnabled() && !qobject_cast<QRadioButton*>(button) &&
-            !qobject_cast<QCheckBox*>(button)) {
+        // Return or Enter clicks the focused push button. No button of a screen
+        // is a default by accident, so Return elsewhere (in a text box, a date)
+        // starts nothing unless the screen made a button its default.
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        if (button && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
+            button->isEnabled() && button->isVisible()) {
+            event->accept();
             button->click();
+            return;
         }
-        event->accept();
-        return;
     }
     QDialog::keyPressEvent(event);
 }
