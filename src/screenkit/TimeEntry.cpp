@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "common/SwimTime.h"
+#include "screenkit/LeaveCheck.h"
 #include "screenkit/Widgets.h"
 
 TimeEntry::TimeEntry(QWidget* parent) : QWidget(parent) {
@@ -27,6 +28,7 @@ TimeEntry::TimeEntry(QWidget* parent) : QWidget(parent) {
     layout->addWidget(new QLabel(QStringLiteral("."), this), 1, 3);
     layout->setColumnStretch(5, 1);
     for (TimeBox which : {TimeBox::Minutes, TimeBox::Seconds, TimeBox::Hundredths}) {
+        watch_leaving(box(which));
         connect(box(which), &QLineEdit::editingFinished, this,
                 [this, which] { checkBox(which, true); });
     }
@@ -55,6 +57,7 @@ bool TimeEntry::checkBox(TimeBox which, bool leaving) {
     if (m_sink) m_sink(message);
     edit->clear();
     edit->setFocus();
+    end_click_leaving(edit);
     m_checking = false;
     if (byClick) end_focus_click(this);
     return false;

@@ -11,6 +11,7 @@ namespace {
 QLabel* figure(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -34,6 +35,17 @@ TrainingTotalsPanel::TrainingTotalsPanel(QWidget* parent) : QGroupBox(parent) {
     m_since = figure(this, "lblsincedate");
     new QGridLayout(this);
     arrange();
+    nameFigures();
+}
+
+void TrainingTotalsPanel::nameFigures() {
+    for (int i = 0; i < 3; ++i) {
+        const QString caption = m_captions[i]->text().trimmed();
+        m_distances[i]->setAccessibleName(caption);
+        m_sessions[i]->setAccessibleName(caption + QLatin1Char(' ') +
+                                         m_endings[i]->text().section(QLatin1Char('.'), 0, 0));
+    }
+    m_since->setAccessibleName(QStringLiteral("Since"));
 }
 
 void TrainingTotalsPanel::setStacked(bool stacked) {

@@ -29,12 +29,23 @@ public:
     QString monthCaption() const { return m_captions[0]->text(); }
     QString yearCaption() const { return m_captions[1]->text(); }
     QString totalCaption() const { return m_captions[2]->text(); }
-    void setMonthCaption(const QString& text) { m_captions[0]->setText(text); }
-    void setYearCaption(const QString& text) { m_captions[1]->setText(text); }
-    void setTotalCaption(const QString& text) { m_captions[2]->setText(text); }
+    void setMonthCaption(const QString& text) {
+        m_captions[0]->setText(text);
+        nameFigures();
+    }
+    void setYearCaption(const QString& text) {
+        m_captions[1]->setText(text);
+        nameFigures();
+    }
+    void setTotalCaption(const QString& text) {
+        m_captions[2]->setText(text);
+        nameFigures();
+    }
 
 private:
     void arrange();
+    // Names each figure by its caption, for assistive technology.
+    void nameFigures();
 
     QLabel* m_captions[3] = {};
     QLabel* m_distances[3] = {};

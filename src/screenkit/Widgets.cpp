@@ -27,6 +27,9 @@ QLineEdit* make_time_box(QWidget* parent, const char* name, const QString& toolT
                          const QString& text) {
     auto* box = named(new QLineEdit(text, parent), name);
     box->setToolTip(toolTip);
+    // The box has no caption of its own: assistive technology names it by its
+    // tool tip.
+    box->setAccessibleName(toolTip.trimmed());
     box->setMaxLength(2);
     box->setMaximumWidth(48);
     box->setAlignment(Qt::AlignCenter);
@@ -40,6 +43,8 @@ QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar) {
     statusBar->setSizeGripEnabled(false);
     auto* panel = new QLabel(statusBar);
     panel->setObjectName(name + QStringLiteral("Panel1"));
+    // The panel repeats names and figures as stored or typed: never markup.
+    panel->setTextFormat(Qt::PlainText);
     statusBar->addWidget(panel, 1);
     if (QLayout* layout = screen->layout()) layout->addWidget(statusBar);
     if (bar) *bar = statusBar;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "screenkit/Screen.h"
 
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+
+namespace Ui {
+class FrmCreateSwimmer;
+}
 
 // The create-swimmer screen: a new swimmer of the user's own, checked in a
 // fixed order and added as one `swimmers` row. It closes once the swimmer is
@@ -15,6 +17,7 @@ class FrmCreateSwimmer : public Screen {
     Q_OBJECT
 public:
     explicit FrmCreateSwimmer(AppContext& app, QWidget* parent = nullptr);
+    ~FrmCreateSwimmer() override;
 
     bool load() override;
 
@@ -26,18 +29,7 @@ private:
     void cmdpicture_Click();
     void CmdUpdate_Click();
 
-    QLineEdit* TxtFirstnamecre = nullptr;
-    QLineEdit* txtlastnamecre = nullptr;
-    QDateEdit* DTPickercre = nullptr;
-    QRadioButton* OptMale = nullptr;
-    QRadioButton* Optfemale = nullptr;
-    QLineEdit* Txtclub = nullptr;
-    QLineEdit* Txtgrade = nullptr;
-    QPushButton* cmdpicture = nullptr;
-    QLabel* Imagecreate = nullptr;
-    QPushButton* CmdUpdate = nullptr;
-    QPushButton* Cmdhelp = nullptr;
-    QPushButton* CmdQuitSwimmerscre = nullptr;
+    std::unique_ptr<Ui::FrmCreateSwimmer> m_ui;
     QLabel* m_status = nullptr;
 
     // The chosen picture's full path; empty until one is chosen.

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "screenkit/Screen.h"
 #include "swimmerlog/SwimmerRecords.h"
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
+
+namespace Ui {
+class FrmSwimmers;
+}
 
 // The swimmer browser: every swimmer, amendable or not, one at a time, with
 // the picture and the main-swimmer tick. Show Next steps through them and
@@ -15,6 +18,7 @@ class FrmSwimmers : public Screen {
     Q_OBJECT
 public:
     explicit FrmSwimmers(AppContext& app, QWidget* parent = nullptr);
+    ~FrmSwimmers() override;
 
     bool load() override;
 
@@ -25,18 +29,7 @@ private:
     void CmdNextswimmer_Click();
     void showNoSwimmers();
 
-    QLineEdit* txtfullname = nullptr;
-    QLineEdit* txtfirstname = nullptr;
-    QLineEdit* txtlastname = nullptr;
-    QLineEdit* txtdateofbirth = nullptr;
-    QLineEdit* txtgender = nullptr;
-    QLineEdit* Txtclub = nullptr;
-    QLineEdit* Txtgrade = nullptr;
-    QCheckBox* chkmainswimmer = nullptr;
-    QLabel* Imageswimmer = nullptr;
-    QPushButton* CmdNextswimmer = nullptr;
-    QPushButton* Cmdhelp = nullptr;
-    QPushButton* CmdQuitSwimmers = nullptr;
+    std::unique_ptr<Ui::FrmSwimmers> m_ui;
     QLabel* m_status = nullptr;
 
     // The swimmers as they were when the screen opened, and the one shown.

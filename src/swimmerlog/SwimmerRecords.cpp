@@ -1,5 +1,6 @@
 #include "swimmerlog/SwimmerRecords.h"
 
+#include "common/Names.h"
 #include "store/Database.h"
 
 QList<SwimmerRecord> all_swimmers(Database& db) {
@@ -43,7 +44,7 @@ bool swimmer_name_taken(Database& db, const QString& fullname) {
     // the case of plain ASCII letters only.
     Statement query = db.prepare(QStringLiteral("SELECT fullname FROM swimmers"));
     while (query.next()) {
-        if (query.text(0).compare(fullname, Qt::CaseInsensitive) == 0) return true;
+        if (same_name(query.text(0), fullname)) return true;
     }
     return false;
 }

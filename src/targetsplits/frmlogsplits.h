@@ -1,15 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "screenkit/Screen.h"
 #include "targetsplits/SplitEntry.h"
 
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace Ui {
+class frmlogsplits;
+}
 
 // The split screen: the splits of one swim that has just been logged (handed
 // over in current_swimmer, current_stroke, current_distance, current_course,
@@ -19,6 +21,7 @@ class frmlogsplits : public Screen {
     Q_OBJECT
 public:
     explicit frmlogsplits(AppContext& app, QWidget* parent = nullptr);
+    ~frmlogsplits() override;
 
     // Refuses to open without a swim handed over.
     bool load() override;
@@ -29,16 +32,14 @@ public:
     const SplitEntry& entry() const { return m_entry; }
 
 private:
-    void buildControls();
     void chooseSplitDistance(int splitDistance);
     void chooseMethod();
     void reset_split_entry();
     void refresh_split_list();
     void show_remainder();
     void setBoxes(const TimeParts& parts);
-    void clearBoxes();
+    void setEntryEnabled(bool enabled);
     void showSaveDue(bool due);
-    bool checkTimeBox(QLineEdit* box, int which);
 
     void Cmdok_Click();
     void ListView1_DblClick(QTreeWidgetItem* item);
@@ -47,27 +48,7 @@ private:
 
     qint64 total() const { return m_total; }
 
-    QLabel* Lblswimmer = nullptr;
-    QLabel* Lblstroke = nullptr;
-    QLabel* Lbldistance = nullptr;
-    QLabel* lblcourse = nullptr;
-    QLabel* Lblswimtime = nullptr;
-    QLabel* Lblswimdate = nullptr;
-    QLabel* Lbltimeinseconds = nullptr;
-    QLabel* Label9 = nullptr;
-    QRadioButton* opt50 = nullptr;
-    QRadioButton* Opt100 = nullptr;
-    QRadioButton* Optcum = nullptr;
-    QRadioButton* Optind = nullptr;
-    QLabel* Lblnumberofsplits = nullptr;
-    QGroupBox* framesplits = nullptr;
-    QLineEdit* Txtminutes = nullptr;
-    QLineEdit* Txtseconds = nullptr;
-    QLineEdit* Txthundreds = nullptr;
-    QPushButton* Cmdok = nullptr;
-    QLabel* Lblremainings = nullptr;
-    QTreeWidget* ListView1 = nullptr;
-    QPushButton* Cmdhelp = nullptr;
+    std::unique_ptr<Ui::frmlogsplits> m_ui;
     QPushButton* cmdupdate = nullptr;
     QPushButton* CmdQuit = nullptr;
     QLabel* m_statusPanel = nullptr;
@@ -76,5 +57,4 @@ private:
     int m_distance = 0;
     qint64 m_total = 0;
     QDate m_date;
-    bool m_checkingBox = false;
 };

@@ -1,29 +1,29 @@
 #pragma once
 
+#include <memory>
+
 #include "screenkit/Screen.h"
 #include "trainingdiary/TrainingSessions.h"
 
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QTextEdit;
-class QWidget;
+
+namespace Ui {
+class Frmlogdistance;
+}
 
 // Logs one training session of a swimmer as a diary row, or amends one (when
 // edit_session_key names a row as the screen opens). The distance is typed in
 // metres or counted from lengths of a pool; a new session can be copied to a
 // second swimmer in the same Save. With full session records switched on in the
 // settings, the screen widens to hold the session record, its templates and a
-// rich-text file loaded as a starting text.
+// rich-text file loaded as a starting text (SessionRecordPanel).
 class Frmlogdistance : public Screen {
     Q_OBJECT
 public:
     explicit Frmlogdistance(AppContext& app, QWidget* parent = nullptr);
+    ~Frmlogdistance() override;
 
     bool load() override;
 
@@ -40,9 +40,6 @@ protected:
     void done(int result) override;
 
 private:
-    void buildLeftSide(QWidget* left);
-    void buildSessionPanel();
-
     void setStatus(const QString& text);
     void setEditMode(bool edit);
     void setWide(bool wide);
@@ -51,7 +48,7 @@ private:
     void readBackSession(const DiarySession& session);
     DiarySession sessionFromControls() const;
     QString copyTarget() const;
-    void setRecordPlainText(const QString& text);
+    void connectArrows(QWidget* arrows, QLineEdit* buddy, int maximum, int step);
 
     void recomputeDistance();
     void mebtime_LostFocus();
@@ -65,71 +62,12 @@ private:
     void CmdClear_Click();
     void CmdQuit_Click();
     void Command1_Click();
-    void Cmbtemplates_Click(int index);
-    void Cmdcopy_Click();
-    void Cmdpaste_Click();
-    void CmdBold_Click();
-    void Cmduline_Click();
-    void cmdopen_Click();
-    void Cmdsavetemplate_Click();
-    void Cmddeletetemplate_Click();
 
-    // Title and mode.
-    QLabel* Label6 = nullptr;
-    QLabel* lblmode = nullptr;
-    QLabel* Image1 = nullptr;
-    // Swimmers.
-    QComboBox* CmbSwimmer = nullptr;
-    QLabel* lbland = nullptr;
-    QComboBox* Cmbswimmer2 = nullptr;
-    // "Information already logged."
-    QGroupBox* Frame2 = nullptr;
-    QLabel* lblmonthdist = nullptr;
-    QLabel* lblnltm = nullptr;
-    QLabel* lblyeardist = nullptr;
-    QLabel* lblnlty = nullptr;
-    QLabel* lbltotdist = nullptr;
-    QLabel* lblnumlogged = nullptr;
-    QLabel* lblsincedate = nullptr;
-    // "Required Information."
-    QGroupBox* Frame3 = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QLineEdit* txtdistswum = nullptr;
-    QLineEdit* txtLENGTHS = nullptr;
-    QWidget* UpDown1 = nullptr;
-    QComboBox* cmbpoollength = nullptr;
-    // "Optional Information."
-    QGroupBox* Frame4 = nullptr;
-    QLineEdit* mebtime = nullptr;
-    QLineEdit* Txtduration = nullptr;
-    QWidget* UpDown2 = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QRadioButton* optsc = nullptr;
-    QRadioButton* Optlc = nullptr;
-    QRadioButton* optscy = nullptr;
-    QLineEdit* Txtpool = nullptr;
-    QLineEdit* Txtcoach = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPlainTextEdit* txtnote = nullptr;
-    // Bottom row.
-    QPushButton* Cmdhelp = nullptr;
+    std::unique_ptr<Ui::Frmlogdistance> m_ui;
     QPushButton* cmdupdate = nullptr;
     QPushButton* CmdClear = nullptr;
     QPushButton* CmdQuit = nullptr;
     QLabel* m_status = nullptr;
-    // "Full Session Details."
-    QWidget* m_separator = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QLabel* Label22 = nullptr;
-    QComboBox* Cmbtemplates = nullptr;
-    QPushButton* Cmdcopy = nullptr;
-    QPushButton* Cmdpaste = nullptr;
-    QPushButton* CmdBold = nullptr;
-    QPushButton* Cmduline = nullptr;
-    QPushButton* cmdopen = nullptr;
-    QTextEdit* RTB1 = nullptr;
-    QPushButton* Cmdsavetemplate = nullptr;
-    QPushButton* Cmddeletetemplate = nullptr;
 
     bool m_editMode = false;
     bool m_copyOffered = false;

@@ -1,11 +1,14 @@
 #include "trainingdiary/TrainingSessions.h"
 
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTime>
 #include <functional>
 
 #include "common/Events.h"
+#include "common/Names.h"
 #include "common/Periods.h"
 #include "store/Database.h"
 
@@ -102,6 +105,12 @@ StartTimeCheck check_start_time(const QString& masked) {
     return whole ? StartTimeCheck::Ok : StartTimeCheck::Incomplete;
 }
 
+QString start_time_look(const QString& hhmm) {
+    if (check_start_time(hhmm) != StartTimeCheck::Ok) return QString();
+    const QTime time = QTime::fromString(hhmm, QStringLiteral("HH:mm"));
+    return time.isValid() ? QLocale::c().toString(time, QStringLiteral("hh:mm AP")) : QString();
+}
+
 QString template_name_from_answer(const QString& answer) {
     return answer.left(kTemplateNameLength).trimmed();
 }
@@ -115,11 +124,13 @@ QStringList template_names(Database& db) {
 }
 
 std::optional<QString> template_text(Database& db, const QString& name) {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT Bignotetemplate FROM templates WHERE templatename = ? ORDER BY rowid LIMIT 1"));
-    query.bind(1, name);
-    if (!query.next()) return std::nullopt;
-    return query.text(0);
+    // Every template is read and compared here: see common/Names.h.
+    Statement query = db.prepare(
+        QStringLiteral("SELECT templatename, Bignotetemplate FROM templates ORDER BY rowid"));
+    while (query.next()) {
+        if (same_name(query.text(0), name)) return query.text(1);
+    }
+    return std::nullopt;
 }
 
 bool add_template(Database& db, const QString& name, const QString& text) {
@@ -133,7 +144,20 @@ bool add_template(Database& db, const QString& name, const QString& text) {
 }
 
 int delete_template(Database& db, const QString& name) {
-    return db.execute(QStringLiteral("DELETE FROM templates WHERE templatename = ?"), name);
+    Transaction tx(db);
+    QList<qint64> rows;
+    {
+        Statement query = db.prepare(QStringLiteral("SELECT rowid, templatename FROM templates"));
+        while (query.next()) {
+            if (same_name(query.text(1), name)) rows << query.integer(0);
+        }
+    }
+    int deleted = 0;
+    for (const qint64 row : rows) {
+        deleted += db.execute(QStringLiteral("DELETE FROM templates WHERE rowid = ?"), row);
+    }
+    tx.commit();
+    return deleted;
 }
 
 bool selection_all_bold(const QTextCursor& cursor) {

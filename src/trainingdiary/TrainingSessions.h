@@ -44,6 +44,11 @@ enum class StartTimeCheck {
 // whole "hh:mm" in range is Ok.
 StartTimeCheck check_start_time(const QString& masked);
 
+// How a stored start time is shown while it is not being edited: "07:45" as
+// "07:45 AM", "18:30" as "06:30 PM", "00:00" as "12:00 AM". Empty for anything
+// that is not a whole valid "hh:mm".
+QString start_time_look(const QString& hhmm);
+
 // Template names are at most this long.
 inline constexpr int kTemplateNameLength = 20;
 

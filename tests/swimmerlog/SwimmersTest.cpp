@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
@@ -148,6 +150,31 @@ TEST_F(CreateSwimmerTest, EachCheckStopsTheSaveWithItsMessage) {
             EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, c.focus));
         }
     }
+}
+
+// The duplicate check folds the case of every letter, as the template names do:
+// an accented capital is no new swimmer.
+TEST_F(CreateSwimmerTest, DuplicateNamesDifferOnlyInTheCaseOfAnyLetter) {
+    program.addSwimmer(QStringLiteral("Élan"), QStringLiteral("Côté"));
+    struct Case {
+        QString fullname;
+        bool taken;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("élan côté"), true}, Case{QStringLiteral("ÉLAN CÔTÉ"), true},
+          // The same letters composed of a base and an accent.
+          Case{QStringLiteral("E\u0301lan Co\u0302te\u0301"), true},
+          Case{QStringLiteral("Elan Cote"), false}}) {
+        EXPECT_EQ(swimmer_name_taken(db, c.fullname), c.taken) << c.fullname.toStdString();
+    }
+    NewSwimmer twin;
+    twin.firstName = QStringLiteral("élan");
+    twin.lastName = QStringLiteral("CÔTÉ");
+    twin.birthday = QDate(2010, 1, 1);
+    twin.sex = NewSwimmer::Sex::Female;
+    const auto failure = check_new_swimmer(db, twin, kToday);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message, kDuplicate);
 }
 
 TEST_F(CreateSwimmerTest, TheLimitsOfEachCheckPass) {
@@ -342,6 +369,31 @@ TEST_F(SwimmerBrowserTest, ShowNextStepsThroughEverySwimmerAndWraps) {
 
     ui::click(&s, "Cmdhelp");
     EXPECT_EQ(fakes.help->topics, QList<int>{400});
+}
+
+// Keys as a user presses them: Tab walks the buttons, Return presses the
+// focused one, Escape closes the screen as its close box does.
+TEST_F(SwimmerBrowserTest, TabReturnAndEscape) {
+    program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
+    FrmSwimmers s(app);
+    ASSERT_TRUE(s.load());
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    const QString first = ui::text(&s, "txtfullname");
+    auto* next = ui::find<QWidget>(&s, "CmdNextswimmer");
+    ui::find<QWidget>(&s, "Cmdhelp")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(ui::text(&s, "txtfullname"), first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "CmdQuitSwimmers"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(s.isVisible());
 }
 
 TEST_F(SwimmerBrowserTest, OneSwimmerWithoutSettingsRow) {

@@ -1,9 +1,14 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <functional>
 
 #include "common/SwimTime.h"
+#include "common/TimeBoxes.h"
 #include "screenkit/Widgets.h"
 #include "support/ScreenTest.h"
 #include "targetsplits/SplitEntry.h"
@@ -374,3 +379,56 @@ TEST_F(LogSplits, ZeroAndOutOfRangeSplitsAreRefused) {
 }
 
 }  // namespace
+
+// A range failure as a box is left ends the click that left it, whatever the
+// message service does: nothing is entered and OK is not left pressed. The
+// user then types on in the refused box, and the next click goes through.
+TEST_F(LogSplits, AFailedCheckOnLeavingABoxEndsTheClick) {
+    handOver(QStringLiteral("100"), 6500);
+    open([&](Screen& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        ui::click(&s, "opt50");
+        auto* seconds = ui::find<QLineEdit>(&s, "Txtseconds");
+        ASSERT_EQ(QApplication::focusWidget(), ui::find<QLineEdit>(&s, "Txtminutes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), seconds)
+            << QApplication::focusWidget()->objectName().toStdString();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
+
+        auto* ok = ui::find<QPushButton>(&s, "Cmdok");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(fakes.messages->texts(), QStringList{time_box_message(TimeBox::Seconds, 75)});
+        EXPECT_EQ(ui::find<QTreeWidget>(&s, "ListView1")->topLevelItemCount(), 0)
+            << "no 01:00.00 split";
+        EXPECT_FALSE(ok->isDown());
+        EXPECT_EQ(QApplication::focusWidget(), seconds);
+
+        fakes.messages->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("05"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_TRUE(fakes.messages->texts().isEmpty());
+        EXPECT_EQ(listRow(s, 1).value(2), QStringLiteral("01:05.00"));
+    });
+}
+
+// The swim's figures are shown as stored, never as markup, and each box and
+// figure is named for assistive technology by its caption or tool tip.
+TEST_F(LogSplits, FiguresArePlainTextAndEveryBoxIsNamed) {
+    handOver(QStringLiteral("100"), 6500);
+    app.state.current_swimmer = QStringLiteral("<b>Ann</b>");
+    open([&](Screen& s) {
+        auto* swimmer = ui::find<QLabel>(&s, "Lblswimmer");
+        EXPECT_EQ(swimmer->textFormat(), Qt::PlainText);
+        EXPECT_EQ(swimmer->text(), QStringLiteral("<b>Ann</b>"));
+        EXPECT_EQ(swimmer->accessibleName(), QStringLiteral("Swimmer"));
+        EXPECT_EQ(ui::find<QLineEdit>(&s, "Txtminutes")->accessibleName(),
+                  QStringLiteral("Minutes"));
+        EXPECT_EQ(ui::find<QLineEdit>(&s, "Txtseconds")->accessibleName(),
+                  QStringLiteral("Seconds"));
+        EXPECT_EQ(ui::find<QLineEdit>(&s, "Txthundreds")->accessibleName(),
+                  QStringLiteral("Hundredths"));
+        EXPECT_FALSE(ui::find<QWidget>(&s, "ListView1")->accessibleName().isEmpty());
+    });
+}

@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
@@ -16,6 +17,7 @@
 #include "support/Fixtures.h"
 #include "support/ScreenTest.h"
 #include "trainingdiary/Frmlogdistance.h"
+#include "trainingdiary/StartTimeBox.h"
 
 namespace {
 
@@ -660,3 +662,74 @@ TEST_F(LogDistanceTest, HelpOpensTheScreensTopic) {
 }
 
 }  // namespace
+
+TEST(StartTimeLook, TwelveHourLookOfAWholeTimeOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"07:45", "07:45 AM"}, {"18:30", "06:30 PM"}, {"00:00", "12:00 AM"},
+        {"12:05", "12:05 PM"}, {"23:59", "11:59 PM"}, {"__:__", ""},
+        {"07:4_", ""},         {"24:00", ""},         {"", ""}};
+    for (const auto& [stored, look] : cases) {
+        EXPECT_EQ(start_time_look(QString::fromLatin1(stored)), QString::fromLatin1(look))
+            << stored;
+    }
+}
+
+// Without the focus the box shows the 12-hour look; editing and storing keep
+// the 24-hour time. An hour refused as the box is left ends the Save click that
+// left it: nothing is stored (not "00:00" for a typed "24:00").
+TEST_F(LogDistanceTest, StartTimeLookAndAFailedCheckEndsTheSaveClick) {
+    auto s = open();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+    ui::type(s.get(), "txtdistswum", QStringLiteral("1000"));
+    auto* time = ui::find<StartTimeBox>(s.get(), "mebtime");
+    auto* save = ui::find<QPushButton>(s.get(), "cmdupdate");
+    time->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2400"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"Hour entered cannot be greater than 23"}));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_FALSE(save->isDown());
+    EXPECT_EQ(QApplication::focusWidget(), time);
+
+    fakes.messages->clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1830"));
+    EXPECT_EQ(time->shownText(), QStringLiteral("18:30")) << "while editing";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), time);
+    EXPECT_EQ(time->shownText(), QStringLiteral("06:30 PM"));
+    EXPECT_EQ(time->text(), QStringLiteral("18:30"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows().first().start_time, QStringLiteral("18:30"));
+}
+
+TEST_F(LogDistanceTest, TemplateNamesMatchWhateverTheCaseOfAnyLetter) {
+    EXPECT_TRUE(add_template(db, QStringLiteral("Élan"), QStringLiteral("kick")));
+    EXPECT_FALSE(add_template(db, QStringLiteral("élan"), QStringLiteral("pull")));
+    EXPECT_FALSE(add_template(db, QStringLiteral("E\u0301LAN"), QStringLiteral("pull")));
+    EXPECT_EQ(template_text(db, QStringLiteral("ÉLAN")), QStringLiteral("kick"));
+    EXPECT_EQ(template_text(db, QStringLiteral("Elan")), std::nullopt);
+    EXPECT_TRUE(add_template(db, QStringLiteral("Elan"), QStringLiteral("swim")));
+    EXPECT_EQ(delete_template(db, QStringLiteral("éLAN")), 1);
+    EXPECT_EQ(template_names(db), QStringList{QStringLiteral("Elan")});
+}
+
+// The widened screen fits a 1024x768 display, and the boxes without a caption
+// of their own are named for assistive technology.
+TEST_F(LogDistanceTest, WidenedScreenFitsAndUncaptionedControlsAreNamed) {
+    auto s = open();
+    ui::click(s.get(), "Command1");
+    s->adjustSize();
+    EXPECT_TRUE(s->isWide());
+    EXPECT_LE(s->frameGeometry().width(), 1024);
+    EXPECT_LE(s->frameGeometry().height(), 740);
+    EXPECT_EQ(ui::find<QWidget>(s.get(), "txtnote")->accessibleName(),
+              QStringLiteral("Short Coaching note."));
+    for (const char* name : {"UpDown1Up", "UpDown1Down", "UpDown2Up", "UpDown2Down", "RTB1"}) {
+        EXPECT_FALSE(
+            ui::find<QWidget>(s.get(), QString::fromLatin1(name))->accessibleName().isEmpty())
+            << name;
+    }
+    EXPECT_EQ(ui::find<QLabel>(s.get(), "lbltotdist")->textFormat(), Qt::PlainText);
+}

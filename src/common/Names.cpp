@@ -1,0 +1,9 @@
+#include "common/Names.h"
+
+QString folded_name(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+bool same_name(const QString& a, const QString& b) {
+    return folded_name(a) == folded_name(b);
+}

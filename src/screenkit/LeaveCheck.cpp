@@ -1,0 +1,84 @@
+#include "screenkit/LeaveCheck.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+const char* const kLeftByClick = "kestrovaLeftByClick";
+
+class LeaveWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut || m_delivering) return false;
+        // The box handles its focus-out (and runs its checks) knowing whether a
+        // click took the focus; afterwards that no longer holds.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QPointer<QObject> box(watched);
+        box->setProperty(kLeftByClick, reason == Qt::MouseFocusReason);
+        m_delivering = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_delivering = false;
+        if (box) box->setProperty(kLeftByClick, false);
+        return true;
+    }
+
+private:
+    bool m_delivering = false;
+};
+
+// Swallows the mouse press that is on its way to the widget under the pointer
+// (the focus moves before the press is delivered) and the release that ends it.
+// A key press first means no click was on its way: it then goes at once.
+class ClickSwallower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (!watched->isWidgetType()) return false;
+                m_pressed = true;
+                return true;
+            case QEvent::MouseButtonRelease:
+                if (!watched->isWidgetType()) return false;
+                finish();
+                return true;
+            case QEvent::KeyPress:
+                if (!m_pressed) finish();
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    void finish() {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+        deleteLater();
+    }
+
+    bool m_pressed = false;
+};
+
+}  // namespace
+
+void watch_leaving(QWidget* box) {
+    box->installEventFilter(new LeaveWatcher(box));
+}
+
+void end_click_leaving(QWidget* box) {
+    if (!box->property(kLeftByClick).toBool()) return;
+    box->setProperty(kLeftByClick, false);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    app->installEventFilter(new ClickSwallower(app));
+}
