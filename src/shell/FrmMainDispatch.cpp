@@ -93,16 +93,19 @@ const ScreenFactory open_mnulogdistance = screen_factory<Frmlogdistance>;
 const ScreenFactory open_mnuspecificsession = nullptr;
 
 // "Show &Monthly Training distances." -> frmshowdistances
-const ScreenFactory open_mnushowdistances = nullptr;
+#include "trainingdiary/frmshowdistances.h"
+const ScreenFactory open_mnushowdistances = screen_factory<frmshowdistances>;
 
 // "Show &Weekly Training distances" -> Frmweeklydistance
-const ScreenFactory open_mnuweekly = nullptr;
+#include "trainingdiary/Frmweeklydistance.h"
+const ScreenFactory open_mnuweekly = screen_factory<Frmweeklydistance>;
 
 // "&Show Selected Session entries." -> FrmAllswims
 const ScreenFactory open_mnushowalldistances = nullptr;
 
 // "E&xport Training Sessions." -> FrmExportSessions
-const ScreenFactory open_mnuexporttrain = nullptr;
+#include "trainingdiary/FrmExportSessions.h"
+const ScreenFactory open_mnuexporttrain = screen_factory<FrmExportSessions>;
 
 // "&Delete or Edit Training Sessions." -> frmeditdeletetraining
 const ScreenFactory open_mnueditdeletetraining = nullptr;
