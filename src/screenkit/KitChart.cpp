@@ -124,6 +124,8 @@ void KitChart::rebuild() {
     categoryAxis->setObjectName(QStringLiteral("categoryAxis"));
     categoryAxis->append(m_categories);
     categoryAxis->setTitleText(m_categoryTitle);
+    // Many bars leave too little room for labels side by side.
+    if (m_categories.size() > 12) categoryAxis->setLabelsAngle(-90);
     auto* valueAxis = new QValueAxis();
     valueAxis->setObjectName(QStringLiteral("valueAxis"));
     valueAxis->setTitleText(m_valueTitle);

@@ -203,6 +203,10 @@ TEST_F(DistanceScreensTest, MonthlyShowsTwelveMonths) {
 }
 
 TEST_F(DistanceScreensTest, KeyboardHelpAndEscape) {
+    for (const QSize size : {open<Frmweeklydistance>()->size(), open<frmshowdistances>()->size()}) {
+        EXPECT_LE(size.width(), 1024);
+        EXPECT_LE(size.height(), 740);
+    }
     auto s = open<frmshowdistances>();
     QTest::keyClick(s.get(), Qt::Key_F1);
     ui::click(s.get(), "Cmdhelp");

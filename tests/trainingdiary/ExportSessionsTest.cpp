@@ -90,6 +90,8 @@ protected:
 TEST_F(ExportSessionsTest, OpensOnTheLastWeekOfTheDefaultSwimmer) {
     auto s = open();
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Export Training Sessions."));
+    EXPECT_LE(s->width(), 1024);
+    EXPECT_LE(s->height(), 740);
     EXPECT_EQ(ui::find<QDateEdit>(s.get(), "DTfrom")->date(), QDate(2026, 12, 7));
     EXPECT_EQ(ui::find<QDateEdit>(s.get(), "DTto")->date(), QDate(2026, 12, 14));
     EXPECT_EQ(ui::text(s.get(), "Lbldays"), QStringLiteral("7 Days"));
