@@ -12,6 +12,7 @@ function(kestrova_add_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KESTROVA_DB_PASSWORD="
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                   ENVIRONMENT_MODIFICATION "KESTROVA_DB_PASSWORD=unset:"
                    TIMEOUT 120)
 endfunction()

@@ -7,13 +7,25 @@ bool is_valid_database_password(const QString& value) {
     return pattern.match(value).hasMatch();
 }
 
-PasswordSetting choose_database_password(const QString& environmentValue,
+std::optional<QString> database_password_variable() {
+    if (!qEnvironmentVariableIsSet("KESTROVA_DB_PASSWORD")) return std::nullopt;
+    return qEnvironmentVariable("KESTROVA_DB_PASSWORD");
+}
+
+PasswordSetting choose_database_password(const std::optional<QString>& environmentValue,
                                          const QString& settingValue) {
     QString source;
     QString value;
-    if (!environmentValue.isEmpty()) {
+    if (environmentValue) {
+        if (environmentValue->isEmpty()) {
+            return {{},
+                    QStringLiteral("The environment variable KESTROVA_DB_PASSWORD is set but "
+                                   "empty. Set it to the database password (seven capital "
+                                   "letters or digits), or unset it to use the saved or "
+                                   "built-in password.")};
+        }
         source = QStringLiteral("The environment variable KESTROVA_DB_PASSWORD");
-        value = environmentValue;
+        value = *environmentValue;
     } else if (!settingValue.isEmpty()) {
         source = QStringLiteral("The setting Database/Password");
         value = settingValue;

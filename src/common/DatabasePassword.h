@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The database password: seven capital letters or digits that must match the
 // database file. It is never written, logged or shown by the program.
@@ -14,6 +15,10 @@ struct PasswordSetting {
 bool is_valid_database_password(const QString& value);
 
 // The environment's KESTROVA_DB_PASSWORD when set, else the per-user setting
-// Database/Password when set, else the built-in default.
-PasswordSetting choose_database_password(const QString& environmentValue,
+// Database/Password when set, else the built-in default. The variable set but
+// empty is refused: it is a mistake, not a wish for the default.
+PasswordSetting choose_database_password(const std::optional<QString>& environmentValue,
                                          const QString& settingValue);
+
+// KESTROVA_DB_PASSWORD as the environment holds it; nothing when it is not set.
+std::optional<QString> database_password_variable();

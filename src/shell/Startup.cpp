@@ -4,6 +4,7 @@
 
 #include "common/AppContext.h"
 #include "common/DatabasePassword.h"
+#include "common/ProgramFolder.h"
 #include "platform/Services.h"
 #include "shell/FrmMain.h"
 #include "shell/frmSplash.h"
@@ -11,10 +12,21 @@
 
 namespace {
 
-bool openDatabase(AppContext& app) {
+bool openDatabase(AppContext& app, ProgramFolderLock& folderLock) {
     Services& services = *app.services;
+    if (app.program_folder.trimmed().isEmpty()) {
+        services.messages->ok(DatabaseFolderMissing::message());
+        return false;
+    }
+    // Before anything is read or made: a second copy on the same folder must
+    // not open the file, nor take a file the first is still making for broken.
+    const QString folderProblem = folderLock.claim(app.program_folder);
+    if (!folderProblem.isEmpty()) {
+        services.messages->ok(folderProblem);
+        return false;
+    }
     const PasswordSetting password =
-        choose_database_password(qEnvironmentVariable("KESTROVA_DB_PASSWORD"),
+        choose_database_password(database_password_variable(),
                                  services.settings->value(QStringLiteral("Database/Password")));
     if (password.password.isEmpty()) {
         services.messages->ok(password.error);
@@ -33,14 +45,14 @@ bool openDatabase(AppContext& app) {
 
 }  // namespace
 
-std::unique_ptr<FrmMain> start_kestrova(AppContext& app) {
+std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& folderLock) {
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
     app.services->clock->pause(1000);
     QApplication::processEvents();
 
-    if (!openDatabase(app)) return nullptr;
+    if (!openDatabase(app, folderLock)) return nullptr;
 
     auto window = std::make_unique<FrmMain>(app);
     if (!window->load()) {

@@ -11,12 +11,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));
 
+    // Declared before the context, so the folder stays locked until the
+    // database is closed.
+    ProgramFolderLock folderLock;
     AppContext app;
     app.program_folder = program_folder();
     Services services = make_qt_services();
     app.services = &services;
 
-    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
     if (!window) return 1;
     return application.exec();
 }

@@ -1,7 +1,14 @@
 #include "store/DataStore.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "store/Schema.h"
 
@@ -11,25 +18,124 @@ QString database_path(const QString& programFolder) {
 
 namespace {
 
+const char* const kSource = "Kestrova open_database";
+
+DbError openError(int number, const QString& text) {
+    return DbError(number, text, QString::fromLatin1(kSource));
+}
+
+// The engine's own names for a file and the journal it keeps beside it.
+void remove_with_journal(const QString& path) {
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(path);
+}
+
+bool anything_at(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Moves `from` to `to` unless something (even a dangling link) is at `to`.
+// Returns 0 or the failing call's errno.
+int rename_without_replacing(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    // A file system without that kind of rename: a hard link is just as safe.
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        return 0;
+    }
+    if (errno != EPERM && errno != ENOTSUP) return errno;
+    // Neither: the folder lock keeps other copies of Kestrova away, so a plain
+    // rename after a last look is all that is left.
+    if (anything_at(to)) return EEXIST;
+    return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
+}
+
+// Makes the folder's entries (the renamed file) last through a power cut.
+void sync_folder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The delivered file is made complete under a temporary name beside the live
+// one, closed, and only then renamed into place: a start cut short leaves no
+// live file behind, only a temporary one that the next start removes.
 void lay_down_delivered_file(const QString& path, const QString& password) {
+    const QString temporary = temporary_database_path(path);
+    remove_with_journal(temporary);
+    if (anything_at(temporary)) {
+        throw openError(SQLITE_CANTOPEN,
+                        QStringLiteral("The unfinished database file %1, left by an earlier "
+                                       "start, could not be removed.")
+                            .arg(temporary));
+    }
     try {
-        Database db = Database::open(path, password, Database::Mode::CreateIfMissing);
+        Database db = Database::open(temporary, password, Database::Mode::CreateIfMissing);
         create_delivered_tables(db);
+        db.close();
     } catch (const DbError&) {
-        // The file did not exist before; leave no half-made one behind.
-        QFile::remove(path);
+        remove_with_journal(temporary);
         throw;
     }
+    const int error = rename_without_replacing(temporary, path);
+    if (error != 0) {
+        remove_with_journal(temporary);
+        throw openError(SQLITE_CANTOPEN,
+                        QStringLiteral("The new database file could not be put in place as %1 "
+                                       "(%2).")
+                            .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    sync_folder(QFileInfo(path).absolutePath());
+}
+
+// Every file this program writes is encrypted, so a plain one is another
+// program's, whatever its tables.
+bool is_plain_sqlite_file(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+DbError notKestrovaDatabase(const QString& path) {
+    return openError(SQLITE_NOTADB,
+                     QStringLiteral("The file %1 is not a Kestrova database: it does not hold "
+                                    "Kestrova's tables. It has been left as it was; move it out "
+                                    "of the folder to start with a new, empty database.")
+                         .arg(path));
 }
 
 }  // namespace
 
+QString temporary_database_path(const QString& path) {
+    return path + QStringLiteral(".new");
+}
+
 Database open_database(const QString& programFolder, const QString& password) {
     if (programFolder.trimmed().isEmpty()) throw DatabaseFolderMissing();
     const QString path = database_path(programFolder);
-    if (!QFileInfo::exists(path)) lay_down_delivered_file(path, password);
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists()) {
+        throw openError(SQLITE_CANTOPEN,
+                        QStringLiteral("The database file %1 is a link to %2, which does not "
+                                       "exist. The link has been left as it is: restore the "
+                                       "file it points to, or remove the link to start with a "
+                                       "new, empty database.")
+                            .arg(path, info.symLinkTarget()));
+    }
+    if (!info.exists()) lay_down_delivered_file(path, password);
+    if (is_plain_sqlite_file(path)) throw notKestrovaDatabase(path);
 
     Database db = Database::open(path, password);
+    // Nothing is written to a file before it is known to be ours.
+    if (!has_delivered_tables(db)) throw notKestrovaDatabase(path);
     try {
         upgrade_schema(db);
     } catch (const DbError& error) {

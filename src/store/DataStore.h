@@ -15,10 +15,15 @@ public:
 // The database file in a program folder.
 QString database_path(const QString& programFolder);
 
+// Where a first start makes the delivered file before renaming it into place.
+QString temporary_database_path(const QString& databasePath);
+
 // Opens the program's database and brings its schema up to date. When the file
-// does not exist yet, the delivered database is laid down first. A file that
-// exists but will not open is never touched. Throws DatabaseFolderMissing, or
-// DbError naming the cause (its source says which step failed).
+// does not exist yet, the delivered database is laid down first (whole, or not
+// at all). A file that exists but will not open, or that is not a Kestrova
+// database, is never written; nor is a dangling link followed. Throws
+// DatabaseFolderMissing, or DbError naming the cause (its source says which
+// step failed).
 Database open_database(const QString& programFolder, const QString& password);
 
 // The text of the standard database error box for a caught failure: the number,

@@ -290,6 +290,8 @@ int Statement::columnCount() const {
 Database::Database(Database&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)),
       m_path(std::move(other.m_path)),
+      m_transactionDepth(std::exchange(other.m_transactionDepth, 0)),
+      m_innerRollbackFailed(std::exchange(other.m_innerRollbackFailed, false)),
       m_cache(std::move(other.m_cache)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
@@ -297,6 +299,8 @@ Database& Database::operator=(Database&& other) noexcept {
         close();
         m_db = std::exchange(other.m_db, nullptr);
         m_path = std::move(other.m_path);
+        m_transactionDepth = std::exchange(other.m_transactionDepth, 0);
+        m_innerRollbackFailed = std::exchange(other.m_innerRollbackFailed, false);
         m_cache = std::move(other.m_cache);
     }
     return *this;
@@ -447,23 +451,116 @@ bool Database::columnExists(const QString& table, const QString& column) {
 
 // -------------------------------------------------------------- Transaction
 
+namespace {
+
+// Why the outermost commit of a change failed, in words, with the engine's text.
+QString commitFailureText(int rc, const QString& engineText, const QString& path) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return QStringLiteral(
+                       "The database file %1 is locked by another program, so this change was "
+                       "not saved (%2).")
+                .arg(path, engineText);
+        case SQLITE_READONLY:
+            return QStringLiteral(
+                       "The database file %1 is read-only, so this change was not saved (%2).")
+                .arg(path, engineText);
+        case SQLITE_FULL:
+            return QStringLiteral(
+                       "The disk holding the database file %1 is full, so this change was not "
+                       "saved (%2).")
+                .arg(path, engineText);
+        default:
+            return QStringLiteral(
+                       "This change could not be saved in the database file %1; nothing of it "
+                       "was kept (%2).")
+                .arg(path, engineText);
+    }
+}
+
+}  // namespace
+
+void Database::rollbackAll() {
+    if (!m_db || sqlite3_get_autocommit(m_db) != 0) return;
+    executeScript(QStringLiteral("ROLLBACK"));
+}
+
 Transaction::Transaction(Database& db) : m_db(db) {
     static quint64 serial = 0;
     m_name = QStringLiteral("kestrova_%1").arg(++serial);
+    m_outermost = m_db.m_transactionDepth == 0;
+    if (m_outermost) {
+        // A transaction left open by a rollback that failed earlier is ended
+        // first: this change must not be folded into it.
+        m_db.rollbackAll();
+        m_db.m_innerRollbackFailed = false;
+    }
     m_db.executeScript(QStringLiteral("SAVEPOINT %1").arg(m_name));
+    ++m_db.m_transactionDepth;
+}
+
+void Transaction::leave() {
+    // A connection replaced while this transaction was open starts again at 0.
+    if (m_db.m_transactionDepth > 0) --m_db.m_transactionDepth;
 }
 
 Transaction::~Transaction() {
-    if (m_done || !m_db.isOpen()) return;
+    if (m_done) return;
+    leave();
+    if (!m_db.isOpen()) return;
     try {
-        m_db.executeScript(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(m_name));
+        if (m_outermost) {
+            m_db.rollbackAll();
+        } else {
+            m_db.executeScript(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(m_name));
+        }
     } catch (const DbError&) {
-        // Nothing more can be done while unwinding; the engine rolls back an
-        // unfinished transaction when the connection closes.
+        // Nothing can be thrown while unwinding. The outermost transaction then
+        // refuses to commit, and the next one rolls back what is left first.
+        m_db.m_innerRollbackFailed = true;
     }
 }
 
 void Transaction::commit() {
-    m_db.executeScript(QStringLiteral("RELEASE %1").arg(m_name));
+    if (m_done) return;
+    if (!m_outermost) {
+        // Only a savepoint is released here; a failure leaves it to the
+        // destructor to undo.
+        m_db.executeScript(QStringLiteral("RELEASE %1").arg(m_name));
+        m_done = true;
+        leave();
+        return;
+    }
     m_done = true;
+    leave();
+    std::optional<DbError> failure;
+    if (m_db.m_innerRollbackFailed) {
+        failure = DbError(SQLITE_ABORT,
+                          QStringLiteral("A part of this change could not be undone, so none of "
+                                         "it was saved in the database file %1.")
+                              .arg(m_db.path()),
+                          QStringLiteral("%1 commit").arg(QLatin1String(kEngine)));
+    } else {
+        try {
+            m_db.executeScript(QStringLiteral("RELEASE %1").arg(m_name));
+            return;
+        } catch (const DbError& error) {
+            failure = DbError(error.number(),
+                              commitFailureText(error.number(), error.description(), m_db.path()),
+                              error.source());
+        }
+    }
+    // The engine keeps a transaction open when its commit fails as busy; it is
+    // rolled back whole so that none of it reaches the file later.
+    try {
+        m_db.rollbackAll();
+    } catch (const DbError& rollback) {
+        throw DbError(failure->number(),
+                      QStringLiteral("%1 Undoing the change failed too (%2).")
+                          .arg(failure->description(), rollback.description()),
+                      failure->source());
+    }
+    m_db.m_innerRollbackFailed = false;
+    throw *failure;
 }

@@ -161,15 +161,28 @@ public:
     static QString cipherVersion();
 
 private:
+    friend class Transaction;
+    // Ends whatever transaction the connection is in, undoing all of it. Throws
+    // when the engine could not roll back.
+    void rollbackAll();
+
     sqlite3* m_db = nullptr;
     QString m_path;
+    // How many Transaction objects are open on this connection, and whether an
+    // inner one failed to undo its work, so that the outermost must not commit.
+    int m_transactionDepth = 0;
+    bool m_innerRollbackFailed = false;
     // Statements finished with are kept prepared for the next use of the same
     // text: the main window runs the same lookups dozens of times a refresh.
     std::shared_ptr<StatementCache> m_cache;
 };
 
 // All of it or none: rolls back unless commit() was called. Transactions nest
-// (savepoints), so a helper that needs one can open it inside a caller's.
+// (savepoints), so a helper that needs one can open it inside a caller's. Only
+// the outermost one reaches the file: when its commit fails (another program
+// holds a lock longer than the busy wait, the disk is full), all of it is rolled
+// back, commit() throws, and the connection is out of any transaction again, so
+// the next save either reaches the file or reports its own failure.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -179,7 +192,10 @@ public:
     void commit();
 
 private:
+    void leave();
+
     Database& m_db;
     QString m_name;
+    bool m_outermost = false;
     bool m_done = false;
 };

@@ -288,6 +288,13 @@ void create_delivered_tables(Database& db) {
     tx.commit();
 }
 
+bool has_delivered_tables(Database& db) {
+    for (const Table& table : deliveredTables()) {
+        if (!db.tableExists(QString::fromLatin1(table.name))) return false;
+    }
+    return true;
+}
+
 void upgrade_schema(Database& db) {
     Transaction tx(db);
     for (const UpgradeStep& step : upgradeSteps()) {

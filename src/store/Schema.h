@@ -13,6 +13,10 @@ inline const QString kDatabaseFileName = QStringLiteral("swimming.MDB");
 // distances. The schema upgrade then brings it up to date like any older file.
 void create_delivered_tables(Database& db);
 
+// Whether a database holds the ten delivered tables: only such a file is ours to
+// upgrade and write to.
+bool has_delivered_tables(Database& db);
+
 // Brings an open database up to date: creates the four later tables and adds the
 // later columns where they are missing, creates the lookup indexes and stores
 // course codes in capitals. Silent about what already exists; an up-to-date

@@ -1,10 +1,12 @@
 #include "trainingdiary/RtfReader.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +47,7 @@ enum class Action {
     UnicodeSkip,    // \ucN
     Binary,         // \binN: N bytes of binary data follow
     Character,      // a word that stands for one character
+    CodePage,       // \ansicpgN: the code page of the file's 8-bit characters
 };
 
 struct WordInfo {
@@ -107,6 +110,7 @@ const std::unordered_map<std::string_view, WordInfo>& known_words() {
         }
         w.emplace("u", WordInfo{Action::Unicode});
         w.emplace("uc", WordInfo{Action::UnicodeSkip});
+        w.emplace("ansicpg", WordInfo{Action::CodePage});
         w.emplace("bin", WordInfo{Action::Binary});
         const std::pair<std::string_view, char16_t> characters[] = {
             {"bullet", 0x2022},    {"emdash", 0x2014},    {"endash", 0x2013}, {"emspace", 0x2003},
@@ -135,10 +139,11 @@ int hex_value(unsigned char c) {
     return -1;
 }
 
-// Whether the bytes open a rich-text document: optional blanks, then "{\rtf"
-// followed by anything but another letter.
+// Whether the bytes open a rich-text document: an optional UTF-8 byte-order mark
+// (some editors write one), optional blanks, then "{\rtf" followed by anything
+// but another letter.
 bool starts_as_rich_text(const QByteArray& bytes, qsizetype& start) {
-    qsizetype i = 0;
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < bytes.size() &&
            (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) {
         ++i;
@@ -194,7 +199,7 @@ public:
                 if (c == '\t') {
                     appendCharacter(u'\t');
                 } else {
-                    appendCharacter(from_cp1252(c));
+                    appendByte(c);
                 }
             }
         }
@@ -229,7 +234,7 @@ private:
                 ++digits;
             }
             if (skipFallback() || digits == 0) return;
-            appendCharacter(from_cp1252(static_cast<unsigned char>(value)));
+            appendByte(static_cast<unsigned char>(value));
         } else {
             ++m_p;
             readSymbol(c);
@@ -347,9 +352,40 @@ private:
             case Action::Character:
                 appendCharacter(word.character);
                 break;
+            case Action::CodePage:
+                if (hasParameter) setCodePage(parameter);
+                break;
             case Action::Binary:
                 break;
         }
+    }
+
+    // The file's code page, where Qt knows it; otherwise (and for 1252, the
+    // default) the built-in Windows-1252 table. A decoder keeps its state between
+    // bytes, so the two bytes of a double-byte character written as two escapes
+    // still make one character.
+    void setCodePage(qint64 codePage) {
+        m_decoder.reset();
+        if (codePage == 1252 || codePage <= 0) return;
+        const QByteArray number = QByteArray::number(codePage);
+        for (const QByteArray& name : {"windows-" + number, "cp" + number, "ibm-" + number}) {
+            auto decoder = std::make_unique<QStringDecoder>(name.constData());
+            if (decoder->isValid()) {
+                m_decoder = std::move(decoder);
+                return;
+            }
+        }
+    }
+
+    // One 8-bit character of the text, given as a byte or a \'hh escape.
+    void appendByte(unsigned char byte) {
+        if (!m_decoder) {
+            appendCharacter(from_cp1252(byte));
+            return;
+        }
+        const char raw = static_cast<char>(byte);
+        const QString text = m_decoder->decode(QByteArrayView(&raw, 1));
+        for (const QChar unit : text) appendCharacter(unit.unicode());
     }
 
     // \uN: a UTF-16 code unit, written as a signed 16-bit number (or, by some
@@ -428,6 +464,7 @@ private:
     GroupState m_state;
     qint64 m_pendingSkip = 0;
     char16_t m_highSurrogate = 0;
+    std::unique_ptr<QStringDecoder> m_decoder;
     RtfParagraph m_paragraph;
     RtfDocument m_document;
 };

@@ -9,7 +9,9 @@ class QTextDocument;
 // A small reader of rich-text (RTF) files, for loading a file as the starting
 // text of a session record. It reads only what a session record can show:
 // paragraphs, line breaks, tabs, bold and underline, and the characters of the
-// text (Windows-1252 escapes and Unicode escapes). Everything else a rich-text
+// text (8-bit characters in the file's code page, Windows-1252 unless the file
+// names another that Qt knows, and Unicode escapes). A UTF-8 byte-order mark
+// before the document is allowed. Everything else a rich-text
 // file can hold (font and colour tables, style sheets, document information,
 // pictures, embedded objects, field instructions, headers and footers, and any
 // destination marked ignorable) is skipped without being interpreted.

@@ -100,16 +100,22 @@ TEST(Events, TheStandardEvents) {
 }
 
 TEST(DatabasePassword, TheEnvironmentThenTheSettingThenTheDefault) {
-    EXPECT_EQ(choose_database_password("", "").password, kDefaultDatabasePassword);
+    EXPECT_EQ(choose_database_password(std::nullopt, "").password, kDefaultDatabasePassword);
     EXPECT_TRUE(is_valid_database_password(kDefaultDatabasePassword));
-    EXPECT_EQ(choose_database_password("", "ABC1234").password, QStringLiteral("ABC1234"));
-    EXPECT_EQ(choose_database_password("ZZZ9999", "ABC1234").password, QStringLiteral("ZZZ9999"));
+    EXPECT_EQ(choose_database_password(std::nullopt, "ABC1234").password,
+              QStringLiteral("ABC1234"));
+    EXPECT_EQ(choose_database_password(QStringLiteral("ZZZ9999"), "ABC1234").password,
+              QStringLiteral("ZZZ9999"));
     for (const char* bad : {"abc1234", "ABC123", "ABC12345", "ABC-123"}) {
         const PasswordSetting refused = choose_database_password(QString::fromLatin1(bad), "");
         EXPECT_TRUE(refused.password.isEmpty()) << bad;
         EXPECT_TRUE(refused.error.contains("seven capital letters or digits"));
         EXPECT_FALSE(refused.error.contains(QString::fromLatin1(bad))) << "never shows the value";
     }
+    // Set but empty is a mistake to report, never a quiet fall-back to the default.
+    const PasswordSetting empty = choose_database_password(QString(), "ABC1234");
+    EXPECT_TRUE(empty.password.isEmpty());
+    EXPECT_TRUE(empty.error.contains("KESTROVA_DB_PASSWORD is set but empty"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/DatabasePassword.h"
+#include "common/ProgramFolder.h"
 #include "shell/FrmMain.h"
 #include "shell/Reminders.h"
 #include "shell/Startup.h"
@@ -90,6 +91,7 @@ protected:
     QTemporaryDir dir;
     FakeServices fakes;
     AppContext app;
+    ProgramFolderLock folderLock;
 };
 
 TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
@@ -99,7 +101,7 @@ TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
         row.galadate = kToday.addDays(5);
         row.galatext = QStringLiteral("Open meet");
     });
-    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kestrova 2.3.3"));
@@ -121,7 +123,7 @@ TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
 TEST_F(Startup, StartsSilentlyWithSoundsOff) {
     addSwimmer();
     setControl([](ControlRow& row) { row.soundsoff = true; });
-    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
     ASSERT_TRUE(window);
     EXPECT_EQ(app.state.sounds_off, -1);
     EXPECT_TRUE(fakes.sound->played.isEmpty());
@@ -134,7 +136,7 @@ TEST_F(Startup, ADatabaseThatWillNotOpenGetsOneBoxAndEndsTheProgram) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(2048, '\x5a'));
     }
-    EXPECT_EQ(start_kestrova(app), nullptr);
+    EXPECT_EQ(start_kestrova(app, folderLock), nullptr);
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     const QString text = fakes.messages->last();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Error Number  :26\r\n"))) << text.toStdString();
@@ -147,7 +149,7 @@ TEST_F(Startup, ADatabaseThatWillNotOpenGetsOneBoxAndEndsTheProgram) {
 
 TEST_F(Startup, AnInvalidPasswordSettingIsRefusedWithoutShowingIt) {
     fakes.settings->values[QStringLiteral("Database/Password")] = QStringLiteral("secret");
-    EXPECT_EQ(start_kestrova(app), nullptr);
+    EXPECT_EQ(start_kestrova(app, folderLock), nullptr);
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     EXPECT_TRUE(fakes.messages->last().contains("seven capital letters or digits"));
     EXPECT_FALSE(fakes.messages->last().contains("secret"));
@@ -156,7 +158,7 @@ TEST_F(Startup, AnInvalidPasswordSettingIsRefusedWithoutShowingIt) {
 
 TEST_F(Startup, QuitClosesEveryScreenAndTheDatabaseHarmlesslyTwice) {
     addSwimmer();
-    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
     ASSERT_TRUE(window);
     QWidget other;
     other.setObjectName(QStringLiteral("frmShowTargets"));
@@ -169,7 +171,7 @@ TEST_F(Startup, QuitClosesEveryScreenAndTheDatabaseHarmlesslyTwice) {
 
 TEST_F(Startup, TheCloseBoxRunsTheSameCloseSequence) {
     addSwimmer();
-    std::unique_ptr<FrmMain> window = start_kestrova(app);
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
     ASSERT_TRUE(window);
     window->close();
     EXPECT_FALSE(app.swim_db.isOpen());

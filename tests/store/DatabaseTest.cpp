@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "common/DatabasePassword.h"
 #include "store/DataStore.h"
@@ -167,6 +170,164 @@ TEST_F(DatabaseTest, ATransactionIsAllOrNothing) {
     }
     EXPECT_EQ(count(), 1);
     EXPECT_FALSE(db.inTransaction());
+}
+
+QStringList templateNames(const QString& path) {
+    Database fresh = Database::open(path, kDefaultDatabasePassword);
+    Statement q = fresh.prepare(QStringLiteral("SELECT templatename FROM templates ORDER BY 1"));
+    QStringList names;
+    while (q.next()) names << q.text(0);
+    return names;
+}
+
+// Another program holds a read transaction on the file, so a save cannot
+// commit; the save waits only briefly before it gives up.
+struct Reader {
+    explicit Reader(const QString& path) : db(Database::open(path, kDefaultDatabasePassword)) {
+        db.executeScript(QStringLiteral("BEGIN; SELECT count(*) FROM templates;"));
+    }
+    void release() { db.executeScript(QStringLiteral("COMMIT")); }
+    Database db;
+};
+
+TEST_F(DatabaseTest, ACommitThatFailsEndsTheTransactionSoLaterSavesAreTruthful) {
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    sqlite3_busy_timeout(db.handle(), 50);
+    const auto save = [&](const char* name) {
+        Transaction tx(db);
+        db.execute(QStringLiteral("INSERT INTO templates (templatename) VALUES (?)"), name);
+        {
+            Transaction inner(db);  // a helper's own transaction inside the save
+            db.execute(QStringLiteral("INSERT INTO templates (templatename) VALUES (?)"),
+                       QStringLiteral("%1 inner").arg(QLatin1String(name)));
+            inner.commit();
+        }
+        tx.commit();
+    };
+
+    Reader reader(dbPath());
+    try {
+        save("first");
+        FAIL() << "a save that did not reach the file must say so";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), SQLITE_BUSY);
+        EXPECT_TRUE(error.description().contains("locked by another program")) << error.what();
+        EXPECT_TRUE(error.description().contains(dbPath()));
+    }
+    EXPECT_FALSE(db.inTransaction()) << "the failed transaction is over";
+    EXPECT_THROW(save("second"), DbError) << "still locked: this save reports its own failure";
+    EXPECT_FALSE(db.inTransaction());
+
+    reader.release();
+    save("third");
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(templateNames(dbPath()), (QStringList{"third", "third inner"}))
+        << "only what was reported saved is in the file";
+    db.close();
+    EXPECT_EQ(templateNames(dbPath()), (QStringList{"third", "third inner"}));
+}
+
+TEST_F(DatabaseTest, AnUpgradeWhoseCommitFailsLeavesNothingOfItInTheFile) {
+    {
+        Database db =
+            Database::open(dbPath(), kDefaultDatabasePassword, Database::Mode::CreateIfMissing);
+        create_delivered_tables(db);
+    }
+    const QByteArray before = readAll(dbPath());
+    Database db = Database::open(dbPath(), kDefaultDatabasePassword);
+    sqlite3_busy_timeout(db.handle(), 50);
+    {
+        Reader reader(dbPath());
+        EXPECT_THROW(upgrade_schema(db), DbError);
+        EXPECT_FALSE(db.inTransaction());
+        reader.release();
+    }
+    EXPECT_EQ(readAll(dbPath()), before);
+    EXPECT_FALSE(db.tableExists("personaldata"));
+    upgrade_schema(db);
+    EXPECT_TRUE(db.tableExists("personaldata"));
+}
+
+TEST_F(DatabaseTest, AFirstStartCutShortLeavesNoLiveFileAndTheNextStartClearsItsRest) {
+    // What a start killed while it made the delivered file leaves behind.
+    const QString unfinished = temporary_database_path(dbPath());
+    for (const QString& path : {unfinished, unfinished + "-journal"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a database");
+    }
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    EXPECT_TRUE(has_delivered_tables(db));
+    EXPECT_FALSE(QFileInfo::exists(unfinished));
+    EXPECT_FALSE(QFileInfo::exists(unfinished + "-journal"));
+}
+
+TEST_F(DatabaseTest, FilesThatAreNotKestrovaDatabasesAreLeftByteForByte) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+    };
+    const auto encrypted = [](const char* script) {
+        return [script](const QString& path) {
+            Database other =
+                Database::open(path, kDefaultDatabasePassword, Database::Mode::CreateIfMissing);
+            other.executeScript(QString::fromLatin1(script));
+        };
+    };
+    const Case cases[] = {
+        {"an empty file",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly);
+         }},
+        {"a plain SQLite file",
+         [](const QString& path) {
+             sqlite3* plain = nullptr;
+             sqlite3_open(path.toUtf8().constData(), &plain);
+             sqlite3_exec(plain, "CREATE TABLE control (x); CREATE TABLE swimmers (y);", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(plain);
+         }},
+        {"another program's database under the same key",
+         encrypted("CREATE TABLE invoices (number INTEGER, amount REAL);"
+                   "INSERT INTO invoices VALUES (1, 9.5);")},
+        {"a database of another schema under the same key",
+         encrypted("CREATE TABLE control (defaultswimmer TEXT);"
+                   "CREATE TABLE swimmers (fullname TEXT); CREATE TABLE times (counter);")},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        const QString path = database_path(folder.path());
+        c.make(path);
+        const QByteArray before = readAll(path);
+        try {
+            open_database(folder.path(), kDefaultDatabasePassword);
+            ADD_FAILURE() << c.name << " was opened";
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.description().contains(
+                QStringLiteral("The file %1 is not a Kestrova database").arg(path)))
+                << c.name << ": " << error.what();
+        }
+        EXPECT_EQ(readAll(path), before) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(path + "-journal")) << c.name;
+    }
+}
+
+TEST_F(DatabaseTest, ADanglingLinkIsReportedAndNeitherRemovedNorFollowed) {
+    const QString target = dir.filePath(QStringLiteral("elsewhere/swimming.MDB"));
+    ASSERT_TRUE(QFile::link(target, dbPath()));
+    try {
+        open_database(dir.path(), kDefaultDatabasePassword);
+        FAIL() << "a dangling link must not be opened";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().contains(QStringLiteral("is a link to %1, which does not "
+                                                                "exist")
+                                                     .arg(target)))
+            << error.what();
+    }
+    EXPECT_EQ(QFileInfo(dbPath()).symLinkTarget(), target) << "the link is left as it was";
+    EXPECT_FALSE(QFileInfo::exists(target)) << "nothing was made through the link";
+    EXPECT_FALSE(QFileInfo::exists(temporary_database_path(dbPath())));
 }
 
 TEST_F(DatabaseTest, ErrorBoxTextHasTheFourExactLabels) {

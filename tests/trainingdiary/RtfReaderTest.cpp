@@ -65,6 +65,15 @@ TEST(RtfReader, ReadsTheTextOfEachConstruct) {
         {R"({\rtf1 \thisisaverylongcontrolwordbeyondthelimit x})", "x"},
         {R"({\rtf1 \b-2 x\fs-})", "x-"},
         {"  \r\n{\\rtf1 lead}", "lead"},
+        // The file's code page, where one is named; 1252 and unknown pages keep
+        // the built-in table. Two escapes of a double-byte page make one character.
+        {R"({\rtf1\ansi\ansicpg1251 \'c0\'e1})", "\u0410\u0431"},
+        {"{\\rtf1\\ansi\\ansicpg1250 \x8a\xe8}", "\u0160\u010D"},
+        {R"({\rtf1\ansi\ansicpg1252 \'80})", "\u20AC"},
+        {R"({\rtf1\ansi\ansicpg99999 \'80})", "\u20AC"},
+        {R"({\rtf1\ansi\ansicpg932 \'82\'a0x})", "\u3042x"},
+        // A UTF-8 byte-order mark before the document.
+        {"\xEF\xBB\xBF{\\rtf1 bom}", "bom"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readOk(c.rtf).plainText(), QString::fromUtf8(c.text)) << c.rtf;
@@ -153,9 +162,9 @@ TEST(RtfReader, RefusesWhatItCannotRead) {
     EXPECT_EQ(read_rtf_file(fixture("not_rtf.txt")).error, RtfError::NotRichText);
     EXPECT_EQ(read_rtf_file(fixture("missing.rtf")).error, RtfError::Unreadable);
     for (const char* bytes :
-         {"", "{", "{\\rtf", "\xEF\xBB\xBF{\\rtf1 x}", "{\\rtfx1 x}", "x{\\rtf1}", "{\\RTF1 x}"}) {
-        // Only "{\rtf" with nothing but blanks before it opens a rich-text file;
-        // "{\rtf" alone is the opening of an empty one.
+         {"", "{", "{\\rtf", "\xEF\xBB{\\rtf1 x}", "{\\rtfx1 x}", "x{\\rtf1}", "{\\RTF1 x}"}) {
+        // Only "{\rtf" with nothing but a byte-order mark and blanks before it
+        // opens a rich-text file; "{\rtf" alone is the opening of an empty one.
         const RtfError expected =
             QByteArray(bytes) == "{\\rtf" ? RtfError::None : RtfError::NotRichText;
         EXPECT_EQ(read_rtf(bytes).error, expected) << bytes;

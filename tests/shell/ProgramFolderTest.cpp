@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "common/AppContext.h"
+#include "common/DatabasePassword.h"
+#include "common/ProgramFolder.h"
+#include "shell/FrmMain.h"
+#include "shell/Startup.h"
+#include "store/DataStore.h"
+#include "store/Schema.h"
+#include "support/FakeServices.h"
+
+namespace {
+
+const QString kHelper = QStringLiteral(KESTROVA_START_HELPER);
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+// The program's next start on `folder`, as far as the database: the folder is
+// taken, then the file opened. "opened", or what the user would be told.
+QString nextStart(const QString& folder) {
+    ProgramFolderLock lock;
+    const QString problem = lock.claim(folder);
+    if (!problem.isEmpty()) return problem;
+    try {
+        Database db = open_database(folder, kDefaultDatabasePassword);
+        return has_delivered_tables(db) ? QStringLiteral("opened") : QStringLiteral("no tables");
+    } catch (const DbError& error) {
+        return error.description();
+    }
+}
+
+// The first line a helper prints (it prints one line, then holds or ends).
+QString firstLine(QProcess& process) {
+    while (!process.canReadLine() && process.state() != QProcess::NotRunning) {
+        process.waitForReadyRead(100);
+    }
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+TEST(FirstStart, KilledAtAnyMomentTheNextStartStillOpens) {
+    // An uninterrupted first start, timed, so that the kills spread over all of it.
+    qint64 span = 0;
+    {
+        QTemporaryDir folder;
+        QElapsedTimer timer;
+        timer.start();
+        QProcess whole;
+        whole.start(kHelper, {folder.path()});
+        ASSERT_TRUE(whole.waitForFinished(30000));
+        span = timer.elapsed();
+        ASSERT_EQ(firstLine(whole), QStringLiteral("opened"));
+    }
+    int cutShort = 0;
+    for (int round = 0; round < 50; ++round) {
+        QTemporaryDir folder;
+        QProcess child;
+        child.start(kHelper, {folder.path()});
+        ASSERT_TRUE(child.waitForStarted());
+        QThread::msleep(QRandomGenerator::global()->bounded(quint32(span) + 1));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished();
+        if (child.exitStatus() == QProcess::CrashExit) ++cutShort;
+        EXPECT_EQ(nextStart(folder.path()), QStringLiteral("opened")) << "round " << round;
+        EXPECT_FALSE(QFileInfo::exists(temporary_database_path(database_path(folder.path()))));
+    }
+    EXPECT_GT(cutShort, 0) << "no start was cut short";
+}
+
+TEST(TwoStarts, OnlyOneTakesTheFolderAndTheOtherSaysKestrovaIsRunning) {
+    QTemporaryDir folder;
+    QProcess first;
+    QProcess second;
+    first.start(kHelper, {folder.path(), QStringLiteral("hold")});
+    second.start(kHelper, {folder.path(), QStringLiteral("hold")});
+    const QString firstSaid = firstLine(first);
+    const QString secondSaid = firstLine(second);
+    ASSERT_NE(firstSaid == QLatin1String("opened"), secondSaid == QLatin1String("opened"))
+        << firstSaid.toStdString() << " / " << secondSaid.toStdString();
+    QProcess& running = firstSaid == QLatin1String("opened") ? first : second;
+    const QString refused = firstSaid == QLatin1String("opened") ? secondSaid : firstSaid;
+    EXPECT_EQ(refused, QStringLiteral("Kestrova is already running with the program folder %1. "
+                                      "Only one copy can work on its database at a time; this "
+                                      "one ends.")
+                           .arg(folder.path()));
+
+    // A third start while the first runs is refused alike.
+    EXPECT_TRUE(nextStart(folder.path()).startsWith("Kestrova is already running"));
+    running.closeWriteChannel();
+    ASSERT_TRUE(running.waitForFinished(10000));
+    EXPECT_EQ(running.exitCode(), 0);
+    EXPECT_EQ(nextStart(folder.path()), QStringLiteral("opened"));
+}
+
+class SecondStart : public ::testing::Test {
+protected:
+    SecondStart() {
+        app.program_folder = dir.path();
+        app.services = &fakes.services;
+    }
+    QTemporaryDir dir;
+    FakeServices fakes;
+    AppContext app;
+    ProgramFolderLock folderLock;
+};
+
+TEST_F(SecondStart, WhileAnotherCopyRunsItEndsWithOneBoxAndTouchesNoFile) {
+    QProcess running;
+    running.start(kHelper, {dir.path(), QStringLiteral("hold")});
+    ASSERT_EQ(firstLine(running), QStringLiteral("opened"));
+    const QString live = database_path(dir.path());
+    // As though the other copy were still making its first file.
+    const QString unfinished = temporary_database_path(live);
+    {
+        QFile file(unfinished);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("being made");
+    }
+    const QByteArray before = readAll(live);
+
+    EXPECT_EQ(start_kestrova(app, folderLock), nullptr);
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_TRUE(fakes.messages->last().startsWith(
+        QStringLiteral("Kestrova is already running with the program folder %1.").arg(dir.path())));
+    EXPECT_FALSE(fakes.messages->last().contains("password"));
+    EXPECT_EQ(readAll(unfinished), QByteArray("being made"));
+    EXPECT_EQ(readAll(live), before);
+    running.closeWriteChannel();
+    running.waitForFinished(10000);
+}
+
+TEST_F(SecondStart, AnEmptyPasswordVariableIsAnErrorNotTheDefault) {
+    qputenv("KESTROVA_DB_PASSWORD", "");
+    EXPECT_EQ(start_kestrova(app, folderLock), nullptr);
+    qunsetenv("KESTROVA_DB_PASSWORD");
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_TRUE(fakes.messages->last().contains("KESTROVA_DB_PASSWORD is set but empty"));
+    EXPECT_FALSE(QFileInfo::exists(database_path(dir.path()))) << "nothing was made";
+}
+
+// Whether a file can really be made in `folder` by this user.
+bool canWriteIn(const QString& folder) {
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly)) return false;
+    probe.remove();
+    return true;
+}
+
+TEST_F(SecondStart, AFolderThatCannotBeWrittenIsReportedWithItsPath) {
+    const QString folder = dir.filePath(QStringLiteral("shelf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    // Root writes in a read-only folder; an immutable one stops it too.
+    const QString chattr = QStandardPaths::findExecutable(QStringLiteral("chattr"));
+    const bool madeImmutable = canWriteIn(folder) && !chattr.isEmpty() &&
+                               QProcess::execute(chattr, {QStringLiteral("+i"), folder}) == 0;
+    const auto restore = qScopeGuard([&] {
+        if (madeImmutable) QProcess::execute(chattr, {QStringLiteral("-i"), folder});
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    if (canWriteIn(folder)) {
+        GTEST_SKIP() << "this user can write in a read-only folder, and it cannot be made "
+                        "immutable here";
+    }
+    app.program_folder = folder;
+    EXPECT_EQ(start_kestrova(app, folderLock), nullptr);
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_TRUE(fakes.messages->last().startsWith(
+        QStringLiteral("Kestrova cannot write in its program folder %1").arg(folder)))
+        << fakes.messages->last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(database_path(folder)));
+
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder"));
+    EXPECT_TRUE(program_folder_problem(missing).contains(
+        QStringLiteral("program folder %1 does not exist").arg(missing)));
+}
+
+}  // namespace
