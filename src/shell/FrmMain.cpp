@@ -388,17 +388,19 @@ bool FrmMain::load() {
     bool ok = true;
     guarded(QStringLiteral("Form_Load"), [&] {
         ok = false;
-        READ_CONTROL();
-        if (m_ending) return;
-        play_sound(m_app, kSoundStart);
-        setStatusText(
-            QStringLiteral("Launch parts of the program using the top menu, click on "
-                           "a time to see history, Quit to exit."));
-        pop_swim_combo();
-        show_swimmer_header();
-        layout_pb_grid();
-        get_distance();
-        getpb();
+        fillOnce([this] {
+            READ_CONTROL();
+            if (m_ending) return;
+            play_sound(m_app, kSoundStart);
+            setStatusText(
+                QStringLiteral("Launch parts of the program using the top menu, click on "
+                               "a time to see history, Quit to exit."));
+            pop_swim_combo();
+            show_swimmer_header();
+            layout_pb_grid();
+            get_distance();
+            getpb();
+        });
         set_split_menus();
         ok = !m_ending;
     });
@@ -422,6 +424,26 @@ void FrmMain::guarded(const QString& proc, Handler handler) {
     } catch (const DbError& error) {
         show_dao_error(m_app, error, proc);
     }
+}
+
+template <typename Steps>
+void FrmMain::fillOnce(Steps steps) {
+    if (m_holdFills) {
+        steps();
+        return;
+    }
+    m_holdFills = true;
+    m_matrixDue = false;
+    m_totalsDue = false;
+    try {
+        steps();
+    } catch (...) {
+        m_holdFills = false;
+        throw;
+    }
+    m_holdFills = false;
+    if (m_matrixDue) getpb();
+    if (m_totalsDue) get_distance();
 }
 
 // ---------------------------------------------------------------------------
@@ -606,6 +628,10 @@ QString FrmMain::courseCode() const {
 
 void FrmMain::getpb() {
     if (m_ending) return;
+    if (m_holdFills) {
+        m_matrixDue = true;
+        return;
+    }
     const BestTimeMatrix matrix = best_time_matrix(m_app, listText(), courseCode());
     for (int row = 0; row < 7; ++row) {
         for (int column = 0; column < 5; ++column) {
@@ -616,6 +642,10 @@ void FrmMain::getpb() {
 
 void FrmMain::get_distance() {
     if (m_ending) return;
+    if (m_holdFills) {
+        m_totalsDue = true;
+        return;
+    }
     const QString name = listText();
     if (name.isEmpty()) return;
     const QDate today = m_app.services->clock->today();
@@ -693,7 +723,7 @@ void FrmMain::matrixClicked(int row, int column) {
     std::unique_ptr<Screen> screen = make(m_app, this);
     m_app.services->opener->open(*screen);
     screen.reset();
-    refresh_front_screen();
+    fillOnce([this] { refresh_front_screen(); });
     if (choice == MatrixChoice::LogTime) state.fast_log = 0;
 }
 
@@ -729,6 +759,10 @@ void FrmMain::openEntryScreen(const MenuEntry& entry) {
 
 void FrmMain::refresh(Refresh code) {
     if (m_ending) return;
+    fillOnce([this, code] { refreshSteps(code); });
+}
+
+void FrmMain::refreshSteps(Refresh code) {
     switch (code) {
         case Refresh::S:
             refresh_front_screen();

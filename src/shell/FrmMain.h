@@ -73,6 +73,7 @@ private:
     void runEntry(const MenuEntry& entry);
     void openEntryScreen(const MenuEntry& entry);
     void refresh(Refresh code);
+    void refreshSteps(Refresh code);
     void toolbarButton(const QString& key);
     void switchFrontScreen(int mode);
     void printThisScreen();
@@ -89,6 +90,12 @@ private:
     template <typename Handler>
     void guarded(const QString& proc, Handler handler);
 
+    // Runs `steps` (a load or a refresh, whose parts each ask for the matrix
+    // and the totals) and then fills the matrix and the totals once each, if
+    // any part asked for them.
+    template <typename Steps>
+    void fillOnce(Steps steps);
+
     void setStatusText(const QString& text);
     void showReminders();
     void Cmdquit_Click();
@@ -97,6 +104,10 @@ private:
     // Set once the user chose to end the program instead of creating a
     // swimmer: nothing more is read from the database.
     bool m_ending = false;
+    // While fillOnce runs: the matrix and totals fills asked for meanwhile.
+    bool m_holdFills = false;
+    bool m_matrixDue = false;
+    bool m_totalsDue = false;
 
     // Main-window state taken from the settings.
     int graph_mode = 0;

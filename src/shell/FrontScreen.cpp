@@ -64,15 +64,21 @@ QImage swimmer_picture(const QString& image) {
     return load_swimmer_picture(image);
 }
 
-MatrixBestTimes matrix_best_times(AppContext& app, const QString& fullname, const QString& course) {
+MatrixBestTimes matrix_best_times(Database& db, const QString& fullname, const QString& course) {
     MatrixBestTimes bests;
     // The 35 lookups read as one: the file is locked and looked at once
     // instead of once per lookup.
-    Transaction readTogether(app.swim_db);
+    Transaction readTogether(db);
+    BestTimeFinder finder(db);
     for (size_t row = 0; row < kStandardDistances.size(); ++row) {
         for (size_t column = 0; column < kStandardStrokes.size(); ++column) {
-            lookup_best_time(app, fullname, kStandardStrokes[column], kStandardDistances[row],
-                             course, bests[row][column]);
+            std::optional<BestTime> best =
+                finder.find(fullname, kStandardStrokes[column], kStandardDistances[row], course);
+            if (best) {
+                bests[row][column] = std::move(*best);
+            } else {
+                bests[row][column].time_text = kNoTime;
+            }
         }
     }
     readTogether.commit();
@@ -80,7 +86,7 @@ MatrixBestTimes matrix_best_times(AppContext& app, const QString& fullname, cons
 }
 
 BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course) {
-    const MatrixBestTimes bests = matrix_best_times(app, fullname, course);
+    const MatrixBestTimes bests = matrix_best_times(app.swim_db, fullname, course);
     BestTimeMatrix matrix;
     for (size_t row = 0; row < kStandardDistances.size(); ++row) {
         const int distance = kStandardDistances[row];
@@ -92,6 +98,8 @@ BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const 
                 is_standard_event(stroke, distance) ? bests[row][column].time_text : kNoEvent;
         }
     }
+    const BestTime& last = bests.back().back();
+    app.state.best_total = last.time_text == kNoTime ? kNoBestTotal : last.total;
     return matrix;
 }
 

@@ -65,14 +65,17 @@ QImage swimmer_picture(const QString& image);
 // columns, in the order of kStandardDistances and kStandardStrokes. A cell holds
 // the swimmer's best time on the course, "no time", or "--no event--" for the
 // events that are not swum. It also records the matrix's events in
-// state.pb_strokes and state.pb_distances.
+// state.pb_strokes and state.pb_distances, and leaves state.best_total as the
+// last of its lookups left it.
 using BestTimeMatrix = std::array<std::array<QString, 5>, 7>;
 BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course);
 
 // The best time of every cell of the matrix (distance by stroke), looked up
-// together in one read; the "--no event--" cells are looked up too.
+// together in one read through one prepared statement; the "--no event--"
+// cells are looked up too. A cell without a time holds only the text
+// "no time".
 using MatrixBestTimes = std::array<std::array<BestTime, 5>, 7>;
-MatrixBestTimes matrix_best_times(AppContext& app, const QString& fullname, const QString& course);
+MatrixBestTimes matrix_best_times(Database& db, const QString& fullname, const QString& course);
 
 // What a choice on the matrix's pop-up menu does for the clicked cell. Item 0
 // ("Show times for this event.") needs a time in the cell; item 1 ("Log a new

@@ -1,65 +1,96 @@
 #include "store/RecordQueries.h"
 
-#include "common/AppContext.h"
 #include "common/Events.h"
 #include "store/Database.h"
 
 namespace {
 
-constexpr float kNoBestTime = 1e9f;
+// The columns a best time shows, in the order readBestTime reads them. The
+// event index finds the fastest row of an event with one seek.
+const QString kBestTimeColumns = QStringLiteral(
+    "SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, "
+    "improvement FROM times ");
+const QString kBestTimeSql =
+    kBestTimeColumns + QStringLiteral(
+                           "WHERE fullname = ? AND stroke = ? AND distance = ? "
+                           "AND course = ? COLLATE BINARY "
+                           "ORDER BY totaltimeinseconds LIMIT 1");
+const QString kBestTimeUptoSql =
+    kBestTimeColumns + QStringLiteral(
+                           "WHERE fullname = ? AND stroke = ? AND distance = ? "
+                           "AND course = ? COLLATE BINARY AND Date <= ? "
+                           "ORDER BY totaltimeinseconds LIMIT 1");
 
-bool readBestTime(AppContext& app, Statement& query, BestTime& best) {
-    app.state.best_total = kNoBestTime;
-    best.time_text = kNoTime;
-    if (!query.next()) return false;
-    const float total = float(query.real("totaltimeinseconds"));
-    if (!(total < kNoBestTime)) return false;
-    app.state.best_total = total;
-    best.time_text = query.text("swimtime");
-    best.date = query.date("Date");
-    best.pool = query.text("pool");
-    best.event = query.text("event");
-    best.position = int(query.integer("position"));
-    best.memo = query.text("memo");
-    best.improvement = float(query.real("improvement"));
+QDate storedDate(const Statement& query, int column) {
+    return QDate::fromString(query.text(column).left(10), Qt::ISODate);
+}
+
+std::optional<BestTime> readBestTime(Statement& query) {
+    if (!query.next()) return std::nullopt;
+    const float total = float(query.real(0));
+    if (!(total < kNoBestTotal)) return std::nullopt;
+    BestTime best;
     best.total = total;
-    return true;
+    best.time_text = query.text(1);
+    best.date = storedDate(query, 2);
+    best.pool = query.text(3);
+    best.event = query.text(4);
+    best.position = int(query.integer(5));
+    best.memo = query.text(6);
+    best.improvement = float(query.real(7));
+    return best;
 }
 
 }  // namespace
 
-bool lookup_best_time(AppContext& app, const QString& fullname, const QString& stroke, int distance,
-                      const QString& course, BestTime& best) {
-    Statement query = app.swim_db.prepare(
-        QStringLiteral("SELECT * FROM times WHERE fullname = ? AND stroke = ? AND distance = ? "
-                       "AND course = ? COLLATE BINARY ORDER BY totaltimeinseconds LIMIT 1"));
-    query.bindAll(fullname, stroke, distance, course);
-    return readBestTime(app, query, best);
+float best_total_after(const std::optional<BestTime>& best) {
+    return best ? best->total : kNoBestTotal;
 }
 
-bool lookup_best_time_upto(AppContext& app, const QString& fullname, const QString& stroke,
-                           int distance, const QString& course, const QDate& upto, BestTime& best) {
-    Statement query = app.swim_db.prepare(QStringLiteral(
-        "SELECT * FROM times WHERE fullname = ? AND stroke = ? AND distance = ? "
-        "AND course = ? COLLATE BINARY AND Date <= ? ORDER BY totaltimeinseconds LIMIT 1"));
+BestTimeFinder::BestTimeFinder(Database& db) : m_query(db.prepare(kBestTimeSql)) {}
+
+std::optional<BestTime> BestTimeFinder::find(const QString& fullname, const QString& stroke,
+                                             int distance, const QString& course) {
+    m_query.bindAll(fullname, stroke, distance, course);
+    std::optional<BestTime> best = readBestTime(m_query);
+    // Reset at once: a statement left on its row would keep the file's read
+    // lock until the next lookup.
+    m_query.reset();
+    return best;
+}
+
+std::optional<BestTime> lookup_best_time(Database& db, const QString& fullname,
+                                         const QString& stroke, int distance,
+                                         const QString& course) {
+    return BestTimeFinder(db).find(fullname, stroke, distance, course);
+}
+
+std::optional<BestTime> lookup_best_time_upto(Database& db, const QString& fullname,
+                                              const QString& stroke, int distance,
+                                              const QString& course, const QDate& upto) {
+    Statement query = db.prepare(kBestTimeUptoSql);
     query.bindAll(fullname, stroke, distance, course, upto);
-    return readBestTime(app, query, best);
+    return readBestTime(query);
 }
 
 LoggedTimes count_logged_times(Database& db, const QString& fullname) {
-    Statement query =
-        db.prepare(QStringLiteral("SELECT count(*), max(Date) FROM times WHERE fullname = ?"));
-    query.bindAll(fullname);
+    // Two indexed questions: the count walks the swimmer's entries of the
+    // (fullname, Date) index, the latest date is one seek to its end.
     LoggedTimes logged;
-    if (query.next()) {
-        logged.count = qint32(query.integer(0));
-        logged.latest = QDate::fromString(query.text(1).left(10), Qt::ISODate);
-    }
+    Statement count = db.prepare(QStringLiteral("SELECT count(*) FROM times WHERE fullname = ?"));
+    count.bindAll(fullname);
+    if (count.next()) logged.count = qint32(count.integer(0));
+    if (logged.count == 0) return logged;
+    Statement latest = db.prepare(QStringLiteral("SELECT max(Date) FROM times WHERE fullname = ?"));
+    latest.bindAll(fullname);
+    if (latest.next()) logged.latest = storedDate(latest, 0);
     return logged;
 }
 
 TrainingTotals get_training_totals(Database& db, const QString& fullname, int year, int month,
                                    const QDate& today) {
+    // Every column read here is in the diary's totals index, so the query
+    // walks that index alone, never the sessions' long notes.
     Statement query =
         db.prepare(QStringLiteral("SELECT count(*), total(distance), min(Date), "
                                   "total(CASE WHEN year = ?2 THEN distance END), "
@@ -73,7 +104,7 @@ TrainingTotals get_training_totals(Database& db, const QString& fullname, int ye
     if (!query.next() || query.integer(0) == 0) return totals;
     totals.total_sessions = qint32(query.integer(0));
     totals.total_distance = qint32(query.real(1));
-    const QDate first = QDate::fromString(query.text(2).left(10), Qt::ISODate);
+    const QDate first = storedDate(query, 2);
     if (first.isValid()) totals.first_date = first;
     totals.year_distance = qint32(query.real(3));
     totals.year_sessions = qint32(query.real(4));
@@ -82,17 +113,19 @@ TrainingTotals get_training_totals(Database& db, const QString& fullname, int ye
     return totals;
 }
 
-bool lookup_target_time(Database& db, const QString& fullname, const QString& stroke, int distance,
-                        const QString& course, TargetTime& target) {
-    Statement query = db.prepare(
-        QStringLiteral("SELECT * FROM targets WHERE fullname = ? AND stroke = ? AND distance = ? "
-                       "AND course = ? COLLATE BINARY ORDER BY rowid DESC LIMIT 1"));
+std::optional<TargetTime> lookup_target_time(Database& db, const QString& fullname,
+                                             const QString& stroke, int distance,
+                                             const QString& course) {
+    Statement query = db.prepare(QStringLiteral(
+        "SELECT targettime, Date, totaltimeinseconds, TARGETDESCRIPTION FROM targets "
+        "WHERE fullname = ? AND stroke = ? AND distance = ? AND course = ? COLLATE BINARY "
+        "ORDER BY rowid DESC LIMIT 1"));
     query.bindAll(fullname, stroke, distance, course);
-    target.time_text = kTargetNotSet;
-    if (!query.next()) return false;
-    target.time_text = query.text("targettime");
-    target.date = query.date("Date");
-    target.total = float(query.real("totaltimeinseconds"));
-    target.description = query.text("TARGETDESCRIPTION");
-    return true;
+    if (!query.next()) return std::nullopt;
+    TargetTime target;
+    target.time_text = query.text(0);
+    target.date = storedDate(query, 1);
+    target.total = float(query.real(2));
+    target.description = query.text(3);
+    return target;
 }

@@ -2,12 +2,11 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
-class Database;
-struct AppContext;
+#include "store/Database.h"
 
-// The best time of an event. A lookup that finds no time sets time_text to
-// "no time" and leaves every other field as the caller set it.
+// The best time of an event: the fastest `times` row's details.
 struct BestTime {
     QString time_text;
     QDate date;
@@ -19,15 +18,36 @@ struct BestTime {
     float total = 0;        // hundredths
 };
 
-// The fastest logged time of a swimmer's event on a course (compared exactly,
-// so "SC" is not "sc"). Sets state.best_total to its total, or to 1e9 when there
-// is none. Returns whether a time was found. Traps no failure.
-bool lookup_best_time(AppContext& app, const QString& fullname, const QString& stroke, int distance,
-                      const QString& course, BestTime& best);
+// What `best_total` holds after a lookup that found no time.
+constexpr float kNoBestTotal = 1e9f;
+
+// `best_total` after a lookup: the total of the time found, or kNoBestTotal.
+float best_total_after(const std::optional<BestTime>& best);
+
+// Best-time lookups through one prepared statement, for a caller that asks
+// many in a row (the main window's matrix, the best-time table).
+class BestTimeFinder {
+public:
+    explicit BestTimeFinder(Database& db);
+    // The fastest logged time of a swimmer's event on a course (compared
+    // exactly, so "SC" is not "sc"), or nothing when there is none.
+    std::optional<BestTime> find(const QString& fullname, const QString& stroke, int distance,
+                                 const QString& course);
+
+private:
+    Statement m_query;
+};
+
+// One lookup as BestTimeFinder::find. Traps no failure; the caller sets
+// state.best_total from the answer (best_total_after).
+std::optional<BestTime> lookup_best_time(Database& db, const QString& fullname,
+                                         const QString& stroke, int distance,
+                                         const QString& course);
 
 // The same over the swims on or before `upto`.
-bool lookup_best_time_upto(AppContext& app, const QString& fullname, const QString& stroke,
-                           int distance, const QString& course, const QDate& upto, BestTime& best);
+std::optional<BestTime> lookup_best_time_upto(Database& db, const QString& fullname,
+                                              const QString& stroke, int distance,
+                                              const QString& course, const QDate& upto);
 
 struct LoggedTimes {
     qint32 count = 0;
@@ -52,8 +72,7 @@ struct TrainingTotals {
 TrainingTotals get_training_totals(Database& db, const QString& fullname, int year, int month,
                                    const QDate& today);
 
-// The target of an event. A lookup that finds none sets time_text to "not set"
-// and leaves every other field as the caller set it.
+// The target of an event.
 struct TargetTime {
     QString time_text;
     QDate date;
@@ -62,6 +81,7 @@ struct TargetTime {
 };
 
 // The target of a swimmer's event on a course; when several rows match, the
-// last one stored wins. Returns whether a target was found.
-bool lookup_target_time(Database& db, const QString& fullname, const QString& stroke, int distance,
-                        const QString& course, TargetTime& target);
+// last one stored wins. Nothing when there is none (the screens show "not set").
+std::optional<TargetTime> lookup_target_time(Database& db, const QString& fullname,
+                                             const QString& stroke, int distance,
+                                             const QString& course);

@@ -237,13 +237,15 @@ struct Index {
     const char* definition;
 };
 
-// The lookups the main window runs on every refresh: the best time of an event
-// and a swimmer's sessions by date.
+// The lookups the main window runs on every refresh: the best time of an event,
+// a swimmer's times and sessions by date, and the training totals, whose index
+// holds every column they read so that they never touch the sessions' notes.
 const Index kIndexes[] = {
     {"kestrova_times_event", "times",
      "times (fullname, stroke, distance, course COLLATE BINARY, totaltimeinseconds)"},
     {"kestrova_times_swimmer_date", "times", "times (fullname, Date)"},
     {"kestrova_diary_swimmer_date", "diary", "diary (fullname, Date)"},
+    {"kestrova_diary_totals", "diary", "diary (fullname, year, Month, distance, Date)"},
 };
 
 // Tables and the column that holds a course code.

@@ -4,7 +4,7 @@
 #include "store/Database.h"
 
 std::vector<LoggedSwim> times_to_amend(Database& db, const TimeSelection& selection) {
-    return time_list(db, selection, TimeOrder::NewestFirst);
+    return time_rows(db, selection, TimeOrder::NewestFirst);
 }
 
 QStringList amend_list_cells(const LoggedSwim& swim) {

@@ -289,7 +289,7 @@ void FrmShowtimes::fill_time_list() {
     s.row_counter = 0;
     s.found_counter = 0;
     try {
-        const std::vector<LoggedSwim> swims = time_list(db(), selection, order);
+        const std::vector<LoggedSwim> swims = time_rows(db(), selection, order);
         appendLines(time_list_lines(swims), false);
         s.found_counter = qint32(swims.size());
     } catch (const DbError& error) {

@@ -120,26 +120,6 @@ std::optional<EntryProblem> check_swim_total(qint64 total) {
                         EntryFocus::Minutes};
 }
 
-std::optional<SwimRow> read_swim_time(Database& db, qint64 counter) {
-    Statement query = db.prepare(QStringLiteral("SELECT * FROM times WHERE counter = ?"));
-    query.bindAll(counter);
-    if (!query.next()) return std::nullopt;
-    SwimRow row;
-    row.fullname = query.text("fullname");
-    row.stroke = query.text("stroke");
-    row.distance = int(query.integer("distance"));
-    row.date = query.date("Date");
-    row.swimtime = query.text("swimtime");
-    row.total = qint64(std::nearbyint(query.real("totaltimeinseconds")));
-    row.pool = query.text("pool");
-    row.event = query.text("event");
-    row.position = int(query.integer("position"));
-    row.memo = query.text("memo");
-    row.course = query.text("course");
-    row.improvement = float(query.real("improvement"));
-    return row;
-}
-
 std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
                                           const QString& stroke, int distance,
                                           const QString& course, qint64 excludeCounter) {
@@ -168,7 +148,7 @@ std::optional<SavedSwim> save_swim_time(Database& db, SwimRow row, qint64 editCo
         previous_best_total(db, row.fullname, row.stroke, row.distance, row.course, editCounter);
     SavedSwim saved;
     saved.gain = personal_best_gain(previous, row.total);
-    row.improvement = float(saved.gain) / 100.0f;
+    row.improvement = double(float(saved.gain) / 100.0f);
 
     if (editCounter == 0) {
         db.execute(QStringLiteral("INSERT INTO times (fullname, stroke, distance, Date, "
@@ -177,7 +157,7 @@ std::optional<SavedSwim> save_swim_time(Database& db, SwimRow row, qint64 editCo
                                   "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?)"),
                    row.fullname, row.stroke, row.distance, row.date, row.swimtime,
                    double(row.total), row.pool, row.event, row.position, row.memo, row.course,
-                   double(row.improvement));
+                   *row.improvement);
         saved.counter = db.lastInsertId();
     } else {
         const int changed = db.execute(
@@ -186,8 +166,7 @@ std::optional<SavedSwim> save_swim_time(Database& db, SwimRow row, qint64 editCo
                            "event = ?, position = ?, memo = ?, worldrecord = 0, ukrecord = 0, "
                            "course = ?, improvement = ? WHERE counter = ?"),
             row.fullname, row.stroke, row.distance, row.date, row.swimtime, double(row.total),
-            row.pool, row.event, row.position, row.memo, row.course, double(row.improvement),
-            editCounter);
+            row.pool, row.event, row.position, row.memo, row.course, *row.improvement, editCounter);
         if (changed == 0) return std::nullopt;
         saved.counter = editCounter;
     }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "store/TimeRecords.h"
+
 class Database;
 
 // The logic behind the log-time screen: the pool library, the checks of an
@@ -63,23 +65,8 @@ std::optional<EntryProblem> check_swim_total(qint64 total);
 
 // ---- Storing a swim
 
-struct SwimRow {
-    QString fullname;
-    QString stroke;
-    int distance = 0;
-    QDate date;
-    QString swimtime;  // "mm:ss.hh"
-    qint64 total = 0;  // hundredths
-    QString pool;
-    QString event;
-    int position = 0;  // 1 to 8, 0 for none
-    QString memo;
-    QString course;
-    float improvement = 0;  // seconds
-};
-
-// The stored swim of a `times` counter, or nothing when there is none.
-std::optional<SwimRow> read_swim_time(Database& db, qint64 counter);
+// The swim the log-time screen saves.
+using SwimRow = TimeRow;
 
 // The fastest swim of an event other than the row `excludeCounter` (0 for
 // none), in hundredths; nothing when there is no other swim.

@@ -7,24 +7,6 @@
 #include "store/Database.h"
 #include "store/RecordQueries.h"
 
-LoggedSwim read_logged_swim(const Statement& row) {
-    LoggedSwim swim;
-    swim.counter = row.integer("counter");
-    swim.fullname = row.text("fullname");
-    swim.distance = int(row.integer("distance"));
-    swim.stroke = row.text("stroke");
-    swim.date = row.date("Date");
-    swim.swimtime = row.text("swimtime");
-    swim.total = qint64(row.real("totaltimeinseconds"));
-    if (!row.isNull("improvement")) swim.improvement = row.real("improvement");
-    swim.pool = row.text("pool");
-    swim.event = row.text("event");
-    if (!row.isNull("position")) swim.position = int(row.integer("position"));
-    swim.memo = row.text("memo");
-    swim.course = row.text("course");
-    return swim;
-}
-
 QString position_text(const std::optional<int>& position) {
     return position ? QString::number(*position) : QString();
 }
@@ -54,35 +36,6 @@ QString chosen_course(bool shortCourse, bool longCourse, bool shortYards) {
     return QString();
 }
 
-std::vector<LoggedSwim> time_list(Database& db, const TimeSelection& selection, TimeOrder order) {
-    // Unchosen filters bind NULL and drop out, so the statement text never
-    // depends on what the user picked.
-    QString orderBy;
-    switch (order) {
-        case TimeOrder::ByTime:
-            orderBy =
-                QStringLiteral("stroke, distance, totaltimeinseconds ASC, Date DESC, counter");
-            break;
-        case TimeOrder::ByDate:
-            orderBy =
-                QStringLiteral("stroke, distance, Date DESC, totaltimeinseconds ASC, counter");
-            break;
-        case TimeOrder::NewestFirst:
-            // Swims of one date in the order they were logged, newest first.
-            orderBy = QStringLiteral("Date DESC, counter DESC");
-            break;
-    }
-    Statement query = db.prepare(
-        QStringLiteral("SELECT * FROM times WHERE fullname = ?1 "
-                       "AND (?2 IS NULL OR stroke = ?2) AND (?3 IS NULL OR distance = ?3) "
-                       "AND course = ?4 COLLATE BINARY ORDER BY ") +
-        orderBy);
-    query.bindAll(selection.swimmer, selection.stroke, selection.distance, selection.course);
-    std::vector<LoggedSwim> swims;
-    while (query.next()) swims.push_back(read_logged_swim(query));
-    return swims;
-}
-
 std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims) {
     std::vector<TimeListLine> lines;
     const LoggedSwim* previous = nullptr;
@@ -99,10 +52,13 @@ std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims) 
 std::vector<TimeListLine> best_time_lines(AppContext& app, const QString& swimmer,
                                           const QString& course) {
     std::vector<TimeListLine> lines;
+    BestTimeFinder finder(app.swim_db);
     for (const QString& stroke : kStandardStrokes) {
         for (int distance : kStandardDistances) {
-            BestTime best;
-            if (!lookup_best_time(app, swimmer, stroke, distance, course, best)) continue;
+            const std::optional<BestTime> found = finder.find(swimmer, stroke, distance, course);
+            app.state.best_total = best_total_after(found);
+            if (!found) continue;
+            const BestTime& best = *found;
             LoggedSwim swim;
             swim.fullname = swimmer;
             swim.distance = distance;

@@ -6,45 +6,18 @@
 #include <optional>
 #include <vector>
 
+#include "store/TimeRecords.h"
+
 class Database;
-class Statement;
 struct AppContext;
 
-// One logged swim (a `times` row) as the time lists show it.
-struct LoggedSwim {
-    qint64 counter = 0;
-    QString fullname;
-    int distance = 0;
-    QString stroke;
-    QDate date;
-    QString swimtime;                   // time text "mm:ss.hh"
-    qint64 total = 0;                   // time in hundredths
-    std::optional<double> improvement;  // seconds; none when nothing is stored
-    QString pool;
-    QString event;
-    std::optional<int> position;  // none when nothing is stored
-    QString memo;
-    QString course;
-};
-
-// A `times` row of a query that selects every column.
-LoggedSwim read_logged_swim(const Statement& row);
+// One logged swim as the time lists show it.
+using LoggedSwim = TimeRow;
 
 // Cell texts: the improvement with two decimals ("0.00", "12.50") and the
 // position; an empty cell where nothing is stored.
 QString improvement_text(const std::optional<double>& improvement);
 QString position_text(const std::optional<int>& position);
-
-// What a time list shows: one swimmer's swims on one course, of one stroke and
-// one distance or of all of them.
-struct TimeSelection {
-    QString swimmer;
-    std::optional<QString> stroke;  // none: every stroke
-    std::optional<int> distance;    // none: every distance
-    QString course;                 // a course code; empty when no course is chosen
-};
-
-enum class TimeOrder { ByTime, ByDate, NewestFirst };
 
 // The list entries of the stroke and distance lists: "All strokes" then the
 // stored strokes, "All distances" then the stored distances, in stored order.
@@ -56,11 +29,6 @@ std::vector<int> stored_distances(Database& db);
 // The course code of the chosen course option: yards over long over short,
 // empty when none is chosen.
 QString chosen_course(bool shortCourse, bool longCourse, bool shortYards);
-
-// The swims of a selection, grouped by stroke and distance (distances in
-// numeric order), within each event fastest first or newest first. The course
-// is compared exactly, so a swim stored without a course never matches one.
-std::vector<LoggedSwim> time_list(Database& db, const TimeSelection& selection, TimeOrder order);
 
 // One row of the time-list grid: a swim, or the empty row that separates two
 // events.

@@ -20,6 +20,7 @@
 #include "platform/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
+#include "swimtimes/TimeList.h"
 #include "targetsplits/frmlogsplits.h"
 
 namespace {
@@ -267,14 +268,10 @@ bool frmlogtimes::load() {
         m_statusPanel->setText(kHint);
 
         CmbStroke->clear();
-        Statement strokes =
-            db().prepare(QStringLiteral("SELECT stroke FROM strokes ORDER BY rowid"));
-        while (strokes.next()) CmbStroke->addItem(strokes.text(0));
+        CmbStroke->addItems(stored_strokes(db()));
         CmbStroke->setCurrentIndex(-1);
         cmbDistance->clear();
-        Statement distances =
-            db().prepare(QStringLiteral("SELECT distance FROM distances ORDER BY rowid"));
-        while (distances.next()) cmbDistance->addItem(distances.text(0));
+        for (int distance : stored_distances(db())) cmbDistance->addItem(QString::number(distance));
         cmbDistance->setCurrentIndex(-1);
 
         pop_swim_combo(app(), CmbSwimmer, SwimmerList::OwnSwimmers);
@@ -309,7 +306,7 @@ bool frmlogtimes::load() {
 }
 
 void frmlogtimes::showEditRow() {
-    const std::optional<SwimRow> row = read_swim_time(db(), state().edit_time_key);
+    const std::optional<SwimRow> row = time_row_by_key(db(), state().edit_time_key);
     if (!row) {
         state().edit_time_key = 0;
         return;
@@ -324,7 +321,8 @@ void frmlogtimes::showEditRow() {
     Txtmemo->setPlainText(row->memo);
     chooseCourse(row->course);
     clearPlaces();
-    if (row->position >= 1 && row->position <= 8) Options[row->position - 1]->setChecked(true);
+    const int place = row->position.value_or(0);
+    if (place >= 1 && place <= 8) Options[place - 1]->setChecked(true);
     const TimeParts parts = reverse_time(row->total);
     txtminutes->setText(parts.minutes);
     Txtseconds->setText(parts.seconds);
@@ -375,23 +373,22 @@ void frmlogtimes::refreshLabels() {
 }
 
 void frmlogtimes::get_best_time() {
-    BestTime best;
-    const bool found =
-        lookup_best_time(app(), CmbSwimmer->currentText(), CmbStroke->currentText(),
-                         distance_number(cmbDistance->currentText()), courseCode(), best);
-    lblpb->setText(best.time_text);
-    Lbpbdate->setText(found ? short_date(best.date) : QString());
-    lblevent->setText(found ? best.event : QString());
+    const std::optional<BestTime> best =
+        lookup_best_time(db(), CmbSwimmer->currentText(), CmbStroke->currentText(),
+                         distance_number(cmbDistance->currentText()), courseCode());
+    state().best_total = best_total_after(best);
+    lblpb->setText(best ? best->time_text : kNoTime);
+    Lbpbdate->setText(best ? short_date(best->date) : QString());
+    lblevent->setText(best ? best->event : QString());
 }
 
 void frmlogtimes::get_target_time() {
-    TargetTime target;
-    const bool found =
+    const std::optional<TargetTime> target =
         lookup_target_time(db(), CmbSwimmer->currentText(), CmbStroke->currentText(),
-                           distance_number(cmbDistance->currentText()), courseCode(), target);
-    lbltargettime->setText(target.time_text);
-    lbltargetdate->setText(found ? short_date(target.date) : QString());
-    Lbltargdescription->setText(found ? target.description : QString());
+                           distance_number(cmbDistance->currentText()), courseCode());
+    lbltargettime->setText(target ? target->time_text : kTargetNotSet);
+    lbltargetdate->setText(target ? short_date(target->date) : QString());
+    Lbltargdescription->setText(target ? target->description : QString());
 }
 
 void frmlogtimes::pop_pool_combo() {

@@ -462,7 +462,7 @@ bool Frmlogdistance::load() {
 
         if (state().edit_session_key != 0) {
             if (const std::optional<DiarySession> session =
-                    read_session(db(), state().edit_session_key)) {
+                    diary_row_by_key(db(), state().edit_session_key)) {
                 setEditMode(true);
                 m_copyOffered = false;
                 readBackSession(*session);

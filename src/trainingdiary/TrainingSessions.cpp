@@ -92,24 +92,6 @@ bool amend_session(Database& db, qint64 key, const DiarySession& session) {
     return update.run() > 0;
 }
 
-std::optional<DiarySession> read_session(Database& db, qint64 key) {
-    Statement query = db.prepare(QStringLiteral("SELECT * FROM diary WHERE \"Auto-count\" = ?"));
-    query.bind(1, key);
-    if (!query.next()) return std::nullopt;
-    DiarySession session;
-    session.fullname = query.text("fullname");
-    session.distance = query.integer("distance");
-    session.date = query.date("Date");
-    session.note = query.text("note");
-    session.coach = query.text("coach");
-    session.pool = query.text("pool");
-    session.start_time = query.text("start_time").left(5);
-    session.duration = query.integer("duration");
-    session.course = query.text("Course");
-    session.bignote = query.text("bignote");
-    return session;
-}
-
 StartTimeCheck check_start_time(const QString& masked) {
     if (leadingDigits(masked.left(2)) > 23) return StartTimeCheck::HourTooLarge;
     if (leadingDigits(masked.right(2)) > 59) return StartTimeCheck::MinuteTooLarge;

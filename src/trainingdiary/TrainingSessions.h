@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "store/DiaryRecords.h"
+
 class Database;
 class QTextCursor;
 
@@ -12,18 +14,7 @@ class QTextCursor;
 // each meaning: distance in whole metres, duration in whole minutes, the start
 // time as 24-hour "hh:mm" ("00:00" for none), the course code or nothing, and
 // the session record as plain text.
-struct DiarySession {
-    QString fullname;
-    qint64 distance = 0;
-    QDate date;
-    QString note;
-    QString coach;
-    QString pool;
-    QString start_time = QStringLiteral("00:00");
-    qint64 duration = 0;
-    QString course;  // "SC", "LC", "SY"; empty when no course was chosen
-    QString bignote;
-};
+using DiarySession = DiaryRow;
 
 // The start time stored for a session without one.
 inline const QString kNoStartTime = QStringLiteral("00:00");
@@ -36,9 +27,6 @@ qint64 add_session(Database& db, const DiarySession& session, const QString& cop
 // Rewrites the row with the given "Auto-count". A session without a course keeps
 // the row's old course. Returns false when there is no such row. Throws DbError.
 bool amend_session(Database& db, qint64 key, const DiarySession& session);
-
-// The row with the given "Auto-count", or nothing. Throws DbError.
-std::optional<DiarySession> read_session(Database& db, qint64 key);
 
 // The start-time box holds "hh:mm" with "_" for each digit not typed.
 inline const QString kEmptyStartTime = QStringLiteral("__:__");

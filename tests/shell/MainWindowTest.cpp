@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -9,6 +11,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
+#include <vector>
 
 #include "shell/FrmMain.h"
 #include "shell/FrmMainMenu.h"
@@ -565,6 +569,80 @@ TEST_F(MainWindowTest, HelpContentsAndPrintingTheScreen) {
     EXPECT_EQ(fakes.messages->texts(),
               (QStringList{"Print not supported.", "Print not supported."}));
     EXPECT_EQ(fakes.messages->shown[0].title, "Kestrova");
+}
+
+// The front screen's statements run on the connection, counted by their text.
+struct FrontScreenQueries {
+    int bests = 0;
+    int counts = 0;
+    int latest = 0;
+    int totals = 0;
+    bool operator==(const FrontScreenQueries&) const = default;
+};
+
+void PrintTo(const FrontScreenQueries& q, std::ostream* out) {
+    *out << "bests " << q.bests << ", counts " << q.counts << ", latest " << q.latest << ", totals "
+         << q.totals;
+}
+
+int countFrontScreenQuery(unsigned, void* context, void* statement, void*) {
+    auto& queries = *static_cast<FrontScreenQueries*>(context);
+    const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+    if (sql.contains(QLatin1String("FROM times")) &&
+        sql.contains(QLatin1String("ORDER BY totaltimeinseconds LIMIT 1"))) {
+        ++queries.bests;
+    } else if (sql.startsWith(QLatin1String("SELECT count(*) FROM times"))) {
+        ++queries.counts;
+    } else if (sql.startsWith(QLatin1String("SELECT max(Date) FROM times"))) {
+        ++queries.latest;
+    } else if (sql.contains(QLatin1String("FROM diary WHERE fullname"))) {
+        ++queries.totals;
+    }
+    return 0;
+}
+
+TEST_F(MainWindowTest, StartUpAndEachRefreshRunTheFrontScreensQueriesOnce) {
+    program.addSwimmer("Ann", "Lee");
+    program.addTime("Ann Lee", "Freestyle", 100, "SC", 6500, QDate(2026, 3, 1));
+    addSession("Ann Lee", 3000, QDate(2026, 3, 2));
+    setControl([](ControlRow& row) {
+        row.defaultswimmer = "Ann Lee";
+        row.showdistances = true;
+    });
+    FrontScreenQueries queries;
+    sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, &countFrontScreenQuery, &queries);
+    const FrontScreenQueries once{35, 1, 1, 1};
+
+    FrmMain& w = open();
+    EXPECT_EQ(queries, once) << "start-up";
+    EXPECT_EQ(cell(2, 3), "01:05.00");
+
+    // After a deleted swimmer the header is not refreshed, so its count and
+    // date are not read.
+    struct Case {
+        const char* entry;
+        std::function<void()> before;
+        FrontScreenQueries expected;
+    };
+    const std::vector<Case> cases = {
+        {"mnushowtimes", [] {}, once},
+        {"mnucreateswimmer", [this] { createSwimmerOnOpen("Tom", "Hill"); }, once},
+        {"mnudeleteswimmer", [] {}, {35, 0, 0, 1}},
+        {"mnuimport", [] {}, once},
+        {"mnumaintcontrol", [] {}, once},
+    };
+    for (const Case& c : cases) {
+        if (!action(c.entry)->isEnabled()) continue;
+        c.before();
+        queries = {};
+        trigger(c.entry);
+        EXPECT_EQ(queries, c.expected) << c.entry;
+    }
+
+    queries = {};
+    ui::find<QComboBox>(&w, "Cmbswimmer")->activated(0);
+    EXPECT_EQ(queries, once) << "a swimmer picked";
+    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
 }
 
 }  // namespace

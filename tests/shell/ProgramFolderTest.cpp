@@ -76,7 +76,14 @@ TEST(FirstStart, KilledAtAnyMomentTheNextStartStillOpens) {
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished();
         if (child.exitStatus() == QProcess::CrashExit) ++cutShort;
-        EXPECT_EQ(nextStart(folder.path()), QStringLiteral("opened")) << "round " << round;
+        QString next = nextStart(folder.path());
+        if (next.startsWith(QLatin1String("Kestrova is already running"))) {
+            // Killed between making its lock file and writing its name in: the
+            // ownerless file counts as nobody's once it is a few seconds old.
+            QThread::sleep(6);
+            next = nextStart(folder.path());
+        }
+        EXPECT_EQ(next, QStringLiteral("opened")) << "round " << round;
         EXPECT_FALSE(QFileInfo::exists(temporary_database_path(database_path(folder.path()))));
     }
     EXPECT_GT(cutShort, 0) << "no start was cut short";

@@ -14,16 +14,11 @@ protected:
     AppContext& app = program.app();
 };
 
-TEST_F(RecordQueries, NoTimeLeavesTheCallersValuesAndSetsBestTotal) {
+TEST_F(RecordQueries, NoTimeGivesNothingAndBestTotalItsMark) {
     EXPECT_EQ(app.state.best_total, 0.0f) << "before the first lookup";
-    BestTime best;
-    best.pool = QStringLiteral("kept");
-    best.position = 7;
-    EXPECT_FALSE(lookup_best_time(app, kAnn, kFree, 100, "SC", best));
-    EXPECT_EQ(best.time_text, QStringLiteral("no time"));
-    EXPECT_EQ(best.pool, QStringLiteral("kept"));
-    EXPECT_EQ(best.position, 7);
-    EXPECT_EQ(app.state.best_total, 1e9f);
+    const std::optional<BestTime> best = lookup_best_time(app.swim_db, kAnn, kFree, 100, "SC");
+    EXPECT_FALSE(best);
+    EXPECT_EQ(best_total_after(best), 1e9f);
 }
 
 TEST_F(RecordQueries, BestTimeIsTheFastestOfTheEventOnTheExactCourse) {
@@ -34,24 +29,33 @@ TEST_F(RecordQueries, BestTimeIsTheFastestOfTheEventOnTheExactCourse) {
     // Stored in small letters by some other writer: it must not hide the SC best.
     program.addTime(kAnn, kFree, 100, "sc", 5900, QDate(2026, 5, 2));
 
-    BestTime best;
-    ASSERT_TRUE(lookup_best_time(app, kAnn.toUpper(), kFree, 100, "SC", best));
-    EXPECT_EQ(best.time_text, QStringLiteral("01:02.50"));
-    EXPECT_EQ(best.date, QDate(2026, 4, 1));
-    EXPECT_EQ(best.pool, QStringLiteral("York"));
-    EXPECT_EQ(best.total, 6250.0f);
-    EXPECT_EQ(app.state.best_total, 6250.0f);
+    const std::optional<BestTime> best =
+        lookup_best_time(app.swim_db, kAnn.toUpper(), kFree, 100, "SC");
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->time_text, QStringLiteral("01:02.50"));
+    EXPECT_EQ(best->date, QDate(2026, 4, 1));
+    EXPECT_EQ(best->pool, QStringLiteral("York"));
+    EXPECT_EQ(best->total, 6250.0f);
+    EXPECT_EQ(best_total_after(best), 6250.0f);
+
+    // One finder answers many events, each as the single lookup does.
+    BestTimeFinder finder(app.swim_db);
+    EXPECT_EQ(finder.find(kAnn, kFree, 200, "SC")->total, 5000.0f);
+    EXPECT_FALSE(finder.find(kAnn, kFree, 200, "LC"));
+    EXPECT_EQ(finder.find(kAnn, kFree, 100, "SC")->pool, QStringLiteral("York"));
 }
 
 TEST_F(RecordQueries, BestTimeUpToADayIncludesThatDay) {
     program.addTime(kAnn, kFree, 50, "SC", 3100, QDate(2026, 3, 1));
     program.addTime(kAnn, kFree, 50, "SC", 3000, QDate(2026, 3, 10));
-    BestTime best;
-    ASSERT_TRUE(lookup_best_time_upto(app, kAnn, kFree, 50, "SC", QDate(2026, 3, 10), best));
-    EXPECT_EQ(best.total, 3000.0f);
-    ASSERT_TRUE(lookup_best_time_upto(app, kAnn, kFree, 50, "SC", QDate(2026, 3, 9), best));
-    EXPECT_EQ(best.total, 3100.0f);
-    EXPECT_FALSE(lookup_best_time_upto(app, kAnn, kFree, 50, "SC", QDate(2026, 2, 28), best));
+    const auto upto = [&](const QDate& day) {
+        return lookup_best_time_upto(app.swim_db, kAnn, kFree, 50, "SC", day);
+    };
+    ASSERT_TRUE(upto(QDate(2026, 3, 10)));
+    EXPECT_EQ(upto(QDate(2026, 3, 10))->total, 3000.0f);
+    ASSERT_TRUE(upto(QDate(2026, 3, 9)));
+    EXPECT_EQ(upto(QDate(2026, 3, 9))->total, 3100.0f);
+    EXPECT_FALSE(upto(QDate(2026, 2, 28)));
 }
 
 TEST_F(RecordQueries, CountLoggedTimes) {
@@ -94,11 +98,7 @@ TEST_F(RecordQueries, TrainingTotals) {
 }
 
 TEST_F(RecordQueries, TargetTimeTheLastRowOfTheCourseWins) {
-    TargetTime target;
-    target.description = QStringLiteral("kept");
-    EXPECT_FALSE(lookup_target_time(app.swim_db, kAnn, kFree, 100, "SC", target));
-    EXPECT_EQ(target.time_text, QStringLiteral("not set"));
-    EXPECT_EQ(target.description, QStringLiteral("kept"));
+    EXPECT_FALSE(lookup_target_time(app.swim_db, kAnn, kFree, 100, "SC"));
 
     const auto addTarget = [&](const QString& course, const QString& text, double total,
                                const QVariant& description) {
@@ -116,11 +116,13 @@ TEST_F(RecordQueries, TargetTimeTheLastRowOfTheCourseWins) {
     addTarget("SC", "01:04.00", 6400, QVariant());  // from a target file: no description
     addTarget("LC", "01:03.00", 6300, QStringLiteral("long"));
 
-    ASSERT_TRUE(lookup_target_time(app.swim_db, kAnn, kFree, 100, "SC", target));
-    EXPECT_EQ(target.time_text, QStringLiteral("01:04.00"));
-    EXPECT_EQ(target.total, 6400.0f);
-    EXPECT_EQ(target.date, QDate(2027, 3, 1));
-    EXPECT_EQ(target.description, QString());
+    const std::optional<TargetTime> target =
+        lookup_target_time(app.swim_db, kAnn, kFree, 100, "SC");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->time_text, QStringLiteral("01:04.00"));
+    EXPECT_EQ(target->total, 6400.0f);
+    EXPECT_EQ(target->date, QDate(2027, 3, 1));
+    EXPECT_EQ(target->description, QString());
 }
 
 }  // namespace

@@ -145,6 +145,15 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
     QString detail;
     while (plan.next()) detail += plan.text("detail");
     EXPECT_TRUE(detail.contains("kestrova_times_event")) << detail.toStdString();
+
+    // The training totals read their own index alone, never the sessions' rows.
+    Statement totals = db.prepare(
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*), total(distance), min(Date), "
+                       "total(CASE WHEN year = ?2 AND Month = ?3 THEN distance END) FROM diary "
+                       "WHERE fullname = ?1"));
+    detail.clear();
+    while (totals.next()) detail += totals.text("detail");
+    EXPECT_TRUE(detail.contains("COVERING INDEX kestrova_diary_totals")) << detail.toStdString();
 }
 
 TEST(SchemaUpgrade, AFailingUpgradeIsReportedOnceAndLeavesTheFileAsItWas) {

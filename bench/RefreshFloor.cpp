@@ -1,0 +1,203 @@
+#include "RefreshFloor.h"
+
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QVariant>
+
+#include "common/Events.h"
+#include "shell/FrontScreen.h"
+#include "store/Database.h"
+
+namespace {
+
+int cellIndex(size_t distanceIndex, size_t strokeIndex) {
+    return int(distanceIndex * kStandardStrokes.size() + strokeIndex);
+}
+
+const char* const kBestSql =
+    "SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, improvement "
+    "FROM times WHERE fullname = ?1 AND stroke = ?2 AND distance = ?3 "
+    "AND course = ?4 COLLATE BINARY ORDER BY totaltimeinseconds LIMIT 1";
+const char* const kTotalsSql =
+    "SELECT count(*), total(distance), min(Date), "
+    "total(CASE WHEN year = ?2 THEN distance END), total(CASE WHEN year = ?2 THEN 1 END), "
+    "total(CASE WHEN year = ?2 AND Month = ?3 THEN distance END), "
+    "total(CASE WHEN year = ?2 AND Month = ?3 THEN 1 END) FROM diary WHERE fullname = ?1";
+
+QString columnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
+}
+
+QDate columnDate(sqlite3_stmt* stmt, int column) {
+    return QDate::fromString(columnText(stmt, column).left(10), Qt::ISODate);
+}
+
+void step(sqlite3* db, sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+    throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)), QStringLiteral("floor"));
+}
+
+template <typename T>
+void compareField(QStringList& out, const QString& where, const char* field, const T& refresh,
+                  const T& floor) {
+    if (refresh == floor) return;
+    out << QStringLiteral("%1 %2: refresh %3, floor %4")
+               .arg(where, QLatin1String(field), QVariant::fromValue(refresh).toString(),
+                    QVariant::fromValue(floor).toString());
+}
+
+}  // namespace
+
+RefreshAnswers program_refresh(Database& db, const QString& swimmer, const QString& course,
+                               const QDate& today) {
+    RefreshAnswers answers;
+    const MatrixBestTimes bests = matrix_best_times(db, swimmer, course);
+    for (size_t d = 0; d < kStandardDistances.size(); ++d) {
+        for (size_t s = 0; s < kStandardStrokes.size(); ++s) {
+            answers.cells[size_t(cellIndex(d, s))] = bests[d][s];
+        }
+    }
+    answers.logged = count_logged_times(db, swimmer);
+    answers.totals = get_training_totals(db, swimmer, today.year(), today.month(), today);
+    return answers;
+}
+
+FloorQueries::FloorQueries(Database& db)
+    : m_db(db.handle()),
+      m_begin(prepare("BEGIN")),
+      m_commit(prepare("COMMIT")),
+      m_best(prepare(kBestSql)),
+      m_count(prepare("SELECT count(*) FROM times WHERE fullname = ?1")),
+      m_latest(prepare("SELECT max(Date) FROM times WHERE fullname = ?1")),
+      m_totals(prepare(kTotalsSql)) {}
+
+FloorQueries::~FloorQueries() {
+    for (sqlite3_stmt* stmt : {m_begin, m_commit, m_best, m_count, m_latest, m_totals}) {
+        sqlite3_finalize(stmt);
+    }
+}
+
+sqlite3_stmt* FloorQueries::prepare(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("floor"));
+    }
+    return stmt;
+}
+
+RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& course,
+                                     const QDate& today) {
+    RefreshAnswers answers;
+    const QByteArray name = swimmer.toUtf8();
+    const QByteArray code = course.toUtf8();
+
+    step(m_db, m_begin);
+    sqlite3_reset(m_begin);
+
+    sqlite3_bind_text(m_best, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    sqlite3_bind_text(m_best, 4, code.constData(), int(code.size()), SQLITE_STATIC);
+    static const std::array<QByteArray, 5> strokes = {
+        kStandardStrokes[0].toUtf8(), kStandardStrokes[1].toUtf8(), kStandardStrokes[2].toUtf8(),
+        kStandardStrokes[3].toUtf8(), kStandardStrokes[4].toUtf8()};
+    for (size_t d = 0; d < kStandardDistances.size(); ++d) {
+        for (size_t s = 0; s < kStandardStrokes.size(); ++s) {
+            const QByteArray& stroke = strokes[s];
+            sqlite3_bind_text(m_best, 2, stroke.constData(), int(stroke.size()), SQLITE_STATIC);
+            sqlite3_bind_int(m_best, 3, kStandardDistances[d]);
+            BestTime& cell = answers.cells[size_t(cellIndex(d, s))];
+            cell.time_text = kNoTime;
+            if (sqlite3_step(m_best) == SQLITE_ROW) {
+                const float total = float(sqlite3_column_double(m_best, 0));
+                if (total < kNoBestTotal) {
+                    cell.total = total;
+                    cell.time_text = columnText(m_best, 1);
+                    cell.date = columnDate(m_best, 2);
+                    cell.pool = columnText(m_best, 3);
+                    cell.event = columnText(m_best, 4);
+                    cell.position = sqlite3_column_int(m_best, 5);
+                    cell.memo = columnText(m_best, 6);
+                    cell.improvement = float(sqlite3_column_double(m_best, 7));
+                }
+            }
+            sqlite3_reset(m_best);
+        }
+    }
+
+    sqlite3_bind_text(m_count, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    step(m_db, m_count);
+    answers.logged.count = sqlite3_column_int(m_count, 0);
+    sqlite3_reset(m_count);
+    sqlite3_bind_text(m_latest, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    step(m_db, m_latest);
+    answers.logged.latest = columnDate(m_latest, 0);
+    sqlite3_reset(m_latest);
+
+    sqlite3_bind_text(m_totals, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    sqlite3_bind_int(m_totals, 2, today.year());
+    sqlite3_bind_int(m_totals, 3, today.month());
+    step(m_db, m_totals);
+    TrainingTotals& totals = answers.totals;
+    totals.first_date = today;
+    if (sqlite3_column_int(m_totals, 0) > 0) {
+        totals.total_sessions = sqlite3_column_int(m_totals, 0);
+        totals.total_distance = qint32(sqlite3_column_double(m_totals, 1));
+        const QDate first = columnDate(m_totals, 2);
+        if (first.isValid()) totals.first_date = first;
+        totals.year_distance = qint32(sqlite3_column_double(m_totals, 3));
+        totals.year_sessions = qint32(sqlite3_column_double(m_totals, 4));
+        totals.month_distance = qint32(sqlite3_column_double(m_totals, 5));
+        totals.month_sessions = qint32(sqlite3_column_double(m_totals, 6));
+    }
+    sqlite3_reset(m_totals);
+
+    step(m_db, m_commit);
+    sqlite3_reset(m_commit);
+    return answers;
+}
+
+QStringList FloorQueries::totalsPlan() {
+    sqlite3_stmt* plan = prepare((QByteArray("EXPLAIN QUERY PLAN ") + kTotalsSql).constData());
+    QStringList lines;
+    while (sqlite3_step(plan) == SQLITE_ROW) lines << columnText(plan, 3);
+    sqlite3_finalize(plan);
+    return lines;
+}
+
+QStringList refresh_differences(const RefreshAnswers& refresh, const RefreshAnswers& floor) {
+    QStringList out;
+    for (size_t d = 0; d < kStandardDistances.size(); ++d) {
+        for (size_t s = 0; s < kStandardStrokes.size(); ++s) {
+            const BestTime& a = refresh.cells[size_t(cellIndex(d, s))];
+            const BestTime& b = floor.cells[size_t(cellIndex(d, s))];
+            const QString where =
+                QStringLiteral("%1 %2").arg(kStandardDistances[d]).arg(kStandardStrokes[s]);
+            compareField(out, where, "time", a.time_text, b.time_text);
+            compareField(out, where, "date", a.date, b.date);
+            compareField(out, where, "pool", a.pool, b.pool);
+            compareField(out, where, "event", a.event, b.event);
+            compareField(out, where, "position", a.position, b.position);
+            compareField(out, where, "memo", a.memo, b.memo);
+            compareField(out, where, "improvement", a.improvement, b.improvement);
+            compareField(out, where, "total", a.total, b.total);
+        }
+    }
+    const QString logged = QStringLiteral("logged times");
+    compareField(out, logged, "count", refresh.logged.count, floor.logged.count);
+    compareField(out, logged, "latest", refresh.logged.latest, floor.logged.latest);
+    const QString totals = QStringLiteral("training totals");
+    const TrainingTotals& a = refresh.totals;
+    const TrainingTotals& b = floor.totals;
+    compareField(out, totals, "total distance", a.total_distance, b.total_distance);
+    compareField(out, totals, "first date", a.first_date, b.first_date);
+    compareField(out, totals, "year distance", a.year_distance, b.year_distance);
+    compareField(out, totals, "month distance", a.month_distance, b.month_distance);
+    compareField(out, totals, "total sessions", a.total_sessions, b.total_sessions);
+    compareField(out, totals, "month sessions", a.month_sessions, b.month_sessions);
+    compareField(out, totals, "year sessions", a.year_sessions, b.year_sessions);
+    return out;
+}

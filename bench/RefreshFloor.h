@@ -1,0 +1,59 @@
+#pragma once
+
+// What one refresh of the main window's front screen shows for a swimmer, as
+// the program reads it and as the engine alone can give it at the least cost
+// (the benchmark's floor), with a field-by-field comparison of the two.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "store/RecordQueries.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Database;
+
+inline constexpr int kMatrixCells = 35;  // 7 distances x 5 strokes, as the matrix lays them out
+
+struct RefreshAnswers {
+    std::array<BestTime, kMatrixCells> cells;  // row by row: distance, then stroke
+    LoggedTimes logged;
+    TrainingTotals totals;
+};
+
+// The refresh as the main window runs it: the matrix's 35 lookups (the
+// "--no event--" cells included), the header's count and latest date, and the
+// training totals of `today`'s year and month.
+RefreshAnswers program_refresh(Database& db, const QString& swimmer, const QString& course,
+                               const QDate& today);
+
+// The same answers straight from the engine: one statement per question,
+// prepared once, run in one read transaction; values read by position.
+class FloorQueries {
+public:
+    explicit FloorQueries(Database& db);
+    ~FloorQueries();
+    FloorQueries(const FloorQueries&) = delete;
+    FloorQueries& operator=(const FloorQueries&) = delete;
+
+    RefreshAnswers answers(const QString& swimmer, const QString& course, const QDate& today);
+
+    // The engine's plan of the totals query, one line per step.
+    QStringList totalsPlan();
+
+private:
+    sqlite3_stmt* prepare(const char* sql);
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_begin;
+    sqlite3_stmt* m_commit;
+    sqlite3_stmt* m_best;
+    sqlite3_stmt* m_count;
+    sqlite3_stmt* m_latest;
+    sqlite3_stmt* m_totals;
+};
+
+// Where two sets of answers differ, one line per field; empty when they agree.
+QStringList refresh_differences(const RefreshAnswers& refresh, const RefreshAnswers& floor);
