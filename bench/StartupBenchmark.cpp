@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "BenchDatabase.h"
-#include "common/AppContext.h"
 #include "common/DatabasePassword.h"
 #include "common/Events.h"
 #include "common/ProgramFolder.h"
 #include "platform/QtServices.h"
+#include "screenkit/AppContext.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
 #include "store/DataStore.h"

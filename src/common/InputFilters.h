@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QWidget;
-
 // The shared key filters of text boxes and pick-only lists. Each rule takes a
 // typed character's code and gives it back, or 0 when the key is dropped.
 constexpr int kBackspaceKey = 8;
@@ -28,7 +26,6 @@ enum class KeyFilter { Digit, Decimal, Comma, CommaEnter, Swallow };
 // character (what a paste or a drop is cleaned to).
 QString apply_key_filter(KeyFilter filter, const QString& text);
 
-// Binds a filter to a line edit, text edit or list: typed characters are
-// dropped as the rule says, and text that arrives another way (a paste, a drop)
-// is cleaned by the same rule. Shortcuts such as copy and paste still work.
-void install_key_filter(QWidget* box, KeyFilter filter);
+// The rule of `filter` for one typed character's code, with `text` the box's
+// text before it.
+int filter_key(KeyFilter filter, const QString& text, int key);

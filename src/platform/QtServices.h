@@ -4,8 +4,9 @@
 
 // The real services: Qt's message boxes, file dialogs, menus and printer, the
 // sound device, our help viewer, the desktop, the system clock and the
-// per-user settings store.
-Services make_qt_services();
+// per-user settings store. The screen opener is the screen kit's
+// (screenkit/QtScreenOpener.h adds it).
+Services make_platform_services();
 
 class QPrinter;
 

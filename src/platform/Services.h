@@ -11,8 +11,6 @@
 #include <optional>
 
 class QDialog;
-class DbError;
-struct AppContext;
 
 // The platform services every screen reaches through AppContext::services, so
 // that tests can answer and watch each of them. Screens never call message
@@ -158,10 +156,3 @@ inline const QString kSoundBestTime = QStringLiteral("J0214098.wav");
 
 // The help file of the program's folder.
 inline const QString kHelpFileName = QStringLiteral("kestrova.hlp");
-
-// Plays one of the program's sounds unless sounds are off.
-void play_sound(AppContext& app, const QString& wavName);
-
-// The standard database error box for a caught failure; `proc` names the
-// failing step.
-void show_dao_error(AppContext& app, const DbError& error, const QString& proc);

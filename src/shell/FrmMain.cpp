@@ -25,9 +25,11 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
-#include "common/InputFilters.h"
-#include "platform/Screen.h"
 #include "platform/Services.h"
+#include "screenkit/ErrorBoundary.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Screen.h"
 #include "shell/FrmMainMenu.h"
 #include "shell/FrontScreen.h"
 #include "shell/MainIcons.h"
@@ -35,6 +37,7 @@
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "store/Swimmers.h"
+#include "swimtimes/OpenLogTimes.h"
 
 namespace {
 
@@ -47,11 +50,8 @@ const QString kTryAgain = QStringLiteral("No swimmer has been created. Try again
 const QString kShowTimesItem = QStringLiteral("Show times for this event.");
 const QString kLogTimeItem = QStringLiteral("Log a new time for this event.");
 
-// Sizes of the form are given in twips, 15 to a pixel at 96 dpi; they are
-// starting sizes that grow with the font where the text needs it.
-int twips(int value) {
-    return (value + 7) / 15;
-}
+// Sizes of the form (twips, screenkit/GridColumns.h) are starting sizes that
+// grow with the font where the text needs it.
 
 QString soundFile(MenuSound sound) {
     switch (sound) {
@@ -153,11 +153,13 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent) : QMainWindow(parent), m_app(
     // them when the totals panel or the toolbar comes and goes.
     this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Cmdquit, &QPushButton::clicked, this, [this] { Cmdquit_Click(); });
-    connect(Cmdhelp, &QPushButton::clicked, this,
-            [this] { m_app.services->help->showTopic(kHelpContext); });
-    connect(Cmdweb1, &QPushButton::clicked, this, [this] { webClicked(web_address1); });
-    connect(Cmdweb2, &QPushButton::clicked, this, [this] { webClicked(web_address2); });
+    connect_guarded(m_app, this, Cmdquit, &QPushButton::clicked, [this] { Cmdquit_Click(); });
+    connect_guarded(m_app, this, Cmdhelp, &QPushButton::clicked,
+                    [this] { m_app.services->help->showTopic(kHelpContext); });
+    connect_guarded(m_app, this, Cmdweb1, &QPushButton::clicked,
+                    [this] { webClicked(web_address1); });
+    connect_guarded(m_app, this, Cmdweb2, &QPushButton::clicked,
+                    [this] { webClicked(web_address2); });
 }
 
 void FrmMain::buildMenus() {
@@ -175,7 +177,7 @@ void FrmMain::buildMenus() {
         action->setEnabled(entry.available());
         m_entryActions.insert(action->objectName(), action);
         const MenuEntry* row = &entry;
-        connect(action, &QAction::triggered, this, [this, row] {
+        connect_guarded(m_app, this, action, &QAction::triggered, [this, row] {
             guarded(QString::fromUtf8(row->control), [this, row] { runEntry(*row); });
         });
     }
@@ -204,7 +206,7 @@ void FrmMain::buildToolbar() {
             action->setEnabled(Frmgraf != nullptr);
         }
         m_toolbarActions.insert(key, action);
-        connect(action, &QAction::triggered, this, [this, key] {
+        connect_guarded(m_app, this, action, &QAction::triggered, [this, key] {
             guarded(QStringLiteral("Toolbar1_ButtonClick"), [this, key] { toolbarButton(key); });
         });
     }
@@ -269,8 +271,9 @@ QWidget* FrmMain::buildHeader() {
     OptSCY->setObjectName(QStringLiteral("OptSCY"));
     for (QRadioButton* option : {optsc, Optlc, OptSCY}) {
         courses->addWidget(option);
-        connect(option, &QRadioButton::clicked, this,
-                [this] { guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); }); });
+        connect_guarded(m_app, this, option, &QRadioButton::clicked, [this] {
+            guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); });
+        });
     }
     courses->addStretch(1);
     header->addWidget(Frame1);
@@ -282,7 +285,7 @@ QWidget* FrmMain::buildHeader() {
     Command1->setFixedSize(4, 4);
     Command1->setVisible(false);
     Command1->setEnabled(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect_guarded(m_app, this, Command1, &QPushButton::clicked, [this] { Command1_Click(); });
 
     Image1 = new QLabel(FrmTitle);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -297,8 +300,9 @@ QWidget* FrmMain::buildHeader() {
     Image1->installEventFilter(this);
     header->addWidget(Image1, 0, Qt::AlignTop);
 
-    connect(Cmbswimmer, &QComboBox::activated, this,
-            [this] { guarded(QStringLiteral("Cmbswimmer_Click"), [this] { swimmerChosen(); }); });
+    connect_guarded(m_app, this, Cmbswimmer, &QComboBox::activated, [this] {
+        guarded(QStringLiteral("Cmbswimmer_Click"), [this] { swimmerChosen(); });
+    });
     return FrmTitle;
 }
 
@@ -377,9 +381,11 @@ QWidget* FrmMain::buildMatrix() {
             MSHFlexGrid1->setItem(row, column, cell);
         }
     }
-    connect(MSHFlexGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        guarded(QStringLiteral("MSHFlexGrid1_Click"), [=, this] { matrixClicked(row, column); });
-    });
+    connect_guarded(m_app, this, MSHFlexGrid1, &QTableWidget::cellClicked,
+                    [this](int row, int column) {
+                        guarded(QStringLiteral("MSHFlexGrid1_Click"),
+                                [=, this] { matrixClicked(row, column); });
+                    });
     layout->addWidget(MSHFlexGrid1, 0, Qt::AlignHCenter);
     return area;
 }
@@ -712,19 +718,18 @@ void FrmMain::matrixClicked(int row, int column) {
     if (!make) return;
 
     ProgramState& state = m_app.state;
-    state.current_swimmer = name;
-    state.current_stroke = state.pb_strokes[size_t(column + 1)];
-    state.current_distance = state.pb_distances[size_t(row + 1)];
     if (choice == MatrixChoice::LogTime) {
-        state.fast_log = 1;
-        const QString course = courseCode();
-        if (!course.isEmpty()) state.current_course = course;
+        open_logtimes(m_app, this,
+                      {name, state.pb_strokes[size_t(column + 1)],
+                       state.pb_distances[size_t(row + 1)], courseCode(), true, 0});
+    } else {
+        state.current_swimmer = name;
+        state.current_stroke = state.pb_strokes[size_t(column + 1)];
+        state.current_distance = state.pb_distances[size_t(row + 1)];
+        std::unique_ptr<Screen> screen = make(m_app, this);
+        m_app.services->opener->open(*screen);
     }
-    std::unique_ptr<Screen> screen = make(m_app, this);
-    m_app.services->opener->open(*screen);
-    screen.reset();
     fillOnce([this] { refresh_front_screen(); });
-    if (choice == MatrixChoice::LogTime) state.fast_log = 0;
 }
 
 // ---------------------------------------------------------------------------

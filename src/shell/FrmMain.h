@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QMap>
 
-#include "common/AppContext.h"
+#include "screenkit/AppContext.h"
 
 class QAction;
 class QComboBox;

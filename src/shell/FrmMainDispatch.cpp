@@ -1,6 +1,6 @@
 #include "shell/FrmMainDispatch.h"
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 // The screens of the main window's menu entries, toolbar buttons and matrix
 // pop-up: one block per entry.

@@ -1,7 +1,7 @@
 #include "shell/FrontScreen.h"
 
-#include "common/AppContext.h"
 #include "common/Events.h"
+#include "screenkit/AppContext.h"
 #include "shell/WebSite.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"

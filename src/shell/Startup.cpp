@@ -2,10 +2,11 @@
 
 #include <QApplication>
 
-#include "common/AppContext.h"
 #include "common/DatabasePassword.h"
 #include "common/ProgramFolder.h"
 #include "platform/Services.h"
+#include "screenkit/AppContext.h"
+#include "screenkit/AppServices.h"
 #include "shell/FrmMain.h"
 #include "shell/frmSplash.h"
 #include "store/DataStore.h"

@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/InputFilters.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "shell/WebSite.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
@@ -204,13 +204,13 @@ frmmaintaincontrol::frmmaintaincontrol(AppContext& app, QWidget* parent) : Scree
     // A fixed dialog frame: the screen keeps the size its layout gives it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(Cmdchange, &QPushButton::clicked, this, [this] { Cmdchange_Click(); });
-    connect(CmdUpdate, &QPushButton::clicked, this, [this] { CmdUpdate_Click(); });
-    connect(CmdQuit, &QPushButton::clicked, this, [this] { reject(); });
-    connect(chkgraf, &QCheckBox::clicked, this, [this] { chkgraf_Click(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(Cmdchange, &QPushButton::clicked, [this] { Cmdchange_Click(); });
+    on(CmdUpdate, &QPushButton::clicked, [this] { CmdUpdate_Click(); });
+    on(CmdQuit, &QPushButton::clicked, [this] { reject(); });
+    on(chkgraf, &QCheckBox::clicked, [this] { chkgraf_Click(); });
     for (QLineEdit* box : {txtweb1, txtweb2}) {
-        connect(box, &QLineEdit::editingFinished, this, [this, box] { checkWebAddress(box); });
+        on(box, &QLineEdit::editingFinished, [this, box] { checkWebAddress(box); });
     }
 }
 

@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "common/AppContext.h"
 #include "common/ProgramFolder.h"
-#include "platform/QtServices.h"
+#include "screenkit/AppContext.h"
+#include "screenkit/QtScreenOpener.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
 

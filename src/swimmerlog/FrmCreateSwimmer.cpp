@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/InputFilters.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "store/Database.h"
 #include "swimmerlog/SwimmerPicture.h"
 #include "swimmerlog/SwimmerRecords.h"
@@ -105,10 +105,10 @@ FrmCreateSwimmer::FrmCreateSwimmer(AppContext& app, QWidget* parent) : Screen(ap
     m_status = add_status_bar(this, QStringLiteral("StatusBarmain"));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdpicture, &QPushButton::clicked, this, [this] { cmdpicture_Click(); });
-    connect(CmdUpdate, &QPushButton::clicked, this, [this] { CmdUpdate_Click(); });
-    connect(CmdQuitSwimmerscre, &QPushButton::clicked, this, [this] { reject(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(cmdpicture, &QPushButton::clicked, [this] { cmdpicture_Click(); });
+    on(CmdUpdate, &QPushButton::clicked, [this] { CmdUpdate_Click(); });
+    on(CmdQuitSwimmerscre, &QPushButton::clicked, [this] { reject(); });
 }
 
 bool FrmCreateSwimmer::load() {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/Dates.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
 #include "swimmerlog/SwimmerPicture.h"
@@ -81,9 +81,9 @@ FrmSwimmers::FrmSwimmers(AppContext& app, QWidget* parent) : Screen(app, parent)
     m_status = add_status_bar(this, QStringLiteral("StatusBarswimmers"));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(CmdNextswimmer, &QPushButton::clicked, this, [this] { CmdNextswimmer_Click(); });
-    connect(CmdQuitSwimmers, &QPushButton::clicked, this, [this] { reject(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(CmdNextswimmer, &QPushButton::clicked, [this] { CmdNextswimmer_Click(); });
+    on(CmdQuitSwimmers, &QPushButton::clicked, [this] { reject(); });
 }
 
 bool FrmSwimmers::load() {

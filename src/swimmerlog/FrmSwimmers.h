@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "swimmerlog/SwimmerRecords.h"
 
 class QCheckBox;

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "common/Events.h"
-#include "common/InputFilters.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "swimtimes/DeleteTimes.h"
+#include "swimtimes/OpenLogTimes.h"
 #include "swimtimes/TimeSelectionControls.h"
-#include "swimtimes/frmlogtimes.h"
 
 namespace {
 
@@ -140,16 +140,16 @@ FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent) : Screen(app, p
     layout->addLayout(bottom);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
 
-    connect(Cmdgettimes, &QPushButton::clicked, this, [this] { Cmdgettimes_Click(); });
-    connect(Cmddelete, &QPushButton::clicked, this, [this] { Cmddelete_Click(); });
-    connect(Cmdedit, &QPushButton::clicked, this, [this] { Cmdedit_Click(); });
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(CmdQuit, &QPushButton::clicked, this, [this] { close(); });
+    on(Cmdgettimes, &QPushButton::clicked, [this] { Cmdgettimes_Click(); });
+    on(Cmddelete, &QPushButton::clicked, [this] { Cmddelete_Click(); });
+    on(Cmdedit, &QPushButton::clicked, [this] { Cmdedit_Click(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(CmdQuit, &QPushButton::clicked, [this] { close(); });
     for (QComboBox* list : {CmbSwimmer, CmbStroke, cmbDistance}) {
-        connect(list, &QComboBox::activated, this, [this] { set_next_step(Cmdgettimes, true); });
+        on(list, &QComboBox::activated, [this] { set_next_step(Cmdgettimes, true); });
     }
     for (QRadioButton* option : {optsc, Optlc, optscy}) {
-        connect(option, &QRadioButton::clicked, this, [this] { set_next_step(Cmdgettimes, true); });
+        on(option, &QRadioButton::clicked, [this] { set_next_step(Cmdgettimes, true); });
     }
 }
 
@@ -273,11 +273,11 @@ void FrmDeletetimes::Cmdedit_Click() {
     }
     const qint64 key = selectedKey();
     if (key == 0) return;
-    // The log-time screen opens on this swim and amends it; it sets the key back
-    // to 0 itself. The list is fetched again to show the amended values.
-    state().edit_time_key = qint32(key);
-    frmlogtimes logTimes(app(), this);
-    openScreen(logTimes);
+    // The log-time screen opens on this swim and amends it. The list is fetched
+    // again to show the amended values.
+    LogTimeHandOver handOver;
+    handOver.editTimeKey = qint32(key);
+    open_logtimes(app(), this, handOver);
     Cmdgettimes_Click();
 }
 

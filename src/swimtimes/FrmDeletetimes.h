@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -14,29 +14,25 @@
 #include <QVBoxLayout>
 
 #include "common/Events.h"
-#include "common/InputFilters.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "swimtimes/TimeSelectionControls.h"
-#include "targetsplits/frmlogsplits.h"
+#include "targetsplits/OpenLogSplits.h"
 
 namespace {
-
-// Sizes are kept in twips, 15 to a pixel at 96 dpi.
-constexpr int twips(int value) {
-    return value / 15;
-}
 
 constexpr int kColumns = 10;
 constexpr int kTimeColumn = 4;
 constexpr int kImprovementColumn = 5;
 
-struct GridColumn {
+struct ShownColumn {
     const char* title;
     int width;  // twips
     bool centred;
 };
-const GridColumn kGridColumns[kColumns] = {
+const ShownColumn kGridColumns[kColumns] = {
     {"Swimmer", 2000, false}, {"Distance", 800, true}, {"Stroke", 1100, false},
     {"Date", 1100, true},     {"Time", 1200, true},    {"Improvement (secs)", 2000, true},
     {"Pool", 2000, false},    {"Event", 2000, false},  {"Position", 1000, true},
@@ -163,23 +159,22 @@ FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent) : Screen(app, paren
 
     lay_out_time_grid();
 
-    connect(cmdshowtimes, &QPushButton::clicked, this, [this] { fill_time_list(); });
-    connect(Cmdjustpbs, &QPushButton::clicked, this, [this] {
+    on(cmdshowtimes, &QPushButton::clicked, [this] { fill_time_list(); });
+    on(Cmdjustpbs, &QPushButton::clicked, [this] {
         clearGrid();
         lay_out_time_grid();
         MSFlexGrid1->setColumnHidden(kImprovementColumn, true);
         just_pbs();
     });
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(CmdQuit, &QPushButton::clicked, this, [this] { close(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(CmdQuit, &QPushButton::clicked, [this] { close(); });
     for (QComboBox* list : {CmbSwimmer, CmbStroke, cmbDistance}) {
-        connect(list, &QComboBox::activated, this, [this] { selectionChanged(); });
+        on(list, &QComboBox::activated, [this] { selectionChanged(); });
     }
     for (QRadioButton* option : {optsc, Optlc, optscy, Optsortbytime, optorderbydate}) {
-        connect(option, &QRadioButton::clicked, this, [this] { selectionChanged(); });
+        on(option, &QRadioButton::clicked, [this] { selectionChanged(); });
     }
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this,
-            [this](int row, int) { gridClicked(row); });
+    on(MSFlexGrid1, &QTableWidget::cellClicked, [this](int row, int) { gridClicked(row); });
 }
 
 bool FrmShowtimes::load() {
@@ -216,7 +211,7 @@ bool FrmShowtimes::load() {
 
 void FrmShowtimes::lay_out_time_grid() {
     for (int column = 0; column < kColumns; ++column) {
-        const GridColumn& spec = kGridColumns[column];
+        const ShownColumn& spec = kGridColumns[column];
         auto* header = new QTableWidgetItem(QString::fromLatin1(spec.title));
         header->setTextAlignment(spec.centred ? Qt::AlignCenter
                                               : (Qt::AlignLeft | Qt::AlignVCenter));
@@ -373,8 +368,9 @@ void FrmShowtimes::logSplits(int row) {
         return;
     }
     // The split screen changes nothing of this screen, so nothing is refreshed.
-    frmlogsplits splits(app(), this);
-    openScreen(splits);
+    open_logsplits(app(), this,
+                   {swim->fullname, swim->stroke, QString::number(swim->distance), swim->course,
+                    swim->total, swim->swimtime, swim->date});
 }
 
 void FrmShowtimes::setStatus(const QString& text) {

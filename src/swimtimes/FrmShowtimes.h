@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "swimtimes/TimeList.h"
 
 class QButtonGroup;

@@ -49,41 +49,6 @@ int delete_pool(Database& db, const QString& name) {
                       name, kPoolLeg);
 }
 
-QString time_box_message(TimeBox box, qint64 value) {
-    switch (box) {
-        case TimeBox::Minutes:
-            if (value > 59)
-                return QStringLiteral("You can not enter a value of more than 59 minutes.");
-            break;
-        case TimeBox::Seconds:
-            if (value > 59)
-                return QStringLiteral("You can not enter a value of more than 59 seconds.");
-            break;
-        case TimeBox::Hundredths:
-            if (value > 99) {
-                return QStringLiteral("You can not enter a value of more than 99 hundredths.");
-            }
-            break;
-    }
-    return QString();
-}
-
-TidyTime tidy_time_boxes(const QString& minutes, const QString& seconds,
-                         const QString& hundredths) {
-    TidyTime tidy;
-    tidy.minutes = pad_left_two(minutes);
-    tidy.seconds = pad_left_two(seconds);
-    tidy.hundredths = pad_hundredths(hundredths);
-    tidy.total = leading_number(tidy.minutes) * 6000 + leading_number(tidy.seconds) * 100 +
-                 leading_number(tidy.hundredths);
-    tidy.text = tidy.minutes + QLatin1Char(':') + tidy.seconds + QLatin1Char('.') + tidy.hundredths;
-    return tidy;
-}
-
-int distance_number(const QString& text) {
-    return int(std::nearbyint(leading_decimal(text)));
-}
-
 std::optional<EntryProblem> check_swim_entry(const QString& swimmer, const QString& stroke,
                                              const QString& distance, const QString& course,
                                              const QDate& date, const QDate& today) {

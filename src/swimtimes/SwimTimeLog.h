@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/TimeBoxes.h"
 #include "store/TimeRecords.h"
 
 class Database;
@@ -22,28 +23,6 @@ bool seed_pool_library(Database& db, const QString& defaultPool);
 void add_pool(Database& db, const QString& name);
 // Removes every pool of that name; returns how many there were.
 int delete_pool(Database& db, const QString& name);
-
-// ---- Time boxes
-
-enum class TimeBox { Minutes, Seconds, Hundredths };
-
-// The message for a value out of a time box's range, or empty when it fits.
-QString time_box_message(TimeBox box, qint64 value);
-
-// The three boxes after tidying: minutes and seconds padded on the left to two
-// digits, hundredths on the right ("5" is fifty hundredths), and their total.
-struct TidyTime {
-    QString minutes;
-    QString seconds;
-    QString hundredths;
-    qint64 total = 0;
-    QString text;  // "mm:ss.hh"
-};
-TidyTime tidy_time_boxes(const QString& minutes, const QString& seconds, const QString& hundredths);
-
-// A race distance as the lists show it, read as a whole number (halves to the
-// even neighbour).
-int distance_number(const QString& text);
 
 // ---- Checks of an entry before it is stored
 

@@ -1,9 +1,9 @@
 #include "swimtimes/TimeList.h"
 
-#include "common/AppContext.h"
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
+#include "screenkit/AppContext.h"
 #include "store/Database.h"
 #include "store/RecordQueries.h"
 

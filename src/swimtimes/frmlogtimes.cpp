@@ -15,13 +15,13 @@
 
 #include "common/Dates.h"
 #include "common/Events.h"
-#include "common/InputFilters.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "swimtimes/TimeList.h"
-#include "targetsplits/frmlogsplits.h"
+#include "targetsplits/OpenLogSplits.h"
 
 namespace {
 
@@ -224,36 +224,35 @@ void frmlogtimes::buildControls() {
     // A pick in any of the event's lists, or another course, shows that event's
     // best time and target.
     for (QComboBox* list : {CmbSwimmer, CmbStroke, cmbDistance}) {
-        connect(list, &QComboBox::activated, this, [this](int) { refreshLabels(); });
+        on(list, &QComboBox::activated, [this](int) { refreshLabels(); });
     }
     for (QRadioButton* option : {optsc, Optlc, optscy}) {
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+        on(option, &QRadioButton::toggled, [this](bool on) {
             if (on) refreshLabels();
         });
     }
-    connect(txtminutes, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(txtminutes, TimeBox::Minutes); });
-    connect(Txtseconds, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(Txtseconds, TimeBox::Seconds); });
-    connect(Txthundreds, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(Txthundreds, TimeBox::Hundredths); });
+    on(txtminutes, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(txtminutes, TimeBox::Minutes); });
+    on(Txtseconds, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(Txtseconds, TimeBox::Seconds); });
+    on(Txthundreds, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(Txthundreds, TimeBox::Hundredths); });
 
     // A pool picked from the library needs no offer; one that arrives any other
     // way (typed or pasted) does.
-    connect(Cmbpool, &QComboBox::activated, this, [this](int) { m_typedPool = false; });
-    connect(Cmbpool->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString&) { m_typedPool = true; });
+    on(Cmbpool, &QComboBox::activated, [this](int) { m_typedPool = false; });
+    on(Cmbpool->lineEdit(), &QLineEdit::textEdited, [this](const QString&) { m_typedPool = true; });
 
-    connect(Cmddeletepool, &QPushButton::clicked, this, [this] { Cmddeletepool_Click(); });
+    on(Cmddeletepool, &QPushButton::clicked, [this] { Cmddeletepool_Click(); });
     connect(CmdClearEvent, &QPushButton::clicked, Txtevent, &QLineEdit::clear);
     connect(CmdClearMemo, &QPushButton::clicked, Txtmemo, &QPlainTextEdit::clear);
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdupdate, &QPushButton::clicked, this, [this] { cmdupdate_Click(); });
-    connect(CmdQuit, &QPushButton::clicked, this, [this] { CmdQuit_Click(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
 
     // However the screen closes, the hand-over values go back to their rest, so
     // the next opening is a plain create-mode one.
-    connect(this, &QDialog::finished, this, [this](int) {
+    on(this, &QDialog::finished, [this](int) {
         state().edit_time_key = 0;
         state().fast_log = 0;
         m_editMode = false;
@@ -609,14 +608,9 @@ void frmlogtimes::offerSplits(const SwimRow& row) {
             QStringLiteral("Do you want to Log split times for this swim?"))) {
         return;
     }
-    state().current_swimmer = row.fullname;
-    state().current_stroke = row.stroke;
-    state().current_distance = cmbDistance->currentText();
-    state().logged_total = float(row.total);
-    state().logged_swimtime = row.swimtime;
-    state().logged_date = iso_date(row.date);
-    frmlogsplits splits(app(), this);
-    openScreen(splits);
+    open_logsplits(app(), this,
+                   {row.fullname, row.stroke, cmbDistance->currentText(), QString(), row.total,
+                    row.swimtime, row.date});
 }
 
 void frmlogtimes::leaveEditMode() {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "swimtimes/SwimTimeLog.h"
 
 class QComboBox;

@@ -15,9 +15,9 @@
 
 #include "common/Dates.h"
 #include "common/Formats.h"
-#include "common/InputFilters.h"
-#include "platform/Widgets.h"
-#include "swimtimes/SwimTimeLog.h"
+#include "common/TimeBoxes.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 
 namespace {
 
@@ -178,22 +178,22 @@ void frmlogsplits::buildControls() {
     setTabOrder(Cmdok, cmdupdate);
     setTabOrder(cmdupdate, CmdQuit);
 
-    connect(opt50, &QRadioButton::clicked, this, [this] { chooseSplitDistance(50); });
-    connect(Opt100, &QRadioButton::clicked, this, [this] { chooseSplitDistance(100); });
-    connect(Optind, &QRadioButton::clicked, this, [this] { chooseMethod(); });
-    connect(Optcum, &QRadioButton::clicked, this, [this] { chooseMethod(); });
-    connect(Txtminutes, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(Txtminutes, int(TimeBox::Minutes)); });
-    connect(Txtseconds, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(Txtseconds, int(TimeBox::Seconds)); });
-    connect(Txthundreds, &QLineEdit::editingFinished, this,
-            [this] { checkTimeBox(Txthundreds, int(TimeBox::Hundredths)); });
-    connect(Cmdok, &QPushButton::clicked, this, [this] { Cmdok_Click(); });
-    connect(ListView1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item, int) { ListView1_DblClick(item); });
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdupdate, &QPushButton::clicked, this, [this] { cmdupdate_Click(); });
-    connect(CmdQuit, &QPushButton::clicked, this, [this] { CmdQuit_Click(); });
+    on(opt50, &QRadioButton::clicked, [this] { chooseSplitDistance(50); });
+    on(Opt100, &QRadioButton::clicked, [this] { chooseSplitDistance(100); });
+    on(Optind, &QRadioButton::clicked, [this] { chooseMethod(); });
+    on(Optcum, &QRadioButton::clicked, [this] { chooseMethod(); });
+    on(Txtminutes, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(Txtminutes, int(TimeBox::Minutes)); });
+    on(Txtseconds, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(Txtseconds, int(TimeBox::Seconds)); });
+    on(Txthundreds, &QLineEdit::editingFinished,
+       [this] { checkTimeBox(Txthundreds, int(TimeBox::Hundredths)); });
+    on(Cmdok, &QPushButton::clicked, [this] { Cmdok_Click(); });
+    on(ListView1, &QTreeWidget::itemDoubleClicked,
+       [this](QTreeWidgetItem* item, int) { ListView1_DblClick(item); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
 }
 
 bool frmlogsplits::load() {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/Dates.h"
 #include "common/Formats.h"
 #include "common/Periods.h"
 
@@ -70,14 +69,4 @@ DistanceWindow monthly_distances(const std::vector<DiaryDistance>& sessions, con
 
 int picked_week_number(const QDate& picked) {
     return period_numbers(picked).weeknum;
-}
-
-StatisticsTexts statistics_texts(const TrainingTotals& totals) {
-    return {format_thousands(totals.month_distance),
-            QString::number(totals.month_sessions),
-            format_thousands(totals.year_distance),
-            QString::number(totals.year_sessions),
-            format_thousands(totals.total_distance),
-            QString::number(totals.total_sessions),
-            short_date(totals.first_date)};
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/ProgramState.h"
-#include "store/RecordQueries.h"
 #include "trainingdiary/DiaryReads.h"
 
 // The logic of the weekly and monthly training-distance graphs: which sessions
@@ -42,17 +41,3 @@ DistanceWindow monthly_distances(const std::vector<DiaryDistance>& sessions, con
 
 // The week number shown for the picked date: its ISO week.
 int picked_week_number(const QDate& picked);
-
-// The key training statistics as the graph screens show them: distances
-// grouped by thousands (nothing for 0), numbers of sessions plain, and the date
-// of the first session in the short date form.
-struct StatisticsTexts {
-    QString month_distance;
-    QString month_sessions;
-    QString year_distance;
-    QString year_sessions;
-    QString total_distance;
-    QString total_sessions;
-    QString since_date;
-};
-StatisticsTexts statistics_texts(const TrainingTotals& totals);

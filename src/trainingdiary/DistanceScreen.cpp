@@ -8,9 +8,14 @@
 #include <QStatusBar>
 
 #include "common/Dates.h"
-#include "platform/Widgets.h"
 #include "screenkit/KitChart.h"
+#include "screenkit/TrainingTotalsPanel.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
+#include "store/RecordQueries.h"
+#include "trainingdiary/Frmweeklydistance.h"
+#include "trainingdiary/PrintTrainingGraphs.h"
+#include "trainingdiary/frmshowdistances.h"
 
 namespace {
 
@@ -33,29 +38,26 @@ void DistanceScreen::wire(const Controls& controls, const Texts& texts) {
     m_c.chart->setPlotBackground(Qt::white);
     m_c.chart->setSizes(KitChart::twips(11000, 5000), KitChart::twips(13800, 6900));
 
-    connect(m_c.swimmer, &QComboBox::activated, this, [this] { markChanged(); });
-    connect(m_c.date, &QDateEdit::dateChanged, this, [this] { markChanged(); });
-    connect(m_c.getData, &QPushButton::clicked, this, [this] { showData(); });
-    connect(m_c.print, &QPushButton::clicked, this, [this] { print(); });
-    connect(m_c.help, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_c.quit, &QPushButton::clicked, this, [this] { reject(); });
+    // A new swimmer or date only marks Show Data as due; nothing is redrawn.
+    on(m_c.swimmer, &QComboBox::activated, [this] { set_next_step(m_c.getData, true); });
+    on(m_c.date, &QDateEdit::dateChanged, [this] { set_next_step(m_c.getData, true); });
+    on(m_c.getData, &QPushButton::clicked, [this] { showData(); });
+    on(m_c.print, &QPushButton::clicked, [this] { print(); });
+    on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_c.quit, &QPushButton::clicked, [this] { reject(); });
 }
 
 bool DistanceScreen::load() {
-    try {
+    {
         const QSignalBlocker block(m_c.date);
         m_c.date->setDate(services().clock->today());
-        setStatus(m_texts.opening_hint);
-        m_c.table->clear();
-        pop_swim_combo(app(), m_c.swimmer, SwimmerList::OwnSwimmers);
-        state().sounds_off = 0;
-        if (const std::optional<ControlRow> control = read_control(db())) {
-            state().sounds_off = control->soundsoff ? -1 : 0;
-        }
-    } catch (const DbError& error) {
-        m_failed = true;
-        if (!m_quiet) show_dao_error(app(), error, QStringLiteral("load"));
-        return false;
+    }
+    setStatus(m_texts.opening_hint);
+    m_c.table->clear();
+    pop_swim_combo(app(), m_c.swimmer, SwimmerList::OwnSwimmers);
+    state().sounds_off = 0;
+    if (const std::optional<ControlRow> control = read_control(db())) {
+        state().sounds_off = control->soundsoff ? -1 : 0;
     }
     showData();
     return true;
@@ -65,27 +67,13 @@ void DistanceScreen::showData() {
     const QDate picked = m_c.date->date();
     const QString swimmer =
         m_c.swimmer->currentIndex() >= 0 ? m_c.swimmer->currentText() : QString();
-    DistanceWindow shown;
-    try {
-        if (!swimmer.isEmpty()) {
-            const StatisticsTexts texts = statistics_texts(get_training_totals(
-                db(), swimmer, picked.year(), picked.month(), services().clock->today()));
-            m_c.month_distance->setText(texts.month_distance);
-            m_c.month_sessions->setText(texts.month_sessions);
-            m_c.year_distance->setText(texts.year_distance);
-            m_c.year_sessions->setText(texts.year_sessions);
-            m_c.total_distance->setText(texts.total_distance);
-            m_c.total_sessions->setText(texts.total_sessions);
-            m_c.since_date->setText(texts.since_date);
-        }
-        shown = window(
-            swimmer.isEmpty() ? std::vector<DiaryDistance>{} : read_diary_distances(db(), swimmer),
-            picked);
-    } catch (const DbError& error) {
-        m_failed = true;
-        if (!m_quiet) show_dao_error(app(), error, QStringLiteral("get_distances"));
-        return;
+    if (!swimmer.isEmpty()) {
+        m_c.totals->showTotals(get_training_totals(db(), swimmer, picked.year(), picked.month(),
+                                                   services().clock->today()));
     }
+    const DistanceWindow shown = window(
+        swimmer.isEmpty() ? std::vector<DiaryDistance>{} : read_diary_distances(db(), swimmer),
+        picked);
     chartTable() = shown.rows;
     m_c.table->setPlainText(
         QString(shown.table).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -97,8 +85,6 @@ void DistanceScreen::showData() {
     if (m_c.week) {
         m_c.week->setText(QStringLiteral("Week %1").arg(picked_week_number(picked)));
     }
-    // The monthly screen tells of a swimmer without sessions before the button
-    // turns back; the weekly one after.
     if (m_texts.message_first && !shown.any_session) message(kNoDistances + swimmer);
     set_next_step(m_c.getData, false);
     if (!m_texts.message_first && !shown.any_session) message(kNoDistances + swimmer);
@@ -106,16 +92,17 @@ void DistanceScreen::showData() {
 
 bool DistanceScreen::printUnseen() {
     m_quiet = true;
-    if (!load() || m_failed) return false;
+    try {
+        if (!load()) return false;
+    } catch (...) {
+        // The screen that asked for the print says it did not happen.
+        return false;
+    }
     return print_screen(services(), *this, windowTitle());
 }
 
 void DistanceScreen::setStatus(const QString& text) {
     m_statusPanel->setText(text);
-}
-
-void DistanceScreen::markChanged() {
-    set_next_step(m_c.getData, true);
 }
 
 void DistanceScreen::print() {
@@ -124,4 +111,14 @@ void DistanceScreen::print() {
 
 void DistanceScreen::message(const QString& text) {
     if (!m_quiet) services().messages->ok(text);
+}
+
+bool print_weekly_training_distances(AppContext& app) {
+    Frmweeklydistance screen(app);
+    return screen.printUnseen();
+}
+
+bool print_monthly_training_distances(AppContext& app) {
+    frmshowdistances screen(app);
+    return screen.printUnseen();
 }

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "trainingdiary/DistanceGraphs.h"
 
 class KitChart;
@@ -12,13 +12,14 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class TrainingTotalsPanel;
 
 // What the weekly and monthly training-distance screens share: the swimmer
 // list, the picked date, the key statistics, the chart and its table, Show
 // Data, Print, Help and Back. Each screen is its own form; it hands its
 // controls over in the constructor and says how its window is counted.
 //
-// A screen loaded only to be printed (print_unseen()) is quiet: it shows no
+// A screen loaded only to be printed (printUnseen()) is quiet: it shows no
 // message box, and reports a failure through its result instead.
 class DistanceScreen : public Screen {
     Q_OBJECT
@@ -49,19 +50,15 @@ protected:
         QLabel* name = nullptr;
         QLabel* date_shown = nullptr;
         QLabel* week = nullptr;  // none on the monthly screen
-        QLabel* month_distance = nullptr;
-        QLabel* month_sessions = nullptr;
-        QLabel* year_distance = nullptr;
-        QLabel* year_sessions = nullptr;
-        QLabel* total_distance = nullptr;
-        QLabel* total_sessions = nullptr;
-        QLabel* since_date = nullptr;
+        TrainingTotalsPanel* totals = nullptr;
         QStatusBar* status = nullptr;
     };
 
     struct Texts {
         QString opening_hint;
         QString result_start;  // followed by the swimmer's name
+        // The monthly screen tells of a swimmer without sessions before Show
+        // Data loses its colour; the weekly one after.
         bool message_first = false;
     };
 
@@ -71,12 +68,11 @@ protected:
 
     virtual DistanceWindow window(const std::vector<DiaryDistance>& sessions,
                                   const QDate& picked) const = 0;
-    // Program-wide chart table the screen refills at each Show Data.
+    // The program-wide chart table the screen refills at each Show Data.
     virtual std::vector<ChartRow>& chartTable() = 0;
 
 private:
     void setStatus(const QString& text);
-    void markChanged();
     void print();
     void message(const QString& text);
 
@@ -84,5 +80,4 @@ private:
     Texts m_texts;
     QLabel* m_statusPanel = nullptr;
     bool m_quiet = false;
-    bool m_failed = false;
 };

@@ -3,7 +3,7 @@
 #include <QTextCursor>
 
 #include "common/Dates.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "trainingdiary/DiaryReads.h"
 #include "trainingdiary/RtfWriter.h"
@@ -41,14 +41,14 @@ FrmExportSessions::FrmExportSessions(AppContext& app, QWidget* parent)
     font.setPointSizeF(8.5);
     m_ui->RTB1->setFont(font);
 
-    connect(m_ui->CmbSwimmer, &QComboBox::activated, this, [this] { CmbSwimmer_Click(); });
-    connect(m_ui->DTfrom, &QDateEdit::dateChanged, this, [this] { DTfrom_Change(); });
-    connect(m_ui->DTto, &QDateEdit::dateChanged, this, [this] { DTto_Change(); });
-    connect(m_ui->Cmdgetdata, &QPushButton::clicked, this, [this] { Cmdgetdata_Click(); });
-    connect(m_ui->Cmdsave, &QPushButton::clicked, this, [this] { Cmdsave_Click(); });
-    connect(m_ui->Cmdprint, &QPushButton::clicked, this, [this] { Cmdprint_Click(); });
-    connect(m_ui->Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(m_ui->CmdQuit, &QPushButton::clicked, this, [this] { reject(); });
+    on(m_ui->CmbSwimmer, &QComboBox::activated, [this] { CmbSwimmer_Click(); });
+    on(m_ui->DTfrom, &QDateEdit::dateChanged, [this] { DTfrom_Change(); });
+    on(m_ui->DTto, &QDateEdit::dateChanged, [this] { DTto_Change(); });
+    on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] { Cmdgetdata_Click(); });
+    on(m_ui->Cmdsave, &QPushButton::clicked, [this] { Cmdsave_Click(); });
+    on(m_ui->Cmdprint, &QPushButton::clicked, [this] { Cmdprint_Click(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { reject(); });
 }
 
 FrmExportSessions::~FrmExportSessions() = default;
@@ -68,16 +68,11 @@ bool FrmExportSessions::load() {
     showDays();
     set_next_step(m_ui->Cmdgetdata, true);
     setReportActions(false);
-    try {
-        pop_swim_combo(app(), m_ui->CmbSwimmer, SwimmerList::OwnSwimmers);
-        state().sounds_off = 0;
-        if (const std::optional<ControlRow> control = read_control(db())) {
-            m_ui->Txtsender->setText(swimmer());
-            state().sounds_off = control->soundsoff ? -1 : 0;
-        }
-    } catch (const DbError& error) {
-        show_dao_error(app(), error, QStringLiteral("Form_Load"));
-        return false;
+    pop_swim_combo(app(), m_ui->CmbSwimmer, SwimmerList::OwnSwimmers);
+    state().sounds_off = 0;
+    if (const std::optional<ControlRow> control = read_control(db())) {
+        m_ui->Txtsender->setText(swimmer());
+        state().sounds_off = control->soundsoff ? -1 : 0;
     }
     return true;
 }

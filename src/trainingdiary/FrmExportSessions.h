@@ -3,7 +3,7 @@
 #include <QDate>
 #include <memory>
 
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 #include "store/RecordQueries.h"
 
 class QLabel;

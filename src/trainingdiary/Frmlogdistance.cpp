@@ -24,10 +24,10 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
-#include "common/InputFilters.h"
 #include "common/PoolLengths.h"
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 #include "store/Swimmers.h"
@@ -327,24 +327,24 @@ void Frmlogdistance::buildLeftSide(QWidget* left) {
     buttons->addWidget(CmdQuit);
     column->addLayout(buttons);
 
-    connect(CmbSwimmer, &QComboBox::activated, this, [this] { CmbSwimmer_Click(); });
-    connect(Cmbswimmer2, &QComboBox::activated, this, [this] { Cmbswimmer2_Click(); });
-    connect(txtLENGTHS, &QLineEdit::textChanged, this, [this] { recomputeDistance(); });
-    connect(cmbpoollength, &QComboBox::currentTextChanged, this, [this] { recomputeDistance(); });
-    connect(cmbpoollength, &QComboBox::activated, this, [this] { recomputeDistance(); });
-    connect(mebtime, &QLineEdit::editingFinished, this, [this] { mebtime_LostFocus(); });
-    connect(txtnote, &QPlainTextEdit::textChanged, this, [this] {
+    on(CmbSwimmer, &QComboBox::activated, [this] { CmbSwimmer_Click(); });
+    on(Cmbswimmer2, &QComboBox::activated, [this] { Cmbswimmer2_Click(); });
+    on(txtLENGTHS, &QLineEdit::textChanged, [this] { recomputeDistance(); });
+    on(cmbpoollength, &QComboBox::currentTextChanged, [this] { recomputeDistance(); });
+    on(cmbpoollength, &QComboBox::activated, [this] { recomputeDistance(); });
+    on(mebtime, &QLineEdit::editingFinished, [this] { mebtime_LostFocus(); });
+    on(txtnote, &QPlainTextEdit::textChanged, [this] {
         // The note holds at most 200 characters, however they arrive.
         const QString text = txtnote->toPlainText();
         if (text.size() <= kNoteLength) return;
         txtnote->setPlainText(text.left(kNoteLength));
         txtnote->moveCursor(QTextCursor::End);
     });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Cmdhelp, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(cmdupdate, &QPushButton::clicked, this, [this] { cmdupdate_Click(); });
-    connect(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
-    connect(CmdQuit, &QPushButton::clicked, this, [this] { CmdQuit_Click(); });
+    on(Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    on(Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(CmdClear, &QPushButton::clicked, [this] { CmdClear_Click(); });
+    on(CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
 }
 
 void Frmlogdistance::buildSessionPanel() {
@@ -404,15 +404,14 @@ void Frmlogdistance::buildSessionPanel() {
     bottom->addStretch(1);
     panel->addLayout(bottom);
 
-    connect(Cmbtemplates, &QComboBox::activated, this,
-            [this](int index) { Cmbtemplates_Click(index); });
-    connect(Cmdcopy, &QPushButton::clicked, this, [this] { Cmdcopy_Click(); });
-    connect(Cmdpaste, &QPushButton::clicked, this, [this] { Cmdpaste_Click(); });
-    connect(CmdBold, &QPushButton::clicked, this, [this] { CmdBold_Click(); });
-    connect(Cmduline, &QPushButton::clicked, this, [this] { Cmduline_Click(); });
-    connect(cmdopen, &QPushButton::clicked, this, [this] { cmdopen_Click(); });
-    connect(Cmdsavetemplate, &QPushButton::clicked, this, [this] { Cmdsavetemplate_Click(); });
-    connect(Cmddeletetemplate, &QPushButton::clicked, this, [this] { Cmddeletetemplate_Click(); });
+    on(Cmbtemplates, &QComboBox::activated, [this](int index) { Cmbtemplates_Click(index); });
+    on(Cmdcopy, &QPushButton::clicked, [this] { Cmdcopy_Click(); });
+    on(Cmdpaste, &QPushButton::clicked, [this] { Cmdpaste_Click(); });
+    on(CmdBold, &QPushButton::clicked, [this] { CmdBold_Click(); });
+    on(Cmduline, &QPushButton::clicked, [this] { Cmduline_Click(); });
+    on(cmdopen, &QPushButton::clicked, [this] { cmdopen_Click(); });
+    on(Cmdsavetemplate, &QPushButton::clicked, [this] { Cmdsavetemplate_Click(); });
+    on(Cmddeletetemplate, &QPushButton::clicked, [this] { Cmddeletetemplate_Click(); });
 }
 
 bool Frmlogdistance::load() {

@@ -18,13 +18,7 @@ Frmweeklydistance::Frmweeklydistance(AppContext& app, QWidget* parent)
     c.name = m_ui->lblname;
     c.date_shown = m_ui->lbldate;
     c.week = m_ui->Lblweek;
-    c.month_distance = m_ui->lblmonthdist;
-    c.month_sessions = m_ui->lblnltm;
-    c.year_distance = m_ui->lblyeardist;
-    c.year_sessions = m_ui->lblnlty;
-    c.total_distance = m_ui->lbltotdist;
-    c.total_sessions = m_ui->lblnumlogged;
-    c.since_date = m_ui->lblsincedate;
+    c.totals = m_ui->Frame2;
     c.status = m_ui->Statusbarshowweekly;
     wire(c, {QStringLiteral("Use this screen to show a graph of your weekly distances."),
              QStringLiteral("Weekly Distances swum by "), false});
@@ -39,9 +33,4 @@ DistanceWindow Frmweeklydistance::window(const std::vector<DiaryDistance>& sessi
 
 std::vector<ChartRow>& Frmweeklydistance::chartTable() {
     return state().week_chart;
-}
-
-bool print_weekly_training_distances(AppContext& app) {
-    Frmweeklydistance screen(app);
-    return screen.printUnseen();
 }

@@ -2,6 +2,8 @@
 
 #include <QSaveFile>
 
+#include "common/SaveFile.h"
+
 namespace {
 
 // The head of every file: ANSI RTF with a one-character fallback after each
@@ -104,6 +106,9 @@ std::optional<QString> save_rtf_file(const QString& path, const QString& text) {
         file.cancelWriting();
         return reason;
     }
-    if (!file.commit()) return file.errorString();
+    if (!commit_save_file(file)) {
+        const QString reason = file.errorString();
+        return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
+    }
     return std::nullopt;
 }

@@ -17,13 +17,7 @@ frmshowdistances::frmshowdistances(AppContext& app, QWidget* parent)
     c.head = m_ui->lblhead;
     c.name = m_ui->lblname;
     c.date_shown = m_ui->lbldate;
-    c.month_distance = m_ui->lblmonthdist;
-    c.month_sessions = m_ui->lblnltm;
-    c.year_distance = m_ui->lblyeardist;
-    c.year_sessions = m_ui->lblnlty;
-    c.total_distance = m_ui->lbltotdist;
-    c.total_sessions = m_ui->lblnumlogged;
-    c.since_date = m_ui->lblsincedate;
+    c.totals = m_ui->Frame2;
     c.status = m_ui->Statusbarshowdistances;
     wire(c, {QStringLiteral("Use this screen to show a graph of your distances."),
              QStringLiteral("Distances swum by "), true});
@@ -38,9 +32,4 @@ DistanceWindow frmshowdistances::window(const std::vector<DiaryDistance>& sessio
 
 std::vector<ChartRow>& frmshowdistances::chartTable() {
     return state().month_chart;
-}
-
-bool print_monthly_training_distances(AppContext& app) {
-    frmshowdistances screen(app);
-    return screen.printUnseen();
 }

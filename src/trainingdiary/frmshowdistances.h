@@ -25,9 +25,3 @@ protected:
 private:
     std::unique_ptr<Ui::frmshowdistances> m_ui;
 };
-
-// Prints the monthly training-distance screen of the current swimmer and month
-// without showing it, for the graphs of other subsystems: a fresh screen,
-// loaded, printed and destroyed, with no message box. Returns whether it was
-// printed (false for a cancelled printer dialog or any failure).
-bool print_monthly_training_distances(AppContext& app);

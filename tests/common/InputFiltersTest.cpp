@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "common/InputFilters.h"
+#include "screenkit/KeyFilters.h"
 
 namespace {
 

@@ -13,8 +13,9 @@
 #include "platform/HelpFile.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtServices.h"
-#include "platform/Screen.h"
-#include "platform/Widgets.h"
+#include "screenkit/QtScreenOpener.h"
+#include "screenkit/Screen.h"
+#include "screenkit/Widgets.h"
 #include "support/ScreenTest.h"
 
 namespace {

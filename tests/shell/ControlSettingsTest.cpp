@@ -5,16 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "shell/WebSite.h"
 #include "shell/frmmaintaincontrol.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
-
-// Readable failure output for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -281,6 +276,26 @@ TEST_F(ControlSettingsTest, AFailedSaveKeepsTheOldRowAndTheEntries) {
     expectSameRow(*stored, fullRow());
     EXPECT_TRUE(inChangeMode());
     EXPECT_EQ(ui::text(&s, "Txtdefaultpool"), "Somewhere else");
+}
+
+TEST_F(ControlSettingsTest, ADatabaseFailureInChangeShowsTheErrorBoxAndTheScreenGoesOn) {
+    program.addSwimmer("Ann", "Lee");
+    save_control(db, fullRow());
+    auto& s = open();
+    // Another statement takes the swimmers away while the screen is open.
+    db.execute("DROP TABLE swimmers");
+    ui::click(&s, "Cmdchange");
+
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    const QString box = fakes.messages->last();
+    EXPECT_TRUE(box.startsWith("Error Number  :")) << box.toStdString();
+    EXPECT_TRUE(box.contains("no such table: swimmers")) << box.toStdString();
+    EXPECT_TRUE(box.contains("Error Proc       :frmmaintaincontrol.Cmdchange"))
+        << box.toStdString();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(ui::isEnabled(&s, "CmdQuit"));
+    ui::click(&s, "CmdQuit");
+    EXPECT_FALSE(s.isVisible());
 }
 
 TEST_F(ControlSettingsTest, FirstUseWithoutSwimmersStoresNoMainSwimmer) {

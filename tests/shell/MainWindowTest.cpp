@@ -20,10 +20,6 @@
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kNoSwimmerAtStart =

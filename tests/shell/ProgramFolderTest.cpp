@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "common/AppContext.h"
 #include "common/DatabasePassword.h"
 #include "common/ProgramFolder.h"
+#include "screenkit/AppContext.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
 #include "store/DataStore.h"

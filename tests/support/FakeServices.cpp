@@ -169,7 +169,7 @@ bool FakeDesktop::startProgram(const QString& path) {
 
 void FakeOpener::open(Screen& screen) {
     const QString name = screen.objectName();
-    if (!screen.load()) {
+    if (!screen.guardedLoad()) {
         refused << name;
         return;
     }

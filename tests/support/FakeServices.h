@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Screen.h"
 #include "platform/Services.h"
+#include "screenkit/Screen.h"
 
 // Recording fakes of every platform service. A test sets the next answers
 // before it acts, and afterwards reads what was shown, played, printed, opened.

@@ -11,6 +11,12 @@ TestProgram::TestProgram() {
 
 TestProgram::~TestProgram() = default;
 
+void TestProgram::setControl(const std::function<void(ControlRow&)>& change) {
+    ControlRow row = read_control(m_app.swim_db).value_or(ControlRow{});
+    change(row);
+    save_control(m_app.swim_db, row);
+}
+
 void TestProgram::addSwimmer(const QString& first, const QString& last, bool amendable) {
     db().execute(QStringLiteral("INSERT INTO swimmers (christianname, surname, fullname, "
                                 "Dateofbirth, gender, Amendable, Grade, Club, image) "

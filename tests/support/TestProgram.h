@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
-#include "common/AppContext.h"
+#include "screenkit/AppContext.h"
+#include "store/ControlRow.h"
+#include "support/Printing.h"
 
 // A temporary program folder with a fresh database, opened with the default
 // password, and the AppContext that screens and queries work with.
@@ -16,6 +19,10 @@ public:
     Database& db() { return m_app.swim_db; }
     QString folder() const { return m_dir.path(); }
     QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Writes the settings row: the stored one (or a default row when there is
+    // none) as `change` leaves it.
+    void setControl(const std::function<void(ControlRow&)>& change);
 
     // Adds a swimmer (amendable unless said otherwise).
     void addSwimmer(const QString& first, const QString& last, bool amendable = true);

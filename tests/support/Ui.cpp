@@ -1,5 +1,6 @@
 #include "support/Ui.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -86,6 +87,36 @@ QStringList items(QObject* root, const QString& name) {
     QStringList all;
     for (int i = 0; i < list->count(); ++i) all << list->itemText(i);
     return all;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+QString cell(QAbstractItemView* view, int row, int column) {
+    return view->model()->index(row, column).data().toString();
+}
+
+QStringList rowTexts(QAbstractItemView* view, int row) {
+    QStringList texts;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        texts << cell(view, row, column);
+    }
+    return texts;
+}
+
+QStringList tableTexts(QAbstractItemView* view, int firstRow) {
+    QStringList rows;
+    for (int row = firstRow; row < view->model()->rowCount(); ++row) {
+        rows << rowTexts(view, row).join(QStringLiteral(" | "));
+    }
+    return rows;
+}
+
+void clickCell(QAbstractItemView* view, int row, int column) {
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
 }  // namespace ui

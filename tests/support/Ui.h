@@ -57,3 +57,19 @@ bool isVisible(QObject* root, const QString& name);
 QStringList items(QObject* root, const QString& name);
 
 }  // namespace ui
+
+class QAbstractItemView;
+
+namespace ui {
+
+// Grids and lists shown as item views (a table widget or a model in a view).
+// The text of one cell.
+QString cell(QAbstractItemView* view, int row, int column);
+// The texts of one row, every column.
+QStringList rowTexts(QAbstractItemView* view, int row);
+// Every row from `firstRow` on, each row's texts joined with " | ".
+QStringList tableTexts(QAbstractItemView* view, int firstRow = 0);
+// Clicks a cell as the user does (selects it and emits clicked).
+void clickCell(QAbstractItemView* view, int row, int column);
+
+}  // namespace ui

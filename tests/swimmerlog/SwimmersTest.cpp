@@ -10,11 +10,6 @@
 #include "swimmerlog/FrmSwimmers.h"
 #include "swimmerlog/SwimmerRecords.h"
 
-// Readable failure output for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QDate kToday(2026, 12, 14);

@@ -2,16 +2,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 #include "swimtimes/DeleteTimes.h"
 #include "swimtimes/FrmDeletetimes.h"
-
-// Readable failures: a QString prints as its text.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

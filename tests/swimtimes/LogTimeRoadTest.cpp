@@ -7,10 +7,6 @@
 #include "shell/FrmMain.h"
 #include "support/ScreenTest.h"
 
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kAnn = QStringLiteral("Ann O'Hara");

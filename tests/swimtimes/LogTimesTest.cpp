@@ -9,11 +9,6 @@
 #include "swimtimes/SwimTimeLog.h"
 #include "swimtimes/frmlogtimes.h"
 
-// Readable values in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kAnn = QStringLiteral("Ann O'Hara");

@@ -3,16 +3,11 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 #include "swimtimes/FrmShowtimes.h"
 #include "swimtimes/TimeList.h"
-
-// Readable failures: a QString prints as its text.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -65,10 +60,10 @@ protected:
     }
 
     void setDefaults(const QString& swimmer, const QString& course) {
-        ControlRow row = read_control(db).value_or(ControlRow{});
-        row.defaultswimmer = swimmer;
-        row.defaultcourse = course;
-        save_control(db, row);
+        program.setControl([&](ControlRow& row) {
+            row.defaultswimmer = swimmer;
+            row.defaultcourse = course;
+        });
     }
 
     // Ann's swims: one backstroke 50, three backstroke 100s, freestyle 1500 and
@@ -347,11 +342,14 @@ TEST_F(TimeListTest, LogSplitsHandsTheRowsSwimToTheSplitScreen) {
     // the swim handed over stays Ann's.
     ui::pick(&screen, "CmbSwimmer", kBob);
     QStringList shownOnSplitScreen;
+    QStringList handedOver;
     fakes.opener->on("frmlogsplits", [&](Screen& s) {
         for (const char* label : {"Lblswimmer", "Lblstroke", "Lbldistance", "lblcourse",
                                   "Lblswimtime", "Lblswimdate"}) {
             shownOnSplitScreen << ui::text(&s, label);
         }
+        handedOver << QString::number(app.state.logged_total) << app.state.logged_date
+                   << app.state.logged_swimtime;
     });
     for (int row : {1, 3}) {
         fakes.popups->choose(kLogSplits);
@@ -364,9 +362,11 @@ TEST_F(TimeListTest, LogSplitsHandsTheRowsSwimToTheSplitScreen) {
     EXPECT_EQ(shownOnSplitScreen.mid(6),
               QStringList({kAnn, kBack, "100", "SC", "01:12.50", "01/03/2026"}));
     EXPECT_EQ(app.state.current_swimmer, kAnn);
-    EXPECT_EQ(app.state.logged_total, 7250.0f);
-    EXPECT_EQ(app.state.logged_date, QStringLiteral("2026-03-01"));
-    EXPECT_EQ(app.state.logged_swimtime, QStringLiteral("01:12.50"));
+    EXPECT_EQ(handedOver.mid(3), QStringList({"7250", "2026-03-01", "01:12.50"}));
+    // The one-shot values of the swim go back to rest when the split screen closes.
+    EXPECT_EQ(app.state.logged_total, 0.0f);
+    EXPECT_TRUE(app.state.logged_date.isEmpty());
+    EXPECT_TRUE(app.state.logged_swimtime.isEmpty());
     EXPECT_EQ(grid(screen)->rowCount(), 4) << "the list is left as it was";
 }
 

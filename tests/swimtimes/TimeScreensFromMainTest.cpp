@@ -8,11 +8,6 @@
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
 
-// Readable failures: a QString prints as its text.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kAnn = QStringLiteral("Ann Lee");

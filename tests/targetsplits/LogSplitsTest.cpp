@@ -4,15 +4,10 @@
 #include <functional>
 
 #include "common/SwimTime.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "support/ScreenTest.h"
 #include "targetsplits/SplitEntry.h"
 #include "targetsplits/frmlogsplits.h"
-
-// Readable values in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

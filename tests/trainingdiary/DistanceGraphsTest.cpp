@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/Printing.h"
 #include "support/TestProgram.h"
 #include "trainingdiary/DiaryReads.h"
 #include "trainingdiary/DistanceGraphs.h"
 #include "trainingdiary/TrainingSessions.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -145,22 +142,6 @@ TEST_F(DistanceGraphsTest, RowsWithoutPeriodNumbersCountNowhere) {
                                                  {200, 2026 * 53 + 51, 2026 * 12 + 12}};
     EXPECT_EQ(weekly_distances(sessions, QDate(2026, 12, 14)).rows.back().value, 200);
     EXPECT_EQ(monthly_distances(sessions, QDate(2026, 12, 14)).rows.back().value, 200);
-}
-
-TEST_F(DistanceGraphsTest, StatisticsTexts) {
-    TrainingTotals totals;
-    totals.total_distance = 12345;
-    totals.total_sessions = 7;
-    totals.year_distance = 2000;
-    totals.year_sessions = 2;
-    totals.first_date = QDate(2025, 1, 2);
-    const StatisticsTexts texts = statistics_texts(totals);
-    EXPECT_EQ(texts.total_distance, QStringLiteral("12,345"));
-    EXPECT_EQ(texts.total_sessions, QStringLiteral("7"));
-    EXPECT_EQ(texts.year_distance, QStringLiteral("2,000"));
-    EXPECT_EQ(texts.month_distance, QString());
-    EXPECT_EQ(texts.month_sessions, QStringLiteral("0"));
-    EXPECT_EQ(texts.since_date, QStringLiteral("02/01/2025"));
 }
 
 }  // namespace

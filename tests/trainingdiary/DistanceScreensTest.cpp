@@ -6,18 +6,16 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/Widgets.h"
 #include "screenkit/KitChart.h"
+#include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
 #include "trainingdiary/Frmweeklydistance.h"
+#include "trainingdiary/PrintTrainingGraphs.h"
 #include "trainingdiary/TrainingSessions.h"
 #include "trainingdiary/frmshowdistances.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

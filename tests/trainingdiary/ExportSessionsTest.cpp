@@ -11,18 +11,15 @@
 #include <memory>
 
 #include "platform/QtServices.h"
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
 #include "trainingdiary/FrmExportSessions.h"
 #include "trainingdiary/RtfReader.h"
 #include "trainingdiary/SessionFile.h"
 #include "trainingdiary/TrainingSessions.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -10,13 +10,9 @@
 
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
+#include "support/Fixtures.h"
 #include "support/ScreenTest.h"
 #include "trainingdiary/Frmlogdistance.h"
-
-// Readable failures for texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -578,7 +574,7 @@ TEST_F(LogDistanceTest, TemplatesAreSavedPickedAndDeletedByTheirRules) {
 }
 
 TEST_F(LogDistanceTest, OpenExternalLoadsARichTextFileAsTheStartingText) {
-    const QString fixtures = QStringLiteral(KESTROVA_RTF_FIXTURES);
+    const QString fixtures = fixtures_folder("trainingdiary");
     auto s = open();
     ui::click(s.get(), "Command1");
     QTextEdit* box = record(s.get());

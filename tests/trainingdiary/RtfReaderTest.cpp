@@ -5,12 +5,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "support/Fixtures.h"
 #include "trainingdiary/RtfReader.h"
 
 namespace {
 
 QString fixture(const char* name) {
-    return QStringLiteral(KESTROVA_RTF_FIXTURES "/") + QString::fromLatin1(name);
+    return ::fixture(QStringLiteral("trainingdiary"), QString::fromLatin1(name));
 }
 
 RtfDocument readOk(const QByteArray& bytes) {

@@ -4,13 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/SaveFile.h"
+#include "support/Printing.h"
 #include "trainingdiary/RtfReader.h"
 #include "trainingdiary/RtfWriter.h"
 #include "trainingdiary/SessionFile.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

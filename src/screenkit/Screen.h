@@ -2,8 +2,10 @@
 
 #include <QDialog>
 
-#include "common/AppContext.h"
 #include "platform/Services.h"
+#include "screenkit/AppContext.h"
+#include "screenkit/AppServices.h"
+#include "screenkit/ErrorBoundary.h"
 
 // The base of every modal screen: it knows the program's AppContext, its help
 // topic, and how to reach the services. The constructor builds the controls;
@@ -19,6 +21,10 @@ public:
 
     int helpContext() const { return m_helpContext; }
 
+    // Runs load() through the error boundary: a failure shows the database
+    // error box and the screen does not open. The openers call this.
+    bool guardedLoad();
+
 protected:
     AppContext& app() const { return m_app; }
     Services& services() const { return *m_app.services; }
@@ -30,6 +36,16 @@ protected:
     void playSound(const QString& wavName) { play_sound(m_app, wavName); }
     // Opens another screen modally and returns when it has closed.
     void openScreen(Screen& screen) { services().opener->open(screen); }
+
+    // Runs `fn` through the error boundary; `proc` names the step in the box.
+    bool guarded(const QString& proc, const std::function<void()>& fn) {
+        return run_guarded(m_app, objectName() + QLatin1Char('.') + proc, fn);
+    }
+    // Connects a control's signal to a handler through the error boundary.
+    template <typename Sender, typename Signal, typename Handler>
+    QMetaObject::Connection on(Sender* sender, Signal signal, Handler handler) {
+        return connect_guarded(m_app, this, sender, signal, std::move(handler));
+    }
 
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,4 @@
-#include "platform/Screen.h"
+#include "screenkit/Screen.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -7,6 +7,12 @@ Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setModal(true);
     // Fixed dialog frames: no context help button in the title bar.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+bool Screen::guardedLoad() {
+    bool loaded = false;
+    guarded(QStringLiteral("load"), [&] { loaded = load(); });
+    return loaded;
 }
 
 void Screen::showHelp() {

@@ -1,4 +1,4 @@
-#include "platform/Widgets.h"
+#include "screenkit/Widgets.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -8,18 +8,14 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
-#include "common/AppContext.h"
-#include "common/InputFilters.h"
+#include "screenkit/AppContext.h"
+#include "screenkit/ButtonRow.h"
+#include "screenkit/KeyFilters.h"
 #include "store/ControlRow.h"
 #include "store/Swimmers.h"
 
 QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text) {
-    auto* heading = named(new QLabel(text, screen), "lblheading");
-    QFont font = heading->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    heading->setFont(font);
-    heading->setAlignment(Qt::AlignCenter);
+    auto* heading = new ScreenHeading(text, screen);
     layout->addWidget(heading);
     return heading;
 }

@@ -1,6 +1,7 @@
-#include "platform/Services.h"
+#include "screenkit/AppServices.h"
 
-#include "common/AppContext.h"
+#include "platform/Services.h"
+#include "screenkit/AppContext.h"
 #include "store/DataStore.h"
 
 void play_sound(AppContext& app, const QString& wavName) {

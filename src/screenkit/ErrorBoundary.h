@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+struct AppContext;
+
+// The one error boundary of the screens. Every button and list handler and
+// every screen's load runs through it: a database failure (or any other
+// exception) is caught here, the standard database error box shows the
+// failure's own text and names `proc`, and the screen stays as it was and
+// usable. Nothing escapes into the event loop. Returns whether `fn` finished.
+bool run_guarded(AppContext& app, const QString& proc, const std::function<void()>& fn);
+
+// Connects `signal` of `sender` to `handler` (which takes the signal's
+// arguments or none) through the boundary; the failing step is named
+// "<context's object name>.<sender's object name>".
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connect_guarded(AppContext& app, QObject* context, Sender* sender,
+                                        Signal signal, Handler handler) {
+    return QObject::connect(
+        sender, signal, context,
+        [&app, context, sender, handler = std::move(handler)](auto&&... args) mutable {
+            const QString proc = context->objectName() + QLatin1Char('.') + sender->objectName();
+            run_guarded(app, proc, [&] {
+                if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) {
+                    handler(std::forward<decltype(args)>(args)...);
+                } else {
+                    handler();
+                }
+            });
+        });
+}

@@ -1,0 +1,53 @@
+#include "screenkit/EventSelection.h"
+
+#include <QGridLayout>
+
+#include "screenkit/AppContext.h"
+#include "screenkit/KeyFilters.h"
+
+namespace {
+
+QComboBox* pickOnlyList(QWidget* parent, const char* name) {
+    auto* list = named(new QComboBox(parent), name);
+    install_key_filter(list, KeyFilter::Swallow);
+    return list;
+}
+
+void preselect(QComboBox* list, const QString& text) {
+    list->setCurrentIndex(list->findText(text, Qt::MatchFixedString));
+}
+
+}  // namespace
+
+EventSelection::EventSelection(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_swimmer = named(new QComboBox(this), "CmbSwimmer");
+    m_stroke = pickOnlyList(this, "CmbStroke");
+    m_distance = pickOnlyList(this, "cmbDistance");
+    m_course = new CourseOptions(this);
+    layout->addWidget(m_swimmer, 0, 0, 1, 2);
+    layout->addWidget(m_stroke, 1, 0);
+    layout->addWidget(m_distance, 1, 1);
+    layout->addWidget(m_course, 2, 0, 1, 2);
+}
+
+void EventSelection::fill(AppContext& app, const QStringList& strokes, const QStringList& distances,
+                          SwimmerList which) {
+    pop_swim_combo(app, m_swimmer, which);
+    m_stroke->clear();
+    m_stroke->addItems(strokes);
+    m_distance->clear();
+    m_distance->addItems(distances);
+    preselect(m_stroke, app.state.current_stroke);
+    preselect(m_distance, app.state.current_distance);
+    m_course->setCourse(app.state.current_course);
+    if (m_bound) return;
+    m_bound = true;
+    connect(m_stroke, &QComboBox::activated, this,
+            [&app, this](int) { app.state.current_stroke = m_stroke->currentText(); });
+    connect(m_distance, &QComboBox::activated, this,
+            [&app, this](int) { app.state.current_distance = m_distance->currentText(); });
+    connect(m_course, &CourseOptions::courseChosen, this,
+            [&app](const QString& code) { app.state.current_course = code; });
+}

@@ -1,0 +1,224 @@
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "screenkit/ButtonRow.h"
+#include "screenkit/CourseOptions.h"
+#include "screenkit/EventSelection.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/TimeEntry.h"
+#include "screenkit/TrainingTotalsPanel.h"
+#include "store/RecordQueries.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+TEST(CourseOptions, CodesAndButtonsGoBothWays) {
+    CourseOptions options;
+    options.setObjectNames("optsc", "Optlc", "OptSCY");
+    options.setCaptions("Short  -25m", "Long  -50m", "Short -25yds");
+    struct Case {
+        const char* code;
+        const char* checked;  // object name, empty for none
+        const char* readBack;
+    };
+    const Case cases[] = {
+        {"SC", "optsc", "SC"},  {"LC", "Optlc", "LC"}, {"SY", "OptSCY", "SY"},
+        {"sy", "OptSCY", "SY"}, {"", "", ""},          {"XX", "", ""},
+    };
+    for (const Case& c : cases) {
+        options.setCourse(c.code);
+        EXPECT_EQ(options.course(), c.readBack) << c.code;
+        for (auto* button : options.findChildren<QRadioButton*>()) {
+            EXPECT_EQ(button->isChecked(), button->objectName() == c.checked)
+                << c.code << " " << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(options.option("LC")->text(), "Long  -50m");
+}
+
+TEST(CourseOptions, AClickReportsTheChosenCode) {
+    CourseOptions options;
+    options.show();
+    QStringList chosen;
+    QObject::connect(&options, &CourseOptions::courseChosen,
+                     [&](const QString& code) { chosen << code; });
+    QTest::mouseClick(options.option("SY"), Qt::LeftButton);
+    QTest::mouseClick(options.option("SC"), Qt::LeftButton);
+    EXPECT_EQ(chosen, QStringList({"SY", "SC"}));
+    EXPECT_EQ(options.course(), "SC");
+}
+
+TEST(TimeEntry, TidiesTotalsAndChecksRanges) {
+    struct Case {
+        const char* minutes;
+        const char* seconds;
+        const char* hundredths;
+        bool inRange;
+        qint64 total;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1", "5", "3", true, 6530, ""},
+        {"", "", "", true, 0, ""},
+        {"59", "59", "99", true, 359999, ""},
+        {"60", "0", "0", false, 0, "You can not enter a value of more than 59 minutes."},
+        {"0", "60", "0", false, 0, "You can not enter a value of more than 59 seconds."},
+    };
+    for (const Case& c : cases) {
+        TimeEntry entry;
+        QStringList messages;
+        entry.setMessageSink([&](const QString& m) { messages << m; });
+        entry.box(TimeBox::Minutes)->setText(c.minutes);
+        entry.box(TimeBox::Seconds)->setText(c.seconds);
+        entry.box(TimeBox::Hundredths)->setText(c.hundredths);
+        EXPECT_EQ(entry.checkRanges(), c.inRange) << c.minutes << ":" << c.seconds;
+        if (c.inRange) {
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_EQ(entry.tidy().total, c.total);
+            EXPECT_EQ(entry.total(), c.total);
+        } else {
+            EXPECT_EQ(messages, QStringList{c.message});
+        }
+    }
+    TimeEntry entry;
+    entry.setTotal(6530);
+    EXPECT_EQ(entry.tidy().text, "01:05.30");
+    EXPECT_TRUE(entry.findChild<QLineEdit*>("txtminutes"));
+    entry.setMinutesName("Txtminutes");
+    EXPECT_TRUE(entry.findChild<QLineEdit*>("Txtminutes"));
+}
+
+TEST(TimeEntry, ABoxOutOfRangeIsEmptiedWhenLeft) {
+    QWidget window;
+    auto* entry = new TimeEntry(&window);
+    QStringList messages;
+    entry->setMessageSink([&](const QString& m) { messages << m; });
+    window.show();
+    QLineEdit* seconds = entry->box(TimeBox::Seconds);
+    seconds->setFocus();
+    QTest::keyClicks(seconds, "75");
+    emit seconds->editingFinished();
+    EXPECT_EQ(messages, QStringList{"You can not enter a value of more than 59 seconds."});
+    EXPECT_TRUE(seconds->text().isEmpty());
+}
+
+TEST(ButtonRow, ButtonsAreNamedAndNeverDefault) {
+    ButtonRow row;
+    row.setButtons({"cmdupdate|&Save", "CmdQuit|&Back"});
+    EXPECT_EQ(row.buttons(), QStringList({"cmdupdate|&Save", "CmdQuit|&Back"}));
+    for (const char* name : {"cmdupdate", "CmdQuit"}) {
+        QPushButton* button = row.button(name);
+        ASSERT_TRUE(button) << name;
+        EXPECT_FALSE(button->autoDefault()) << name;
+        EXPECT_FALSE(button->isDefault()) << name;
+    }
+    ScreenHeading heading("Log Swim Times.");
+    EXPECT_EQ(heading.objectName(), "lblheading");
+    EXPECT_TRUE(heading.font().bold());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridColumns, TwipsRoundToTheNearestPixelAndColumnsGrowOnly) {
+    const std::pair<int, int> cases[] = {{0, 0}, {15, 1}, {22, 1}, {23, 2}, {4000, 267}};
+    for (const auto& [value, pixels] : cases) EXPECT_EQ(twips(value), pixels) << value;
+
+    QTableWidget table(1, 0);
+    const QList<GridColumn> columns = {
+        {"Swimmer", 300, Qt::AlignLeft | Qt::AlignVCenter},
+        {"Time", 1200, Qt::AlignCenter},
+    };
+    apply_grid_columns(&table, columns);
+    ASSERT_EQ(table.columnCount(), 2);
+    EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Time");
+    EXPECT_EQ(table.columnWidth(1), 80);
+    EXPECT_EQ(column_alignment(columns, 1), Qt::AlignCenter);
+    table.setItem(0, 0, new QTableWidgetItem("A rather long swimmer's name"));
+    grow_columns_to_fit(&table);
+    EXPECT_GT(table.columnWidth(0), 20);
+    EXPECT_EQ(table.columnWidth(1), 80) << "a wide enough column keeps its width";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TrainingTotalsPanel, ShowsEveryFigureUnderItsName) {
+    TrainingTotals totals;
+    totals.month_distance = 4500;
+    totals.year_distance = 12500;
+    totals.total_distance = 1234567;
+    totals.month_sessions = 2;
+    totals.year_sessions = 5;
+    totals.total_sessions = 321;
+    totals.first_date = QDate(2024, 3, 9);
+    struct Case {
+        bool grouped;
+        const char* total;
+    };
+    for (const Case c : {Case{true, "1,234,567"}, Case{false, "1234567"}}) {
+        for (bool stacked : {false, true}) {
+            TrainingTotalsPanel panel;
+            panel.setStacked(stacked);
+            panel.showTotals(totals, c.grouped);
+            const auto shown = [&](const char* name) {
+                return panel.findChild<QLabel*>(name)->text();
+            };
+            EXPECT_EQ(shown("lbltotdist"), c.total);
+            EXPECT_EQ(shown("lblnltm"), "2");
+            EXPECT_EQ(shown("lblnlty"), "5");
+            EXPECT_EQ(shown("lblnumlogged"), "321");
+            EXPECT_EQ(shown("lblsincedate"), "09/03/2024");
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class EventSelectionTest : public ScreenTest {};
+
+TEST_F(EventSelectionTest, FillsAndPreselectsFromTheProgramStateAndPicksSetIt) {
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Bob", "Ray");
+    struct Case {
+        const char* swimmer;
+        const char* stroke;
+        const char* distance;
+        const char* course;
+        const char* shownStroke;  // "" when nothing is preselected
+        const char* shownDistance;
+    };
+    const Case cases[] = {
+        {"Bob Ray", "Backstroke", "100", "LC", "Backstroke", "100"},
+        {"Ann Lee", "Butterfly", "1500", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        app.state.current_swimmer = c.swimmer;
+        app.state.current_stroke = c.stroke;
+        app.state.current_distance = c.distance;
+        app.state.current_course = c.course;
+        EventSelection selection;
+        selection.fill(app, {"Freestyle", "Backstroke"}, {"50", "100"});
+        EXPECT_EQ(selection.swimmer(), c.swimmer);
+        EXPECT_EQ(selection.stroke(), c.shownStroke);
+        EXPECT_EQ(selection.distance(), c.shownDistance);
+        EXPECT_EQ(selection.course(), c.course);
+        EXPECT_EQ(selection.findChild<QComboBox*>("CmbStroke"), selection.strokeList());
+    }
+    EventSelection selection;
+    selection.fill(app, {"Freestyle", "Backstroke"}, {"50", "100"});
+    selection.show();
+    selection.strokeList()->setCurrentIndex(0);
+    emit selection.strokeList()->activated(0);
+    QTest::mouseClick(selection.courseOptions()->option("SY"), Qt::LeftButton);
+    EXPECT_EQ(app.state.current_stroke, "Freestyle");
+    EXPECT_EQ(app.state.current_course, "SY");
+}
+
+}  // namespace
