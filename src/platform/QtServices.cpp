@@ -25,9 +25,20 @@ namespace {
 
 const QString kProgramName = QStringLiteral("Kestrova");
 
+// The window a box, a dialog or the help belongs to: the open modal screen, else
+// the active window, else (at start-up, before any window is active) the
+// program's window shown last. A box with a parent is centred over it.
 QWidget* dialogParent() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->isMinimized() &&
+            !(window->windowFlags() & (Qt::Popup | Qt::ToolTip | Qt::SplashScreen))) {
+            shown = window;
+        }
+    }
+    return shown;
 }
 
 QString titleOr(const QString& title) {
@@ -37,7 +48,8 @@ QString titleOr(const QString& title) {
 class QtMessageService : public MessageService {
 public:
     void ok(const QString& text, const QString& title) override {
-        QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, QMessageBox::Ok, dialogParent());
+        QMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok,
+                        dialogParent());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
@@ -137,8 +149,18 @@ public:
     void showContents() override { viewer().showContents(); }
 
 private:
+    // The viewer belongs to the window help was asked from, as a window of its
+    // own: a modal screen lets its own windows take input, so help can be read
+    // and used while the screen stays open, and it shows in front of it.
     HelpViewer& viewer() {
-        if (!m_viewer) m_viewer = new HelpViewer(m_path);
+        QWidget* owner = dialogParent();
+        if (m_viewer && m_viewer->parentWidget() != owner) {
+            m_viewer->deleteLater();
+            m_viewer = nullptr;
+        }
+        if (!m_viewer) {
+            m_viewer = new HelpViewer(m_path, owner);
+        }
         m_viewer->reload(m_path);
         return *m_viewer;
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -14,12 +15,20 @@ class KeyFilterBinding : public QObject {
 public:
     KeyFilterBinding(QWidget* box, KeyFilter filter) : QObject(box), m_filter(filter) {
         box->installEventFilter(this);
+        // Only what the user types, pastes or drops is cleaned: text the program
+        // sets itself (a stored value shown in the box) stays as it is.
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            connect(line, &QLineEdit::textChanged, this, [this, line] { clean(line); });
+            connect(line, &QLineEdit::textEdited, this, [this, line] { clean(line); });
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
-            connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] { clean(plain); });
+            plain->viewport()->installEventFilter(this);
+            connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] {
+                if (m_userInput) clean(plain);
+            });
         } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
-            connect(rich, &QTextEdit::textChanged, this, [this, rich] { clean(rich); });
+            rich->viewport()->installEventFilter(this);
+            connect(rich, &QTextEdit::textChanged, this, [this, rich] {
+                if (m_userInput) clean(rich);
+            });
         } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
             if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) {
@@ -29,22 +38,49 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+            case QEvent::Drop:
+            case QEvent::ContextMenu:  // its Paste runs while the event is handled
+            case QEvent::InputMethod:
+                markUserInput();
+                return false;
+            case QEvent::KeyPress:
+                break;
+            default:
+                return false;
+        }
+        markUserInput();
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_filter == KeyFilter::Swallow) return true;
-        // Shortcuts are not typed characters; what they paste is cleaned below.
+        // Shortcuts are not typed characters; what they paste is cleaned after.
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
             return false;
         }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Return belongs to the screen (its focused button, or nothing), except
+            // in a box of several lines where it would start a new line.
+            return m_filter == KeyFilter::CommaEnter && isMultiLine(watched);
+        }
+        // A rule refuses printable characters only: Tab, Escape, Backspace,
+        // Delete, the arrows, Home, End and F1 always reach the box or the screen.
         const QString typed = key->text();
-        if (typed.isEmpty()) return false;  // arrows, Home, Delete: not characters
-        const int code = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                             ? kEnterKey
-                             : typed.at(0).unicode();
-        return filter_key(m_filter, currentText(watched), code) == 0;
+        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
+        if (m_filter == KeyFilter::Swallow) return true;
+        return filter_key(m_filter, currentText(watched), typed.at(0).unicode()) == 0;
     }
 
 private:
+    // Marks the text changes of the event being handled as the user's; the mark
+    // is taken off once that event has been handled.
+    void markUserInput() {
+        if (m_userInput) return;
+        m_userInput = true;
+        QTimer::singleShot(0, this, [this] { m_userInput = false; });
+    }
+
+    static bool isMultiLine(QObject* box) {
+        return qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QTextEdit*>(box);
+    }
+
     static QString currentText(QObject* box) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
         if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) return plain->toPlainText();
@@ -79,6 +115,7 @@ private:
     }
 
     KeyFilter m_filter;
+    bool m_userInput = false;
 };
 
 }  // namespace

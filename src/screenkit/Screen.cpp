@@ -1,7 +1,9 @@
 #include "screenkit/Screen.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setModal(true);
@@ -23,6 +25,18 @@ void Screen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && m_helpContext != 0) {
         showHelp();
         return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Return or Enter clicks the focused push button. No button of a screen
+        // is a default by accident, so Return elsewhere (in a text box, a date)
+        // starts nothing unless the screen made a button its default.
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        if (button && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) &&
+            button->isEnabled() && button->isVisible()) {
+            event->accept();
+            button->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

@@ -65,7 +65,8 @@ const ScreenFactory open_mnuexportalltimes = nullptr;
 const ScreenFactory open_mnuimport = nullptr;
 
 // "&Set Target Times." -> FrmTargetTimes
-const ScreenFactory open_mnusettargets = nullptr;
+#include "targetsplits/FrmTargetTimes.h"
+const ScreenFactory open_mnusettargets = screen_factory<FrmTargetTimes>;
 
 // "Show Targets &vs Best Times." -> frmShowTargets
 const ScreenFactory open_mnushowtargets = nullptr;
@@ -74,7 +75,8 @@ const ScreenFactory open_mnushowtargets = nullptr;
 const ScreenFactory open_mnuimporttargets = nullptr;
 
 // "Set &Target Splits" -> FrmTargetSplits
-const ScreenFactory open_mnuTargetsplits = nullptr;
+#include "targetsplits/FrmTargetSplits.h"
+const ScreenFactory open_mnuTargetsplits = screen_factory<FrmTargetSplits>;
 
 // "Show &Target Splits" -> Frmshowtargetsplits
 const ScreenFactory open_mnushowtargetsplits = nullptr;
@@ -90,7 +92,8 @@ const ScreenFactory open_mnudeletesplits = nullptr;
 const ScreenFactory open_mnulogdistance = screen_factory<Frmlogdistance>;
 
 // "Show Specific Session Details." -> FrmShowSessionDetail
-const ScreenFactory open_mnuspecificsession = nullptr;
+#include "trainingdiary/FrmShowSessionDetail.h"
+const ScreenFactory open_mnuspecificsession = screen_factory<FrmShowSessionDetail>;
 
 // "Show &Monthly Training distances." -> frmshowdistances
 #include "trainingdiary/frmshowdistances.h"
@@ -101,14 +104,16 @@ const ScreenFactory open_mnushowdistances = screen_factory<frmshowdistances>;
 const ScreenFactory open_mnuweekly = screen_factory<Frmweeklydistance>;
 
 // "&Show Selected Session entries." -> FrmAllswims
-const ScreenFactory open_mnushowalldistances = nullptr;
+#include "trainingdiary/FrmAllswims.h"
+const ScreenFactory open_mnushowalldistances = screen_factory<FrmAllswims>;
 
 // "E&xport Training Sessions." -> FrmExportSessions
 #include "trainingdiary/FrmExportSessions.h"
 const ScreenFactory open_mnuexporttrain = screen_factory<FrmExportSessions>;
 
 // "&Delete or Edit Training Sessions." -> frmeditdeletetraining
-const ScreenFactory open_mnueditdeletetraining = nullptr;
+#include "trainingdiary/frmeditdeletetraining.h"
+const ScreenFactory open_mnueditdeletetraining = screen_factory<frmeditdeletetraining>;
 
 // "Swimmers Times" -> frmshowsquadtimes
 const ScreenFactory open_Mnushowsquadtimes = nullptr;

@@ -248,6 +248,23 @@ const Index kIndexes[] = {
     {"kestrova_diary_totals", "diary", "diary (fullname, year, Month, distance, Date)"},
 };
 
+// One target per event, and one set of target splits per event and split
+// distance: the screens amend the row the lookups show, so there must never be
+// two. Names and strokes compare as their columns do (without regard to case);
+// course codes exactly, as the lookups compare them.
+struct UniqueKey {
+    const char* name;
+    const char* table;
+    std::vector<const char*> columns;  // the course column last
+};
+
+const UniqueKey kUniqueKeys[] = {
+    {"kestrova_targets_event", "targets", {"fullname", "stroke", "distance", "course"}},
+    {"kestrova_split_targets_event",
+     "split_targets",
+     {"fullname", "stroke", "distance", "split_distance", "course"}},
+};
+
 // Tables and the column that holds a course code.
 const std::pair<const char*, const char*> kCourseColumns[] = {
     {"times", "course"},         {"targets", "course"}, {"split_times", "course"},
@@ -336,6 +353,29 @@ void upgrade_schema(Database& db) {
                                  .arg(quoted(table), quoted(column)));
         }
         db.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(kCourseCodesInCapitals));
+    }
+
+    // A file written before the unique keys may hold the same event more than
+    // once; the lookups show the newest row, so that is the one kept. This
+    // runs after course codes are in capitals, so "sc" and "SC" count as one.
+    for (const UniqueKey& key : kUniqueKeys) {
+        const QString table = QString::fromLatin1(key.table);
+        if (!db.tableExists(table) || indexExists(db, key.name)) continue;
+        QStringList same;
+        QStringList indexed;
+        for (const char* column : key.columns) {
+            const bool course = QByteArray(column) == "course";
+            const QString binary = course ? QStringLiteral(" COLLATE BINARY") : QString();
+            same << QStringLiteral("newer.%1 = %2.%1%3")
+                        .arg(quoted(column), quoted(key.table), binary);
+            indexed << quoted(column) + binary;
+        }
+        db.executeScript(QStringLiteral("DELETE FROM %1 WHERE EXISTS (SELECT 1 FROM %1 AS newer "
+                                        "WHERE %2 AND newer.rowid > %1.rowid)")
+                             .arg(quoted(key.table), same.join(QStringLiteral(" AND "))));
+        db.executeScript(
+            QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                .arg(quoted(key.name), quoted(key.table), indexed.join(QStringLiteral(", "))));
     }
     tx.commit();
 }

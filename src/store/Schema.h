@@ -18,8 +18,9 @@ void create_delivered_tables(Database& db);
 bool has_delivered_tables(Database& db);
 
 // Brings an open database up to date: creates the four later tables and adds the
-// later columns where they are missing, creates the lookup indexes and stores
-// course codes in capitals. Silent about what already exists; an up-to-date
-// file is not written to at all. Runs as one transaction and throws DbError on a
-// real failure, leaving the file as it was.
+// later columns where they are missing, creates the lookup indexes, stores
+// course codes in capitals and keeps one `targets` row per event and one
+// `split_targets` row per event and split distance (the newest). Silent about what already exists;
+// an up-to-date file is not written to at all. Runs as one transaction and throws DbError on a real
+// failure, leaving the file as it was.
 void upgrade_schema(Database& db);

@@ -84,6 +84,26 @@ SplitEntry::Outcome SplitEntry::accept(const TimeParts& boxes, TimeParts* split)
     return Outcome::Accepted;
 }
 
+void SplitEntry::fill(const std::vector<qint64>& splits) {
+    clean();
+    for (int n = 1; n <= m_due; ++n) {
+        const qint64 value = std::size_t(n) <= splits.size() ? splits[std::size_t(n - 1)] : 0;
+        const TimeParts parts = reverse_time(value);
+        SplitRow& row = m_rows[std::size_t(n)];
+        row.text = time_text(value);
+        row.split = value;
+        row.minutes = parts.minutes;
+        row.seconds = parts.seconds;
+        row.hundredths = parts.hundredths;
+    }
+    m_entered = m_due;
+    qint64 running = 0;
+    for (int n = 1; n <= m_entered; ++n) {
+        running += m_rows[std::size_t(n)].split;
+        m_rows[std::size_t(n)].cumulative = running;
+    }
+}
+
 void SplitEntry::recompute() {
     qint64 running = 0;
     for (int n = 1; n <= m_entered; ++n) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "common/SwimTime.h"
 
@@ -52,6 +53,11 @@ public:
     // With the cumulative method the split is the difference from the previous
     // running time; `boxes` then holds the split itself.
     Outcome accept(const TimeParts& boxes, TimeParts* split = nullptr);
+
+    // Takes every split at once, as if each had been typed as an individual
+    // split: the entry is complete afterwards (splits beyond `due` are dropped,
+    // missing ones count as 0).
+    void fill(const std::vector<qint64>& splits);
 
     // Takes split k back for entering again; returns what its boxes show: the
     // split as it was typed (individual) or its running time (cumulative).

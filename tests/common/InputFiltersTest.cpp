@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "common/InputFilters.h"
 #include "screenkit/KeyFilters.h"
+#include "screenkit/TimeEntry.h"
+#include "support/Printing.h"
 
 namespace {
 
@@ -60,13 +64,96 @@ TEST(InputFilters, TypingAndPastingIntoABox) {
     EXPECT_EQ(note.toPlainText(), QStringLiteral("easy 400freekick"));
 }
 
-TEST(InputFilters, APickOnlyListTakesNoKeys) {
+TEST(InputFilters, APickOnlyListTakesNoTypingButItsArrowsWork) {
     QComboBox list;
-    list.addItems({"Ann Lee", "Bob Ray"});
+    list.addItems({"Ann Lee", "Bob Ray", "Cy Dee"});
     install_key_filter(&list, KeyFilter::Swallow);
-    QTest::keyClick(&list, Qt::Key_B);
-    QTest::keyClick(&list, Qt::Key_Down);
+    int picks = 0;
+    QObject::connect(&list, &QComboBox::activated, [&picks] { ++picks; });
+    QTest::keyClick(&list, Qt::Key_C);
     EXPECT_EQ(list.currentIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentIndex(), 1);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.currentIndex(), 2);
+    EXPECT_EQ(picks, 2);
+}
+
+// Every filter lets the keys that move around a screen through: Tab and
+// Shift+Tab move the focus, the editing keys edit, Escape closes the screen and
+// Return reaches it.
+TEST(InputFilters, KeysThatAreNotCharactersAlwaysPass) {
+    for (const KeyFilter filter :
+         {KeyFilter::Digit, KeyFilter::Decimal, KeyFilter::Comma, KeyFilter::CommaEnter}) {
+        SCOPED_TRACE(int(filter));
+        QDialog screen;
+        auto* box = new QLineEdit(&screen);
+        auto* next = new QLineEdit(&screen);
+        auto* layout = new QVBoxLayout(&screen);
+        layout->addWidget(box);
+        layout->addWidget(next);
+        install_key_filter(box, filter);
+        box->setText(QStringLiteral("1234"));
+        screen.show();
+        box->setFocus();
+        QApplication::setActiveWindow(&screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+
+        box->setCursorPosition(4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QStringLiteral("3"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+
+        bool returned = false;
+        QObject::connect(box, &QLineEdit::returnPressed, [&returned] { returned = true; });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(returned);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(screen.isVisible());
+    }
+}
+
+TEST(InputFilters, TextTheProgramSetsIsNeverChanged) {
+    QLineEdit pool;
+    install_key_filter(&pool, KeyFilter::Comma);
+    pool.setText(QStringLiteral("Leeds, UK"));
+    EXPECT_EQ(pool.text(), QStringLiteral("Leeds, UK"));
+
+    QPlainTextEdit note;
+    install_key_filter(&note, KeyFilter::CommaEnter);
+    note.setPlainText(QStringLiteral("easy,\nfast"));
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("easy,\nfast"));
+}
+
+// The minutes and seconds boxes of a time: "1", Tab, "05" is one minute five.
+TEST(InputFilters, ATimeIsTypedBoxByBoxWithTab) {
+    QDialog screen;
+    auto* entry = new TimeEntry(&screen);
+    (new QVBoxLayout(&screen))->addWidget(entry);
+    QStringList messages;
+    entry->setMessageSink([&messages](const QString& text) { messages << text; });
+    screen.show();
+    entry->box(TimeBox::Minutes)->setFocus();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "05");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const TidyTime time = entry->tidy();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(time.minutes + ":" + time.seconds, QStringLiteral("01:05"));
+    EXPECT_EQ(entry->total(), 6500);
 }
 
 }  // namespace

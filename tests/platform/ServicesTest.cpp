@@ -1,13 +1,17 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/HelpFile.h"
@@ -78,6 +82,38 @@ TEST(PrintDocument, PrintsReadableTextToAPdf) {
     EXPECT_TRUE(text.contains(QStringLiteral("01:05.20")));
     EXPECT_TRUE(text.contains(QStringLiteral("second page")));
     EXPECT_TRUE(text.contains(QLatin1Char('\f'))) << "two pages";
+}
+
+// Boxes and help belong to the screen they were asked from: a box is centred
+// over it and carries its icon; help opens as a window of the modal screen, so
+// the screen's modality does not block it.
+TEST(QtServices, BoxesAndHelpBelongToTheOpenScreen) {
+    Services services = make_platform_services();
+    services.help->setHelpFile(QStringLiteral(KESTROVA_PROGRAM_DIR "/kestrova.hlp"));
+    QDialog screen;
+    screen.resize(400, 300);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* boxParent = nullptr;
+    QWidget* helpWindow = nullptr;
+    QTimer::singleShot(0, &screen, [&] {
+        QTimer::singleShot(0, &screen, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                icon = box->icon();
+                boxParent = box->parentWidget();
+                box->accept();
+            }
+        });
+        services.messages->ok(QStringLiteral("Saved."));
+        services.help->showTopic(100);
+        helpWindow = screen.findChild<QWidget*>(QStringLiteral("HelpViewer"));
+        screen.accept();
+    });
+    screen.exec();
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(boxParent, &screen);
+    ASSERT_NE(helpWindow, nullptr);
+    EXPECT_TRUE(helpWindow->isWindow());
 }
 
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {

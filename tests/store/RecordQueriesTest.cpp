@@ -97,7 +97,7 @@ TEST_F(RecordQueries, TrainingTotals) {
     EXPECT_EQ(totals.first_date, QDate(2025, 12, 5));
 }
 
-TEST_F(RecordQueries, TargetTimeTheLastRowOfTheCourseWins) {
+TEST_F(RecordQueries, TargetTimeOfTheExactCourseWithAnEmptyDescription) {
     EXPECT_FALSE(lookup_target_time(app.swim_db, kAnn, kFree, 100, "SC"));
 
     const auto addTarget = [&](const QString& course, const QString& text, double total,
@@ -112,7 +112,6 @@ TEST_F(RecordQueries, TargetTimeTheLastRowOfTheCourseWins) {
             insert.bind(6, description.toString());
         insert.run();
     };
-    addTarget("SC", "01:05.00", 6500, QStringLiteral("county"));
     addTarget("SC", "01:04.00", 6400, QVariant());  // from a target file: no description
     addTarget("LC", "01:03.00", 6300, QStringLiteral("long"));
 

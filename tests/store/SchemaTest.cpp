@@ -156,6 +156,45 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
     EXPECT_TRUE(detail.contains("COVERING INDEX kestrova_diary_totals")) << detail.toStdString();
 }
 
+TEST(SchemaUpgrade, DuplicateTargetsKeepTheNewestRowAndGainAUniqueKey) {
+    QTemporaryDir dir;
+    const QString path = makeOldFile(dir, [](Database& db) {
+        db.executeScript(QStringLiteral(
+            "INSERT INTO targets (fullname, stroke, distance, course, targettime) VALUES "
+            "('Ann O''Hara', 'Freestyle', 100, 'SC', 'oldest'),"
+            "('Ann O''Hara', 'Freestyle', 100, 'LC', 'long course'),"
+            "('ann o''hara', 'Freestyle', 100, 'sc', 'newest'),"
+            "('Ann O''Hara', 'Freestyle', 200, 'SC', 'other distance');"
+            "INSERT INTO split_targets (fullname, stroke, distance, split_distance, course, "
+            "targettime) VALUES "
+            "('Ann O''Hara', 'Freestyle', 200, 50, 'SC', 'older'),"
+            "('Ann O''Hara', 'Freestyle', 200, 100, 'SC', 'hundreds'),"
+            "('Ann O''Hara', 'Freestyle', 200, 50, 'SC', 'newer')"));
+    });
+    {
+        Database db = open_database(dir.path(), kDefaultDatabasePassword);
+        QStringList kept;
+        Statement targets =
+            db.prepare(QStringLiteral("SELECT targettime FROM targets ORDER BY rowid"));
+        while (targets.next()) kept << targets.text(0);
+        EXPECT_EQ(kept, (QStringList{"long course", "newest", "other distance"}));
+        kept.clear();
+        Statement splits =
+            db.prepare(QStringLiteral("SELECT targettime FROM split_targets ORDER BY rowid"));
+        while (splits.next()) kept << splits.text(0);
+        EXPECT_EQ(kept, (QStringList{"hundreds", "newer"}));
+
+        EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO targets (fullname, stroke, distance, "
+                                               "course) VALUES ('ANN O''HARA', 'Freestyle', "
+                                               "200, 'SC')")),
+                     DbError);
+    }
+    // Once mended, the file is left exactly as it is at the next start.
+    const QByteArray before = fileHash(path);
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    EXPECT_EQ(fileHash(path), before);
+}
+
 TEST(SchemaUpgrade, AFailingUpgradeIsReportedOnceAndLeavesTheFileAsItWas) {
     QTemporaryDir dir;
     // A view where a table should be: the upgrade cannot create `tridata`.

@@ -125,9 +125,10 @@ TEST_F(DistanceScreensTest, WeeklyAcrossYearEndsNeedsShowData) {
 TEST_F(DistanceScreensTest, NoSessionTellsSoAndAnotherSwimmerWaitsForShowData) {
     addSession(kAnn, QDate(2026, 12, 1), 800);
     auto s = open<Frmweeklydistance>();
-    QTest::keyClick(ui::find<QComboBox>(s.get(), "CmbSwimmer"), Qt::Key_Down);
-    EXPECT_EQ(ui::text(s.get(), "CmbSwimmer"), kAnn) << "the list is pick-only";
-    ui::pick(s.get(), "CmbSwimmer", kBob);
+    // A pick from the keyboard chooses the next swimmer; nothing is redrawn.
+    ui::find<QComboBox>(s.get(), "CmbSwimmer")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(ui::text(s.get(), "CmbSwimmer"), kBob);
     EXPECT_EQ(app.state.current_swimmer, kBob);
     EXPECT_EQ(ui::text(s.get(), "lblname"), kAnn);
     ui::click(s.get(), "Cmdgetdata");

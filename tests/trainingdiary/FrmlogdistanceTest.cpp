@@ -1,8 +1,11 @@
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <functional>
@@ -159,8 +162,9 @@ TEST_F(LogDistanceTest, SaveWritesEveryColumnAndThePeriodNumbersOfTheIsoWeek) {
     ui::click(s.get(), "optscy");
     ui::type(s.get(), "Txtcoach", QStringLiteral("Jo O'Neil"));
     ui::type(s.get(), "Txtpool", QStringLiteral("Lido, Park"));
-    ui::find<QPlainTextEdit>(s.get(), "txtnote")
-        ->setPlainText(QStringLiteral("Drills, then\nsprints"));
+    // Pasted, as a user would: the note's rule cleans what arrives.
+    QApplication::clipboard()->setText(QStringLiteral("Drills, then\nsprints"));
+    QTest::keyClick(ui::find<QPlainTextEdit>(s.get(), "txtnote"), Qt::Key_V, Qt::ControlModifier);
     ui::click(s.get(), "cmdupdate");
 
     EXPECT_EQ(fakes.messages->texts(), QStringList({"New Training session saved for Ann Lee"}));

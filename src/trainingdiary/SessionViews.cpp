@@ -1,0 +1,174 @@
+#include "trainingdiary/SessionViews.h"
+
+#include "common/Dates.h"
+#include "common/Formats.h"
+#include "store/Database.h"
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "SELECT \"Auto-count\", fullname, Date, distance, Month, weeknum, start_time, duration, "
+    "pool, coach, note, Course, bignote FROM diary ");
+
+StoredSession readRow(const Statement& query) {
+    StoredSession session;
+    static_cast<DiaryRow&>(session) = read_diary_row(query);
+    session.key = query.integer("Auto-count");
+    session.month = query.integer("Month");
+    session.weeknum = query.integer("weeknum");
+    return session;
+}
+
+std::vector<StoredSession> readAll(Statement& query) {
+    std::vector<StoredSession> sessions;
+    while (query.next()) sessions.push_back(readRow(query));
+    return sessions;
+}
+
+bool twoDigits(const QString& text, int at, int highest) {
+    const QChar tens = text.at(at);
+    const QChar units = text.at(at + 1);
+    if (!tens.isDigit() || !units.isDigit()) return false;
+    return tens.digitValue() * 10 + units.digitValue() <= highest;
+}
+
+}  // namespace
+
+std::vector<StoredSession> sessions_oldest_first(Database& db, const QString& fullname) {
+    Statement query =
+        db.prepare(kColumns + QStringLiteral("WHERE fullname = ? ORDER BY Date, \"Auto-count\""));
+    query.bind(1, fullname);
+    return readAll(query);
+}
+
+std::vector<StoredSession> sessions_newest_first(Database& db, const QString& fullname,
+                                                 const QDate& from, const QDate& to,
+                                                 bool notes_only) {
+    // Dates are ISO text, so they compare as text; the upper bound is the day
+    // after `to`, so a stored date that carries a time of day still counts.
+    QString sql = kColumns + QStringLiteral("WHERE fullname = ?1");
+    if (from.isValid()) sql += QStringLiteral(" AND Date >= ?2");
+    if (to.isValid()) sql += QStringLiteral(" AND Date < ?3");
+    if (notes_only) sql += QStringLiteral(" AND length(note) > 0");
+    sql += QStringLiteral(" ORDER BY Date DESC, \"Auto-count\" DESC");
+    Statement query = db.prepare(sql);
+    query.bind(1, fullname);
+    if (from.isValid()) query.bind(2, from);
+    if (to.isValid()) query.bind(3, to.addDays(1));
+    return readAll(query);
+}
+
+bool has_sessions(Database& db, const QString& fullname) {
+    Statement query = db.prepare(QStringLiteral("SELECT 1 FROM diary WHERE fullname = ? LIMIT 1"));
+    query.bind(1, fullname);
+    return query.next();
+}
+
+SessionStepper::Found SessionStepper::start(std::vector<StoredSession> sessions,
+                                            const QDate& date) {
+    m_sessions = std::move(sessions);
+    m_index = -1;
+    if (m_sessions.empty()) return Found::None;
+    for (std::size_t i = 0; i < m_sessions.size(); ++i) {
+        if (m_sessions[i].date == date) {
+            m_index = int(i);
+            return Found::OnDate;
+        }
+    }
+    m_index = int(m_sessions.size()) - 1;
+    return Found::NewestOne;
+}
+
+bool SessionStepper::previous() {
+    if (!hasCurrent() || atFirst()) return false;
+    --m_index;
+    return true;
+}
+
+bool SessionStepper::next() {
+    if (!hasCurrent() || atLast()) return false;
+    ++m_index;
+    return true;
+}
+
+void SessionStepper::clear() {
+    m_sessions.clear();
+    m_index = -1;
+}
+
+QString start_time_text(const QString& stored) {
+    const bool whole = stored.size() == 5 && stored.at(2) == QLatin1Char(':') &&
+                       twoDigits(stored, 0, 23) && twoDigits(stored, 3, 59);
+    return whole ? stored : QString();
+}
+
+QString start_time_cell(const QString& stored) {
+    const QString shown = start_time_text(stored);
+    return shown == QLatin1String("00:00") ? QString() : shown;
+}
+
+QString broken_note(const QString& note) {
+    constexpr int kLineLength = 100;
+    if (note.size() <= kLineLength) return note;
+    return note.left(kLineLength) + QLatin1Char('\n') + note.mid(kLineLength);
+}
+
+QString days_text(const QDate& from, const QDate& to) {
+    return QString::number(from.daysTo(to)) + QStringLiteral(" Days");
+}
+
+bool range_accepted(const QDate& from, const QDate& to, const QDate& today) {
+    return to <= today && to >= from;
+}
+
+QString average_distance_text(qint64 distance, qint64 sessions) {
+    if (sessions == 0) return QString();
+    return format_two_decimals(double(distance) / double(sessions));
+}
+
+QStringList edit_list_cells(const StoredSession& session) {
+    return {session.fullname,
+            short_date(session.date),
+            QString::number(session.distance),
+            start_time_cell(session.start_time),
+            session.pool,
+            QString::number(session.duration),
+            session.coach,
+            session.note,
+            QString::number(session.key)};
+}
+
+QString edit_list_status(int count, const QString& fullname) {
+    return QString::number(count) +
+           (count <= 1 ? QStringLiteral(" Training Session found for ")
+                       : QStringLiteral(" Training Sessions found for ")) +
+           fullname;
+}
+
+QString session_deletion_question(const QString& date, const QString& distance) {
+    return QStringLiteral("Are you sure you want to delete this Training Session on ") + date +
+           QStringLiteral("\r\nWith a Logged training distance of ") + distance +
+           QStringLiteral(" ?");
+}
+
+QString range_deletion_report(int count) {
+    return QLatin1Char(' ') + QString::number(count) +
+           QStringLiteral(" entries have been removed.");
+}
+
+int delete_session(Database& db, qint64 key) {
+    return db.execute(QStringLiteral("DELETE FROM diary WHERE \"Auto-count\" = ?"), key);
+}
+
+int delete_sessions(Database& db, const std::vector<qint64>& keys) {
+    Transaction tx(db);
+    Statement statement = db.prepare(QStringLiteral("DELETE FROM diary WHERE \"Auto-count\" = ?"));
+    int deleted = 0;
+    for (const qint64 key : keys) {
+        statement.reset();
+        statement.bind(1, key);
+        deleted += statement.run();
+    }
+    tx.commit();
+    return deleted;
+}

@@ -1,0 +1,75 @@
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "screenkit/ButtonRow.h"
+#include "screenkit/Screen.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+// A screen with a text box, a date and a row of buttons, as most data screens
+// have.
+class frmKeys : public Screen {
+public:
+    explicit frmKeys(AppContext& app) : Screen(app) {
+        setObjectName(QStringLiteral("frmKeys"));
+        setHelpContext(100);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(box = new QLineEdit(this));
+        layout->addWidget(date = new QDateEdit(this));
+        auto* row = new ButtonRow(this);
+        layout->addWidget(row);
+        save = row->addButton(QStringLiteral("CmdSave"), QStringLiteral("&Save"));
+        remove = row->addButton(QStringLiteral("CmdDelete"), QStringLiteral("&Delete"));
+        connect(save, &QPushButton::clicked, this, [this] { ++saves; });
+        connect(remove, &QPushButton::clicked, this, [this] { ++deletes; });
+    }
+    QLineEdit* box = nullptr;
+    QDateEdit* date = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* remove = nullptr;
+    int saves = 0;
+    int deletes = 0;
+};
+
+class ScreenKeys : public ScreenTest {};
+
+TEST_F(ScreenKeys, ReturnClicksOnlyTheFocusedButtonAndEscapeClosesTheScreen) {
+    frmKeys screen(app);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+
+    // Return in a text box or a date starts nothing.
+    screen.box->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    screen.date->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(screen.saves + screen.deletes, 0);
+    EXPECT_TRUE(screen.isVisible());
+
+    // Return or Enter on a focused button clicks that button.
+    // (Tab walks the date's day, month and year before it leaves the date.)
+    screen.box->setFocus();
+    for (int i = 0; i < 5 && QApplication::focusWidget() != screen.save; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), screen.save);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    EXPECT_EQ(screen.saves, 1);
+    EXPECT_EQ(screen.deletes, 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(fakes.help->topics, QList<int>{100});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(screen.result(), QDialog::Rejected);
+}
+
+}  // namespace
