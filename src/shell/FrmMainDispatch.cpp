@@ -69,7 +69,8 @@ const ScreenFactory open_mnuimport = nullptr;
 const ScreenFactory open_mnusettargets = screen_factory<FrmTargetTimes>;
 
 // "Show Targets &vs Best Times." -> frmShowTargets
-const ScreenFactory open_mnushowtargets = nullptr;
+#include "targetsplits/frmShowTargets.h"
+const ScreenFactory open_mnushowtargets = screen_factory<frmShowTargets>;
 
 // "&Import Target Times" -> frmimporttargettimes
 const ScreenFactory open_mnuimporttargets = nullptr;
@@ -79,13 +80,16 @@ const ScreenFactory open_mnuimporttargets = nullptr;
 const ScreenFactory open_mnuTargetsplits = screen_factory<FrmTargetSplits>;
 
 // "Show &Target Splits" -> Frmshowtargetsplits
-const ScreenFactory open_mnushowtargetsplits = nullptr;
+#include "targetsplits/Frmshowtargetsplits.h"
+const ScreenFactory open_mnushowtargetsplits = screen_factory<Frmshowtargetsplits>;
 
 // "Show &Logged Split Times." -> Frmshowsplits
-const ScreenFactory open_mnushowsplits = nullptr;
+#include "targetsplits/Frmshowsplits.h"
+const ScreenFactory open_mnushowsplits = screen_factory<Frmshowsplits>;
 
 // "&Delete logged Split Times." -> Frmdeletesplits
-const ScreenFactory open_mnudeletesplits = nullptr;
+#include "targetsplits/Frmdeletesplits.h"
+const ScreenFactory open_mnudeletesplits = screen_factory<Frmdeletesplits>;
 
 // "&Log Training Session." -> Frmlogdistance
 #include "trainingdiary/Frmlogdistance.h"

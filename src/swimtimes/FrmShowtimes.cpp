@@ -20,6 +20,7 @@
 #include "screenkit/Widgets.h"
 #include "swimtimes/TimeSelectionControls.h"
 #include "targetsplits/OpenLogSplits.h"
+#include "targetsplits/OpenShowSplits.h"
 
 namespace {
 
@@ -340,10 +341,25 @@ void FrmShowtimes::gridClicked(int row) {
     const std::optional<LoggedSwim> swim = swimAt(row);
     s.current_distance = swim ? QString::number(swim->distance) : QString();
 
-    // Showing logged splits waits for the split display; the item stays greyed.
-    const int chosen =
-        services().popups->popup({kShowSplits, kLogSplits}, QCursor::pos(), QList<int>{0});
+    const int chosen = services().popups->popup({kShowSplits, kLogSplits}, QCursor::pos());
+    if (chosen == 0) showSplits(row);
     if (chosen == 1) logSplits(row);
+}
+
+void FrmShowtimes::showSplits(int row) {
+    const std::optional<LoggedSwim> swim = swimAt(row);
+    const QString distance = swim ? QString::number(swim->distance) : QString();
+    const QString stroke = swim ? swim->stroke : QString();
+    if (!swim || swim->distance == 25 || stroke.isEmpty()) {
+        services().messages->ok(
+            QStringLiteral("Please click on a row that has a distance and stroke in, or for a "
+                           "swim greater than 25 M."));
+        return;
+    }
+    // The split display may choose another swimmer; this list follows it.
+    const QString swimmer = open_showsplits(app(), this, {swim->fullname, stroke, distance});
+    const int index = CmbSwimmer->findText(swimmer, Qt::MatchFixedString);
+    if (index >= 0) CmbSwimmer->setCurrentIndex(index);
 }
 
 void FrmShowtimes::logSplits(int row) {

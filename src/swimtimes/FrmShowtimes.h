@@ -52,6 +52,7 @@ private:
     QString courseCode() const;
     void selectionChanged();
     void gridClicked(int row);
+    void showSplits(int row);
     void logSplits(int row);
     void setStatus(const QString& text);
 

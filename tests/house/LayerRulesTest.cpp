@@ -24,6 +24,7 @@ const QStringList kSubsystems = {"swimmerlog",   "swimtimes", "targetsplits", "t
 const QStringList kHandOverHeaders = {
     "swimtimes/OpenLogTimes.h",
     "targetsplits/OpenLogSplits.h",
+    "targetsplits/OpenShowSplits.h",
     "trainingdiary/OpenLogDistance.h",
     "trainingdiary/PrintTrainingGraphs.h",
 };

@@ -295,10 +295,9 @@ TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
         clickRow(grid(screen), c.row);
         EXPECT_EQ(fakes.messages->texts(), QStringList({c.message})) << c.row;
     }
-    // The menu offers both items in order; showing the splits waits for the
-    // split display and is greyed.
+    // The menu offers both items in order, both available.
     EXPECT_EQ(fakes.popups->shown.last(), QStringList({kShowSplits, kLogSplits}));
-    EXPECT_EQ(fakes.popups->disabled.last(), QList<int>({0}));
+    EXPECT_EQ(fakes.popups->disabled.last(), QList<int>());
 
     ui::click(&screen, "Optlc");
     ui::click(&screen, "cmdshowtimes");

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "screenkit/Screen.h"
+#include "targetsplits/SplitDisplay.h"
+
+namespace Ui {
+class Frmshowsplits;
+}
+class QComboBox;
+class QLabel;
+class TextRowsModel;
+
+// The split display: the logged splits of one swimmer's event under its target
+// splits, as split times, running times or shares of the swim, fastest or most
+// recent swim first. Reads current_swimmer, current_stroke and
+// current_distance as it opens and, when a swimmer is handed over, lists that
+// event at once.
+class Frmshowsplits : public Screen {
+    Q_OBJECT
+public:
+    explicit Frmshowsplits(AppContext& app, QWidget* parent = nullptr);
+    ~Frmshowsplits() override;
+
+    bool load() override;
+
+    // Lays out the grid's heading.
+    void set_split_grid();
+    // Lists the rows of the chosen event and counts them in the status bar.
+    void fill_split_grid();
+
+private:
+    void cmdshowtimes_Click();
+    void cmdprint_Click();
+    void selectionChanged();
+    SplitSelection selection() const;
+    SplitMode mode() const;
+    // A list's text: the picked entry, else the value handed over to it.
+    static QString listText(const QComboBox* list);
+    static void handOver(QComboBox* list, const QString& value);
+    void setStatus(const QString& text);
+
+    std::unique_ptr<Ui::Frmshowsplits> m_ui;
+    TextRowsModel* m_model = nullptr;
+    QLabel* m_status = nullptr;
+    SplitGrid m_shown;
+};

@@ -1,0 +1,524 @@
+#include <QAction>
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/QtServices.h"
+#include "screenkit/Widgets.h"
+#include "shell/FrmMain.h"
+#include "store/ControlRow.h"
+#include "support/ScreenTest.h"
+#include "swimtimes/FrmShowtimes.h"
+#include "targetsplits/Frmdeletesplits.h"
+#include "targetsplits/Frmshowsplits.h"
+#include "targetsplits/Frmshowtargetsplits.h"
+#include "targetsplits/SplitFixture.h"
+#include "targetsplits/frmShowTargets.h"
+
+namespace {
+
+using namespace splitfixture;
+
+const QString kAnn = QStringLiteral("Ann Lee");
+const QString kBob = QStringLiteral("Bob Ray");
+const QString kFree = QStringLiteral("Freestyle");
+const QString kBack = QStringLiteral("Backstroke");
+const QString kSC = QStringLiteral("SC");
+const QString kNotFound = QStringLiteral(
+    "No Split times were found for this selection. Please change the selections "
+    "and retry.");
+
+// The rows a view shows, each as its cells joined by "|".
+QStringList shownRows(QWidget* screen, const char* view) {
+    const QAbstractItemModel* model = ui::find<QTableView>(screen, view)->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells << model->index(row, column).data().toString();
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QString status(QWidget* screen, const QString& bar) {
+    return ui::text(screen, bar + QStringLiteral("Panel1"));
+}
+
+bool due(QWidget* screen, const char* button) {
+    return is_next_step(ui::find<QAbstractButton>(screen, button));
+}
+
+// A click on an option or button as the user makes it.
+void press(QWidget* screen, const char* name) {
+    auto* control = ui::find<QAbstractButton>(screen, name);
+    // On the indicator or the caption's start, where an option takes clicks.
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+    QApplication::processEvents();
+}
+
+class SplitScreens : public ScreenTest {
+protected:
+    SplitScreens() {
+        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
+    }
+    void setDefaults(const QString& swimmer, const QString& course) {
+        ControlRow row = read_control(db).value_or(ControlRow{});
+        row.defaultswimmer = swimmer;
+        row.defaultcourse = course;
+        save_control(db, row);
+    }
+    // Ann's 200 freestyle short course with 100 splits: a target, two swims
+    // and one stored without its total; and a 50-split swim.
+    void addAnnsSplits() {
+        addTargetSplits(db, kAnn, kFree, 200, kSC, 100, {2026, 6, 1}, values({6000, 6200}));
+        addLogged(db, kAnn, kFree, 200, kSC, 100, {2026, 11, 1}, values({6400, 6600}));
+        addLogged(db, kAnn, kFree, 200, kSC, 100, {2026, 3, 1}, values({6000, 6300}));
+        addLogged(db, kAnn, kFree, 200, kSC, 100, {2026, 12, 1}, values({6500, 6700}), 0);
+        addLogged(db, kAnn, kFree, 200, kSC, 50, {2026, 5, 1}, values({2980, 3100, 3200, 3300}));
+    }
+};
+
+const QString kTarget = QStringLiteral("TARGET SPLITS|200|01/06/2026|02:02.00|100|");
+const QString kNov = QStringLiteral("Freestyle|200|01/11/2026|02:10.00|100|");
+const QString kMar = QStringLiteral("Freestyle|200|01/03/2026|02:03.00|100|");
+const QString kDec = QStringLiteral("Freestyle|200|01/12/2026|00:00.00|100|");
+const QString kEmptyRow = QStringLiteral("|||||");
+
+TEST_F(SplitScreens, DisplayModesAndOrdersAsTheUserChangesThem) {
+    addAnnsSplits();
+    setDefaults(kAnn, kSC);
+    Frmshowsplits screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    EXPECT_EQ(status(&screen, "StatusBarshowtimes"),
+              "Use this screen to show your logged split times.");
+    EXPECT_EQ(ui::items(&screen, "cmbDistance"), (QStringList{"100", "200", "400", "800", "1500"}));
+    EXPECT_EQ(ui::items(&screen, "CmbSwimmer"), (QStringList{kAnn, kBob})) << "anyone's splits";
+    EXPECT_TRUE(due(&screen, "cmdshowtimes"));
+    EXPECT_TRUE(ui::find<QRadioButton>(&screen, "Optsplit100")->isChecked());
+    EXPECT_TRUE(ui::find<QRadioButton>(&screen, "Optind")->isChecked());
+
+    ui::pick(&screen, "CmbStroke", kFree);
+    ui::pick(&screen, "cmbDistance", "200");
+    press(&screen, "cmdshowtimes");
+    EXPECT_FALSE(due(&screen, "cmdshowtimes"));
+    EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
+              (QStringList{kEmptyRow, kTarget + "01:00.00|01:02.00|", kDec + "01:05.00|01:07.00|",
+                           kMar + "01:00.00|01:03.00|", kNov + "01:04.00|01:06.00|"}));
+    EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "3 Split Times found for Ann Lee");
+    EXPECT_EQ(app.state.row_counter, 4);
+    EXPECT_EQ(app.state.found_counter, 3);
+
+    // A change of choice marks the button and leaves the grid as it was.
+    press(&screen, "optorderbydate");
+    press(&screen, "Optcum");
+    EXPECT_TRUE(due(&screen, "cmdshowtimes"));
+    EXPECT_EQ(shownRows(&screen, "MSFlexGrid1").size(), 5);
+    EXPECT_EQ(shownRows(&screen, "MSFlexGrid1")[1], kTarget + "01:00.00|01:02.00|");
+    press(&screen, "cmdshowtimes");
+    EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
+              (QStringList{kEmptyRow, kTarget + "01:00.00|02:02.00|", kDec + "01:05.00|02:12.00|",
+                           kNov + "01:04.00|02:10.00|", kMar + "01:00.00|02:03.00|"}));
+
+    press(&screen, "OPTPERCENT");
+    press(&screen, "cmdshowtimes");
+    EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
+              (QStringList{kEmptyRow, kTarget + "01:00.00|01:02.00|", kDec + "n/a",
+                           kNov + "49.23%|50.77%|", kMar + "48.78%|51.22%|"}));
+
+    // 50 splits: four of them, each without minutes under a minute.
+    press(&screen, "Optsplit50");
+    press(&screen, "Optind");
+    press(&screen, "cmdshowtimes");
+    EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
+              (QStringList{kEmptyRow,
+                           "Freestyle|200|01/05/2026|02:05.80|50|"
+                           "29.80|31.00|32.00|33.00|"}));
+    EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "1 Split Times found for Ann Lee");
+
+    // Target splits alone list nothing.
+    ui::pick(&screen, "cmbDistance", "400");
+    addTargetSplits(db, kAnn, kFree, 400, kSC, 50, {2026, 6, 1}, values({3000}));
+    press(&screen, "cmdshowtimes");
+    EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"), QStringList{kEmptyRow});
+    EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "No Split Time found for Ann Lee");
+}
+
+TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
+    addAnnsSplits();
+    setDefaults(kAnn, kSC);
+    program.addTime(kAnn, kFree, 200, kSC, 12300, {2026, 3, 1});
+    program.addTime(kAnn, kBack, 25, kSC, 1500, {2026, 3, 2});
+    FrmShowtimes list(app);
+    ASSERT_TRUE(list.load());
+    list.show();
+    ui::click(&list, "cmdshowtimes");
+    const qint32 listRows = app.state.row_counter;
+    auto* grid = ui::find<QTableWidget>(&list, "MSFlexGrid1");
+    const auto clickRow = [grid](int row) {
+        const QModelIndex index = grid->model()->index(row, 1);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        QApplication::processEvents();
+    };
+    int freestyleRow = -1;
+    int backstrokeRow = -1;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (const QTableWidgetItem* item = grid->item(row, 2)) {
+            if (item->text() == kFree) freestyleRow = row;
+            if (item->text() == kBack) backstrokeRow = row;
+        }
+    }
+    ASSERT_GE(freestyleRow, 0);
+
+    fakes.opener->on("Frmshowsplits", [](Screen& screen) {
+        EXPECT_EQ(ui::text(&screen, "CmbStroke"), kFree);
+        EXPECT_EQ(ui::text(&screen, "cmbDistance"), "200");
+        EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "3 Split Times found for Ann Lee");
+        EXPECT_EQ(shownRows(&screen, "MSFlexGrid1").size(), 5);
+        EXPECT_TRUE(due(&screen, "cmdshowtimes")) << "opens with the button due";
+    });
+    fakes.popups->choose(QStringLiteral("&Show Split Time for this event."));
+    clickRow(freestyleRow);
+    EXPECT_EQ(fakes.opener->opened, QStringList{"Frmshowsplits"});
+    EXPECT_EQ(app.state.row_counter, listRows) << "the time list's count is given back";
+    EXPECT_EQ(app.state.current_stroke, kFree);
+    EXPECT_EQ(app.state.current_distance, "200");
+
+    // A 25 and an empty row are refused.
+    for (int row : {backstrokeRow, 0}) {
+        fakes.messages->clear();
+        fakes.popups->choose(QStringLiteral("&Show Split Time for this event."));
+        clickRow(row);
+        EXPECT_EQ(fakes.messages->texts(),
+                  QStringList{"Please click on a row that has a distance and stroke in, or for a "
+                              "swim greater than 25 M."});
+    }
+    EXPECT_EQ(fakes.opener->opened.size(), 1);
+}
+
+TEST_F(SplitScreens, AHandedOverEventOutsideTheListsIsUsedAsItIs) {
+    addLogged(db, kAnn, kFree, 50, kSC, 50, {2026, 3, 1}, values({2900}));
+    app.state.current_swimmer = kAnn;
+    app.state.current_stroke = kFree;
+    app.state.current_distance = "50";
+    Frmshowsplits screen(app);
+    ASSERT_TRUE(screen.load());
+    // 50 with the opening's 100 splits: no split to show, nothing found.
+    EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "No Split Time found for Ann Lee");
+    press(&screen, "Optsplit50");
+    press(&screen, "cmdshowtimes");
+    EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
+              (QStringList{kEmptyRow, "Freestyle|50|01/03/2026|00:29.00|50|29.00|"}));
+}
+
+// A printer whose dialog is always accepted and which prints to a PDF file.
+class PdfPrinter : public PrinterService {
+public:
+    explicit PdfPrinter(QString path) : m_path(std::move(path)) {}
+    std::unique_ptr<PrintDocument> begin(QPageLayout::Orientation orientation,
+                                         const QString& jobName) override {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(m_path);
+        printer->setDocName(jobName);
+        printer->setPageOrientation(orientation);
+        orientations << orientation;
+        return make_print_document(std::move(printer));
+    }
+    QList<QPageLayout::Orientation> orientations;
+
+private:
+    QString m_path;
+};
+
+TEST_F(SplitScreens, PrintsTheListInLandscapeEveryTime) {
+    addAnnsSplits();
+    app.state.current_swimmer = kAnn;
+    app.state.current_stroke = kFree;
+    app.state.current_distance = "200";
+    Frmshowsplits screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+
+    press(&screen, "cmdprint");
+    press(&screen, "cmdprint");
+    ASSERT_EQ(fakes.printer->jobs.size(), 2u);
+    for (const auto& job : fakes.printer->jobs) {
+        EXPECT_EQ(job->orientation, QPageLayout::Landscape);
+        EXPECT_TRUE(job->ended);
+        EXPECT_TRUE(
+            job->lines.contains("TARGET SPLITS\t200\t01/06/2026\t02:02.00\t100\t"
+                                "01:00.00|01:02.00|"))
+            << job->lines.join('\n').toStdString();
+    }
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+
+    const QString failed =
+        QStringLiteral("Print cancelled - or printer cannot support this screen dump.");
+    fakes.printer->cancelNext();
+    press(&screen, "cmdprint");
+    fakes.printer->failNext();
+    press(&screen, "cmdprint");
+    EXPECT_EQ(fakes.messages->texts(), (QStringList{failed, failed}));
+}
+
+TEST_F(SplitScreens, PrintToPdfReadsBack) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    addAnnsSplits();
+    app.state.current_swimmer = kAnn;
+    app.state.current_stroke = kFree;
+    app.state.current_distance = "200";
+    const QString pdf = program.path(QStringLiteral("splits.pdf"));
+    auto printer = std::make_unique<PdfPrinter>(pdf);
+    PdfPrinter* pdfPrinter = printer.get();
+    fakes.services.printer = std::move(printer);
+    Frmshowsplits screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    press(&screen, "cmdprint");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
+    EXPECT_EQ(pdfPrinter->orientations, QList<QPageLayout::Orientation>{QPageLayout::Landscape});
+
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Logged Split Times."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("3 Split Times found for Ann Lee")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TARGET SPLITS")));
+    EXPECT_TRUE(text.contains(QStringLiteral("01:04.00|01:06.00|")));
+}
+
+class DeleteSplits : public SplitScreens {
+protected:
+    void open(Frmdeletesplits& screen) {
+        ASSERT_TRUE(screen.load());
+        screen.show();
+        QApplication::processEvents();
+    }
+    void doubleClickRow(Frmdeletesplits& screen, int row) {
+        auto* view = ui::find<QTableView>(&screen, "ListView1");
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DeleteSplits, OwnSwimmersOnlyAndTheDefaultOnlyWhenListed) {
+    setDefaults(kBob, "LC");
+    app.state.current_swimmer = kBob;
+    Frmdeletesplits screen(app);
+    open(screen);
+    EXPECT_EQ(ui::items(&screen, "CmbSwimmer"), QStringList{kAnn});
+    EXPECT_EQ(ui::text(&screen, "CmbSwimmer"), QString()) << "Bob Ray is not the user's";
+    EXPECT_TRUE(ui::find<QRadioButton>(&screen, "Optlc")->isChecked());
+    EXPECT_TRUE(ui::find<QRadioButton>(&screen, "Optsplit50")->isChecked());
+    EXPECT_FALSE(ui::isEnabled(&screen, "ListView1"));
+    EXPECT_TRUE(due(&screen, "Cmdgettimes"));
+    press(&screen, "Cmdgettimes");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{"To get SplitTimes a swimmer, stroke ,distance and split distance must "
+                          "be selected."});
+}
+
+TEST_F(DeleteSplits, AskThenDeleteOneSetAndListAgain) {
+    addAnnsSplits();
+    setDefaults(kAnn, kSC);
+    Frmdeletesplits screen(app);
+    open(screen);
+    ui::pick(&screen, "CmbStroke", kFree);
+    ui::pick(&screen, "cmbDistance", "200");
+    press(&screen, "Optsplit100");
+    press(&screen, "Cmdgettimes");
+    ASSERT_EQ(shownRows(&screen, "ListView1").size(), 3);
+    EXPECT_TRUE(shownRows(&screen, "ListView1")[1].startsWith(
+        "200|Freestyle|01/11/2026|02:10.00|100|01:04.00   01:06.00   |"));
+    EXPECT_TRUE(ui::isEnabled(&screen, "ListView1"));
+    EXPECT_FALSE(due(&screen, "Cmdgettimes"));
+    EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "3 Split Times found for Ann Lee");
+
+    const QString question = QStringLiteral(
+        "Are you sure you want to delete this Split Time of 02:10.00\nLogged on 01/11/2026 ?");
+    fakes.messages->answerNo();
+    doubleClickRow(screen, 1);
+    ASSERT_FALSE(fakes.messages->shown.isEmpty());
+    EXPECT_EQ(fakes.messages->shown[0].text, question);
+    EXPECT_EQ(fakes.messages->shown[0].title, "Confirm deletion.");
+    EXPECT_EQ(fakes.messages->last(), "Deletion has been cancelled.");
+    EXPECT_EQ(shownRows(&screen, "ListView1").size(), 3);
+
+    fakes.messages->clear();
+    fakes.messages->answerYes();
+    doubleClickRow(screen, 1);
+    EXPECT_EQ(fakes.messages->texts(), (QStringList{question, "Split Time has been deleted."}));
+    const QStringList left = shownRows(&screen, "ListView1");
+    ASSERT_EQ(left.size(), 2);
+    for (const QString& row : left) EXPECT_FALSE(row.contains("01/11/2026"));
+    EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "2 Split Times found for Ann Lee");
+
+    // The deleted set is gone from the split display too.
+    const SplitGrid grid = fill_split_grid(db, {kAnn, kFree, 200, kSC, 100}, SplitOrder::ByDate,
+                                           SplitMode::Individual);
+    EXPECT_EQ(grid.found, 2);
+    for (const SplitGridRow& row : grid.rows) EXPECT_NE(row.date, QDate(2026, 11, 1));
+}
+
+TEST_F(DeleteSplits, DeletingTheLastSetLeavesAnEmptyDisabledList) {
+    addLogged(db, kAnn, kFree, 400, kSC, 50, {2026, 3, 1}, values({3000, 3100, 3100, 3000}));
+    setDefaults(kAnn, kSC);
+    Frmdeletesplits screen(app);
+    open(screen);
+    ui::pick(&screen, "CmbStroke", kFree);
+    ui::pick(&screen, "cmbDistance", "400");
+    press(&screen, "Cmdgettimes");
+    ASSERT_EQ(shownRows(&screen, "ListView1").size(), 1);
+    fakes.messages->answerYes();
+    doubleClickRow(screen, 0);
+    EXPECT_EQ(fakes.messages->texts().mid(1),
+              (QStringList{"Split Time has been deleted.", kNotFound}));
+    EXPECT_TRUE(shownRows(&screen, "ListView1").isEmpty());
+    EXPECT_FALSE(ui::isEnabled(&screen, "ListView1"));
+    EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "No Split Time found for Ann Lee");
+}
+
+TEST_F(DeleteSplits, ADeletionThatWorkedIsReportedEvenWhenListingAgainFails) {
+    addLogged(db, kAnn, kFree, 400, kSC, 50, {2026, 3, 1}, values({3000, 3100, 3100, 3000}));
+    setDefaults(kAnn, kSC);
+    Frmdeletesplits screen(app);
+    open(screen);
+    ui::pick(&screen, "CmbStroke", kFree);
+    ui::pick(&screen, "cmbDistance", "400");
+    press(&screen, "Cmdgettimes");
+    fakes.messages->answerYes();
+    // While the deletion is being reported the table goes away, so the list
+    // cannot be read again.
+    fakes.messages->onNextOk([this](const QString&) {
+        db.executeScript(QStringLiteral("ALTER TABLE split_times RENAME TO split_times_gone"));
+    });
+    doubleClickRow(screen, 0);
+    const QStringList shown = fakes.messages->texts();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[1], "Split Time has been deleted.");
+    EXPECT_TRUE(shown[2].contains("Cmdgettimes_Click")) << shown[2].toStdString();
+    Statement left = db.prepare(QStringLiteral("SELECT count(*) FROM split_times_gone"));
+    ASSERT_TRUE(left.next());
+    EXPECT_EQ(left.integer(0), 0);
+}
+
+TEST_F(SplitScreens, TargetSplitTableFollowsSwimmerAndCourse) {
+    addTargetSplits(db, kAnn, kFree, 200, kSC, 50, {2026, 6, 1}, values({2900, 3100, 3100, 3100}));
+    addTargetSplits(db, kAnn, kFree, 200, kSC, 100, {2026, 6, 1}, values({6000, 6200}));
+    addTargetSplits(db, kAnn, kFree, 200, "LC", 100, {2026, 6, 1}, values({6100, 6300}));
+    addTarget(db, kAnn, kFree, 200, kSC, 12200, {2026, 7, 4});
+    setDefaults(kAnn, kSC);
+    Frmshowtargetsplits screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    EXPECT_EQ(status(&screen, "StatusBartarget"), "Select a swimmer to see the Targets Splits");
+    const QString event50 = "Freestyle|200|50|no time|02:02.00|04/07/2026|";
+    const QString event100 = "Freestyle|200|100|no time|02:02.00|04/07/2026|";
+    const QString empty = "||||||";
+    EXPECT_EQ(shownRows(&screen, "ListView1"),
+              (QStringList{event50 + "29.00   31.00   31.00   31.00   ",
+                           event50 + "29.00   01:00.00   01:31.00   02:02.00   ", empty,
+                           event100 + "01:00.00   01:02.00   ", event100 + "01:00.00   02:02.00   ",
+                           empty}));
+    press(&screen, "Optlc");
+    EXPECT_EQ(shownRows(&screen, "ListView1"),
+              (QStringList{"Freestyle|200|100|no time|not set||01:01.00   01:03.00   ",
+                           "Freestyle|200|100|no time|not set||01:01.00   02:04.00   ", empty}));
+    EXPECT_EQ(status(&screen, "StatusBartarget"), "Select a swimmer to see the Targets Splits");
+}
+
+TEST_F(SplitScreens, TargetsAgainstBestTimesFollowSwimmerAndCourse) {
+    program.addSwimmer(QStringLiteral("Cy"), QStringLiteral("Dee"));
+    program.addTime(kAnn, kFree, 100, "LC", 6450, {2026, 4, 2});
+    addTarget(db, kAnn, kFree, 100, "LC", 6338, {2026, 8, 1}, QStringLiteral("County"));
+    addTarget(db, kAnn, kBack, 50, kSC, 3000, {2026, 8, 1});
+    setDefaults(kAnn, "LC");
+    frmShowTargets screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    EXPECT_EQ(status(&screen, "StatusBartarget"),
+              "Select a swimmer to see Targets and Best Times compared");
+    EXPECT_EQ(ui::items(&screen, "CmbSwimmer"), (QStringList{kAnn, "Cy Dee"}));
+    EXPECT_EQ(shownRows(&screen, "ListView1"),
+              QStringList{"Freestyle|100|01:03.38|01/08/2026||01:04.50|02/04/2026|"
+                          "1.12 s to go.(1.77%)|County"});
+    press(&screen, "optsc");
+    EXPECT_EQ(shownRows(&screen, "ListView1"),
+              QStringList{"Backstroke|50|00:30.00|01/08/2026||no time|||"});
+    ui::pick(&screen, "CmbSwimmer", "Cy Dee");
+    EXPECT_EQ(app.state.current_swimmer, "Cy Dee");
+    EXPECT_TRUE(shownRows(&screen, "ListView1").isEmpty());
+}
+
+TEST_F(SplitScreens, KeyboardHelpAndEscape) {
+    struct Case {
+        std::function<std::unique_ptr<Screen>()> make;
+        int topic;
+    };
+    const Case cases[] = {
+        {[this] { return std::make_unique<Frmshowsplits>(app); }, 340},
+        {[this] { return std::make_unique<Frmshowtargetsplits>(app); }, 330},
+        {[this] { return std::make_unique<frmShowTargets>(app); }, 300},
+        {[this] { return std::make_unique<Frmdeletesplits>(app); }, 240},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Screen> screen = c.make();
+        ASSERT_TRUE(screen->load());
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        fakes.help->topics.clear();
+        QTest::keyClick(screen.get(), Qt::Key_F1);
+        EXPECT_EQ(fakes.help->topics, QList<int>{c.topic}) << screen->objectName().toStdString();
+        auto* help = ui::find<QAbstractButton>(screen.get(), "Cmdhelp");
+        help->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(fakes.help->topics.size(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(screen->isVisible()) << screen->objectName().toStdString();
+        EXPECT_LE(screen->sizeHint().width(), 1024);
+        EXPECT_LE(screen->sizeHint().height(), 768);
+    }
+}
+
+TEST_F(SplitScreens, TheMainWindowOpensTheFourScreens) {
+    setDefaults(kAnn, kSC);
+    {
+        ControlRow row = *read_control(db);
+        row.Targetsplits = true;
+        save_control(db, row);
+    }
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    struct Entry {
+        const char* action;
+        const char* screen;
+        const char* sound;
+    };
+    for (const Entry& e :
+         {Entry{"mnushowtargets", "frmShowTargets", "Underwater menu popup.wav"},
+          Entry{"mnushowtargetsplits", "Frmshowtargetsplits", "Underwater menu popup.wav"},
+          Entry{"mnushowsplits", "Frmshowsplits", "Underwater menu popup.wav"},
+          Entry{"mnudeletesplits", "Frmdeletesplits", "boo.wav"}}) {
+        fakes.sound->played.clear();
+        auto* action = ui::find<QAction>(&window, e.action);
+        ASSERT_TRUE(action->isEnabled()) << e.action;
+        action->trigger();
+        EXPECT_EQ(fakes.opener->opened.last(), e.screen);
+        EXPECT_EQ(fakes.sound->played, QStringList{e.sound}) << e.action;
+    }
+}
+
+}  // namespace
