@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Builds the rich-text reader's libFuzzer target with clang-14 in build-fuzz and
-# runs it for a bounded time: scripts/fuzz.sh [seconds, default 60] [libFuzzer options...]
-# New inputs go to build-fuzz/corpus/rtf (the checked-in seeds in fuzz/corpus/rtf
-# are only read); a crashing input is saved under build-fuzz/artifacts/.
+# Builds a libFuzzer target with clang-14 in build-fuzz and runs it for a
+# bounded time:
+#   scripts/fuzz.sh [reader|roundtrip] [seconds, default 60] [libFuzzer options...]
+# reader (the default) fuzzes the rich-text reader alone, roundtrip the
+# rich-text writer and reader together. New inputs go to build-fuzz/corpus/NAME
+# (the checked-in seeds in fuzz/corpus/NAME are only read); a crashing input is
+# saved under build-fuzz/artifacts/.
 set -euo pipefail
+
+target=rtf_reader_fuzzer
+corpus=rtf
+dict=(-dict="$(cd "$(dirname "$0")/.." && pwd)/fuzz/rtf.dict")
+case "${1:-}" in
+    reader) shift ;;
+    roundtrip)
+        shift
+        target=rtf_roundtrip_fuzzer
+        corpus=roundtrip
+        dict=()
+        ;;
+esac
 
 seconds="${1:-60}"
 shift || true
@@ -17,12 +33,12 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKESTROVA_BUILD_TESTS=OFF \
     -DKESTROVA_BUILD_FUZZERS=ON
-cmake --build "$build" --target rtf_reader_fuzzer
+cmake --build "$build" --target "$target"
 
-mkdir -p "$build/corpus/rtf" "$build/artifacts"
-QT_QPA_PLATFORM=offscreen "$build/fuzz/rtf_reader_fuzzer" \
-    "$build/corpus/rtf" "$root/fuzz/corpus/rtf" \
-    -dict="$root/fuzz/rtf.dict" \
+mkdir -p "$build/corpus/$corpus" "$build/artifacts"
+QT_QPA_PLATFORM=offscreen "$build/fuzz/$target" \
+    "$build/corpus/$corpus" "$root/fuzz/corpus/$corpus" \
+    "${dict[@]}" \
     -max_total_time="$seconds" \
     -timeout=10 \
     -artifact_prefix="$build/artifacts/" \

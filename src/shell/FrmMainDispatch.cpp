@@ -100,17 +100,20 @@ const ScreenFactory open_mnulogdistance = screen_factory<Frmlogdistance>;
 const ScreenFactory open_mnuspecificsession = screen_factory<FrmShowSessionDetail>;
 
 // "Show &Monthly Training distances." -> frmshowdistances
-const ScreenFactory open_mnushowdistances = nullptr;
+#include "trainingdiary/frmshowdistances.h"
+const ScreenFactory open_mnushowdistances = screen_factory<frmshowdistances>;
 
 // "Show &Weekly Training distances" -> Frmweeklydistance
-const ScreenFactory open_mnuweekly = nullptr;
+#include "trainingdiary/Frmweeklydistance.h"
+const ScreenFactory open_mnuweekly = screen_factory<Frmweeklydistance>;
 
 // "&Show Selected Session entries." -> FrmAllswims
 #include "trainingdiary/FrmAllswims.h"
 const ScreenFactory open_mnushowalldistances = screen_factory<FrmAllswims>;
 
 // "E&xport Training Sessions." -> FrmExportSessions
-const ScreenFactory open_mnuexporttrain = nullptr;
+#include "trainingdiary/FrmExportSessions.h"
+const ScreenFactory open_mnuexporttrain = screen_factory<FrmExportSessions>;
 
 // "&Delete or Edit Training Sessions." -> frmeditdeletetraining
 #include "trainingdiary/frmeditdeletetraining.h"

@@ -26,6 +26,7 @@ const QStringList kHandOverHeaders = {
     "targetsplits/OpenLogSplits.h",
     "targetsplits/OpenShowSplits.h",
     "trainingdiary/OpenLogDistance.h",
+    "trainingdiary/PrintTrainingGraphs.h",
 };
 
 QString layerOf(const QString& folder) {

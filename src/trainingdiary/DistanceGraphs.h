@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "common/ProgramState.h"
+#include "trainingdiary/DiaryReads.h"
+
+// The logic of the weekly and monthly training-distance graphs: which sessions
+// fall in which bar, the bar labels, and the table text shown beside the chart.
+
+// The 16 weeks of a weekly graph.
+inline constexpr int kWeeksShown = 16;
+// The 12 months of a monthly graph.
+inline constexpr int kMonthsShown = 12;
+
+struct DistanceWindow {
+    // Oldest first; the last row is the picked week or month. Each value is the
+    // metres of that bar.
+    std::vector<ChartRow> rows;
+    // The period keys of the rows (absweek or absmonth), in the same order.
+    std::vector<qint64> keys;
+    // Whether the swimmer has any session at all, in the window or not.
+    bool any_session = false;
+    // The table text: heading, an empty line, the rows newest first and the
+    // total, every line ending with CR LF.
+    QString table;
+};
+
+// The 16 real weeks ending with the week that holds `picked`, counted as the
+// stored `absweek` counts them (ISO weeks and their week-based year). A year of
+// 52 weeks has no week 53, so no window shows an empty "Wk 53" bar for it. Each
+// label is "Wk " and the week number of the week's Monday. A session belongs to
+// the bar whose key equals its stored absweek; sessions outside the window and
+// rows without an absweek count nowhere.
+DistanceWindow weekly_distances(const std::vector<DiaryDistance>& sessions, const QDate& picked);
+
+// The 12 months ending with the month of `picked`, labelled "Jan" to "Dec".
+DistanceWindow monthly_distances(const std::vector<DiaryDistance>& sessions, const QDate& picked);
+
+// The week number shown for the picked date: its ISO week.
+int picked_week_number(const QDate& picked);

@@ -1,0 +1,287 @@
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+#include "platform/QtServices.h"
+#include "screenkit/Widgets.h"
+#include "shell/FrmMain.h"
+#include "store/ControlRow.h"
+#include "support/Printing.h"
+#include "support/ScreenTest.h"
+#include "trainingdiary/FrmExportSessions.h"
+#include "trainingdiary/RtfReader.h"
+#include "trainingdiary/SessionFile.h"
+#include "trainingdiary/TrainingSessions.h"
+
+namespace {
+
+const QString kAnn = QStringLiteral("Ann Lee");
+const QString kBob = QStringLiteral("Bob Ray");
+
+// Prints into a PDF file, as a real printer would draw it.
+class PdfPrinter : public PrinterService {
+public:
+    explicit PdfPrinter(QString path) : m_path(std::move(path)) {}
+    std::unique_ptr<PrintDocument> begin(QPageLayout::Orientation orientation,
+                                         const QString& jobName) override {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(m_path);
+        printer->setDocName(jobName);
+        printer->setPageOrientation(orientation);
+        return make_print_document(std::move(printer));
+    }
+
+private:
+    QString m_path;
+};
+
+class ExportSessionsTest : public ScreenTest {
+protected:
+    ExportSessionsTest() {
+        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
+        ControlRow row = *read_control(db);
+        row.defaultswimmer = kAnn;
+        save_control(db, row);
+    }
+
+    void addSession(const QString& who, const QDate& date, qint64 metres, const QString& note = {},
+                    const QString& bignote = {}) {
+        DiarySession session;
+        session.fullname = who;
+        session.date = date;
+        session.distance = metres;
+        session.note = note;
+        session.bignote = bignote;
+        session.start_time = QStringLiteral("06:15");
+        session.duration = 45;
+        session.course = QStringLiteral("LC");
+        session.pool = QStringLiteral("Town");
+        session.coach = QStringLiteral("Jo");
+        add_session(db, session);
+    }
+
+    std::unique_ptr<FrmExportSessions> open() {
+        auto screen = std::make_unique<FrmExportSessions>(app);
+        EXPECT_TRUE(screen->load());
+        screen->show();
+        QApplication::processEvents();
+        return screen;
+    }
+
+    static QString report(QWidget* s) { return ui::find<QTextEdit>(s, "RTB1")->toPlainText(); }
+    static bool due(QWidget* s, const char* name) {
+        return is_next_step(ui::find<QPushButton>(s, QString::fromLatin1(name)));
+    }
+};
+
+TEST_F(ExportSessionsTest, OpensOnTheLastWeekOfTheDefaultSwimmer) {
+    auto s = open();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("Export Training Sessions."));
+    EXPECT_LE(s->width(), 1024);
+    EXPECT_LE(s->height(), 740);
+    EXPECT_EQ(ui::find<QDateEdit>(s.get(), "DTfrom")->date(), QDate(2026, 12, 7));
+    EXPECT_EQ(ui::find<QDateEdit>(s.get(), "DTto")->date(), QDate(2026, 12, 14));
+    EXPECT_EQ(ui::text(s.get(), "Lbldays"), QStringLiteral("7 Days"));
+    EXPECT_EQ(ui::text(s.get(), "Txtsender"), kAnn);
+    EXPECT_EQ(ui::text(s.get(), "StatusbarshowallPanel1"),
+              QStringLiteral("Select a swimmer, date range, click Get Session Details then Save "
+                             "the file."));
+    EXPECT_TRUE(due(s.get(), "Cmdgetdata"));
+    EXPECT_FALSE(ui::isEnabled(s.get(), "Cmdsave"));
+    EXPECT_FALSE(ui::isEnabled(s.get(), "Cmdprint"));
+
+    // A To date after today goes back to today.
+    ui::find<QDateEdit>(s.get(), "DTto")->setDate(QDate(2026, 12, 30));
+    EXPECT_EQ(ui::find<QDateEdit>(s.get(), "DTto")->date(), QDate(2026, 12, 14));
+    ui::find<QDateEdit>(s.get(), "DTfrom")->setDate(QDate(2026, 12, 20));
+    EXPECT_EQ(ui::text(s.get(), "Lbldays"), QStringLiteral("-6 Days"));
+    ui::click(s.get(), "Cmdgetdata");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{"The To Date cannot be less than the From Date."});
+}
+
+TEST_F(ExportSessionsTest, WritesTheExactSessionFileAndReadsItBack) {
+    addSession(kAnn, QDate(2026, 12, 6), 999);  // the day before From
+    addSession(kAnn, QDate(2026, 12, 7), 2500, QStringLiteral("{Pull} 4\\100 K\u00F6pfe"),
+               QStringLiteral("warm up\nmain set\nswim down"));
+    addSession(kAnn, QDate(2026, 12, 14), 1000);
+    addSession(kBob, QDate(2026, 12, 8), 3000);
+    auto s = open();
+    ui::type(s.get(), "Txtsender", QStringLiteral("Coach Kim"));
+    ui::click(s.get(), "Cmdgetdata");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+    EXPECT_FALSE(due(s.get(), "Cmdgetdata"));
+    EXPECT_TRUE(due(s.get(), "Cmdsave"));
+    EXPECT_TRUE(due(s.get(), "Cmdprint"));
+    EXPECT_EQ(ui::text(s.get(), "StatusbarshowallPanel1"),
+              QStringLiteral("Click on the Save Session File to save the file."));
+
+    const QString plus(82, '+');
+    const QString equals(82, '=');
+    const QString expected =
+        QStringLiteral(
+            "\nFile created by Kestrova on 14/12/2026-10:30:00\n"
+            "File sent by - Coach Kim\n"
+            "Training sessions for Ann Lee from 07/12/2026 to 14/12/2026\n\n\n"
+            "Summary Session Data\n"
+            "Total Distance = 4,499 m  from 3 sessions since 06/12/2026\n"
+            "This year Distance = 4,499 m  from 3 sessions\n"
+            "This month Distance = 4,499 m  from 3 sessions\n\n\n\n") +
+        plus +
+        QStringLiteral(
+            "\nSession data for: 07/12/2026 Time: 06:15 at Pool: Town(LC)  with "
+            "Coach: Jo\nMonth number 12 Week number 50\n\n"
+            "Distance (m) 2500    Duration (minutes) 45\n\nShort Note.\n"
+            "{Pull} 4\\100 K\u00F6pfe\n\nSession record.\n"
+            "warm up\nmain set\nswim down\n") +
+        equals + QStringLiteral("\n\n\n") + plus +
+        QStringLiteral(
+            "\nSession data for: 14/12/2026 Time: 06:15 at Pool: Town(LC)  with "
+            "Coach: Jo\nMonth number 12 Week number 51\n\n"
+            "Distance (m) 1000    Duration (minutes) 45\n\nShort Note.\n\n\n"
+            "Session record.\n\n") +
+        equals + QStringLiteral("\n\n") +
+        QString(session_file_end()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(report(s.get()), expected);
+
+    // Saved with ".rtf" added; the bytes escape the braces, the backslash and
+    // the accented letter, and read back to the same text.
+    const QString path = program.path(QStringLiteral("ann"));
+    fakes.files->answer(path);
+    ui::click(s.get(), "Cmdsave");
+    EXPECT_EQ(fakes.files->requests.last().title, QStringLiteral("Save the Session File."));
+    EXPECT_EQ(fakes.files->requests.last().startFolder, QStringLiteral("Ann Lee_Session_File.rtf"));
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Session File saved sucessfully. "});
+    EXPECT_FALSE(due(s.get(), "Cmdsave"));
+    QFile file(path + QStringLiteral(".rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss"));
+    EXPECT_TRUE(bytes.contains("Short Note.\\par\r\n\\{Pull\\} 4\\\\100 K\\u246?pfe\\par\r\n"));
+    EXPECT_TRUE(bytes.endsWith("kestrova.example/}\r\n"));
+    EXPECT_EQ(read_rtf(bytes).document.plainText(), expected);
+}
+
+TEST_F(ExportSessionsTest, AFailedSaveSaysWhyAndCancelSaysCancelled) {
+    addSession(kAnn, QDate(2026, 12, 10), 1000);
+    auto s = open();
+    ui::click(s.get(), "Cmdgetdata");
+    fakes.files->cancel();
+    ui::click(s.get(), "Cmdsave");
+    fakes.files->answer(program.path(QStringLiteral("no/such/folder/x.rtf")));
+    ui::click(s.get(), "Cmdsave");
+    ASSERT_EQ(fakes.messages->shown.size(), 2);
+    EXPECT_EQ(fakes.messages->shown[0].text, QStringLiteral("Save cancelled."));
+    EXPECT_TRUE(fakes.messages->shown[1].text.startsWith(QStringLiteral("Save cancelled.\n")));
+    EXPECT_GT(fakes.messages->shown[1].text.size(), 16);
+    EXPECT_TRUE(due(s.get(), "Cmdsave"));
+}
+
+TEST_F(ExportSessionsTest, NoSessionsEmptyRangeAndTheSenderCheck) {
+    addSession(kAnn, QDate(2026, 11, 1), 1000);
+    auto s = open();
+    // Sessions, none in the range: head and end, Save and Print enabled.
+    ui::click(s.get(), "Cmdgetdata");
+    EXPECT_TRUE(
+        report(s.get()).contains(QStringLiteral("This month Distance =  m  from 0 sessions")));
+    EXPECT_TRUE(report(s.get()).contains(QStringLiteral("\n\n\n End of File\n\n")));
+    EXPECT_TRUE(ui::isEnabled(s.get(), "Cmdsave"));
+
+    // An empty sender leaves the report as it was.
+    const QString before = report(s.get());
+    ui::type(s.get(), "Txtsender", QString());
+    ui::click(s.get(), "Cmdgetdata");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{"The Sender name is missing. Please enter one."});
+    EXPECT_EQ(report(s.get()), before);
+
+    // Bob has no session at all.
+    fakes.messages->clear();
+    ui::pick(s.get(), "CmbSwimmer", kBob);
+    EXPECT_EQ(report(s.get()), QString());
+    EXPECT_FALSE(ui::isEnabled(s.get(), "Cmdsave"));
+    ui::type(s.get(), "Txtsender", QStringLiteral("Bob"));
+    ui::click(s.get(), "Cmdgetdata");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"No Session Entries were found for Bob Ray"});
+    EXPECT_EQ(report(s.get()), QString());
+    EXPECT_FALSE(ui::isEnabled(s.get(), "Cmdprint"));
+}
+
+TEST_F(ExportSessionsTest, AReadErrorIsToldOnce) {
+    addSession(kAnn, QDate(2026, 12, 10), 1000);
+    auto s = open();
+    db.executeScript(QStringLiteral("DROP TABLE diary"));
+    ui::click(s.get(), "Cmdgetdata");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Error reading training sessions."});
+    EXPECT_EQ(report(s.get()), QString());
+    EXPECT_FALSE(ui::isEnabled(s.get(), "Cmdsave"));
+}
+
+TEST_F(ExportSessionsTest, PrintsTheReportOrTheSelection) {
+    addSession(kAnn, QDate(2026, 12, 10), 1000, QStringLiteral("kick sets"));
+    auto s = open();
+    ui::click(s.get(), "Cmdgetdata");
+    ui::click(s.get(), "Cmdprint");
+    ASSERT_EQ(fakes.printer->jobs.size(), 1u);
+    EXPECT_EQ(fakes.printer->jobs[0]->lines, report(s.get()).split('\n'));
+
+    auto* box = ui::find<QTextEdit>(s.get(), "RTB1");
+    QTextCursor cursor = box->document()->find(QStringLiteral("kick sets"));
+    box->setTextCursor(cursor);
+    ui::click(s.get(), "Cmdprint");
+    EXPECT_EQ(fakes.printer->jobs[1]->lines, QStringList{"kick sets"});
+
+    fakes.printer->cancelNext();
+    ui::click(s.get(), "Cmdprint");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Print cancelled."});
+}
+
+TEST_F(ExportSessionsTest, PrintToPdfReadsBack) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    addSession(kAnn, QDate(2026, 12, 10), 1000, QStringLiteral("kick sets"));
+    const QString pdf = program.path(QStringLiteral("report.pdf"));
+    fakes.services.printer = std::make_unique<PdfPrinter>(pdf);
+    auto s = open();
+    ui::click(s.get(), "Cmdgetdata");
+    ui::click(s.get(), "Cmdprint");
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("File sent by - Ann Lee"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Session data for: 10/12/2026 Time: 06:15")));
+    EXPECT_TRUE(text.contains(QStringLiteral("kick sets")));
+    EXPECT_TRUE(text.contains(QStringLiteral("End of File")));
+}
+
+TEST_F(ExportSessionsTest, MainWindowOpensItAndKeysWork) {
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    fakes.sound->played.clear();
+    fakes.opener->on("FrmExportSessions", [](Screen& s) {
+        QTest::keyClick(&s, Qt::Key_F1);
+        ui::find<QPushButton>(&s, "Cmdgetdata")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(s.isVisible());
+    });
+    QAction* entry = window.findChild<QAction*>(QStringLiteral("mnuexporttrain"));
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(fakes.opener->opened, QStringList{"FrmExportSessions"});
+    EXPECT_EQ(fakes.sound->played, QStringList{"Underwater menu popup.wav"});
+    EXPECT_EQ(fakes.help->topics, QList<int>{520});
+}
+
+}  // namespace
