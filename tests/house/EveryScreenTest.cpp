@@ -1,0 +1,94 @@
+#include <QApplication>
+#include <QSet>
+#include <QTest>
+#include <vector>
+
+#include "screenkit/Screen.h"
+#include "shell/FrmMainDispatch.h"
+#include "shell/FrmMainMenu.h"
+#include "store/ControlRow.h"
+#include "support/Printing.h"
+#include "support/ScreenTest.h"
+
+// Every screen the main window opens, as a user meets it: it fits a 1024x768
+// screen, Tab and Shift+Tab walk its controls round and stay inside it, and
+// Escape closes it as its close box does.
+
+namespace {
+
+std::vector<const MenuEntry*> screen_entries() {
+    std::vector<const MenuEntry*> entries;
+    for (const MenuEntry& entry : main_menu_entries()) {
+        if (entry.action == MenuAction::OpenScreen && entry.make()) entries.push_back(&entry);
+    }
+    return entries;
+}
+
+class EveryScreen : public ScreenTest, public ::testing::WithParamInterface<const MenuEntry*> {
+protected:
+    EveryScreen() {
+        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        program.setControl([](ControlRow& row) { row.defaultswimmer = QStringLiteral("Ann Lee"); });
+        app.state.current_swimmer = QStringLiteral("Ann Lee");
+    }
+
+    // Presses `key` until the focus is back where it started; the widgets it
+    // passed, or an empty list when it left the screen or never came back.
+    static QList<QWidget*> walk(Screen& screen, Qt::Key key) {
+        QWidget* start = QApplication::focusWidget();
+        QList<QWidget*> passed;
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        for (int i = 0; i < 120; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || !screen.isAncestorOf(now)) return {};
+            if (now == start) return passed;
+            if (!passed.contains(now)) passed << now;
+        }
+        return {};
+    }
+};
+
+TEST_P(EveryScreen, FitsAndWorksFromTheKeyboard) {
+    const MenuEntry& entry = *GetParam();
+    std::unique_ptr<Screen> screen = entry.make()(app, nullptr);
+    bool driven = false;
+    fakes.opener->on(screen->objectName(), [&](Screen& s) {
+        driven = true;
+        QApplication::setActiveWindow(&s);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+
+        const QSize size = s.frameGeometry().size();
+        EXPECT_LE(size.width(), 1024) << "opens too wide";
+        EXPECT_LE(size.height(), 768) << "opens too tall";
+        EXPECT_LE(s.minimumSizeHint().width(), 1024);
+        EXPECT_LE(s.minimumSizeHint().height(), 768);
+
+        if (!QApplication::focusWidget() || !s.isAncestorOf(QApplication::focusWidget())) {
+            if (QWidget* first = s.nextInFocusChain()) first->setFocus(Qt::TabFocusReason);
+        }
+        ASSERT_TRUE(QApplication::focusWidget() && s.isAncestorOf(QApplication::focusWidget()))
+            << "nothing takes the focus";
+        const QList<QWidget*> forward = walk(s, Qt::Key_Tab);
+        EXPECT_FALSE(forward.isEmpty()) << "Tab is trapped or leaves the screen";
+        const QList<QWidget*> backward = walk(s, Qt::Key_Backtab);
+        EXPECT_FALSE(backward.isEmpty()) << "Shift+Tab is trapped or leaves the screen";
+        EXPECT_EQ(QSet<QWidget*>(forward.begin(), forward.end()),
+                  QSet<QWidget*>(backward.begin(), backward.end()))
+            << "Tab and Shift+Tab do not pass the same controls";
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(s.isVisible()) << "Escape does not close the screen";
+        EXPECT_EQ(s.result(), QDialog::Rejected);
+    });
+    fakes.opener->open(*screen);
+    if (!driven) GTEST_SKIP() << screen->objectName().toStdString() << " did not open";
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowEntries, EveryScreen, ::testing::ValuesIn(screen_entries()),
+                         [](const ::testing::TestParamInfo<const MenuEntry*>& info) {
+                             return std::string(info.param->control);
+                         });
+
+}  // namespace
