@@ -162,7 +162,7 @@ TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
     list.show();
     ui::click(&list, "cmdshowtimes");
     const qint32 listRows = app.state.row_counter;
-    auto* grid = ui::find<QTableWidget>(&list, "MSFlexGrid1");
+    auto* grid = ui::find<QTableView>(&list, "MSFlexGrid1");
     const auto clickRow = [grid](int row) {
         const QModelIndex index = grid->model()->index(row, 1);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
@@ -170,11 +170,9 @@ TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
     };
     int freestyleRow = -1;
     int backstrokeRow = -1;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (const QTableWidgetItem* item = grid->item(row, 2)) {
-            if (item->text() == kFree) freestyleRow = row;
-            if (item->text() == kBack) backstrokeRow = row;
-        }
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        if (ui::cell(grid, row, 2) == kFree) freestyleRow = row;
+        if (ui::cell(grid, row, 2) == kBack) backstrokeRow = row;
     }
     ASSERT_GE(freestyleRow, 0);
 
