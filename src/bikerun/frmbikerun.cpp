@@ -317,8 +317,8 @@ void frmbikerun::Cmddelete_Click() {
         m_ui->CmbSwimmer->setFocus();
         return;
     }
-    if (!messages.yesNo(QStringLiteral("Are you sure you want to delete this entry ?"),
-                        QStringLiteral("Confirm deletion."))) {
+    if (!messages.yesNoDefaultNo(QStringLiteral("Are you sure you want to delete this entry ?"),
+                                 QStringLiteral("Confirm deletion."))) {
         messages.ok(QStringLiteral("Deletion cancelled."));
         return;
     }
@@ -367,8 +367,8 @@ void frmbikerun::Cmbroute_Click() {
 
 void frmbikerun::Cmddeleteroute_Click() {
     MessageService& messages = *services().messages;
-    if (!messages.yesNo(QStringLiteral("Are you sure you want to delete this route ?"),
-                        QStringLiteral("Confirm deletion."))) {
+    if (!messages.yesNoDefaultNo(QStringLiteral("Are you sure you want to delete this route ?"),
+                                 QStringLiteral("Confirm deletion."))) {
         messages.ok(QStringLiteral("Deletion cancelled."));
         return;
     }

@@ -287,8 +287,8 @@ void frmtri::Cmddelete_Click() {
         return;
     }
     MessageService& messages = *services().messages;
-    if (!messages.yesNo(QStringLiteral("Are you sure you want to delete this entry ?"),
-                        QStringLiteral("Confirm deletion."))) {
+    if (!messages.yesNoDefaultNo(QStringLiteral("Are you sure you want to delete this entry ?"),
+                                 QStringLiteral("Confirm deletion."))) {
         messages.ok(QStringLiteral("Deletion cancelled."));
         return;
     }

@@ -273,8 +273,8 @@ int frmlogtimes::chosenPlace() const {
 
 void frmlogtimes::Cmddeletepool_Click() {
     MessageService& messages = *services().messages;
-    if (!messages.yesNo(QStringLiteral("Are you sure you want to delete this pool ?"),
-                        QStringLiteral("Confirm deletion."))) {
+    if (!messages.yesNoDefaultNo(QStringLiteral("Are you sure you want to delete this pool ?"),
+                                 QStringLiteral("Confirm deletion."))) {
         messages.ok(QStringLiteral("Deletion cancelled."));
         return;
     }

@@ -122,9 +122,9 @@ void Frmdeletesplits::ListView1_DblClick(const QModelIndex& index) {
     const QVariant key = m_model->key(row);
     if (!key.isValid()) return;
     MessageService& messages = *services().messages;
-    if (!messages.yesNo(split_deletion_question(m_model->cell(row, kTimeColumn),
-                                                m_model->cell(row, kDateColumn)),
-                        QStringLiteral("Confirm deletion."))) {
+    if (!messages.yesNoDefaultNo(split_deletion_question(m_model->cell(row, kTimeColumn),
+                                                         m_model->cell(row, kDateColumn)),
+                                 QStringLiteral("Confirm deletion."))) {
         messages.ok(QStringLiteral("Deletion has been cancelled."));
         return;
     }

@@ -131,7 +131,7 @@ void FrmDeleteDiary::get_distances(int& wok) {
 }
 
 void FrmDeleteDiary::Cmddelete_Click() {
-    if (!services().messages->yesNo(
+    if (!services().messages->yesNoDefaultNo(
             QStringLiteral("Are you sure you want to delete these training sessions ?"),
             QStringLiteral("Confirm deletion."))) {
         services().messages->ok(QStringLiteral("Deletion cancelled."));

@@ -149,7 +149,7 @@ void frmeditdeletetraining::Cmddelete_Click() {
     }
     const QString question =
         session_deletion_question(selectedCell(kDate), selectedCell(kDistance));
-    if (!services().messages->yesNo(question, QStringLiteral("Confirm deletion."))) {
+    if (!services().messages->yesNoDefaultNo(question, QStringLiteral("Confirm deletion."))) {
         services().messages->ok(QStringLiteral("Deletion has been cancelled."));
         return;
     }
