@@ -29,8 +29,7 @@ TimeEntry::TimeEntry(QWidget* parent) : QWidget(parent) {
     layout->setColumnStretch(5, 1);
     for (TimeBox which : {TimeBox::Minutes, TimeBox::Seconds, TimeBox::Hundredths}) {
         watch_leaving(box(which));
-        connect(box(which), &QLineEdit::editingFinished, this,
-                [this, which] { checkBox(which, true); });
+        connect(box(which), &QLineEdit::editingFinished, this, [this, which] { checkBox(which); });
     }
 }
 
@@ -46,20 +45,18 @@ QLineEdit* TimeEntry::box(TimeBox which) const {
     return m_boxes[int(which)];
 }
 
-bool TimeEntry::checkBox(TimeBox which, bool leaving) {
+bool TimeEntry::checkBox(TimeBox which) {
     if (m_checking) return true;
     QLineEdit* edit = box(which);
     const QString message = time_box_message(which, leading_number(edit->text().trimmed()));
     if (message.isEmpty()) return true;
-    // A box left by a click: that click must not carry on past the refusal.
-    const bool byClick = leaving && mouse_button_down();
     m_checking = true;
     if (m_sink) m_sink(message);
     edit->clear();
     edit->setFocus();
+    // A box left by a click: that click must not carry on past the refusal.
     end_click_leaving(edit);
     m_checking = false;
-    if (byClick) end_focus_click(this);
     return false;
 }
 

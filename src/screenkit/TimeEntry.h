@@ -12,7 +12,7 @@ class QLabel;
 // A box's range is checked when it is left and again at the action
 // (checkRanges): the message goes to the message sink, the box is emptied and
 // takes the focus, and a click that moved the focus away ends there (see
-// end_focus_click). With `headings` on, "Minutes", "Seconds" and "Hundredths"
+// LeaveCheck.h). With `headings` on, "Minutes", "Seconds" and "Hundredths"
 // stand over their own boxes (each the buddy of its box). Usable as a promoted
 // widget; the boxes' object names are properties (txtminutes, Txtseconds,
 // Txthundreds by default).
@@ -50,7 +50,7 @@ public:
     void setHundredthsName(const QString& name) { box(TimeBox::Hundredths)->setObjectName(name); }
 
 private:
-    bool checkBox(TimeBox which, bool leaving = false);
+    bool checkBox(TimeBox which);
 
     QLineEdit* m_boxes[3] = {};
     QLabel* m_headings[3] = {};

@@ -47,14 +47,3 @@ bool is_next_step(const QAbstractButton* button);
 // waits for a pick. The list is pick-only, and a pick sets current_swimmer.
 enum class SwimmerList { OwnSwimmers, EverySwimmer };
 void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which = SwimmerList::OwnSwimmers);
-
-// Whether a mouse button is down: asked as a box is left, it tells a focus
-// moved by a click from one moved by the keyboard.
-bool mouse_button_down();
-
-// Called when a check fails as a box is left by a click (mouse_button_down()
-// was true as the box was left): that click ends there. Its press and release
-// reach no control, so a Save clicked straight from a refused box stores
-// nothing and is not left drawn pressed, whether the message box shown
-// meanwhile was modal or not.
-void end_focus_click(QWidget* screen);
