@@ -16,7 +16,6 @@
 #include "targetsplits/SplitListModel.h"
 #include "targetsplits/TargetLists.h"
 #include "targetsplits/TargetSplits.h"
-#include "targetsplits/TimeBoxGuard.h"
 #include "ui_FrmTargetSplits.h"
 
 namespace {
@@ -76,10 +75,9 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
         apply_grid_columns(list, split_list_columns());
     }
 
-    m_boxes =
-        new TimeBoxGuard(this, [this](const QString& text) { services().messages->ok(text); });
-    m_boxes->watch(m_target);
-    m_boxes->watch(m_split);
+    for (TimeEntry* entry : {m_target, m_split}) {
+        entry->setMessageSink([this](const QString& text) { services().messages->ok(text); });
+    }
 
     on(m_course, &CourseOptions::courseChosen, [this] { try_get_data(); });
     on(m_swimmer, &QComboBox::activated, [this] {
@@ -275,6 +273,10 @@ void FrmTargetSplits::show_remainder() {
     m_ui->Lblremainings->setText(target_remainder_text(m_newTargetTotal, m_entry.sum()));
 }
 
+bool FrmTargetSplits::timesInRange() {
+    return m_target->checkRanges() && m_split->checkRanges();
+}
+
 qint64 FrmTargetSplits::readTime(TimeEntry* entry) {
     return entry->tidy().total;
 }
@@ -305,7 +307,7 @@ void FrmTargetSplits::focusOn(TargetFocus focus) {
 }
 
 void FrmTargetSplits::Cmdok_Click() {
-    if (!m_boxes->actionMayRun()) return;
+    if (!timesInRange()) return;
     MessageService& messages = *services().messages;
     m_newTargetTotal = readTime(m_target);
     if (m_newTargetTotal == 0) {
@@ -370,7 +372,7 @@ void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {
 }
 
 void FrmTargetSplits::CmdSetSplits_Click() {
-    if (!m_boxes->actionMayRun()) return;
+    if (!timesInRange()) return;
     MessageService& messages = *services().messages;
     m_newTargetTotal = readTime(m_target);
     if (m_newTargetTotal == 0) {
@@ -405,7 +407,7 @@ void FrmTargetSplits::CmdSetSplits_Click() {
 }
 
 void FrmTargetSplits::cmdupdate_Click() {
-    if (!m_boxes->actionMayRun()) return;
+    if (!timesInRange()) return;
     MessageService& messages = *services().messages;
     TargetChoice choice;
     choice.swimmer = m_swimmer->currentText();

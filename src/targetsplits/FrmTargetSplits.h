@@ -18,7 +18,6 @@ class QPushButton;
 class TimeEntry;
 class QModelIndex;
 class SplitListModel;
-class TimeBoxGuard;
 
 // The target-splits screen: a new target time for one swimmer, stroke,
 // distance and course, with the target time of each of its 50 or 100 splits,
@@ -50,6 +49,8 @@ private:
     void splitDistanceClicked(int splitDistance);
     void openEntry(bool open);
     void showSaveDue(bool due);
+    // Both time entries' range checks, the target's first.
+    bool timesInRange();
     qint64 readTime(TimeEntry* entry);
     void focusOn(TargetFocus focus);
 
@@ -68,7 +69,6 @@ private:
     QPushButton* m_save = nullptr;
     SplitListModel* m_entered = nullptr;
     SplitListModel* m_stored = nullptr;
-    TimeBoxGuard* m_boxes = nullptr;
     QLabel* m_statusPanel = nullptr;
 
     SplitEntry m_entry;

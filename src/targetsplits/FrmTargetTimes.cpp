@@ -16,7 +16,6 @@
 #include "store/RecordQueries.h"
 #include "store/Targets.h"
 #include "targetsplits/TargetLists.h"
-#include "targetsplits/TimeBoxGuard.h"
 #include "ui_FrmTargetTimes.h"
 
 namespace {
@@ -114,9 +113,7 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
     // for here, so that it can ask for a row.
     m_ui->ListView1->viewport()->installEventFilter(this);
 
-    m_boxes =
-        new TimeBoxGuard(this, [this](const QString& text) { services().messages->ok(text); });
-    m_boxes->watch(m_time);
+    m_time->setMessageSink([this](const QString& text) { services().messages->ok(text); });
     install_key_filter(m_ui->Txtdescription, KeyFilter::CommaEnter);
 
     on(m_course, &CourseOptions::courseChosen, [this] { courseClicked(); });
@@ -267,7 +264,7 @@ void FrmTargetTimes::focusOn(TargetFocus focus) {
 }
 
 void FrmTargetTimes::cmdupdate_Click() {
-    if (!m_boxes->actionMayRun()) return;
+    if (!m_time->checkRanges()) return;
     MessageService& messages = *services().messages;
     TargetChoice choice;
     choice.swimmer = m_swimmer->currentText();

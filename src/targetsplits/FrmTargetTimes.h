@@ -15,7 +15,6 @@ class QLabel;
 class QModelIndex;
 class TimeEntry;
 class TargetListModel;
-class TimeBoxGuard;
 
 // The target-times screen: one target per swimmer, stroke, distance and
 // course, set or amended with the date of its event and a description, and the
@@ -51,6 +50,5 @@ private:
     CourseOptions* m_course = nullptr;
     TimeEntry* m_time = nullptr;
     TargetListModel* m_model = nullptr;
-    TimeBoxGuard* m_boxes = nullptr;
     QLabel* m_statusPanel = nullptr;
 };
