@@ -34,7 +34,6 @@ Frmdeletesplits::Frmdeletesplits(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(240);
-    click_focused_button_on_return(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
     m_model = new TextRowsModel(listColumns(), this);
     m_model->attach(m_ui->ListView1);

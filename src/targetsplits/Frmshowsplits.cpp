@@ -31,7 +31,6 @@ Frmshowsplits::Frmshowsplits(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::Frmshowsplits>()) {
     m_ui->setupUi(this);
     setHelpContext(340);
-    click_focused_button_on_return(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
     m_model = new TextRowsModel(gridColumns(), this);
     m_model->attach(m_ui->MSFlexGrid1);

@@ -26,7 +26,6 @@ Frmshowtargetsplits::Frmshowtargetsplits(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::Frmshowtargetsplits>()) {
     m_ui->setupUi(this);
     setHelpContext(330);
-    click_focused_button_on_return(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBartarget"));
     m_model = new TextRowsModel(listColumns(), this);
     m_model->attach(m_ui->ListView1);

@@ -32,7 +32,6 @@ frmShowTargets::frmShowTargets(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::frmShowTargets>()) {
     m_ui->setupUi(this);
     setHelpContext(300);
-    click_focused_button_on_return(this);
     m_ui->CmbSwimmer->setPlaceholderText(QStringLiteral("Swimmer"));
     m_status = add_status_bar(this, QStringLiteral("StatusBartarget"));
     m_model = new TextRowsModel(listColumns(), this);
