@@ -3,11 +3,12 @@
 #include "common/Events.h"
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "targetsplits/SplitDisplay.h"
 #include "targetsplits/SplitScreens.h"
-#include "targetsplits/SplitTableModel.h"
+#include "targetsplits/TextTable.h"
 #include "ui_Frmshowtargetsplits.h"
 
 namespace {
@@ -27,8 +28,8 @@ Frmshowtargetsplits::Frmshowtargetsplits(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(330);
     m_status = add_status_bar(this, QStringLiteral("StatusBartarget"));
-    m_model = new TextRowsModel(listColumns(), this);
-    m_model->attach(m_ui->ListView1);
+    m_model = new RecordTableModel(this);
+    show_text_table(m_ui->ListView1, m_model, listColumns());
 
     QPushButton* help = screen_button(this, "Cmdhelp");
     help->setToolTip(QStringLiteral("Click for help on this screen."));
@@ -54,5 +55,9 @@ bool Frmshowtargetsplits::load() {
 void Frmshowtargetsplits::get_all_data() {
     m_model->clear();
     const QString course = m_ui->CourseType->course();
-    m_model->setRows(target_split_table(db(), m_ui->CmbSwimmer->currentText(), course));
+    std::vector<TextRow> rows;
+    for (QStringList& cells : target_split_table(db(), m_ui->CmbSwimmer->currentText(), course)) {
+        rows.push_back({std::move(cells), {}});
+    }
+    set_text_rows(m_model, listColumns(), std::move(rows));
 }

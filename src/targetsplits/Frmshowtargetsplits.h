@@ -8,7 +8,7 @@ namespace Ui {
 class Frmshowtargetsplits;
 }
 class QLabel;
-class TextRowsModel;
+class RecordTableModel;
 
 // The target-split table: every set of target splits of one of the user's
 // swimmers on a course, as split times and as running times, beside the best
@@ -27,6 +27,6 @@ public:
 
 private:
     std::unique_ptr<Ui::Frmshowtargetsplits> m_ui;
-    TextRowsModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
 };

@@ -3,11 +3,12 @@
 #include "common/Events.h"
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "targetsplits/SplitScreens.h"
-#include "targetsplits/SplitTableModel.h"
 #include "targetsplits/TargetsVsBest.h"
+#include "targetsplits/TextTable.h"
 #include "ui_frmShowTargets.h"
 
 namespace {
@@ -34,8 +35,8 @@ frmShowTargets::frmShowTargets(AppContext& app, QWidget* parent)
     setHelpContext(300);
     m_ui->CmbSwimmer->setPlaceholderText(QStringLiteral("Swimmer"));
     m_status = add_status_bar(this, QStringLiteral("StatusBartarget"));
-    m_model = new TextRowsModel(listColumns(), this);
-    m_model->attach(m_ui->ListView1);
+    m_model = new RecordTableModel(this);
+    show_text_table(m_ui->ListView1, m_model, listColumns());
 
     QPushButton* help = screen_button(this, "Cmdhelp");
     help->setToolTip(QStringLiteral("Click for help on this screen."));
@@ -61,10 +62,6 @@ bool frmShowTargets::load() {
 void frmShowTargets::get_all_data() {
     m_model->clear();
     const QString course = m_ui->CourseType->course();
-    std::vector<QStringList> rows;
-    for (const TargetVsBestRow& row :
-         targets_vs_best_table(db(), m_ui->CmbSwimmer->currentText(), course)) {
-        rows.push_back(row.cells());
-    }
-    m_model->setRows(std::move(rows));
+    set_text_rows(m_model, listColumns(),
+                  text_rows(targets_vs_best_table(db(), m_ui->CmbSwimmer->currentText(), course)));
 }

@@ -8,7 +8,7 @@ namespace Ui {
 class frmShowTargets;
 }
 class QLabel;
-class TextRowsModel;
+class RecordTableModel;
 
 // Targets against best times: one of the user's swimmers' target and best time
 // of every standard event on a course that has either, with the progress
@@ -27,6 +27,6 @@ public:
 
 private:
     std::unique_ptr<Ui::frmShowTargets> m_ui;
-    TextRowsModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
 };
