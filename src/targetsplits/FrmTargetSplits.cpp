@@ -9,11 +9,12 @@
 #include "common/SwimTime.h"
 #include "common/TimeBoxes.h"
 #include "screenkit/GridColumns.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
-#include "targetsplits/SplitListModel.h"
+#include "targetsplits/SplitLists.h"
 #include "targetsplits/TargetLists.h"
 #include "targetsplits/TargetSplits.h"
 #include "ui_FrmTargetSplits.h"
@@ -52,8 +53,10 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
     splitGroup->addButton(m_ui->opt50);
     splitGroup->addButton(m_ui->Opt100);
 
-    m_entered = new SplitListModel(this);
-    m_stored = new SplitListModel(this);
+    m_entered = new RecordTableModel(this);
+    m_stored = new RecordTableModel(this);
+    set_split_rows(*m_entered, {});
+    set_split_rows(*m_stored, {});
     m_ui->ListView1->setModel(m_entered);
     m_ui->ListView2->setModel(m_stored);
     for (QTableView* list : {m_ui->ListView1, m_ui->ListView2}) {
@@ -127,15 +130,15 @@ void FrmTargetSplits::try_get_data() {
     }
     const QString problem = SplitEntry::split_count_problem(distance(), m_splitDist);
     if (!problem.isEmpty()) {
-        m_entered->setRows({});
-        m_stored->setRows({});
+        set_split_rows(*m_entered, {});
+        set_split_rows(*m_stored, {});
         m_ui->CmdSetSplits->setEnabled(false);
         m_ui->Lblnumberofsplits->setText(QStringLiteral("Number of splits to enter."));
         services().messages->ok(problem);
         return;
     }
     m_due = SplitEntry::splits_for(distance(), m_splitDist);
-    m_entered->setRows({});
+    set_split_rows(*m_entered, {});
     m_ui->Lblnumberofsplits->setText(QString::number(m_due) +
                                      QStringLiteral(" Splits to be entered - as time per split."));
     openEntry(true);
@@ -161,7 +164,7 @@ void FrmTargetSplits::get_target_time() {
 
 void FrmTargetSplits::get_target_split() {
     m_ui->CmdSetSplits->setEnabled(false);
-    m_stored->setRows({});
+    set_split_rows(*m_stored, {});
     m_found = find_split_targets(db(), m_swimmer->currentText(), m_stroke->currentText(),
                                  distance(), m_splitDist, courseCode());
     m_ui->Lblcurrent->setText(m_found ? QStringLiteral("Current Target Splits.")
@@ -171,7 +174,7 @@ void FrmTargetSplits::get_target_split() {
 
 void FrmTargetSplits::Pop_found_splits() {
     m_ui->CmdSetSplits->setEnabled(true);
-    m_stored->setRows({});
+    set_split_rows(*m_stored, {});
     if (m_splitDist == 0 || !m_found) return;
     std::vector<SplitListRow> rows;
     for (int n = 1; n <= m_due; ++n) {
@@ -185,7 +188,7 @@ void FrmTargetSplits::Pop_found_splits() {
         }
         rows.push_back(row);
     }
-    m_stored->setRows(std::move(rows));
+    set_split_rows(*m_stored, std::move(rows));
 }
 
 void FrmTargetSplits::clean_array() {
@@ -206,7 +209,7 @@ void FrmTargetSplits::refresh_split_list() {
         }
         rows.push_back(row);
     }
-    m_entered->setRows(std::move(rows));
+    set_split_rows(*m_entered, std::move(rows));
 }
 
 void FrmTargetSplits::show_remainder() {
@@ -276,7 +279,9 @@ void FrmTargetSplits::Cmdok_Click() {
 void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {
     // A double-click that hits no split (an empty list) does nothing.
     if (!index.isValid() || m_due == 0) return;
-    const int k = m_entered->rows().at(std::size_t(index.row())).split;
+    const SplitListRow* taken = m_entered->record<SplitListRow>(index.row());
+    if (!taken) return;
+    const int k = taken->split;
     if (k < 1 || k > m_entry.entered()) return;
     const TimeParts boxes = m_entry.takeBack(k);
     m_split->box(TimeBox::Minutes)->setText(boxes.minutes);
@@ -372,8 +377,8 @@ void FrmTargetSplits::cmdupdate_Click() {
     messages.ok(QStringLiteral("Target Split Times saved sucessfully."));
 
     showSaveDue(false);
-    m_entered->setRows({});
-    m_stored->setRows({});
+    set_split_rows(*m_entered, {});
+    set_split_rows(*m_stored, {});
     uncheck(m_ui->opt50, m_ui->Opt100);
     m_due = 0;
     m_splitDist = 0;

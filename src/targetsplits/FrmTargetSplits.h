@@ -12,7 +12,7 @@ class FrmTargetSplits;
 }
 class QPushButton;
 class QModelIndex;
-class SplitListModel;
+class RecordTableModel;
 
 // The target-splits screen: a new target time for one swimmer, stroke,
 // distance and course, with the target time of each of its 50 or 100 splits,
@@ -53,8 +53,8 @@ private:
     std::unique_ptr<Ui::FrmTargetSplits> m_ui;
     TimeEntry* m_split = nullptr;  // the split being entered (m_time holds the new target)
     QPushButton* m_save = nullptr;
-    SplitListModel* m_entered = nullptr;
-    SplitListModel* m_stored = nullptr;
+    RecordTableModel* m_entered = nullptr;
+    RecordTableModel* m_stored = nullptr;
 
     SplitEntry m_entry;
     int m_splitDist = 0;  // 50 or 100; 0 while none is chosen

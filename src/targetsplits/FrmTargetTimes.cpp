@@ -1,6 +1,5 @@
 #include "targetsplits/FrmTargetTimes.h"
 
-#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -10,6 +9,7 @@
 #include "common/TimeBoxes.h"
 #include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -27,59 +27,25 @@ const QList<GridColumn> kListColumns = {
     {QStringLiteral("Progress"), 1300},    {QStringLiteral("Description"), 4600},
     {QStringLiteral("Stroke"), 50}};
 
+// The list's cells, one function a column of kListColumns.
+QList<RecordColumn<TargetListRow>> listColumns() {
+    const std::function<QString(const TargetListRow&)> texts[] = {
+        [](const TargetListRow& row) { return row.stroke; },
+        [](const TargetListRow& row) { return QString::number(row.distance); },
+        [](const TargetListRow& row) { return row.target; },
+        [](const TargetListRow& row) { return row.best; },
+        [](const TargetListRow& row) { return row.progress; },
+        [](const TargetListRow& row) { return row.description; },
+        [](const TargetListRow& row) { return row.stroke; },
+    };
+    QList<RecordColumn<TargetListRow>> columns;
+    for (int i = 0; i < kListColumns.size(); ++i) {
+        columns.append({kListColumns[i].heading, kListColumns[i].alignment, texts[i]});
+    }
+    return columns;
+}
+
 }  // namespace
-
-// The swimmer's targets against best times, one row per event with a target.
-class TargetListModel : public QAbstractTableModel {
-public:
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void setRows(std::vector<TargetListRow> rows) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        endResetModel();
-    }
-    const TargetListRow& row(int n) const { return m_rows.at(std::size_t(n)); }
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : int(m_rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 7;
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        if (role == Qt::TextAlignmentRole) {
-            return int(column_alignment(kListColumns, index.column()));
-        }
-        if (role != Qt::DisplayRole) return {};
-        const TargetListRow& row = m_rows.at(std::size_t(index.row()));
-        switch (index.column()) {
-            case 0:
-            case 6:
-                return row.stroke;
-            case 1:
-                return QString::number(row.distance);
-            case 2:
-                return row.target;
-            case 3:
-                return row.best;
-            case 4:
-                return row.progress;
-            case 5:
-                return row.description;
-        }
-        return {};
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        return section >= 0 && section < kListColumns.size() ? kListColumns[section].heading
-                                                             : QVariant();
-    }
-
-private:
-    std::vector<TargetListRow> m_rows;
-};
 
 FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
     : TargetEventScreen(app, parent), m_ui(std::make_unique<Ui::FrmTargetTimes>()) {
@@ -90,7 +56,8 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
          m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->ButtonRow1},
         QStringLiteral("StatusBartarget"));
 
-    m_model = new TargetListModel(this);
+    m_model = new RecordTableModel(this);
+    m_model->setRecords<TargetListRow>({}, listColumns());
     m_ui->ListView1->setModel(m_model);
     m_ui->ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -129,7 +96,7 @@ bool FrmTargetTimes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FrmTargetTimes::load() {
-    m_model->setRows({});
+    m_model->clear();
     // The stroke and distance lists wait at their placeholders; the course is
     // the default course of the settings.
     const bool courseChosen =
@@ -149,22 +116,20 @@ void FrmTargetTimes::get_target_time() {
 }
 
 void FrmTargetTimes::get_all_data() {
-    m_model->setRows(targets_against_best(db(), m_swimmer->currentText(), courseCode()));
+    m_model->setRecords<TargetListRow>(
+        targets_against_best(db(), m_swimmer->currentText(), courseCode()), listColumns());
 }
 
 void FrmTargetTimes::ListView1_DblClick(const QModelIndex& index) {
-    const QModelIndex current = index;
-    const int stroke =
-        current.isValid() ? m_stroke->findText(m_model->row(current.row()).stroke) : -1;
-    const int distanceIndex =
-        current.isValid()
-            ? m_distance->findText(QString::number(m_model->row(current.row()).distance))
-            : -1;
+    const TargetListRow* listed = m_model->record<TargetListRow>(index.row());
+    const int stroke = listed ? m_stroke->findText(listed->stroke) : -1;
+    const int distanceIndex = listed ? m_distance->findText(QString::number(listed->distance)) : -1;
     if (stroke < 0 || distanceIndex < 0) {
         services().messages->ok(QStringLiteral("Please reselect the target to modify."));
         return;
     }
-    const TargetListRow row = m_model->row(current.row());
+    // A copy: the list is filled again below.
+    const TargetListRow row = *listed;
     m_stroke->setCurrentIndex(stroke);
     m_distance->setCurrentIndex(distanceIndex);
     enterTargetText(row.target);

@@ -9,7 +9,7 @@ namespace Ui {
 class FrmTargetTimes;
 }
 class QModelIndex;
-class TargetListModel;
+class RecordTableModel;
 
 // The target-times screen: one target per swimmer, stroke, distance and
 // course, set or amended with the date of its event and a description, and the
@@ -33,5 +33,5 @@ private:
     void cmdupdate_Click();
 
     std::unique_ptr<Ui::FrmTargetTimes> m_ui;
-    TargetListModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
 };
