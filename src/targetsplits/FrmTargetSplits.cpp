@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <cmath>
 
-#include "common/Dates.h"
-#include "common/Events.h"
 #include "common/Formats.h"
 #include "common/SwimTime.h"
 #include "common/TimeBoxes.h"
@@ -12,10 +10,7 @@
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
-#include "store/RecordQueries.h"
 #include "targetsplits/SplitLists.h"
-#include "targetsplits/TargetLists.h"
 #include "targetsplits/TargetSplits.h"
 #include "ui_FrmTargetSplits.h"
 

@@ -3,19 +3,13 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 
-#include "common/Dates.h"
-#include "common/Events.h"
-#include "common/SwimTime.h"
 #include "common/TimeBoxes.h"
 #include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
-#include "store/RecordQueries.h"
 #include "store/Targets.h"
-#include "targetsplits/TargetLists.h"
 #include "ui_FrmTargetTimes.h"
 
 namespace {
