@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -21,6 +22,34 @@ void requireUsable(QWidget* widget, const QString& name) {
     if (!widget->isEnabled()) throw ControlError(name.toStdString() + " is disabled");
 }
 
+// Puts the focus in the box as a click into it does, its window brought to
+// the front first. The focus leaving another box runs that box's checks.
+void enter(QLineEdit* box, const QString& name) {
+    QWidget* window = box->window();
+    if (!window->isVisible()) {
+        throw ControlError(name.toStdString() + " is on a window that is not shown");
+    }
+    if (QApplication::activeWindow() != window) {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window)) {
+            throw ControlError(name.toStdString() + ": its window does not become active");
+        }
+    }
+    if (QApplication::focusWidget() != box) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    if (QApplication::focusWidget() != box) {
+        throw ControlError(name.toStdString() + " does not take the focus");
+    }
+}
+
+// Leaves the box with Tab, as the user does: its checks run as the focus goes.
+void leave(QLineEdit* box) {
+    if (QApplication::focusWidget() == box) QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 void click(QObject* root, const QString& name) {
@@ -34,21 +63,22 @@ void type(QObject* root, const QString& name, const QString& typed) {
     auto* box = find<QLineEdit>(root, name);
     requireUsable(box, name);
     if (box->isReadOnly()) throw ControlError(name.toStdString() + " is read-only");
+    enter(box, name);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
-    box->clear();
-    QTest::keyClicks(box, typed);
-    Q_EMIT box->editingFinished();
-    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    leave(box);
 }
 
 void setText(QObject* root, const QString& name, const QString& value) {
     auto* box = find<QLineEdit>(root, name);
     requireUsable(box, name);
-    box->setText(value);
-    Q_EMIT box->textEdited(box->text());
-    Q_EMIT box->editingFinished();
-    QApplication::processEvents();
+    enter(box, name);
+    // A paste with Ctrl+V: the text arrives whole, past the box's key filter.
+    QApplication::clipboard()->setText(value);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    leave(box);
 }
 
 void pick(QObject* root, const QString& name, const QString& itemText) {
