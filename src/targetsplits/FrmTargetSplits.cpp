@@ -3,20 +3,15 @@
 #include <QButtonGroup>
 #include <cmath>
 
-#include "common/Dates.h"
-#include "common/Events.h"
 #include "common/Formats.h"
 #include "common/SwimTime.h"
 #include "common/TimeBoxes.h"
 #include "screenkit/GridColumns.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
-#include "store/RecordQueries.h"
-#include "targetsplits/SplitListModel.h"
-#include "targetsplits/TargetLists.h"
+#include "targetsplits/SplitLists.h"
 #include "targetsplits/TargetSplits.h"
-#include "targetsplits/TimeBoxGuard.h"
 #include "ui_FrmTargetSplits.h"
 
 namespace {
@@ -37,36 +32,26 @@ void uncheck(QAbstractButton* a, QAbstractButton* b) {
 }  // namespace
 
 FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
-    : Screen(app, parent), m_ui(std::make_unique<Ui::FrmTargetSplits>()) {
+    : TargetEventScreen(app, parent), m_ui(std::make_unique<Ui::FrmTargetSplits>()) {
     m_ui->setupUi(this);
     setHelpContext(320);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    m_statusPanel = add_status_bar(this, QStringLiteral("StatusBarmain"));
-    m_swimmer = m_ui->EventSelection1->swimmerList();
-    m_stroke = m_ui->EventSelection1->strokeList();
-    m_distance = m_ui->EventSelection1->distanceList();
-    m_course = m_ui->EventSelection1->courseOptions();
-    m_course->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
-                             QStringLiteral("optscy"));
-    const std::pair<QComboBox*, QString> lists[] = {{m_swimmer, QStringLiteral("Swimmer")},
-                                                    {m_stroke, QStringLiteral("Stroke")},
-                                                    {m_distance, QStringLiteral("Distance")}};
-    for (const auto& [list, caption] : lists) {
-        list->setPlaceholderText(caption);
-        list->setAccessibleName(caption);
-    }
-    m_target = m_ui->TimeEntry1;
+    useControls(
+        {m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
+         m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->ButtonRow1},
+        QStringLiteral("StatusBarmain"));
     m_split = m_ui->TimeEntry2;
+    tellRanges(m_split);
     m_save = m_ui->ButtonRow1->button(QStringLiteral("cmdupdate"));
-    m_ui->ButtonRow1->button(QStringLiteral("Cmdhelp"))
-        ->setToolTip(QStringLiteral("Click for help on this screen."));
 
     auto* splitGroup = new QButtonGroup(this);
     splitGroup->addButton(m_ui->opt50);
     splitGroup->addButton(m_ui->Opt100);
 
-    m_entered = new SplitListModel(this);
-    m_stored = new SplitListModel(this);
+    m_entered = new RecordTableModel(this);
+    m_stored = new RecordTableModel(this);
+    set_split_rows(*m_entered, {});
+    set_split_rows(*m_stored, {});
     m_ui->ListView1->setModel(m_entered);
     m_ui->ListView2->setModel(m_stored);
     for (QTableView* list : {m_ui->ListView1, m_ui->ListView2}) {
@@ -76,30 +61,14 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
         apply_grid_columns(list, split_list_columns());
     }
 
-    m_boxes =
-        new TimeBoxGuard(this, [this](const QString& text) { services().messages->ok(text); });
-    m_boxes->watch(m_target);
-    m_boxes->watch(m_split);
-
-    on(m_course, &CourseOptions::courseChosen, [this] { try_get_data(); });
-    on(m_swimmer, &QComboBox::activated, [this] {
-        state().current_swimmer = m_swimmer->currentText();
-        try_get_data();
-    });
-    for (QComboBox* list : {m_stroke, m_distance}) {
-        on(list, &QComboBox::activated, [this] { try_get_data(); });
-    }
+    onEventPicked([this] { try_get_data(); }, [this] { try_get_data(); });
     on(m_ui->opt50, &QRadioButton::clicked, [this] { splitDistanceClicked(50); });
     on(m_ui->Opt100, &QRadioButton::clicked, [this] { splitDistanceClicked(100); });
     on(m_ui->Cmdok, &QPushButton::clicked, [this] { Cmdok_Click(); });
     on(m_ui->ListView1, &QTableView::doubleClicked,
        [this](const QModelIndex& index) { ListView1_DblClick(index); });
     on(m_ui->CmdSetSplits, &QPushButton::clicked, [this] { CmdSetSplits_Click(); });
-    on(m_ui->ButtonRow1->button(QStringLiteral("Cmdhelp")), &QPushButton::clicked,
-       [this] { showHelp(); });
     on(m_save, &QPushButton::clicked, [this] { cmdupdate_Click(); });
-    on(m_ui->ButtonRow1->button(QStringLiteral("CmdQuit")), &QPushButton::clicked,
-       [this] { reject(); });
 
     // Nothing can be entered, saved or rescaled until a selection opens an entry.
     openEntry(false);
@@ -111,34 +80,14 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
 FrmTargetSplits::~FrmTargetSplits() = default;
 
 bool FrmTargetSplits::load() {
-    m_ui->DTPickertargetdate->setDate(services().clock->today());
-    m_statusPanel->setText(QStringLiteral("Use this screen to set target splits."));
     // The first stroke and the first distance over 50; the course is the
     // default course of the settings.
-    m_ui->EventSelection1->fill(app(), stroke_names(db()), distance_texts(db(), 50));
+    const bool courseChosen =
+        loadEvent(QStringLiteral("Use this screen to set target splits."), 50);
     m_stroke->setCurrentIndex(m_stroke->count() > 0 ? 0 : -1);
     m_distance->setCurrentIndex(m_distance->count() > 0 ? 0 : -1);
-    m_course->setCourse(QString());
-
-    state().sounds_off = 0;
-    QString course = QStringLiteral("SC");
-    if (const auto control = read_control(db())) {
-        course = control->defaultcourse;
-        state().sounds_off = control->soundsoff ? -1 : 0;
-    }
-    if (m_course->option(course)) {
-        m_course->setCourse(course);
-        try_get_data();
-    }
+    if (courseChosen) try_get_data();
     return true;
-}
-
-QString FrmTargetSplits::courseCode() const {
-    return m_course->course();
-}
-
-int FrmTargetSplits::distance() const {
-    return target_distance(m_distance->currentText());
 }
 
 bool FrmTargetSplits::selectionComplete() const {
@@ -176,15 +125,15 @@ void FrmTargetSplits::try_get_data() {
     }
     const QString problem = SplitEntry::split_count_problem(distance(), m_splitDist);
     if (!problem.isEmpty()) {
-        m_entered->setRows({});
-        m_stored->setRows({});
+        set_split_rows(*m_entered, {});
+        set_split_rows(*m_stored, {});
         m_ui->CmdSetSplits->setEnabled(false);
         m_ui->Lblnumberofsplits->setText(QStringLiteral("Number of splits to enter."));
         services().messages->ok(problem);
         return;
     }
     m_due = SplitEntry::splits_for(distance(), m_splitDist);
-    m_entered->setRows({});
+    set_split_rows(*m_entered, {});
     m_ui->Lblnumberofsplits->setText(QString::number(m_due) +
                                      QStringLiteral(" Splits to be entered - as time per split."));
     openEntry(true);
@@ -194,36 +143,23 @@ void FrmTargetSplits::try_get_data() {
     get_target_split();
 }
 
-void FrmTargetSplits::get_best_time() {
-    const std::optional<BestTime> best = lookup_best_time(
-        db(), m_swimmer->currentText(), m_stroke->currentText(), distance(), courseCode());
-    state().best_total = best_total_after(best);
-    m_ui->lblpb->setText(best ? best->time_text : kNoTime);
-    m_ui->Lbpbdate->setText(best ? short_date(best->date) : QString());
-}
-
 void FrmTargetSplits::get_target_time() {
-    const std::optional<TargetTime> target = lookup_target_time(
-        db(), m_swimmer->currentText(), m_stroke->currentText(), distance(), courseCode());
-    m_ui->lblcurrtargettime->setText(target ? target->time_text : kTargetNotSet);
-    m_ui->lblcurrtargetdate->setText(target ? short_date(target->date) : QString());
+    const std::optional<TargetTime> target = showTargetTime();
     m_storedTargetTotal = target ? qint64(std::nearbyint(target->total)) : 0;
     if (target) {
-        m_target->box(TimeBox::Minutes)->setText(target->time_text.mid(0, 2));
-        m_target->box(TimeBox::Seconds)->setText(target->time_text.mid(3, 2));
-        m_target->box(TimeBox::Hundredths)->setText(target->time_text.right(2));
+        enterTargetText(target->time_text);
         // The stored target comes back whole: Save keeps its event date unless
         // the user changes it.
         if (target->date.isValid()) m_ui->DTPickertargetdate->setDate(target->date);
     } else {
-        m_target->clear();
+        m_time->clear();
         m_ui->DTPickertargetdate->setDate(services().clock->today());
     }
 }
 
 void FrmTargetSplits::get_target_split() {
     m_ui->CmdSetSplits->setEnabled(false);
-    m_stored->setRows({});
+    set_split_rows(*m_stored, {});
     m_found = find_split_targets(db(), m_swimmer->currentText(), m_stroke->currentText(),
                                  distance(), m_splitDist, courseCode());
     m_ui->Lblcurrent->setText(m_found ? QStringLiteral("Current Target Splits.")
@@ -233,7 +169,7 @@ void FrmTargetSplits::get_target_split() {
 
 void FrmTargetSplits::Pop_found_splits() {
     m_ui->CmdSetSplits->setEnabled(true);
-    m_stored->setRows({});
+    set_split_rows(*m_stored, {});
     if (m_splitDist == 0 || !m_found) return;
     std::vector<SplitListRow> rows;
     for (int n = 1; n <= m_due; ++n) {
@@ -247,7 +183,7 @@ void FrmTargetSplits::Pop_found_splits() {
         }
         rows.push_back(row);
     }
-    m_stored->setRows(std::move(rows));
+    set_split_rows(*m_stored, std::move(rows));
 }
 
 void FrmTargetSplits::clean_array() {
@@ -268,50 +204,29 @@ void FrmTargetSplits::refresh_split_list() {
         }
         rows.push_back(row);
     }
-    m_entered->setRows(std::move(rows));
+    set_split_rows(*m_entered, std::move(rows));
 }
 
 void FrmTargetSplits::show_remainder() {
     m_ui->Lblremainings->setText(target_remainder_text(m_newTargetTotal, m_entry.sum()));
 }
 
+bool FrmTargetSplits::timesInRange() {
+    return m_time->checkRanges() && m_split->checkRanges();
+}
+
 qint64 FrmTargetSplits::readTime(TimeEntry* entry) {
     return entry->tidy().total;
 }
 
-void FrmTargetSplits::focusOn(TargetFocus focus) {
-    switch (focus) {
-        case TargetFocus::Swimmer:
-            m_swimmer->setFocus();
-            break;
-        case TargetFocus::Stroke:
-            m_stroke->setFocus();
-            break;
-        case TargetFocus::Distance:
-            m_distance->setFocus();
-            break;
-        case TargetFocus::Course:
-            m_course->option(kShortCourse)->setFocus();
-            break;
-        case TargetFocus::Date:
-            m_ui->DTPickertargetdate->setFocus();
-            break;
-        case TargetFocus::Minutes:
-            m_target->box(TimeBox::Minutes)->setFocus();
-            break;
-        case TargetFocus::Stays:
-            break;
-    }
-}
-
 void FrmTargetSplits::Cmdok_Click() {
-    if (!m_boxes->actionMayRun()) return;
+    if (!timesInRange()) return;
     MessageService& messages = *services().messages;
-    m_newTargetTotal = readTime(m_target);
+    m_newTargetTotal = readTime(m_time);
     if (m_newTargetTotal == 0) {
         messages.ok(kZeroTargetMessage);
-        m_target->clear();
-        m_target->box(TimeBox::Minutes)->setFocus();
+        m_time->clear();
+        m_time->box(TimeBox::Minutes)->setFocus();
         return;
     }
     const TidyTime split = tidy_time_boxes(m_split->box(TimeBox::Minutes)->text(),
@@ -359,7 +274,9 @@ void FrmTargetSplits::Cmdok_Click() {
 void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {
     // A double-click that hits no split (an empty list) does nothing.
     if (!index.isValid() || m_due == 0) return;
-    const int k = m_entered->rows().at(std::size_t(index.row())).split;
+    const SplitListRow* taken = m_entered->record<SplitListRow>(index.row());
+    if (!taken) return;
+    const int k = taken->split;
     if (k < 1 || k > m_entry.entered()) return;
     const TimeParts boxes = m_entry.takeBack(k);
     m_split->box(TimeBox::Minutes)->setText(boxes.minutes);
@@ -370,9 +287,9 @@ void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {
 }
 
 void FrmTargetSplits::CmdSetSplits_Click() {
-    if (!m_boxes->actionMayRun()) return;
+    if (!timesInRange()) return;
     MessageService& messages = *services().messages;
-    m_newTargetTotal = readTime(m_target);
+    m_newTargetTotal = readTime(m_time);
     if (m_newTargetTotal == 0) {
         messages.ok(QStringLiteral(
             "Splits cannot be set without a target time. Please set a target time."));
@@ -405,27 +322,17 @@ void FrmTargetSplits::CmdSetSplits_Click() {
 }
 
 void FrmTargetSplits::cmdupdate_Click() {
-    if (!m_boxes->actionMayRun()) return;
-    MessageService& messages = *services().messages;
-    TargetChoice choice;
-    choice.swimmer = m_swimmer->currentText();
-    choice.swimmerListed = m_swimmer->currentIndex() >= 0;
-    choice.stroke = m_stroke->currentText();
-    choice.distance = m_distance->currentText();
+    if (!timesInRange()) return;
     // With no course option chosen the splits are for the short course.
-    choice.course = courseCode().isEmpty() ? QStringLiteral("SC") : courseCode();
-    choice.date = m_ui->DTPickertargetdate->date();
-    if (const auto problem =
-            check_target_choice(choice, services().clock->today(), TargetScreen::Splits)) {
-        messages.ok(problem->message);
-        focusOn(problem->focus);
-        return;
-    }
-    const qint64 target = readTime(m_target);
+    const std::optional<TargetChoice> choice = checkedChoice(
+        courseCode().isEmpty() ? QStringLiteral("SC") : courseCode(), TargetScreen::Splits);
+    if (!choice) return;
+    MessageService& messages = *services().messages;
+    const qint64 target = readTime(m_time);
     if (target == 0) {
         messages.ok(kZeroTargetMessage);
-        m_target->clear();
-        m_target->box(TimeBox::Minutes)->setFocus();
+        m_time->clear();
+        m_time->box(TimeBox::Minutes)->setFocus();
         return;
     }
     if (m_due == 0 || m_entry.entered() != m_due) {
@@ -445,26 +352,19 @@ void FrmTargetSplits::cmdupdate_Click() {
     }
 
     const QString text = time_text(target);
-    TargetRow targetRow;
-    targetRow.fullname = choice.swimmer;
-    targetRow.stroke = choice.stroke;
-    targetRow.distance = distance();
-    targetRow.course = choice.course;
-    targetRow.date = choice.date;
-    targetRow.targettime = text;
-    targetRow.total = target;
+    const TargetRow newTarget = targetRow(*choice, text, target);
     SplitTargetsRow splitsRow;
-    splitsRow.fullname = choice.swimmer;
-    splitsRow.stroke = choice.stroke;
+    splitsRow.fullname = choice->swimmer;
+    splitsRow.stroke = choice->stroke;
     splitsRow.distance = distance();
     splitsRow.splitDistance = m_splitDist;
-    splitsRow.course = choice.course;
-    splitsRow.date = choice.date;
+    splitsRow.course = choice->course;
+    splitsRow.date = choice->date;
     splitsRow.targettime = text;
     splitsRow.total = target;
     splitsRow.times = m_entry.times();
     try {
-        save_target_with_splits(db(), targetRow, splitsRow);
+        save_target_with_splits(db(), newTarget, splitsRow);
     } catch (const DbError&) {
         messages.ok(QStringLiteral("Error during save."));
         return;
@@ -472,8 +372,8 @@ void FrmTargetSplits::cmdupdate_Click() {
     messages.ok(QStringLiteral("Target Split Times saved sucessfully."));
 
     showSaveDue(false);
-    m_entered->setRows({});
-    m_stored->setRows({});
+    set_split_rows(*m_entered, {});
+    set_split_rows(*m_stored, {});
     uncheck(m_ui->opt50, m_ui->Opt100);
     m_due = 0;
     m_splitDist = 0;

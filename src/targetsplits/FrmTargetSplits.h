@@ -3,27 +3,21 @@
 #include <memory>
 #include <optional>
 
-#include "screenkit/Screen.h"
 #include "store/Targets.h"
 #include "targetsplits/SplitEntry.h"
-#include "targetsplits/TargetTimes.h"
+#include "targetsplits/TargetEventScreen.h"
 
 namespace Ui {
 class FrmTargetSplits;
 }
-class CourseOptions;
-class QComboBox;
-class QLabel;
 class QPushButton;
-class TimeEntry;
 class QModelIndex;
-class SplitListModel;
-class TimeBoxGuard;
+class RecordTableModel;
 
 // The target-splits screen: a new target time for one swimmer, stroke,
 // distance and course, with the target time of each of its 50 or 100 splits,
 // saved together; stored target splits can be rescaled to a new target.
-class FrmTargetSplits : public Screen {
+class FrmTargetSplits : public TargetEventScreen {
     Q_OBJECT
 public:
     explicit FrmTargetSplits(AppContext& app, QWidget* parent = nullptr);
@@ -32,7 +26,6 @@ public:
     bool load() override;
 
     void try_get_data();
-    void get_best_time();
     void get_target_time();
     void get_target_split();
     void Pop_found_splits();
@@ -44,14 +37,13 @@ public:
     int splitsDue() const { return m_due; }
 
 private:
-    QString courseCode() const;
-    int distance() const;
     bool selectionComplete() const;
     void splitDistanceClicked(int splitDistance);
     void openEntry(bool open);
     void showSaveDue(bool due);
+    // Both time entries' range checks, the target's first.
+    bool timesInRange();
     qint64 readTime(TimeEntry* entry);
-    void focusOn(TargetFocus focus);
 
     void Cmdok_Click();
     void ListView1_DblClick(const QModelIndex& index);
@@ -59,17 +51,10 @@ private:
     void cmdupdate_Click();
 
     std::unique_ptr<Ui::FrmTargetSplits> m_ui;
-    QComboBox* m_swimmer = nullptr;
-    QComboBox* m_stroke = nullptr;
-    QComboBox* m_distance = nullptr;
-    CourseOptions* m_course = nullptr;
-    TimeEntry* m_target = nullptr;  // the new target time
-    TimeEntry* m_split = nullptr;   // the split being entered
+    TimeEntry* m_split = nullptr;  // the split being entered (m_time holds the new target)
     QPushButton* m_save = nullptr;
-    SplitListModel* m_entered = nullptr;
-    SplitListModel* m_stored = nullptr;
-    TimeBoxGuard* m_boxes = nullptr;
-    QLabel* m_statusPanel = nullptr;
+    RecordTableModel* m_entered = nullptr;
+    RecordTableModel* m_stored = nullptr;
 
     SplitEntry m_entry;
     int m_splitDist = 0;  // 50 or 100; 0 while none is chosen

@@ -4,10 +4,11 @@
 #include "common/SwimTime.h"
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "targetsplits/SplitScreens.h"
-#include "targetsplits/SplitTableModel.h"
+#include "targetsplits/TextTable.h"
 #include "ui_Frmdeletesplits.h"
 
 namespace {
@@ -34,10 +35,9 @@ Frmdeletesplits::Frmdeletesplits(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setHelpContext(240);
-    click_focused_button_on_return(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
-    m_model = new TextRowsModel(listColumns(), this);
-    m_model->attach(m_ui->ListView1);
+    m_model = new RecordTableModel(this);
+    show_text_table(m_ui->ListView1, m_model, listColumns());
 
     on(m_ui->Cmdgettimes, &QPushButton::clicked, [this] { Cmdgettimes_Click(); });
     // A double click, or Return on the chosen row.
@@ -97,13 +97,9 @@ void Frmdeletesplits::Cmdgettimes_Click() {
     m_model->clear();
     s.found_counter = 0;
     const std::vector<LoggedSplitsListRow> found = splits_to_delete(db(), chosen);
-    std::vector<QStringList> rows;
-    std::vector<QVariant> keys;
-    for (const LoggedSplitsListRow& row : found) {
-        rows.push_back(row.cells());
-        keys.emplace_back(row.counter);
-    }
-    m_model->setRows(std::move(rows), std::move(keys));
+    std::vector<TextRow> rows;
+    for (const LoggedSplitsListRow& row : found) rows.push_back({row.cells(), row.counter});
+    set_text_rows(m_model, listColumns(), std::move(rows));
     s.found_counter = qint32(found.size());
     setStatus(split_status_text(s.found_counter, chosen.swimmer));
     if (s.found_counter > 0) {
@@ -118,12 +114,12 @@ void Frmdeletesplits::Cmdgettimes_Click() {
 
 void Frmdeletesplits::ListView1_DblClick(const QModelIndex& index) {
     if (!index.isValid() || !m_ui->ListView1->isEnabled()) return;
-    const int row = index.row();
-    const QVariant key = m_model->key(row);
-    if (!key.isValid()) return;
+    const TextRow* chosen = m_model->record<TextRow>(index.row());
+    if (!chosen || !chosen->key.isValid()) return;
+    const QVariant key = chosen->key;
     MessageService& messages = *services().messages;
-    if (!messages.yesNoDefaultNo(split_deletion_question(m_model->cell(row, kTimeColumn),
-                                                         m_model->cell(row, kDateColumn)),
+    if (!messages.yesNoDefaultNo(split_deletion_question(chosen->cells.value(kTimeColumn),
+                                                         chosen->cells.value(kDateColumn)),
                                  QStringLiteral("Confirm deletion."))) {
         messages.ok(QStringLiteral("Deletion has been cancelled."));
         return;

@@ -10,7 +10,7 @@ class Frmdeletesplits;
 }
 class QLabel;
 class QModelIndex;
-class TextRowsModel;
+class RecordTableModel;
 
 // Deleting logged split times: lists the logged sets of splits of one of the
 // user's own swimmers for an event and split distance, newest swim first, and
@@ -32,6 +32,6 @@ private:
     void setStatus(const QString& text);
 
     std::unique_ptr<Ui::Frmdeletesplits> m_ui;
-    TextRowsModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
 };

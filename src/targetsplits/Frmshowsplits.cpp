@@ -4,10 +4,11 @@
 #include "common/SwimTime.h"
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "targetsplits/SplitScreens.h"
-#include "targetsplits/SplitTableModel.h"
+#include "targetsplits/TextTable.h"
 #include "ui_Frmshowsplits.h"
 
 namespace {
@@ -31,10 +32,9 @@ Frmshowsplits::Frmshowsplits(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::Frmshowsplits>()) {
     m_ui->setupUi(this);
     setHelpContext(340);
-    click_focused_button_on_return(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
-    m_model = new TextRowsModel(gridColumns(), this);
-    m_model->attach(m_ui->MSFlexGrid1);
+    m_model = new RecordTableModel(this);
+    show_text_table(m_ui->MSFlexGrid1, m_model, gridColumns());
 
     on(m_ui->cmdshowtimes, &QPushButton::clicked, [this] { cmdshowtimes_Click(); });
     on(screen_button(this, "cmdprint"), &QPushButton::clicked, [this] { cmdprint_Click(); });
@@ -130,9 +130,9 @@ void Frmshowsplits::fill_split_grid() {
     m_shown = ::fill_split_grid(db(), chosen, order, mode());
 
     // The grid keeps one empty row under its heading; the rows follow it.
-    std::vector<QStringList> rows{QStringList(6)};
-    for (const SplitGridRow& row : m_shown.rows) rows.push_back(row.cells());
-    m_model->setRows(std::move(rows));
+    std::vector<TextRow> rows{{QStringList(6), {}}};
+    for (const SplitGridRow& row : m_shown.rows) rows.push_back({row.cells(), {}});
+    set_text_rows(m_model, gridColumns(), std::move(rows));
     s.row_counter = qint32(m_shown.rows.size());
     s.found_counter = m_shown.found;
     setStatus(split_status_text(m_shown.found, chosen.swimmer));

@@ -10,7 +10,7 @@ class Frmshowsplits;
 }
 class QComboBox;
 class QLabel;
-class TextRowsModel;
+class RecordTableModel;
 
 // The split display: the logged splits of one swimmer's event under its target
 // splits, as split times, running times or shares of the swim, fastest or most
@@ -42,7 +42,7 @@ private:
     void setStatus(const QString& text);
 
     std::unique_ptr<Ui::Frmshowsplits> m_ui;
-    TextRowsModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     SplitGrid m_shown;
 };

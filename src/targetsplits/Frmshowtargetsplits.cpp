@@ -1,13 +1,8 @@
 #include "targetsplits/Frmshowtargetsplits.h"
 
-#include "common/Events.h"
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
-#include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
 #include "targetsplits/SplitDisplay.h"
-#include "targetsplits/SplitScreens.h"
-#include "targetsplits/SplitTableModel.h"
 #include "ui_Frmshowtargetsplits.h"
 
 namespace {
@@ -23,37 +18,19 @@ QList<GridColumn> listColumns() {
 }  // namespace
 
 Frmshowtargetsplits::Frmshowtargetsplits(AppContext& app, QWidget* parent)
-    : Screen(app, parent), m_ui(std::make_unique<Ui::Frmshowtargetsplits>()) {
+    : TargetTableScreen(app, parent), m_ui(std::make_unique<Ui::Frmshowtargetsplits>()) {
     m_ui->setupUi(this);
     setHelpContext(330);
-    click_focused_button_on_return(this);
-    m_status = add_status_bar(this, QStringLiteral("StatusBartarget"));
-    m_model = new TextRowsModel(listColumns(), this);
-    m_model->attach(m_ui->ListView1);
-
-    QPushButton* help = screen_button(this, "Cmdhelp");
-    help->setToolTip(QStringLiteral("Click for help on this screen."));
-    on(m_ui->CmbSwimmer, &QComboBox::activated, [this] { get_all_data(); });
-    on(m_ui->CourseType, &CourseOptions::courseChosen, [this] { get_all_data(); });
-    on(help, &QPushButton::clicked, [this] { showHelp(); });
-    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
+    useControls({m_ui->CmbSwimmer, m_ui->CourseType, m_ui->ListView1}, listColumns(),
+                QStringLiteral("Select a swimmer to see the Targets Splits"));
 }
 
 Frmshowtargetsplits::~Frmshowtargetsplits() = default;
 
-bool Frmshowtargetsplits::load() {
-    m_status->setText(QStringLiteral("Select a swimmer to see the Targets Splits"));
-    m_model->clear();
-    pop_swim_combo(app(), m_ui->CmbSwimmer, SwimmerList::OwnSwimmers);
-    refresh_sounds_off(app());
-    const std::optional<ControlRow> control = read_control(db());
-    m_ui->CourseType->setCourse(control ? control->defaultcourse : kShortCourse);
-    get_all_data();
-    return true;
-}
-
-void Frmshowtargetsplits::get_all_data() {
-    m_model->clear();
-    const QString course = m_ui->CourseType->course();
-    m_model->setRows(target_split_table(db(), m_ui->CmbSwimmer->currentText(), course));
+std::vector<TextRow> Frmshowtargetsplits::tableRows(const QString& swimmer, const QString& course) {
+    std::vector<TextRow> rows;
+    for (QStringList& cells : target_split_table(db(), swimmer, course)) {
+        rows.push_back({std::move(cells), {}});
+    }
+    return rows;
 }

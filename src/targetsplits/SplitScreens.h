@@ -19,10 +19,6 @@ void fill_split_distance_list(Database& db, QComboBox* list);
 // A push button of a screen's button rows, by its object name.
 QPushButton* screen_button(QWidget* screen, const char* name);
 
-// Return or Enter on a focused push button of the screen clicks it; no button
-// is a default, so Return anywhere else starts nothing.
-void click_focused_button_on_return(QWidget* screen);
-
 // sounds_off afresh from the settings: 0, then -1 when the settings row turns
 // sounds off.
 void refresh_sounds_off(AppContext& app);

@@ -1,12 +1,7 @@
 #include "targetsplits/frmShowTargets.h"
 
-#include "common/Events.h"
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
-#include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
-#include "targetsplits/SplitScreens.h"
-#include "targetsplits/SplitTableModel.h"
 #include "targetsplits/TargetsVsBest.h"
 #include "ui_frmShowTargets.h"
 
@@ -29,43 +24,16 @@ QList<GridColumn> listColumns() {
 }  // namespace
 
 frmShowTargets::frmShowTargets(AppContext& app, QWidget* parent)
-    : Screen(app, parent), m_ui(std::make_unique<Ui::frmShowTargets>()) {
+    : TargetTableScreen(app, parent), m_ui(std::make_unique<Ui::frmShowTargets>()) {
     m_ui->setupUi(this);
     setHelpContext(300);
-    click_focused_button_on_return(this);
     m_ui->CmbSwimmer->setPlaceholderText(QStringLiteral("Swimmer"));
-    m_status = add_status_bar(this, QStringLiteral("StatusBartarget"));
-    m_model = new TextRowsModel(listColumns(), this);
-    m_model->attach(m_ui->ListView1);
-
-    QPushButton* help = screen_button(this, "Cmdhelp");
-    help->setToolTip(QStringLiteral("Click for help on this screen."));
-    on(m_ui->CmbSwimmer, &QComboBox::activated, [this] { get_all_data(); });
-    on(m_ui->CourseType, &CourseOptions::courseChosen, [this] { get_all_data(); });
-    on(help, &QPushButton::clicked, [this] { showHelp(); });
-    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
+    useControls({m_ui->CmbSwimmer, m_ui->CourseType, m_ui->ListView1}, listColumns(),
+                QStringLiteral("Select a swimmer to see Targets and Best Times compared"));
 }
 
 frmShowTargets::~frmShowTargets() = default;
 
-bool frmShowTargets::load() {
-    m_status->setText(QStringLiteral("Select a swimmer to see Targets and Best Times compared"));
-    m_model->clear();
-    pop_swim_combo(app(), m_ui->CmbSwimmer, SwimmerList::OwnSwimmers);
-    refresh_sounds_off(app());
-    const std::optional<ControlRow> control = read_control(db());
-    m_ui->CourseType->setCourse(control ? control->defaultcourse : kShortCourse);
-    get_all_data();
-    return true;
-}
-
-void frmShowTargets::get_all_data() {
-    m_model->clear();
-    const QString course = m_ui->CourseType->course();
-    std::vector<QStringList> rows;
-    for (const TargetVsBestRow& row :
-         targets_vs_best_table(db(), m_ui->CmbSwimmer->currentText(), course)) {
-        rows.push_back(row.cells());
-    }
-    m_model->setRows(std::move(rows));
+std::vector<TextRow> frmShowTargets::tableRows(const QString& swimmer, const QString& course) {
+    return text_rows(targets_vs_best_table(db(), swimmer, course));
 }

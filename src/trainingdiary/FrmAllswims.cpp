@@ -1,10 +1,11 @@
 #include "trainingdiary/FrmAllswims.h"
 
 #include "common/Dates.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
-#include "trainingdiary/SessionListModel.h"
+#include "trainingdiary/SessionList.h"
 #include "trainingdiary/SessionViews.h"
 #include "ui_FrmAllswims.h"
 
@@ -37,8 +38,8 @@ FrmAllswims::FrmAllswims(AppContext& app, QWidget* parent)
     for (QDateEdit* picker : {m_ui->DTfrom, m_ui->DTto}) {
         picker->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
     }
-    m_model = new SessionListModel(gridColumns(), this);
-    show_session_list(m_ui->MSHFlexGrid1, m_model);
+    m_model = new RecordTableModel(this);
+    show_session_list(m_ui->MSHFlexGrid1, m_model, gridColumns());
 
     on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] { Cmdgetdata_Click(); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
@@ -105,7 +106,7 @@ void FrmAllswims::Cmdgetdata_Click() {
                                                      services().clock->today()),
                                  false);
     }
-    m_model->setSessions({});
+    m_model->clear();
     int wok = 0;
     get_distances(wok);
     set_next_step(m_ui->Cmdgetdata, false);
@@ -119,9 +120,9 @@ void FrmAllswims::Cmdgetdata_Click() {
 }
 
 void FrmAllswims::get_distances(int& wok) {
-    m_model->setSessions(sessions_newest_first(db(), m_ui->CmbSwimmer->currentText(),
-                                               m_ui->DTfrom->date(), m_ui->DTto->date(),
-                                               m_ui->Chknotes->isChecked()));
+    set_sessions(m_model, gridColumns(),
+                 sessions_newest_first(db(), m_ui->CmbSwimmer->currentText(), m_ui->DTfrom->date(),
+                                       m_ui->DTto->date(), m_ui->Chknotes->isChecked()));
     fit_session_list(m_ui->MSHFlexGrid1);
     wok = m_model->rowCount() > 0 ? 1 : 0;
 }

@@ -5,7 +5,7 @@
 #include "screenkit/Screen.h"
 
 class QLabel;
-class SessionListModel;
+class RecordTableModel;
 namespace Ui {
 class FrmAllswims;
 }
@@ -31,7 +31,7 @@ private:
     void showDays();
 
     std::unique_ptr<Ui::FrmAllswims> m_ui;
-    SessionListModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     // The statistics always cover the month and year the screen opened in.
     int m_statsYear = 0;

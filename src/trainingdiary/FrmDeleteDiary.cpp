@@ -1,9 +1,10 @@
 #include "trainingdiary/FrmDeleteDiary.h"
 
 #include "common/Dates.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "trainingdiary/SessionListModel.h"
+#include "trainingdiary/SessionList.h"
 #include "trainingdiary/SessionViews.h"
 #include "ui_FrmDeleteDiary.h"
 
@@ -33,8 +34,8 @@ FrmDeleteDiary::FrmDeleteDiary(AppContext& app, QWidget* parent)
     for (QDateEdit* picker : {m_ui->DTfrom, m_ui->DTto}) {
         picker->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
     }
-    m_model = new SessionListModel(gridColumns(), this);
-    show_session_list(m_ui->MSHFlexGrid1, m_model);
+    m_model = new RecordTableModel(this);
+    show_session_list(m_ui->MSHFlexGrid1, m_model, gridColumns());
 
     on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] { Cmdgetdata_Click(); });
     on(m_ui->Cmddelete, &QPushButton::clicked, [this] { Cmddelete_Click(); });
@@ -97,7 +98,7 @@ void FrmDeleteDiary::Cmdgetdata_Click() {
     }
     // Nothing may be deleted until a listing has said what.
     m_ui->Cmddelete->setEnabled(false);
-    m_model->setSessions({});
+    m_model->clear();
     m_keys.clear();
     int wok = 0;
     get_distances(wok);
@@ -122,10 +123,12 @@ void FrmDeleteDiary::get_distances(int& wok) {
         services().messages->ok(QStringLiteral("No diary entries found"));
         return;
     }
-    m_model->setSessions(
-        sessions_newest_first(db(), swimmer, m_ui->DTfrom->date(), m_ui->DTto->date()));
+    set_sessions(m_model, gridColumns(),
+                 sessions_newest_first(db(), swimmer, m_ui->DTfrom->date(), m_ui->DTto->date()));
     fit_session_list(m_ui->MSHFlexGrid1);
-    for (const StoredSession& session : m_model->sessions()) m_keys.push_back(session.key);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        m_keys.push_back(m_model->key(row).toLongLong());
+    }
     state().row_counter = qint32(m_keys.size()) + 1;
     wok = m_keys.empty() ? 0 : 1;
 }

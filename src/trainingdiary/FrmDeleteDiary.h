@@ -6,7 +6,7 @@
 #include "screenkit/Screen.h"
 
 class QLabel;
-class SessionListModel;
+class RecordTableModel;
 namespace Ui {
 class FrmDeleteDiary;
 }
@@ -34,7 +34,7 @@ private:
     void selectionChanged();
 
     std::unique_ptr<Ui::FrmDeleteDiary> m_ui;
-    SessionListModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     // The keys of the sessions listed last: the ones Delete removes.
     std::vector<qint64> m_keys;

@@ -2,9 +2,10 @@
 
 #include "common/Dates.h"
 #include "screenkit/ButtonRow.h"
+#include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "trainingdiary/OpenLogDistance.h"
-#include "trainingdiary/SessionListModel.h"
+#include "trainingdiary/SessionList.h"
 #include "trainingdiary/SessionViews.h"
 #include "ui_frmeditdeletetraining.h"
 
@@ -48,8 +49,8 @@ frmeditdeletetraining::frmeditdeletetraining(AppContext& app, QWidget* parent)
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
 
     m_ui->DTfrom->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
-    m_model = new SessionListModel(listColumns(), this);
-    show_session_list(m_ui->ListView1, m_model);
+    m_model = new RecordTableModel(this);
+    show_session_list(m_ui->ListView1, m_model, listColumns());
     // The key travels in the rows' data; its column is not for reading.
     m_ui->ListView1->setColumnHidden(kKey, true);
 
@@ -100,10 +101,10 @@ void frmeditdeletetraining::Cmdgetdiary_Click() {
 }
 
 int frmeditdeletetraining::listSessions() {
-    m_model->setSessions({});
+    m_model->clear();
     const QString swimmer = m_ui->CmbSwimmer->currentText();
     const QDate from = m_ui->Chkall->isChecked() ? QDate() : m_ui->DTfrom->date();
-    m_model->setSessions(sessions_newest_first(db(), swimmer, from, QDate()));
+    set_sessions(m_model, listColumns(), sessions_newest_first(db(), swimmer, from, QDate()));
     fit_session_list(m_ui->ListView1);
     const int count = m_model->rowCount();
     m_status->setText(edit_list_status(count, swimmer));
@@ -114,7 +115,7 @@ void frmeditdeletetraining::listAgain() {
     try {
         Cmdgetdiary_Click();
     } catch (const DbError& error) {
-        m_model->setSessions({});
+        m_model->clear();
         m_ui->ListView1->setEnabled(false);
         set_next_step(m_ui->Cmdgetdiary, true);
         show_dao_error(app(), error, QStringLiteral("frmeditdeletetraining.Cmdgetdiary"));
@@ -124,7 +125,7 @@ void frmeditdeletetraining::listAgain() {
 qint64 frmeditdeletetraining::selectedKey() const {
     const QModelIndexList rows = m_ui->ListView1->selectionModel()->selectedRows();
     if (rows.isEmpty()) return 0;
-    return rows.first().data(kSessionKeyRole).toLongLong();
+    return rows.first().data(RecordTableModel::KeyRole).toLongLong();
 }
 
 QString frmeditdeletetraining::selectedCell(int column) const {
@@ -133,7 +134,7 @@ QString frmeditdeletetraining::selectedCell(int column) const {
 }
 
 void frmeditdeletetraining::selectKey(qint64 key) {
-    const int row = m_model->rowOfKey(key);
+    const int row = session_row(*m_model, key);
     if (row < 0) return;
     const QModelIndex index = m_model->index(row, 0);
     m_ui->ListView1->selectionModel()->setCurrentIndex(

@@ -5,7 +5,7 @@
 #include "screenkit/Screen.h"
 
 class QLabel;
-class SessionListModel;
+class RecordTableModel;
 namespace Ui {
 class frmeditdeletetraining;
 }
@@ -36,6 +36,6 @@ private:
     void selectKey(qint64 key);
 
     std::unique_ptr<Ui::frmeditdeletetraining> m_ui;
-    SessionListModel* m_model = nullptr;
+    RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
 };

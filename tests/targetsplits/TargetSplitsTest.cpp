@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -272,6 +273,26 @@ TEST_F(TargetSplits, AFailedSaveWritesNeitherRowAndKeepsTheEntry) {
     ASSERT_TRUE(target);
     EXPECT_EQ(target->total, 12000.0f) << "the target went back with the splits";
     EXPECT_EQ(storedSplits().at(0), 3000);
+}
+
+TEST_F(TargetSplits, ASplitBoxRefusedAsOkIsClickedEntersNoSplit) {
+    open([&](Screen& s) {
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+        chooseEvent(s, "100", "opt50");
+        typeTarget(s, "1", "00", "00");
+        auto* seconds = ui::find<QLineEdit>(&s, "Txtseconds");
+        seconds->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "75");
+        const qsizetype before = fakes.messages->texts().size();
+        QTest::mouseClick(ui::find<QPushButton>(&s, "Cmdok"), Qt::LeftButton);
+        EXPECT_EQ(fakes.messages->texts().mid(before),
+                  QStringList{"You can not enter a value of more than 59 seconds."});
+        EXPECT_EQ(seconds->text(), QString());
+        EXPECT_EQ(QApplication::focusWidget(), seconds);
+        EXPECT_EQ(list(s, "ListView1")->model()->rowCount(), 0) << "the click went no further";
+        EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Enter Split 1"));
+    });
 }
 
 TEST_F(TargetSplits, NoMoreSplitsThanARowHolds) {

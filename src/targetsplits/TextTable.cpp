@@ -1,0 +1,31 @@
+#include "targetsplits/TextTable.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include "screenkit/RecordTableModel.h"
+
+void show_text_table(QTableView* view, RecordTableModel* model, const QList<GridColumn>& columns) {
+    set_text_rows(model, columns, {});
+    view->setModel(model);
+    view->verticalHeader()->hide();
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setWordWrap(false);
+    apply_grid_columns(view, columns);
+    grow_columns_to_fit(view);
+    QObject::connect(model, &QAbstractItemModel::modelReset, view,
+                     [view] { grow_columns_to_fit(view); });
+}
+
+void set_text_rows(RecordTableModel* model, const QList<GridColumn>& columns,
+                   std::vector<TextRow> rows) {
+    QList<RecordColumn<TextRow>> cells;
+    for (int i = 0; i < columns.size(); ++i) {
+        cells.append({columns[i].heading, columns[i].alignment,
+                      [i](const TextRow& row) { return row.cells.value(i); }});
+    }
+    model->setRecords<TextRow>(std::move(rows), std::move(cells),
+                               [](const TextRow& row) { return row.key; });
+}

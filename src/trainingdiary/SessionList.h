@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QVariant>
+#include <functional>
+#include <vector>
+
+#include "screenkit/GridColumns.h"
+#include "trainingdiary/SessionViews.h"
+
+class QTableView;
+class RecordTableModel;
+
+// The session screens' grids and lists: sessions on the kit's RecordTableModel,
+// each row keyed by its session's key (the diary "Auto-count").
+
+// One column of a session list: its heading, width and alignment, and what it
+// shows of a session.
+struct SessionColumn {
+    GridColumn grid;
+    std::function<QString(const StoredSession&)> text;
+};
+
+// Shows the model, empty under `columns`, in the view with the columns' set
+// widths, and widens each column whose heading or cells need more.
+void show_session_list(QTableView* view, RecordTableModel* model,
+                       const std::vector<SessionColumn>& columns);
+// Replaces every session listed.
+void set_sessions(RecordTableModel* model, const std::vector<SessionColumn>& columns,
+                  std::vector<StoredSession> sessions);
+// After a new listing: columns grow to fit, rows to their lines.
+void fit_session_list(QTableView* view);
+// The row of the session with this key, or -1.
+int session_row(const RecordTableModel& model, qint64 key);
