@@ -105,7 +105,10 @@ bool TriLogScreen::load() {
 
 void TriLogScreen::pop_swim_combo() {
     ::pop_swim_combo(app(), m_c.swimmer);
+    // A list that waits for a pick shows "Swimmer", and says so to assistive
+    // technology beside the caption of its label.
     m_c.swimmer->setPlaceholderText(QStringLiteral("Swimmer"));
+    m_c.swimmer->setAccessibleDescription(QStringLiteral("Swimmer"));
     setListColumns();
 }
 

@@ -72,6 +72,8 @@ protected:
         // Whether Save refuses a session without metres.
         bool distance_required = false;
         QList<ListColumn> columns;
+        // The messages of Save (with the status line of a new entry) and of
+        // Delete.
         QString saved;
         QString saved_status;
         QString amended;
