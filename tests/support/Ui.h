@@ -37,11 +37,14 @@ bool has(QObject* root, const QString& name) {
 // Clicks a button, option button or check box; it must be visible and enabled.
 void click(QObject* root, const QString& name);
 
-// Types text into a line edit as keys (so the box's key filter applies), after
-// emptying it, then leaves the box (editingFinished).
+// Clicks into a line edit (its window made active), empties it and types text
+// as keys to the focused box, so the box's key filter applies, then leaves it
+// with Tab: the box's checks run as the focus moves on. A box on a window that
+// is not shown cannot be typed into.
 void type(QObject* root, const QString& name, const QString& text);
 
-// Sets a box's text directly and leaves it, as a paste would.
+// Clicks into a box, replaces its text by pasting `text` with Ctrl+V (past the
+// key filter, as a paste goes), then leaves it with Tab.
 void setText(QObject* root, const QString& name, const QString& text);
 
 // Picks an item of a list by its text, as a user's click does (activated).
@@ -71,5 +74,19 @@ QStringList rowTexts(QAbstractItemView* view, int row);
 QStringList tableTexts(QAbstractItemView* view, int firstRow = 0);
 // Clicks a cell as the user does (selects it and emits clicked).
 void clickCell(QAbstractItemView* view, int row, int column);
+
+}  // namespace ui
+
+namespace ui {
+
+// The controls of `screen` a user reaches whose name for assistive technology
+// is empty, as Qt's accessibility layer reports it (an accessible name, or the
+// text of the label whose buddy the control is). Reached are the visible
+// controls that take the focus, the tables and lists, the charts and the value
+// labels (framed text labels, named by their caption rather than by the value
+// they show). A box or list that shows only a placeholder is listed too unless
+// that text is also its accessible name or description. Each entry reads
+// "objectName (ClassName)".
+QStringList unnamedControls(QWidget* screen);
 
 }  // namespace ui
