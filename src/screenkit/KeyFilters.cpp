@@ -118,8 +118,42 @@ private:
     bool m_userInput = false;
 };
 
+class TypingLimit : public QObject {
+public:
+    TypingLimit(QLineEdit* box, int limit) : QObject(box), m_limit(limit) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
+            return false;
+        }
+        const QString typed = key->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
+        const auto* box = static_cast<QLineEdit*>(watched);
+        return box->text().size() - box->selectedText().size() >= m_limit;
+    }
+
+private:
+    int m_limit;
+};
+
 }  // namespace
 
 void install_key_filter(QWidget* box, KeyFilter filter) {
     if (box) new KeyFilterBinding(box, filter);
+}
+
+void limit_typing(QLineEdit* box, int limit) {
+    if (box) new TypingLimit(box, limit);
+}
+
+void limit_typing_in(QWidget* screen) {
+    for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
+        const QVariant limit = box->property("typingLimit");
+        if (limit.isValid()) limit_typing(box, limit.toInt());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "common/InputFilters.h"
 
+class QLineEdit;
 class QWidget;
 
 // Binds a filter to a line edit, text edit or list: typed printable characters
@@ -12,3 +13,9 @@ class QWidget;
 // program sets itself is never changed, and shortcuts such as copy and paste
 // still work.
 void install_key_filter(QWidget* box, KeyFilter filter);
+
+// At most `limit` characters may be typed into the box; text the program writes
+// there is not cut.
+void limit_typing(QLineEdit* box, int limit);
+// The same for every box of a form that carries the property "typingLimit".
+void limit_typing_in(QWidget* screen);

@@ -9,10 +9,19 @@
 namespace {
 
 const char* const kLeftByClick = "kestrovaLeftByClick";
+const char* const kWatcherName = "kestrovaLeaveWatcher";
+
+// A check of check_when_leaving is running.
+bool g_checking = false;
 
 class LeaveWatcher : public QObject {
 public:
-    using QObject::QObject;
+    explicit LeaveWatcher(QWidget* box) : QObject(box) {
+        setObjectName(QString::fromLatin1(kWatcherName));
+        box->installEventFilter(this);
+    }
+
+    void setCheck(std::function<bool()> check) { m_check = std::move(check); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -22,6 +31,14 @@ protected:
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         QPointer<QObject> box(watched);
         box->setProperty(kLeftByClick, reason == Qt::MouseFocusReason);
+        if (m_check && !g_checking && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason) {
+            g_checking = true;
+            const bool passed = m_check();
+            g_checking = false;
+            if (!box) return true;
+            if (!passed) end_click_leaving(static_cast<QWidget*>(watched));
+        }
         m_delivering = true;
         QCoreApplication::sendEvent(watched, event);
         m_delivering = false;
@@ -30,12 +47,24 @@ protected:
     }
 
 private:
+    std::function<bool()> m_check;
     bool m_delivering = false;
 };
 
+LeaveWatcher* watcherOf(QWidget* box) {
+    for (QObject* child : box->children()) {
+        if (child->objectName() == QLatin1String(kWatcherName)) {
+            return static_cast<LeaveWatcher*>(child);
+        }
+    }
+    return new LeaveWatcher(box);
+}
+
 // Swallows the mouse press that is on its way to the widget under the pointer
 // (the focus moves before the press is delivered) and the release that ends it.
-// A key press first means no click was on its way: it then goes at once.
+// A key press first means no click was on its way: it then goes at once. A
+// second press means the release never came (a modal message box took it): that
+// press starts a click of its own and goes through.
 class ClickSwallower : public QObject {
 public:
     using QObject::QObject;
@@ -46,6 +75,10 @@ protected:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
                 if (!watched->isWidgetType()) return false;
+                if (m_pressed) {
+                    finish();
+                    return false;
+                }
                 m_pressed = true;
                 return true;
             case QEvent::MouseButtonRelease:
@@ -72,7 +105,7 @@ private:
 }  // namespace
 
 void watch_leaving(QWidget* box) {
-    box->installEventFilter(new LeaveWatcher(box));
+    watcherOf(box);
 }
 
 void end_click_leaving(QWidget* box) {
@@ -81,4 +114,8 @@ void end_click_leaving(QWidget* box) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     app->installEventFilter(new ClickSwallower(app));
+}
+
+void check_when_leaving(QWidget* box, std::function<bool()> check) {
+    watcherOf(box)->setCheck(std::move(check));
 }

@@ -96,6 +96,8 @@ TEST_F(FrmbikerunTest, OpensOnTheLegOfTheSettingsWithItsSessionsListed) {
         EXPECT_EQ(ui::find<QGroupBox>(screen.get(), "Frame3")->title(),
                   QStringLiteral("Note about ") + QStringLiteral("this ") + leg);
         EXPECT_EQ(ui::items(screen.get(), "CmbSwimmer"), QStringList({kAnn}));
+        EXPECT_EQ(list(screen.get())->model()->headerData(6, Qt::Horizontal).toString(),
+                  QStringLiteral("Max HR"));
         if (leg == kBikeLeg) {
             EXPECT_TRUE(fakes.messages->shown.isEmpty());
             EXPECT_EQ(list(screen.get())->model()->rowCount(), 1);

@@ -93,6 +93,10 @@ TEST_F(FrmtriTest, OpensWithTheUsersOwnSwimmersAndTheDefaultOnlyWhenListed) {
         EXPECT_EQ(ui::items(screen.get(), "cmbpoollength"),
                   QStringList({"25 M", "50 M", "33 M", "33.3 M", "25 Yrds", "50 Yrds", "33 Yrds"}));
         EXPECT_EQ(box(screen.get(), "cmbpoollength"), QString());
+        QAbstractItemModel* listed = list(screen.get())->model();
+        EXPECT_EQ(listed->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Distance(m)"))
+            << "the list shows its headings before anything is listed";
+        EXPECT_EQ(listed->columnCount(), 6);
     }
     ControlRow row = *read_control(db);
     row.defaultswimmer = QStringLiteral("Zed Other");  // not one of the user's own

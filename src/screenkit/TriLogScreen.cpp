@@ -1,0 +1,392 @@
+#include "screenkit/TriLogScreen.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "common/Distances.h"
+#include "common/SwimTime.h"
+#include "common/TriEntry.h"
+#include "screenkit/ButtonRow.h"
+#include "screenkit/GridColumns.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/LeaveCheck.h"
+#include "screenkit/RecordTableModel.h"
+#include "screenkit/Widgets.h"
+#include "store/Database.h"
+
+namespace {
+
+// Help topic of every long-distance and bike and run screen.
+constexpr int kHelpContext = 690;
+
+const QString kRowError = QStringLiteral("Error selecting row - please try again.");
+
+}  // namespace
+
+TriLogScreen::TriLogScreen(AppContext& app, QWidget* parent) : Screen(app, parent) {}
+
+TriLogScreen::~TriLogScreen() = default;
+
+void TriLogScreen::wire(const Controls& controls, Setup setup) {
+    m_c = controls;
+    m_setup = std::move(setup);
+    QPushButton* help = m_c.buttons->button(QStringLiteral("Cmdhelp"));
+    QPushButton* save = m_c.buttons->button(QStringLiteral("CmdUpdate"));
+    QPushButton* clear = m_c.buttons->button(QStringLiteral("cmdclear"));
+    QPushButton* back = m_c.buttons->button(QStringLiteral("CmdQuittri"));
+    m_delete = m_c.buttons->button(QStringLiteral("Cmddelete"));
+    help->setToolTip(QStringLiteral("Click for help on this screen."));
+    setHelpContext(kHelpContext);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+
+    m_model = new RecordTableModel(this);
+    m_model->setRecords<TriSession>({}, recordColumns());
+    m_c.list->setModel(m_model);
+    m_status = add_status_bar(this, QStringLiteral("StatusBarmpd"));
+
+    QList<QLineEdit*> distances;
+    if (m_c.metres) distances << m_c.metres;
+    distances << m_c.kilometres << m_c.miles;
+    for (QLineEdit* box : {m_c.metres, m_c.hours, m_c.minutes, m_c.seconds}) {
+        install_key_filter(box, KeyFilter::Digit);
+    }
+    install_key_filter(m_c.kilometres, KeyFilter::Decimal);
+    install_key_filter(m_c.miles, KeyFilter::Decimal);
+    install_key_filter(m_c.note, KeyFilter::Comma);
+    limit_typing_in(this);
+
+    if (m_c.metres) addCheckedBox(m_c.metres, m_setup.distance_rule(DistanceUnit::Metres));
+    addCheckedBox(m_c.kilometres, m_setup.distance_rule(DistanceUnit::Kilometres));
+    addCheckedBox(m_c.miles, m_setup.distance_rule(DistanceUnit::Miles));
+    addCheckedBox(m_c.hours, hours_rule());
+    addCheckedBox(m_c.minutes, minutes_rule());
+    addCheckedBox(m_c.seconds, seconds_rule());
+    for (QLineEdit* box : distances) {
+        connect(box, &QLineEdit::textEdited, this, [this, box] { m_pendingFill = box; });
+    }
+
+    on(m_c.swimmer, &QComboBox::activated, [this] { swimmerPicked(); });
+    on(m_c.getData, &QPushButton::clicked, [this] {
+        listSessions();
+        if (!swimmerIsListed()) {
+            services().messages->ok(kSelectSwimmer);
+            m_c.swimmer->setFocus();
+        }
+    });
+    // A double-click on a row, or Return on the current row, loads it.
+    on(m_c.list, &QAbstractItemView::doubleClicked, [this] { showRow(); });
+    on(m_c.list, &QAbstractItemView::activated, [this] { showRow(); });
+    on(save, &QPushButton::clicked, [this] { this->save(); });
+    on(m_delete, &QPushButton::clicked, [this] { deleteSession(); });
+    on(clear, &QPushButton::clicked, [this] { clearEntry(); });
+    on(help, &QPushButton::clicked, [this] { showHelp(); });
+    on(back, &QPushButton::clicked, [this] { reject(); });
+}
+
+void TriLogScreen::addCheckedBox(QLineEdit* box, const BoxRule& rule) {
+    m_checked.emplace_back(box, &rule);
+    check_when_leaving(box, [this, box] { return checkBox(box); });
+}
+
+bool TriLogScreen::load() {
+    m_model->clear();
+    showStatus(QStringLiteral("Select a swimmer for whom to maintain data."));
+    clearEntry();
+    pop_swim_combo();
+    set_next_step(m_c.getData, true);
+    return true;
+}
+
+void TriLogScreen::pop_swim_combo() {
+    ::pop_swim_combo(app(), m_c.swimmer);
+    // A list that waits for a pick shows "Swimmer", and says so to assistive
+    // technology beside the caption of its label.
+    m_c.swimmer->setPlaceholderText(QStringLiteral("Swimmer"));
+    m_c.swimmer->setAccessibleDescription(QStringLiteral("Swimmer"));
+    setListColumns();
+}
+
+QList<RecordColumn<TriSession>> TriLogScreen::recordColumns() const {
+    QList<RecordColumn<TriSession>> columns;
+    for (const ListColumn& column : m_setup.columns) {
+        columns.append({column.heading, Qt::AlignLeft | Qt::AlignVCenter, column.text});
+    }
+    return columns;
+}
+
+void TriLogScreen::setListColumns() {
+    m_model->clear();
+    QList<GridColumn> widths;
+    for (const ListColumn& column : m_setup.columns) widths.append({column.heading, column.width});
+    apply_grid_columns(m_c.list, widths);
+    m_c.list->verticalHeader()->hide();
+}
+
+void TriLogScreen::swimmerPicked() {
+    clearEntry();
+    set_next_step(m_c.getData, true);
+    showStatus(QStringLiteral("Select a swimmer."));
+}
+
+bool TriLogScreen::swimmerIsListed() const {
+    QStringList listed;
+    for (int i = 0; i < m_c.swimmer->count(); ++i) listed << m_c.swimmer->itemText(i);
+    return is_listed_swimmer(m_c.swimmer->currentText(), listed);
+}
+
+void TriLogScreen::listSessions() {
+    m_model->clear();
+    m_c.list->setEnabled(false);
+    set_next_step(m_c.getData, false);
+    // Only the user's own swimmers' sessions are listed.
+    if (!swimmerIsListed()) return;
+    const QVector<TriSession> sessions = list_tri_sessions(db(), m_c.swimmer->currentText(), m_leg);
+    if (sessions.isEmpty()) {
+        services().messages->ok(noSessionsText());
+        return;
+    }
+    m_model->setRecords<TriSession>(std::vector<TriSession>(sessions.begin(), sessions.end()),
+                                    recordColumns(),
+                                    [](const TriSession& s) { return QVariant(s.triid); });
+    m_c.list->setEnabled(true);
+    grow_columns_to_fit(m_c.list);
+}
+
+void TriLogScreen::showRow() {
+    const QModelIndex current = m_c.list->currentIndex();
+    const TriSession* found =
+        current.isValid() ? m_model->record<TriSession>(current.row()) : nullptr;
+    if (!found) {
+        services().messages->ok(kRowError);
+        setCreateMode();
+        listSessions();
+        return;
+    }
+    const TriSession session = *found;
+    m_c.date->setDate(session.logdate);
+    showDistance({decimal_text(session.metres), decimal_text(session.kilometres),
+                  decimal_text(session.miles)});
+    const DurationEntry time = duration_from_seconds(session.seconds);
+    m_c.hours->setText(time.hours);
+    m_c.minutes->setText(time.minutes);
+    m_c.seconds->setText(time.seconds);
+    m_c.note->setText(session.note);
+    showOwnFields(session);
+    m_editKey = session.triid;
+    setEditMode();
+}
+
+void TriLogScreen::save() {
+    if (!checkAllBoxes()) return;
+
+    QStringList listed;
+    for (int i = 0; i < m_c.swimmer->count(); ++i) listed << m_c.swimmer->itemText(i);
+    const DurationEntry time =
+        tidy_duration_boxes(m_c.hours->text(), m_c.minutes->text(), m_c.seconds->text());
+    EntryToCheck entry;
+    entry.swimmer = m_c.swimmer->currentText();
+    entry.listed = listed;
+    entry.date = m_c.date->date();
+    entry.today = services().clock->today();
+    entry.distance_required = m_setup.distance_required;
+    entry.metres = m_c.metres ? leading_decimal(m_c.metres->text()) : 0;
+    entry.total_seconds = time.total_seconds;
+    MessageService& messages = *services().messages;
+    if (const auto problem = check_tri_entry(entry)) {
+        messages.ok(problem->message);
+        switch (problem->focus) {
+            case EntryFocus::Swimmer:
+                m_c.swimmer->setFocus();
+                break;
+            case EntryFocus::Date:
+                m_c.date->setFocus();
+                break;
+            case EntryFocus::Distance:
+                (m_c.metres ? m_c.metres : m_c.minutes)->setFocus();
+                break;
+            case EntryFocus::Minutes:
+                m_c.minutes->setFocus();
+                break;
+        }
+        saveChecked();
+        return;
+    }
+
+    m_c.hours->setText(time.hours);
+    m_c.minutes->setText(time.minutes);
+    m_c.seconds->setText(time.seconds);
+
+    TriSession session;
+    session.fullname = entry.swimmer;
+    session.logdate = entry.date;
+    session.metres = entry.metres;
+    session.kilometres = leading_decimal(m_c.kilometres->text());
+    session.miles = leading_decimal(m_c.miles->text());
+    session.seconds = time.total_seconds;
+    session.time_text = time.text;
+    session.note = m_c.note->text();
+    session.leg = m_leg;
+    fillOwnFields(session);
+
+    const bool amending = m_editing;
+    std::optional<Route> route;
+    qint64 key = 0;
+    try {
+        // The route is asked for before anything is written, so that the
+        // session and its new route are stored together or not at all.
+        route = routeToStore(session);
+        key = save_tri_session(db(), amending ? m_editKey : 0, session, route);
+    } catch (const DbError&) {
+        // Nothing was stored: the entry stays as it is, in the mode it was in,
+        // so that Save can be tried again without storing the session twice.
+        messages.ok(m_setup.save_error);
+        return;
+    }
+    if (key == 0) {
+        // The session being amended no longer exists.
+        messages.ok(m_setup.save_error);
+        setCreateMode();
+        return;
+    }
+    if (route) messages.ok(m_leg + QStringLiteral(" route added"));
+    if (amending) {
+        messages.ok(m_setup.amended);
+        showStatus(QStringLiteral("The amended data has been saved."));
+    } else {
+        messages.ok(m_setup.saved);
+        showStatus(m_setup.saved_status);
+    }
+    clearEntry();
+    listSessions();
+    saveChecked();
+}
+
+void TriLogScreen::deleteSession() {
+    if (!m_editing) return;
+    MessageService& messages = *services().messages;
+    if (!swimmerIsListed()) {
+        messages.ok(kSelectSwimmer);
+        m_c.swimmer->setFocus();
+        return;
+    }
+    if (!messages.yesNoDefaultNo(QStringLiteral("Are you sure you want to delete this entry ?"),
+                                 QStringLiteral("Confirm deletion."))) {
+        messages.ok(QStringLiteral("Deletion cancelled."));
+        return;
+    }
+    int deleted = 0;
+    try {
+        deleted = delete_tri_session(db(), m_editKey);
+    } catch (const DbError&) {
+        messages.ok(m_setup.delete_error);
+        setCreateMode();
+        return;
+    }
+    messages.ok(deleted > 0 ? m_setup.deleted : m_setup.not_found);
+    clearEntry();
+    listSessions();
+}
+
+void TriLogScreen::clearEntry() {
+    m_model->clear();
+    m_c.list->setEnabled(false);
+    for (QLineEdit* box :
+         {m_c.metres, m_c.hours, m_c.minutes, m_c.seconds, m_c.kilometres, m_c.miles, m_c.note}) {
+        if (box) box->clear();
+    }
+    clearOwnFields();
+    m_c.date->setDate(services().clock->today());
+    setCreateMode();
+    set_next_step(m_c.getData, true);
+    m_pendingFill = nullptr;
+}
+
+void TriLogScreen::setCreateMode() {
+    m_editing = false;
+    showCaptions();
+    m_delete->setEnabled(false);
+    m_delete->setVisible(false);
+}
+
+void TriLogScreen::setEditMode() {
+    m_editing = true;
+    showCaptions();
+    m_delete->setVisible(true);
+    m_delete->setEnabled(true);
+}
+
+void TriLogScreen::showCaptions() {
+    m_c.mode->setText(m_editing ? QStringLiteral("Edit mode") : QStringLiteral("Create mode"));
+}
+
+void TriLogScreen::showStatus(const QString& text) {
+    m_status->setText(text);
+}
+
+void TriLogScreen::showDistance(const DistanceTexts& texts) {
+    if (m_c.metres) m_c.metres->setText(texts.metres);
+    m_c.kilometres->setText(texts.kilometres);
+    m_c.miles->setText(texts.miles);
+    m_pendingFill = nullptr;
+}
+
+const BoxRule* TriLogScreen::ruleOf(QLineEdit* box) const {
+    for (const auto& [checked, rule] : m_checked) {
+        if (checked == box) return rule;
+    }
+    return nullptr;
+}
+
+bool TriLogScreen::checkBox(QLineEdit* box) {
+    const BoxRule* rule = ruleOf(box);
+    if (!rule) return true;
+    const QString message = box_rule_message(*rule, box->text());
+    if (!message.isEmpty()) {
+        services().messages->ok(message);
+        box->clear();
+        box->setFocus();
+        if (box == m_pendingFill) m_pendingFill = nullptr;
+        return false;
+    }
+    // Only a distance the user typed fills the others: filling again from a
+    // converted figure would shift the typed one (2.5 km would come back as
+    // 2.49999999999999).
+    if (box == m_pendingFill && !box->text().trimmed().isEmpty()) crossFill(box);
+    return true;
+}
+
+void TriLogScreen::crossFill(QLineEdit* box) {
+    DistanceUnit unit;
+    if (box == m_c.metres) {
+        unit = DistanceUnit::Metres;
+    } else if (box == m_c.kilometres) {
+        unit = DistanceUnit::Kilometres;
+    } else if (box == m_c.miles) {
+        unit = DistanceUnit::Miles;
+    } else {
+        return;
+    }
+    // The typed box keeps its text as typed; the others get the conversions.
+    const DistanceTexts texts = cross_fill_texts(unit, box->text());
+    if (m_c.metres && box != m_c.metres) m_c.metres->setText(texts.metres);
+    if (box != m_c.kilometres) m_c.kilometres->setText(texts.kilometres);
+    if (box != m_c.miles) m_c.miles->setText(texts.miles);
+    m_pendingFill = nullptr;
+}
+
+bool TriLogScreen::checkAllBoxes() {
+    for (const auto& [box, rule] : m_checked) {
+        if (!box_rule_message(*rule, box->text()).isEmpty()) {
+            checkBox(box);
+            return false;
+        }
+    }
+    if (m_pendingFill) crossFill(m_pendingFill);
+    return true;
+}
