@@ -154,12 +154,8 @@ void frmbikerun::Cmbroute_Click() {
 }
 
 void frmbikerun::Cmddeleteroute_Click() {
+    if (!confirmDeletion(QStringLiteral("Are you sure you want to delete this route ?"))) return;
     MessageService& messages = *services().messages;
-    if (!messages.yesNoDefaultNo(QStringLiteral("Are you sure you want to delete this route ?"),
-                                 QStringLiteral("Confirm deletion."))) {
-        messages.ok(QStringLiteral("Deletion cancelled."));
-        return;
-    }
     int deleted = 0;
     try {
         deleted = delete_route(db(), m_ui->Cmbroute->currentText(), leg());

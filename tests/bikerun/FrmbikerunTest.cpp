@@ -111,6 +111,15 @@ TEST_F(FrmbikerunTest, OpensOnTheLegOfTheSettingsWithItsSessionsListed) {
     }
 }
 
+TEST_F(FrmbikerunTest, ASwimmerListWaitingForAPickSaysSoToAssistiveTechnology) {
+    ControlRow row = *read_control(db);
+    row.defaultswimmer = QStringLiteral("Zed Other");  // not one of the user's own
+    save_control(db, row);
+    auto screen = open();
+    EXPECT_EQ(box(screen.get(), "CmbSwimmer"), QString());
+    EXPECT_EQ(ui::unnamedControls(screen.get()), QStringList());
+}
+
 TEST_F(FrmbikerunTest, ADistanceBoxFillsTheOtherOrIsRefused) {
     struct Case {
         const char* name;
