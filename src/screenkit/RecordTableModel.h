@@ -35,7 +35,7 @@
 // rows and a function that fetches a run of them (rows first .. first+count-1,
 // in order). A run is fetched the first time the view (or record<Row>) needs
 // one of its rows and kept until the records are set again, so showing a list
-// of tens of thousands of rows reads only the rows on screen.
+// of tens of thousands of rows reads only the runs the view draws.
 //
 // A heading can be shown emphasised (bold, on a green ground) or renamed
 // without fetching again. Setting records again replaces every row (one model
