@@ -18,7 +18,7 @@ int cellIndex(size_t distanceIndex, size_t strokeIndex) {
 const char* const kBestSql =
     "SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, improvement "
     "FROM times WHERE fullname = ?1 AND stroke = ?2 AND distance = ?3 "
-    "AND course = ?4 COLLATE BINARY ORDER BY totaltimeinseconds LIMIT 1";
+    "AND course = ?4 COLLATE BINARY ORDER BY totaltimeinseconds, counter LIMIT 1";
 const char* const kTotalsSql =
     "SELECT count(*), total(distance), min(Date), "
     "total(CASE WHEN year = ?2 THEN distance END), total(CASE WHEN year = ?2 THEN 1 END), "

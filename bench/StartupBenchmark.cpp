@@ -39,6 +39,8 @@ constexpr int kRuns = 7;
 constexpr int kDeleteListRuns = 3;
 constexpr double kStartupGoalSeconds = 0.3;
 constexpr double kMemoryGoalMb = 150;
+// A tenth of the 0.9 s the longest time list took while it read every row.
+constexpr double kListGoalSeconds = 0.09;
 const BenchShape kShape = {"100k times, one swimmer", 1, 100000, 20000};
 
 qint64 monotonicNs() {
@@ -82,9 +84,12 @@ public:
 };
 
 // One start with the longest list of `list` ("show": the time list, "delete":
-// the delete list) open: prints "startup <seconds> startup_mb <MB> list_rows
-// <rows> peak_mb <MB>".
+// the delete list) open: prints "to_main <seconds> startup <seconds> startup_mb
+// <MB> list_rows <rows> peak_mb <MB> list_s <seconds>". to_main is the part of
+// the start before this program's first line runs (process creation, loading
+// and linking the libraries).
 int child(int argc, char** argv, const QString& folder, qint64 startNs, const QString& list) {
+    const double toMain = double(monotonicNs() - startNs) / 1e9;
     qputenv("KESTROVA_HOME", folder.toLocal8Bit());
     qputenv("KESTROVA_DB_PASSWORD", kDefaultDatabasePassword.toLatin1());
     QApplication application(argc, argv);
@@ -147,8 +152,8 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
             listSeconds = seconds;
         }
     }
-    std::printf("startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f list_s %.4f\n", startup,
-                startupMb, longest, peakMemoryMb(), listSeconds);
+    std::printf("to_main %.4f startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f list_s %.4f\n",
+                toMain, startup, startupMb, longest, peakMemoryMb(), listSeconds);
     return 0;
 }
 
@@ -169,6 +174,10 @@ int main(int argc, char** argv) {
     if (!folder.isValid()) return 1;
     try {
         generate_bench_database(folder.path(), kShape);
+        // The swimmer is the main swimmer of the settings, as a user's own is:
+        // the start shows that swimmer's best times and totals.
+        Database db = open_database(folder.path(), kDefaultDatabasePassword);
+        db.execute(QStringLiteral("UPDATE control SET defaultswimmer = ?"), bench_swimmer_name(0));
     } catch (const DbError& error) {
         std::fprintf(stderr, "Database failure while preparing: %s\n",
                      qPrintable(error.description()));
@@ -178,6 +187,7 @@ int main(int argc, char** argv) {
     // One start of the program with a time list ("show" or "delete") filled;
     // false when it failed.
     struct Start {
+        double toMain = 0;
         double startup = 0;
         double startupMb = 0;
         int rows = 0;
@@ -197,13 +207,14 @@ int main(int argc, char** argv) {
                       {QStringLiteral("--child"), folder.path(), QString::number(startNs), list});
         if (!process.waitForFinished(120000) || process.exitCode() != 0) return false;
         const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 10) return false;
-        result = {fields[1].toDouble(), fields[3].toDouble(), fields[5].toInt(),
-                  fields[7].toDouble(), fields[9].toDouble()};
+        if (fields.size() != 12) return false;
+        result = {fields[1].toDouble(), fields[3].toDouble(), fields[5].toDouble(),
+                  fields[7].toInt(),    fields[9].toDouble(), fields[11].toDouble()};
         return true;
     };
 
-    std::vector<double> startups, startupMbs, showPeaks, deletePeaks, showFills, deleteFills;
+    std::vector<double> toMains, startups, startupMbs, showPeaks, deletePeaks, showFills,
+        deleteFills;
     int showRows = 0;
     int deleteRows = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -212,6 +223,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Run %d failed.\n", run + 1);
             return 1;
         }
+        toMains.push_back(result.toMain);
         startups.push_back(result.startup);
         startupMbs.push_back(result.startupMb);
         showPeaks.push_back(result.peakMb);
@@ -230,12 +242,12 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "%s: %d runs. Start-up (exec to main window shown, no pause) median %.3f s "
-        "(goal <= %g s), peak memory at start-up %.0f MB. Peak memory (goal <= %g MB) "
-        "with the longest time list open (%d rows) %.0f MB, with the longest delete "
-        "list open (%d rows) %.0f MB. Time to show the longest time list %.3f s, the longest "
-        "delete list %.3f s\n",
-        kShape.name, kRuns, median(startups), kStartupGoalSeconds, median(startupMbs),
-        kMemoryGoalMb, showRows, median(showPeaks), deleteRows, median(deletePeaks),
-        median(showFills), median(deleteFills));
+        "(goal <= %g s), of which exec to the program's first line %.3f s; peak memory at "
+        "start-up %.0f MB. Peak memory (goal <= %g MB) with the longest time list open (%d "
+        "rows) %.0f MB, with the longest delete list open (%d rows) %.0f MB. Time to show the "
+        "longest time list %.3f s, the longest delete list %.3f s (goal < %g s)\n",
+        kShape.name, kRuns, median(startups), kStartupGoalSeconds, median(toMains),
+        median(startupMbs), kMemoryGoalMb, showRows, median(showPeaks), deleteRows,
+        median(deletePeaks), median(showFills), median(deleteFills), kListGoalSeconds);
     return 0;
 }

@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 // The one read-only table model behind every list of stored rows. A screen
@@ -29,6 +31,12 @@
 //         [](const TimeRow& r) { return QVariant(r.counter); });
 //     view->setModel(&model);
 //
+// A long list need not be fetched whole: setPagedRecords takes the number of
+// rows and a function that fetches a run of them (rows first .. first+count-1,
+// in order). A run is fetched the first time the view (or record<Row>) needs
+// one of its rows and kept until the records are set again, so showing a list
+// of tens of thousands of rows reads only the runs the view draws.
+//
 // A heading can be shown emphasised (bold, on a green ground) or renamed
 // without fetching again. Setting records again replaces every row (one model
 // reset); clear() empties the model and keeps its columns.
@@ -50,12 +58,22 @@ public:
     void setRecords(std::vector<Row> rows, QList<RecordColumn<Row>> columns,
                     std::function<QVariant(const Row&)> key = {}) {
         beginResetModel();
-        m_headings.clear();
-        for (const RecordColumn<Row>& column : columns) {
-            m_headings.append({column.heading, column.alignment, false});
-        }
+        setHeadings(columns);
         m_store =
             std::make_unique<TypedStore<Row>>(std::move(rows), std::move(columns), std::move(key));
+        endResetModel();
+    }
+
+    // Rows fetched in runs as they are first needed (see above). `fetch` must
+    // return `count` rows; missing ones show as default rows.
+    template <typename Row>
+    void setPagedRecords(int rowCount, std::function<std::vector<Row>(int first, int count)> fetch,
+                         QList<RecordColumn<Row>> columns,
+                         std::function<QVariant(const Row&)> key = {}) {
+        beginResetModel();
+        setHeadings(columns);
+        m_store = std::make_unique<PagedStore<Row>>(rowCount, std::move(fetch), std::move(columns),
+                                                    std::move(key));
         endResetModel();
     }
 
@@ -112,11 +130,53 @@ private:
         QList<RecordColumn<Row>> columns;
         std::function<QVariant(const Row&)> keyOf;
     };
+    // Rows fetched a page at a time, each page once.
+    template <typename Row>
+    struct PagedStore : Store {
+        static constexpr int kPageRows = 256;
+        PagedStore(int n, std::function<std::vector<Row>(int, int)> f, QList<RecordColumn<Row>> c,
+                   std::function<QVariant(const Row&)> k)
+            : count(n), fetch(std::move(f)), columns(std::move(c)), keyOf(std::move(k)) {}
+        const std::type_info& type() const override { return typeid(Row); }
+        int size() const override { return count; }
+        const void* at(int row) const override { return &rowAt(row); }
+        QString text(int row, int column) const override {
+            const auto& toText = columns[column].text;
+            return toText ? toText(rowAt(row)) : QString();
+        }
+        QVariant key(int row) const override { return keyOf ? keyOf(rowAt(row)) : QVariant(); }
+        const Row& rowAt(int row) const {
+            const int page = row / kPageRows;
+            auto found = pages.find(page);
+            if (found == pages.end()) {
+                const int first = page * kPageRows;
+                const int rows = std::min(kPageRows, count - first);
+                std::vector<Row> fetched = fetch ? fetch(first, rows) : std::vector<Row>();
+                fetched.resize(size_t(rows));
+                found = pages.emplace(page, std::move(fetched)).first;
+            }
+            return found->second[size_t(row % kPageRows)];
+        }
+        int count;
+        std::function<std::vector<Row>(int, int)> fetch;
+        QList<RecordColumn<Row>> columns;
+        std::function<QVariant(const Row&)> keyOf;
+        // Node-based, so a row handed out stays where it is as pages are added.
+        mutable std::unordered_map<int, std::vector<Row>> pages;
+    };
     struct Heading {
         QString text;
         Qt::Alignment alignment;
         bool emphasised = false;
     };
+
+    template <typename Row>
+    void setHeadings(const QList<RecordColumn<Row>>& columns) {
+        m_headings.clear();
+        for (const RecordColumn<Row>& column : columns) {
+            m_headings.append({column.heading, column.alignment, false});
+        }
+    }
 
     std::unique_ptr<Store> m_store;
     QList<Heading> m_headings;

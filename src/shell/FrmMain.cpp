@@ -191,6 +191,10 @@ void FrmMain::buildToolbar() {
     }
 }
 
+void FrmMain::setReadAhead(FrontScreenAnswers answers) {
+    m_readAhead = std::move(answers);
+}
+
 bool FrmMain::load() {
     bool ok = true;
     guarded(QStringLiteral("Form_Load"), [&] {
@@ -211,6 +215,7 @@ bool FrmMain::load() {
         set_split_menus();
         ok = !m_ending;
     });
+    m_readAhead.reset();
     if (!ok) return false;
 
     adjustSize();
@@ -242,13 +247,16 @@ void FrmMain::fillOnce(Steps steps) {
     m_holdFills = true;
     m_matrixDue = false;
     m_totalsDue = false;
+    m_controlHeld = false;
     try {
         steps();
     } catch (...) {
         m_holdFills = false;
+        m_controlHeld = false;
         throw;
     }
     m_holdFills = false;
+    m_controlHeld = false;
     if (m_matrixDue) getpb();
     if (m_totalsDue) get_distance();
 }
@@ -264,7 +272,11 @@ void FrmMain::READ_CONTROL() {
     toolbar_on = 1;
     distance_unit_label = QStringLiteral("Miles");
 
-    if (const std::optional<ControlRow> control = read_control(m_app.swim_db)) {
+    if (!m_controlHeld) {
+        m_heldControl = m_readAhead ? m_readAhead->control : read_control(m_app.swim_db);
+        m_controlHeld = m_holdFills;
+    }
+    if (const std::optional<ControlRow>& control = m_heldControl) {
         const MainWindowSettings settings = main_window_settings(*control);
         if (!state.current_swimmer.isEmpty()) {
             setListText(state.current_swimmer);
@@ -361,7 +373,9 @@ void FrmMain::show_swimmer_header() {
     if (m_ending) return;
     const QString name = listText();
     if (!name.isEmpty()) {
-        const std::optional<QString> image = swimmer_image(m_app.swim_db, name);
+        const bool readAhead = m_readAhead && m_readAhead->swimmer == name;
+        const std::optional<QString> image =
+            readAhead ? m_readAhead->image : swimmer_image(m_app.swim_db, name);
         if (!image && !any_swimmer(m_app.swim_db)) {
             if (!insistOnSwimmer(kNoSwimmerInHeader)) return;
             // As after the create-swimmer entry: the list is filled anew and
@@ -380,7 +394,8 @@ void FrmMain::show_swimmer_header() {
             m_ui->Image1->setPixmap(QPixmap::fromImage(picture));
             m_ui->Image1->setVisible(true);
         }
-        const LoggedTimes logged = count_logged_times(m_app.swim_db, name);
+        const LoggedTimes logged =
+            readAhead ? m_readAhead->logged : count_logged_times(m_app.swim_db, name);
         m_ui->txtnumberoftimes->setText(QString::number(logged.count));
         m_ui->Txtdatelastlogged->setText(short_date(logged.latest));
         if (graph_mode == 0) {
@@ -411,6 +426,10 @@ void FrmMain::getpb() {
         m_matrixDue = true;
         return;
     }
+    if (m_readAhead && m_readAhead->swimmer == listText() && m_readAhead->course == courseCode()) {
+        m_ui->MSHFlexGrid1->showTimes(best_time_matrix(m_app, m_readAhead->bests));
+        return;
+    }
     m_ui->MSHFlexGrid1->showTimes(best_time_matrix(m_app, listText(), courseCode()));
 }
 
@@ -424,7 +443,9 @@ void FrmMain::get_distance() {
     if (name.isEmpty()) return;
     const QDate today = m_app.services->clock->today();
     const TrainingTotals totals =
-        get_training_totals(m_app.swim_db, name, today.year(), today.month(), today);
+        m_readAhead && m_readAhead->swimmer == name && m_readAhead->today == today
+            ? m_readAhead->totals
+            : get_training_totals(m_app.swim_db, name, today.year(), today.month(), today);
     m_ui->Frmdistances->showTotals(totals);
 }
 
@@ -520,6 +541,9 @@ void FrmMain::openThenRefresh(const std::function<void()>& open, Refresh code) {
 }
 
 void FrmMain::openScreen(ScreenFactory make) {
+    // A screen may change anything the front screen shows.
+    m_controlHeld = false;
+    m_readAhead.reset();
     std::unique_ptr<Screen> screen = make(m_app, this);
     m_app.services->opener->open(*screen);
 }

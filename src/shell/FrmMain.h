@@ -4,9 +4,12 @@
 #include <QMap>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "screenkit/AppContext.h"
 #include "shell/FrmMainDispatch.h"
+#include "shell/FrontScreen.h"
+#include "store/ControlRow.h"
 
 class QAction;
 class QLabel;
@@ -34,6 +37,10 @@ public:
     // shown and the reminders come. Returns false when the program must end
     // (the database failed, or no swimmer was created and the user gave up).
     bool load();
+    // Front-screen answers read ahead for the first load (see
+    // read_front_screen_answers): each is used only for the swimmer, course
+    // and day it was read for, and none once load() has returned.
+    void setReadAhead(FrontScreenAnswers answers);
 
     // Copies the settings row into the program-wide state and the window.
     void READ_CONTROL();
@@ -119,6 +126,11 @@ private:
     bool m_holdFills = false;
     bool m_matrixDue = false;
     bool m_totalsDue = false;
+    // The settings row as READ_CONTROL read it during this fillOnce: one fill
+    // reads it once, unless a screen opened meanwhile may have changed it.
+    std::optional<ControlRow> m_heldControl;
+    bool m_controlHeld = false;
+    std::optional<FrontScreenAnswers> m_readAhead;
 
     // Main-window state taken from the settings.
     int graph_mode = 0;

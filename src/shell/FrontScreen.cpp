@@ -86,7 +86,26 @@ MatrixBestTimes matrix_best_times(Database& db, const QString& fullname, const Q
 }
 
 BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course) {
-    const MatrixBestTimes bests = matrix_best_times(app.swim_db, fullname, course);
+    return best_time_matrix(app, matrix_best_times(app.swim_db, fullname, course));
+}
+
+FrontScreenAnswers read_front_screen_answers(Database& db, const QDate& today) {
+    FrontScreenAnswers answers;
+    answers.today = today;
+    answers.control = read_control(db);
+    if (!answers.control) return answers;
+    answers.swimmer = answers.control->defaultswimmer;
+    const QString course = main_window_settings(*answers.control).course;
+    answers.course = course.isEmpty() ? kShortCourse : course;
+    if (answers.swimmer.isEmpty()) return answers;
+    answers.image = swimmer_image(db, answers.swimmer);
+    answers.logged = count_logged_times(db, answers.swimmer);
+    answers.bests = matrix_best_times(db, answers.swimmer, answers.course);
+    answers.totals = get_training_totals(db, answers.swimmer, today.year(), today.month(), today);
+    return answers;
+}
+
+BestTimeMatrix best_time_matrix(AppContext& app, const MatrixBestTimes& bests) {
     BestTimeMatrix matrix;
     for (size_t row = 0; row < kStandardDistances.size(); ++row) {
         const int distance = kStandardDistances[row];

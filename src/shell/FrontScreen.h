@@ -5,11 +5,11 @@
 #include <array>
 #include <optional>
 
+#include "store/ControlRow.h"
 #include "store/RecordQueries.h"
 
 class Database;
 struct AppContext;
-struct ControlRow;
 
 // The logic behind the main window's front screen: the settings it takes from
 // the control row, the swimmer header, and the best-time matrix.
@@ -76,6 +76,26 @@ BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const 
 // "no time".
 using MatrixBestTimes = std::array<std::array<BestTime, 5>, 7>;
 MatrixBestTimes matrix_best_times(Database& db, const QString& fullname, const QString& course);
+
+// The matrix from best times already looked up (as matrix_best_times gives
+// them), with the same records in the state as best_time_matrix.
+BestTimeMatrix best_time_matrix(AppContext& app, const MatrixBestTimes& bests);
+
+// What the front screen reads at start-up for the swimmer and course the
+// settings name, read ahead on the thread that opens the database, so that
+// the main window, built meanwhile, finds them ready. The window takes each
+// answer only for the very swimmer, course and day it was read for.
+struct FrontScreenAnswers {
+    std::optional<ControlRow> control;
+    QString swimmer;
+    QString course;
+    QDate today;
+    std::optional<QString> image;
+    LoggedTimes logged;
+    MatrixBestTimes bests;
+    TrainingTotals totals;
+};
+FrontScreenAnswers read_front_screen_answers(Database& db, const QDate& today);
 
 // What a choice on the matrix's pop-up menu does for the clicked cell. Item 0
 // ("Show times for this event.") needs a time in the cell; item 1 ("Log a new

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <future>
 
 #include "common/DatabasePassword.h"
 #include "common/ProgramFolder.h"
@@ -8,33 +9,71 @@
 #include "screenkit/AppContext.h"
 #include "screenkit/AppServices.h"
 #include "shell/FrmMain.h"
+#include "shell/FrontScreen.h"
 #include "shell/frmSplash.h"
 #include "store/DataStore.h"
 
 namespace {
 
-bool openDatabase(AppContext& app, ProgramFolderLock& folderLock) {
+// The database opened, and what the front screen shows first read from it.
+struct OpenedDatabase {
+    Database db;
+    std::optional<FrontScreenAnswers> answers;
+};
+
+// The database being opened on a thread of its own: deriving the key from the
+// password, bringing the schema up to date and reading the front screen's
+// answers take a good part of the start and need nothing of the window system,
+// so they run while the splash screen shows and the main window is built.
+// What stops the start is shown only where it always was: after the splash
+// screen's pause.
+struct DatabaseOpening {
+    QString problem;  // shown in one box; the file was not opened
+    std::future<OpenedDatabase> database;
+};
+
+DatabaseOpening startOpening(AppContext& app, ProgramFolderLock& folderLock) {
     Services& services = *app.services;
+    DatabaseOpening opening;
     if (app.program_folder.trimmed().isEmpty()) {
-        services.messages->ok(DatabaseFolderMissing::message());
-        return false;
+        opening.problem = DatabaseFolderMissing::message();
+        return opening;
     }
     // Before anything is read or made: a second copy on the same folder must
     // not open the file, nor take a file the first is still making for broken.
-    const QString folderProblem = folderLock.claim(app.program_folder);
-    if (!folderProblem.isEmpty()) {
-        services.messages->ok(folderProblem);
-        return false;
-    }
+    opening.problem = folderLock.claim(app.program_folder);
+    if (!opening.problem.isEmpty()) return opening;
     const PasswordSetting password =
         choose_database_password(database_password_variable(),
                                  services.settings->value(QStringLiteral("Database/Password")));
     if (password.password.isEmpty()) {
-        services.messages->ok(password.error);
+        opening.problem = password.error;
+        return opening;
+    }
+    const QDate today = services.clock->today();
+    opening.database = std::async(
+        std::launch::async, [folder = app.program_folder, secret = password.password, today] {
+            OpenedDatabase opened{open_database(folder, secret), std::nullopt};
+            try {
+                opened.answers = read_front_screen_answers(opened.db, today);
+            } catch (const DbError&) {
+                // The main window asks again, and reports what fails.
+            }
+            return opened;
+        });
+    return opening;
+}
+
+bool finishOpening(AppContext& app, DatabaseOpening& opening, FrmMain& window) {
+    Services& services = *app.services;
+    if (!opening.problem.isEmpty()) {
+        services.messages->ok(opening.problem);
         return false;
     }
     try {
-        app.swim_db = open_database(app.program_folder, password.password);
+        OpenedDatabase opened = opening.database.get();
+        app.swim_db = std::move(opened.db);
+        if (opened.answers) window.setReadAhead(std::move(*opened.answers));
         return true;
     } catch (const DatabaseFolderMissing&) {
         services.messages->ok(DatabaseFolderMissing::message());
@@ -49,15 +88,16 @@ bool openDatabase(AppContext& app, ProgramFolderLock& folderLock) {
 std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& folderLock,
                                         int* exitStatus) {
     if (exitStatus) *exitStatus = 1;
+    DatabaseOpening opening = startOpening(app, folderLock);
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
     app.services->clock->pause(1000);
     QApplication::processEvents();
 
-    if (!openDatabase(app, folderLock)) return nullptr;
-
+    // Built while the database opens; it reads nothing until load().
     auto window = std::make_unique<FrmMain>(app);
+    if (!finishOpening(app, opening, *window)) return nullptr;
     if (!window->load()) {
         if (exitStatus && window->userEnded()) *exitStatus = 0;
         window->close();

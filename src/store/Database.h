@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -91,6 +92,9 @@ public:
 
     // Positional access, for aggregate queries.
     QString text(int column) const;
+    // The text as the engine holds it (UTF-8), without a copy: valid until the
+    // statement steps on. For comparing many rows' values cheaply.
+    QByteArrayView utf8(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
     bool isNull(int column) const;

@@ -10,16 +10,18 @@ namespace {
 const QString kBestTimeColumns = QStringLiteral(
     "SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, "
     "improvement FROM times ");
+// Of equal times the first logged is the best: the event index holds each
+// event's swims in that order, so the lookup is one seek to its first entry.
 const QString kBestTimeSql =
     kBestTimeColumns + QStringLiteral(
                            "WHERE fullname = ? AND stroke = ? AND distance = ? "
                            "AND course = ? COLLATE BINARY "
-                           "ORDER BY totaltimeinseconds LIMIT 1");
+                           "ORDER BY totaltimeinseconds, counter LIMIT 1");
 const QString kBestTimeUptoSql =
     kBestTimeColumns + QStringLiteral(
                            "WHERE fullname = ? AND stroke = ? AND distance = ? "
                            "AND course = ? COLLATE BINARY AND Date <= ? "
-                           "ORDER BY totaltimeinseconds LIMIT 1");
+                           "ORDER BY totaltimeinseconds, counter LIMIT 1");
 
 QDate storedDate(const Statement& query, int column) {
     return QDate::fromString(query.text(column).left(10), Qt::ISODate);

@@ -244,6 +244,11 @@ const Index kIndexes[] = {
     {"kestrova_times_event", "times",
      "times (fullname, stroke, distance, course COLLATE BINARY, totaltimeinseconds)"},
     {"kestrova_times_swimmer_date", "times", "times (fullname, Date)"},
+    // The time lists' keys, read from the index alone: a swimmer's swims on
+    // one course by stroke and distance, then by time and newest first for
+    // equal times, as the list by time shows them; the other lists sort these.
+    {"kestrova_times_course_event", "times",
+     "times (fullname, course COLLATE BINARY, stroke, distance, totaltimeinseconds, Date DESC)"},
     {"kestrova_diary_swimmer_date", "diary", "diary (fullname, Date)"},
     {"kestrova_diary_totals", "diary", "diary (fullname, year, Month, distance, Date)"},
 };

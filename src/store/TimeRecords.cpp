@@ -36,47 +36,83 @@ const QString kTimeRowColumns = QStringLiteral(
     "counter, fullname, stroke, distance, Date, swimtime, totaltimeinseconds, improvement, "
     "pool, event, position, memo, course");
 
-}  // namespace
-
-QString time_rows_sql(const TimeSelection& selection, TimeOrder order) {
-    QString orderBy;
+// The ORDER BY of a list. A filter's column holds one value (compared as
+// its column compares), so it is left out: the list by time then reads the
+// course event index in its own order, whatever the filters.
+QString orderClause(const TimeSelection& selection, TimeOrder order) {
+    QString event;
+    if (!selection.stroke) event += QStringLiteral("stroke, ");
+    if (!selection.distance) event += QStringLiteral("distance, ");
     switch (order) {
         case TimeOrder::ByTime:
-            orderBy =
-                QStringLiteral("stroke, distance, totaltimeinseconds ASC, Date DESC, counter");
-            break;
+            return event + QStringLiteral("totaltimeinseconds ASC, Date DESC, counter");
         case TimeOrder::ByDate:
-            orderBy =
-                QStringLiteral("stroke, distance, Date DESC, totaltimeinseconds ASC, counter");
-            break;
+            return event + QStringLiteral("Date DESC, totaltimeinseconds ASC, counter");
         case TimeOrder::NewestFirst:
             // Swims of one date in the order they were logged, newest first.
-            // With a stroke chosen the rows are sought in the event index and
-            // sorted: the unary plus keeps the planner from walking every swim
-            // of the swimmer in date order instead.
-            orderBy = selection.stroke ? QStringLiteral("+Date DESC, counter DESC")
-                                       : QStringLiteral("Date DESC, counter DESC");
-            break;
+            // The unary plus keeps the planner from walking every swim of the
+            // swimmer in date order instead of seeking the rows and sorting.
+            return QStringLiteral("+Date DESC, counter DESC");
     }
-    // Each filter the user set is its own equality, so that the event index
-    // (swimmer, stroke, distance, course) is sought as far as the filters go.
+    return {};
+}
+
+// Each filter the user set is its own equality, so that an index is sought as
+// far as the filters go.
+QString whereClause(const TimeSelection& selection) {
     QString where = QStringLiteral("fullname = ?1");
     if (selection.stroke) where += QStringLiteral(" AND stroke = ?2");
     if (selection.distance) where += QStringLiteral(" AND distance = ?3");
-    where += QStringLiteral(" AND course = ?4 COLLATE BINARY");
-    return QStringLiteral("SELECT ") + kTimeRowColumns + QStringLiteral(" FROM times WHERE ") +
-           where + QStringLiteral(" ORDER BY ") + orderBy;
+    return where + QStringLiteral(" AND course = ?4 COLLATE BINARY");
 }
 
-std::vector<TimeRow> time_rows(Database& db, const TimeSelection& selection, TimeOrder order) {
-    // The values are always bound; the text depends only on which filters are set.
-    Statement query = db.prepare(time_rows_sql(selection, order));
+void bindSelection(Statement& query, const TimeSelection& selection) {
     query.bind(1, selection.swimmer);
     if (selection.stroke) query.bind(2, *selection.stroke);
     if (selection.distance) query.bind(3, qint64(*selection.distance));
     query.bind(4, selection.course);
+}
+
+}  // namespace
+
+QString time_keys_sql(const TimeSelection& selection, TimeOrder order) {
+    // Every column read and sorted on is in the course event index.
+    return QStringLiteral("SELECT counter, stroke, distance FROM times WHERE ") +
+           whereClause(selection) + QStringLiteral(" ORDER BY ") + orderClause(selection, order);
+}
+
+std::vector<TimeKey> time_keys(Database& db, const TimeSelection& selection, TimeOrder order) {
+    Statement query = db.prepare(time_keys_sql(selection, order));
+    bindSelection(query, selection);
+    std::vector<TimeKey> keys;
+    // A whole log can be tens of thousands of rows: the stroke is compared as
+    // the engine holds it and copied only when it changes.
+    QByteArray stroke;
+    qint64 distance = 0;
+    while (query.next()) {
+        TimeKey key;
+        key.counter = query.integer(0);
+        const QByteArrayView rowStroke = query.utf8(1);
+        const qint64 rowDistance = query.integer(2);
+        const bool otherStroke = rowStroke != QByteArrayView(stroke);
+        key.newEvent = !keys.empty() && (otherStroke || rowDistance != distance);
+        if (otherStroke) stroke = rowStroke.toByteArray();
+        distance = rowDistance;
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+std::vector<TimeRow> time_rows_by_keys(Database& db, const std::vector<qint64>& keys) {
+    Statement query = db.prepare(QStringLiteral("SELECT ") + kTimeRowColumns +
+                                 QStringLiteral(" FROM times WHERE counter = ?"));
     std::vector<TimeRow> swims;
-    while (query.next()) swims.push_back(read_time_row(query));
+    swims.reserve(keys.size());
+    for (qint64 key : keys) {
+        query.reset();
+        query.bind(1, key);
+        swims.push_back(query.next() ? read_time_row(query) : TimeRow{});
+    }
     return swims;
 }
 

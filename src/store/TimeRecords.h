@@ -41,17 +41,29 @@ struct TimeSelection {
     QString course;                 // a course code; empty when no course is chosen
 };
 
+// The order of a list of swims: by time or by date, grouped by stroke and
+// distance (distances in numeric order), within each event fastest first or
+// newest first; or newest first throughout.
 enum class TimeOrder { ByTime, ByDate, NewestFirst };
 
-// The swims of a selection: by time or by date, grouped by stroke and distance
-// (distances in numeric order), within each event fastest first or newest
-// first; or newest first throughout. The course is compared exactly, so a swim
-// stored without a course never matches one.
-// Only the columns a TimeRow holds are read.
-std::vector<TimeRow> time_rows(Database& db, const TimeSelection& selection, TimeOrder order);
-// The statement time_rows runs for a selection: parameters ?1 swimmer,
+// A listed swim's key, and whether its stroke or distance differs from the
+// swim listed before it (false for the first).
+struct TimeKey {
+    qint64 counter = 0;
+    bool newEvent = false;
+};
+
+// The keys of a selection's swims in their order, read from an index alone: a
+// list fetches its rows (time_rows_by_keys) only as it shows them. The course
+// is compared exactly, so a swim stored without a course never matches one.
+std::vector<TimeKey> time_keys(Database& db, const TimeSelection& selection, TimeOrder order);
+// The statement time_keys runs for a selection: parameters ?1 swimmer,
 // ?2 stroke, ?3 distance, ?4 course, those of unset filters absent.
-QString time_rows_sql(const TimeSelection& selection, TimeOrder order);
+QString time_keys_sql(const TimeSelection& selection, TimeOrder order);
+
+// The swims of these keys, in the keys' order, only the columns a TimeRow
+// holds read; a key no longer stored gives a row whose counter is 0.
+std::vector<TimeRow> time_rows_by_keys(Database& db, const std::vector<qint64>& keys);
 
 // The stroke and distance lists of the screens: the `strokes` and `distances`
 // tables, in stored order.

@@ -3,8 +3,12 @@
 #include "common/Dates.h"
 #include "store/Database.h"
 
-std::vector<LoggedSwim> times_to_amend(Database& db, const TimeSelection& selection) {
-    return time_rows(db, selection, TimeOrder::NewestFirst);
+std::vector<qint64> times_to_amend(Database& db, const TimeSelection& selection) {
+    std::vector<qint64> keys;
+    for (const TimeKey& key : time_keys(db, selection, TimeOrder::NewestFirst)) {
+        keys.push_back(key.counter);
+    }
+    return keys;
 }
 
 QString deletion_question(const QString& time, const QString& date) {

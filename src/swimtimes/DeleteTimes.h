@@ -8,9 +8,10 @@
 
 class Database;
 
-// The swims of a selection for deleting or editing, newest first. The course
-// is always one code (there is no choice of every course).
-std::vector<LoggedSwim> times_to_amend(Database& db, const TimeSelection& selection);
+// The keys of a selection's swims for deleting or editing, newest first (the
+// list reads the swims themselves with time_rows_by_keys as it shows them).
+// The course is always one code (there is no choice of every course).
+std::vector<qint64> times_to_amend(Database& db, const TimeSelection& selection);
 
 // The confirmation asked before a swim is deleted; `time` and `date` are the
 // texts its row shows.

@@ -11,11 +11,15 @@
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
+#include "store/Database.h"
 #include "swimtimes/DeleteTimes.h"
 #include "swimtimes/OpenLogTimes.h"
 #include "ui_FrmDeletetimes.h"
 
 namespace {
+
+// The rows a column is fitted to (grow_columns_to_fit).
+constexpr int kFittedRows = 50;
 
 constexpr int kStandardWidth = 1440;  // twips
 constexpr int kKeyColumn = 10;
@@ -79,6 +83,9 @@ FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent)
     QTableView* list = m_ui->ListView1;
     list->setModel(m_model);
     list->setMinimumSize(twips(13500), twips(3500));
+    // Columns grow to fit the rows on screen and a few below, not the first
+    // thousand rows of a long list.
+    list->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
     m_model->setRecords<LoggedSwim>({}, listColumns());
     apply_grid_columns(list, kListColumns);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
@@ -153,11 +160,32 @@ int FrmDeletetimes::fillList() {
     }
     chosen.course = selection->course();
 
-    std::vector<LoggedSwim> swims = times_to_amend(db(), chosen);
-    const int count = int(swims.size());
-    // No row stands selected: Delete and Edit wait for the user's choice.
-    m_model->setRecords<LoggedSwim>(std::move(swims), listColumns(),
-                                    [](const LoggedSwim& swim) { return QVariant(swim.counter); });
+    auto keys = std::make_shared<const std::vector<qint64>>(times_to_amend(db(), chosen));
+    const int count = int(keys->size());
+    // Only the rows the view shows are read, a page at a time. No row stands
+    // selected: Delete and Edit wait for the user's choice.
+    m_readFailed = false;
+    m_model->setPagedRecords<LoggedSwim>(
+        count,
+        [this, keys](int first, int rows) {
+            try {
+                return time_rows_by_keys(
+                    db(), std::vector<qint64>(keys->begin() + first, keys->begin() + first + rows));
+            } catch (const DbError& error) {
+                // Reported after the view has drawn, not from inside it.
+                if (!m_readFailed) {
+                    m_readFailed = true;
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, error] {
+                            guarded(QStringLiteral("Cmdgettimes_Click"), [&] { throw error; });
+                        },
+                        Qt::QueuedConnection);
+                }
+                return std::vector<LoggedSwim>(size_t(rows));
+            }
+        },
+        listColumns(), [](const LoggedSwim& swim) { return QVariant(swim.counter); });
     apply_grid_columns(m_ui->ListView1, kListColumns);
     // The set widths are where columns start: a column grows to fit its
     // heading and cells, so nothing is cut off at larger fonts.

@@ -11,11 +11,15 @@
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
+#include "store/Database.h"
 #include "targetsplits/OpenLogSplits.h"
 #include "targetsplits/OpenShowSplits.h"
 #include "ui_FrmShowtimes.h"
 
 namespace {
+
+// The rows a column is fitted to (grow_columns_to_fit).
+constexpr int kFittedRows = 50;
 
 constexpr int kTimeColumn = 4;
 constexpr int kImprovementColumn = 5;
@@ -85,6 +89,9 @@ FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent)
     m_model = new RecordTableModel(this);
     m_ui->MSFlexGrid1->setModel(m_model);
     m_ui->MSFlexGrid1->horizontalHeader()->setMinimumHeight(twips(500));
+    // Columns grow to fit the rows on screen and a few below, not the first
+    // thousand rows of a long list.
+    m_ui->MSFlexGrid1->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
     m_ui->MSFlexGrid1->setMinimumSize(twips(14000), twips(4000));
     m_ui->MSFlexGrid1->installEventFilter(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
@@ -168,6 +175,41 @@ void FrmShowtimes::showLines(std::vector<TimeListLine> lines, bool bestView) {
     lines.insert(lines.begin(), TimeListLine{true, {}});
     state().row_counter = qint32(lines.size() - 1);
     m_model->setRecords<TimeListLine>(std::move(lines), listColumns(bestView), lineKey);
+    laidOut(bestView);
+}
+
+void FrmShowtimes::showRows(std::vector<qint64> keys) {
+    // The first row is the empty one under the header. A list of a swimmer's
+    // whole log holds tens of thousands of swims: only the rows the view
+    // shows are read, a page at a time.
+    keys.insert(keys.begin(), 0);
+    state().row_counter = qint32(keys.size() - 1);
+    m_readFailed = false;
+    auto rows = std::make_shared<const std::vector<qint64>>(std::move(keys));
+    m_model->setPagedRecords<TimeListLine>(
+        int(rows->size()),
+        [this, rows](int first, int count) {
+            try {
+                return time_list_lines(db(), *rows, first, count);
+            } catch (const DbError& error) {
+                // Reported after the view has drawn, not from inside it.
+                if (!m_readFailed) {
+                    m_readFailed = true;
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, error] {
+                            guarded(QStringLiteral("fill_time_list"), [&] { throw error; });
+                        },
+                        Qt::QueuedConnection);
+                }
+                return std::vector<TimeListLine>(size_t(count), TimeListLine{true, {}});
+            }
+        },
+        listColumns(false), lineKey);
+    laidOut(false);
+}
+
+void FrmShowtimes::laidOut(bool bestView) {
     lay_out_time_grid(bestView);
     // The set widths are where columns start: a column grows to fit its
     // heading and cells, so nothing is cut off at larger fonts.
@@ -188,10 +230,10 @@ void FrmShowtimes::fill_time_list() {
         m_ui->Optsortbytime->isChecked() ? TimeOrder::ByTime : TimeOrder::ByDate;
 
     s.found_counter = 0;
-    std::vector<LoggedSwim> swims;
-    guarded(QStringLiteral("fill_time_list"), [&] { swims = time_rows(db(), chosen, order); });
-    s.found_counter = qint32(swims.size());
-    showLines(time_list_lines(swims), false);
+    std::vector<TimeKey> keys;
+    guarded(QStringLiteral("fill_time_list"), [&] { keys = time_keys(db(), chosen, order); });
+    s.found_counter = qint32(keys.size());
+    showRows(time_list_rows(keys));
     setStatus(count_text(s.found_counter, chosen.swimmer));
     set_next_step(m_ui->cmdshowtimes, false);
 }

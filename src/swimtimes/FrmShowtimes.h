@@ -36,6 +36,8 @@ protected:
 private:
     void lay_out_time_grid(bool bestView);
     void showLines(std::vector<TimeListLine> lines, bool bestView);
+    void showRows(std::vector<qint64> keys);
+    void laidOut(bool bestView);
     void fill_time_list();
     QString courseCode() const;
     void selectionChanged();
@@ -47,4 +49,6 @@ private:
     std::unique_ptr<Ui::FrmShowtimes> m_ui;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
+    // A failed read of listed rows is reported once a fill.
+    bool m_readFailed = false;
 };

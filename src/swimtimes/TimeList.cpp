@@ -1,5 +1,7 @@
 #include "swimtimes/TimeList.h"
 
+#include <algorithm>
+
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
@@ -15,15 +17,36 @@ QString improvement_text(const std::optional<double>& improvement) {
     return improvement ? format_two_decimals(*improvement) : QString();
 }
 
-std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims) {
+std::vector<qint64> time_list_rows(const std::vector<TimeKey>& keys) {
+    std::vector<qint64> rows;
+    rows.reserve(keys.size() + keys.size() / 8);
+    for (const TimeKey& key : keys) {
+        if (key.newEvent) rows.push_back(0);
+        rows.push_back(key.counter);
+    }
+    return rows;
+}
+
+std::vector<TimeListLine> time_list_lines(Database& db, const std::vector<qint64>& rows, int first,
+                                          int count) {
+    const size_t begin = size_t(std::clamp(first, 0, int(rows.size())));
+    const size_t end = size_t(std::clamp(first + count, int(begin), int(rows.size())));
+    std::vector<qint64> keys;
+    for (size_t row = begin; row < end; ++row) {
+        if (rows[row] != 0) keys.push_back(rows[row]);
+    }
+    std::vector<LoggedSwim> swims = time_rows_by_keys(db, keys);
     std::vector<TimeListLine> lines;
-    const LoggedSwim* previous = nullptr;
-    for (const LoggedSwim& swim : swims) {
-        if (previous && (previous->stroke != swim.stroke || previous->distance != swim.distance)) {
+    lines.reserve(end - begin);
+    auto swim = swims.begin();
+    for (size_t row = begin; row < end; ++row) {
+        if (rows[row] == 0) {
             lines.push_back({true, {}});
+            continue;
         }
-        lines.push_back({false, swim});
-        previous = &swim;
+        const bool gone = swim->counter == 0;
+        lines.push_back({gone, gone ? LoggedSwim{} : std::move(*swim)});
+        ++swim;
     }
     return lines;
 }

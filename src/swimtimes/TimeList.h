@@ -31,9 +31,16 @@ struct TimeListLine {
     LoggedSwim swim;
 };
 
-// The grid rows of a time list: the swims in their order, with an empty row
-// before each swim whose stroke or distance differs from the swim above it.
-std::vector<TimeListLine> time_list_lines(const std::vector<LoggedSwim>& swims);
+// The grid rows of a time list as keys: the swims' keys in their order, with 0
+// for the empty row before each swim whose stroke or distance differs from the
+// swim above it.
+std::vector<qint64> time_list_rows(const std::vector<TimeKey>& keys);
+
+// Grid rows `first` .. `first + count - 1` of `rows` (as time_list_rows gives
+// them) with their swims read; a key 0, or a swim no longer stored, is an
+// empty row. Throws DbError.
+std::vector<TimeListLine> time_list_lines(Database& db, const std::vector<qint64>& rows, int first,
+                                          int count);
 
 // The swimmer's best time of each stroke and distance of the best-time matrix
 // on a course, one stroke after another, each stroke followed by an empty row

@@ -94,4 +94,38 @@ TEST(RecordTableModel, NewRecordsResetOnceAndHeadingsCanBeEmphasised) {
     EXPECT_EQ(model.heading(1), QStringLiteral("Distance")) << "new records, their own headings";
 }
 
+// A paged list fetches each run of rows once, when a row of it is first
+// needed, and keeps the rows it handed out where they are.
+TEST(RecordTableModel, PagedRecordsAreFetchedARunAtATimeAsTheyAreNeeded) {
+    RecordTableModel model;
+    std::vector<std::pair<int, int>> fetched;
+    const auto fetch = [&](int first, int count) {
+        fetched.emplace_back(first, count);
+        std::vector<Swim> rows;
+        // The run's last row is missing: it shows as a default row.
+        for (int row = first; row < first + count - 1; ++row) {
+            rows.push_back({row + 1, QStringLiteral("Swim %1").arg(row), row % 400});
+        }
+        return rows;
+    };
+    model.setPagedRecords<Swim>(600, fetch, columns(), keyOf);
+    EXPECT_EQ(model.rowCount(), 600);
+    EXPECT_TRUE(fetched.empty()) << "nothing read before a row is needed";
+
+    EXPECT_EQ(model.index(3, 0).data().toString(), QStringLiteral("Swim 3"));
+    const Swim* third = model.record<Swim>(3);
+    EXPECT_EQ(model.index(599, 1).data(RecordTableModel::KeyRole), QVariant()) << "missing row";
+    EXPECT_EQ(model.index(598, 1).data().toString(), QStringLiteral("198"));
+    EXPECT_EQ(model.key(300), QVariant(qint64(301)));
+    EXPECT_EQ(model.record<Swim>(3), third) << "rows stay where they were";
+    EXPECT_EQ(third->name, QStringLiteral("Swim 3"));
+    EXPECT_EQ(model.record<Swim>(600), nullptr);
+    EXPECT_EQ(fetched, (std::vector<std::pair<int, int>>{{0, 256}, {512, 88}, {256, 256}}));
+
+    model.setPagedRecords<Swim>(0, fetch, columns(), keyOf);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.record<Swim>(0), nullptr);
+    EXPECT_EQ(fetched.size(), 3u);
+}
+
 }  // namespace

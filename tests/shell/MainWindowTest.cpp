@@ -662,7 +662,7 @@ int countFrontScreenQuery(unsigned, void* context, void* statement, void*) {
     auto& queries = *static_cast<FrontScreenQueries*>(context);
     const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
     if (sql.contains(QLatin1String("FROM times")) &&
-        sql.contains(QLatin1String("ORDER BY totaltimeinseconds LIMIT 1"))) {
+        sql.contains(QLatin1String("ORDER BY totaltimeinseconds, counter LIMIT 1"))) {
         ++queries.bests;
     } else if (sql.startsWith(QLatin1String("SELECT count(*) FROM times"))) {
         ++queries.counts;

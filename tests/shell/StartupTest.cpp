@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,6 +119,45 @@ TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(top->objectName() == "frmSplash" && top->isVisible()) << "splash closed";
     }
+}
+
+// What the start reads ahead while the window is built shows the settings'
+// swimmer on the settings' course; once started, the window reads afresh.
+TEST_F(Startup, ShowsTheMainSwimmersFrontScreenAndReadsAfreshOnceStarted) {
+    addSwimmer();
+    setControl([](ControlRow& row) {
+        row.defaultswimmer = QStringLiteral("Ann Lee");
+        row.defaultcourse = QStringLiteral("LC");
+    });
+    {
+        Database db = open_database(dir.path(), kDefaultDatabasePassword);
+        db.executeScript(QStringLiteral(
+            "INSERT INTO times (fullname, stroke, distance, Date, swimtime, totaltimeinseconds, "
+            "course) VALUES ('Ann Lee', 'Freestyle', 50, '2026-12-01', '00:30.00', 3000, 'LC'),"
+            "('Ann Lee', 'Freestyle', 50, '2026-11-01', '00:29.00', 2900, 'SC')"));
+    }
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
+    ASSERT_TRUE(window);
+    const auto matrixTexts = [&] {
+        QStringList texts;
+        auto* matrix = ui::find<QTableWidget>(window.get(), "MSHFlexGrid1");
+        for (int row = 0; row < matrix->rowCount(); ++row) {
+            for (int column = 0; column < matrix->columnCount(); ++column) {
+                if (const QTableWidgetItem* item = matrix->item(row, column)) texts << item->text();
+            }
+        }
+        return texts;
+    };
+    EXPECT_EQ(ui::text(window.get(), "txtnumberoftimes"), QStringLiteral("2"));
+    EXPECT_EQ(ui::text(window.get(), "Txtdatelastlogged"), QStringLiteral("01/12/2026"));
+    EXPECT_TRUE(matrixTexts().contains(QStringLiteral("00:30.00")));
+    EXPECT_FALSE(matrixTexts().contains(QStringLiteral("00:29.00"))) << "short course";
+
+    app.swim_db.executeScript(QStringLiteral(
+        "INSERT INTO times (fullname, stroke, distance, Date, swimtime, totaltimeinseconds, "
+        "course) VALUES ('Ann Lee', 'Freestyle', 50, '2026-12-10', '00:28.00', 2800, 'LC')"));
+    window->getpb();
+    EXPECT_TRUE(matrixTexts().contains(QStringLiteral("00:28.00")));
 }
 
 TEST_F(Startup, StartsSilentlyWithSoundsOff) {

@@ -142,7 +142,7 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
     Statement plan = db.prepare(QStringLiteral(
         "EXPLAIN QUERY PLAN SELECT * FROM times WHERE fullname = ? AND stroke = ? AND "
-        "distance = ? AND course = ? COLLATE BINARY ORDER BY totaltimeinseconds LIMIT 1"));
+        "distance = ? AND course = ? COLLATE BINARY ORDER BY totaltimeinseconds, counter LIMIT 1"));
     QString detail;
     while (plan.next()) detail += plan.text("detail");
     EXPECT_TRUE(detail.contains("kestrova_times_event")) << detail.toStdString();
@@ -157,8 +157,9 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
     EXPECT_TRUE(detail.contains("COVERING INDEX kestrova_diary_totals")) << detail.toStdString();
 }
 
-// The one-event list (a stroke and a distance chosen) seeks the event index to
-// its course in every order; a stroke alone seeks it as far as the stroke.
+// The time lists read their keys from one index alone, sought as far as the
+// filters go (the one-event list to its distance), and never scan the table;
+// the list by time needs no sorting.
 TEST(SchemaUpgrade, TheTimeListsSeekTheEventIndexWhateverTheFilters) {
     QTemporaryDir dir;
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
@@ -168,8 +169,9 @@ TEST(SchemaUpgrade, TheTimeListsSeekTheEventIndexWhateverTheFilters) {
         const char* seek;
     };
     const Case cases[] = {
-        {true, false, "fullname=? AND stroke=?"},
-        {true, true, "fullname=? AND stroke=? AND distance=? AND course=?"},
+        {false, false, "fullname=? AND course=?)"},
+        {true, false, "fullname=? AND course=? AND stroke=?)"},
+        {true, true, "fullname=? AND course=? AND stroke=? AND distance=?)"},
     };
     for (const Case& c : cases) {
         for (TimeOrder order : {TimeOrder::ByTime, TimeOrder::ByDate, TimeOrder::NewestFirst}) {
@@ -177,12 +179,18 @@ TEST(SchemaUpgrade, TheTimeListsSeekTheEventIndexWhateverTheFilters) {
             if (c.stroke) selection.stroke = QStringLiteral("Freestyle");
             if (c.distance) selection.distance = 100;
             Statement plan =
-                db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + time_rows_sql(selection, order));
+                db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + time_keys_sql(selection, order));
             QString detail;
             while (plan.next()) detail += plan.text("detail") + QLatin1Char(';');
-            EXPECT_TRUE(detail.contains(QStringLiteral("INDEX kestrova_times_event (") +
-                                        QString::fromLatin1(c.seek)))
+            EXPECT_TRUE(
+                detail.contains(QStringLiteral("COVERING INDEX kestrova_times_course_event (") +
+                                QString::fromLatin1(c.seek)))
                 << c.stroke << c.distance << int(order) << " " << detail.toStdString();
+            // The list by time reads its keys in the index's own order.
+            if (order == TimeOrder::ByTime) {
+                EXPECT_FALSE(detail.contains(QStringLiteral("TEMP B-TREE")))
+                    << detail.toStdString();
+            }
         }
     }
 }

@@ -3,9 +3,12 @@
 #include <QTableView>
 #include <QTest>
 
+#include "common/Dates.h"
+#include "common/SwimTime.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
+#include "store/Database.h"
 #include "support/ScreenTest.h"
 #include "swimtimes/FrmShowtimes.h"
 #include "swimtimes/TimeList.h"
@@ -183,6 +186,51 @@ TEST_F(TimeListTest, NoCourseChosenListsOnlySwimsWithoutACourse) {
     ui::click(&screen, "optsc");
     ui::click(&screen, "cmdshowtimes");
     EXPECT_EQ(listed(grid(screen)), QStringList({"100 Freestyle 01/03/2026 01:05.00"}));
+}
+
+// A list longer than the rows read at a time: every row in its place across
+// the reads, and a swim gone since the fill shows as an empty row.
+TEST_F(TimeListTest, ALongListShowsEveryRowInOrderAcrossItsReads) {
+    QStringList expected;
+    std::vector<qint64> keys;
+    {
+        Transaction tx(program.db());
+        for (int i = 0; i < 150; ++i) {
+            program.addTime(kAnn, kFree, 50, "SC", 3000 + i, QDate(2026, 1, 1).addDays(i));
+        }
+        for (int i = 0; i < 150; ++i) {
+            keys.push_back(
+                program.addTime(kAnn, kBack, 100, "SC", 8000 - i, QDate(2025, 1, 1).addDays(i)));
+        }
+        tx.commit();
+    }
+    for (int i = 149; i >= 0; --i) {
+        expected << QStringLiteral("100 Backstroke %1 %2")
+                        .arg(short_date(QDate(2025, 1, 1).addDays(i)), time_text(8000 - i));
+    }
+    expected << QStringLiteral("-");
+    for (int i = 0; i < 150; ++i) {
+        expected << QStringLiteral("50 Freestyle %1 %2")
+                        .arg(short_date(QDate(2026, 1, 1).addDays(i)), time_text(3000 + i));
+    }
+    setDefaults(kAnn, "SC");
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    ui::click(&screen, "cmdshowtimes");
+    EXPECT_EQ(status(screen), QStringLiteral("300 times found for Ann Lee"));
+    EXPECT_EQ(app.state.row_counter, 301);
+    EXPECT_EQ(listed(grid(screen)), expected);
+
+    std::vector<TimeKey> listedKeys;
+    for (qint64 key : keys) listedKeys.push_back({key, false});
+    program.db().execute(QStringLiteral("DELETE FROM times WHERE counter = ?"), keys[1]);
+    const std::vector<TimeListLine> lines =
+        time_list_lines(program.db(), time_list_rows(listedKeys), 0, 3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].swim.counter, keys[0]);
+    EXPECT_TRUE(lines[1].separator);
+    EXPECT_EQ(lines[2].swim.counter, keys[2]);
 }
 
 TEST_F(TimeListTest, BestTimesViewHasOneRowPerEventWithATimeAndAnEmptyRowPerStroke) {
