@@ -68,7 +68,9 @@ void TriPeriodScreen::optionChosen() {
 void TriPeriodScreen::showCaptions() {
     const TriPeriodCaptions captions = tri_period_captions(m_choice);
     m_t.head->setText(captions.head);
+    m_t.head->setAccessibleName(captions.head);
     m_t.value->setText(captions.value);
+    m_t.value->setAccessibleName(captions.value);
     if (m_t.title) m_t.title->setText(captions.title);
     if (!bikeRun()) return;
     m_t.count_label->setText(captions.count);
