@@ -1,11 +1,8 @@
 #include "screenkit/TriPeriodGraph.h"
 
-#include <QLocale>
-
 #include "common/Formats.h"
 #include "common/Periods.h"
-#include "common/SwimTime.h"
-#include "store/ControlRow.h"
+#include "screenkit/TriAnalysis.h"
 
 namespace {
 
@@ -26,15 +23,6 @@ bool isSwim(const QString& leg) {
 }
 
 }  // namespace
-
-DistanceUnit bike_run_graph_unit(const std::optional<ControlRow>& control) {
-    if (control && control->kmmile != QLatin1String("k")) return DistanceUnit::Miles;
-    return DistanceUnit::Kilometres;
-}
-
-QString graph_unit_word(DistanceUnit unit) {
-    return unit == DistanceUnit::Miles ? QStringLiteral("Miles") : QStringLiteral("KM's");
-}
 
 TriPeriodGraph tri_period_graph(const QVector<TriPeriodRow>& rows, const QDate& picked,
                                 const TriPeriodChoice& choice) {
@@ -69,12 +57,9 @@ TriPeriodGraph tri_period_graph(const QVector<TriPeriodRow>& rows, const QDate& 
 TriPeriodTotalTexts tri_period_total_texts(const TriPeriodTotals& totals) {
     TriPeriodTotalTexts texts;
     texts.count = QString::number(totals.count);
-    texts.metres = format_whole(totals.metres);
-    texts.miles = decimal_text(totals.miles).replace(QLatin1Char('.'), QLocale().decimalPoint());
-    const DurationParts time = reverse_time2(whole_number(totals.seconds));
-    texts.time = time.days + QStringLiteral(" Days ") + time.hours + QStringLiteral(" hrs ") +
-                 time.minutes + QStringLiteral(" minutes ") + time.seconds +
-                 QStringLiteral(" seconds");
+    texts.metres = total_metres_text(totals.metres);
+    texts.miles = total_miles_text(totals.miles);
+    texts.time = total_time_text(whole_number(totals.seconds));
     texts.distance = format_whole(totals.distance);
     texts.gross = format_whole(totals.gross);
     return texts;
@@ -98,7 +83,7 @@ TriPeriodCaptions tri_period_captions(const TriPeriodChoice& choice) {
         captions.distance = QStringLiteral("Total distance (miles)");
         return captions;
     }
-    const QString unit = graph_unit_word(choice.unit);
+    const QString unit = unit_label(choice.unit);
     const QString& leg = choice.leg;
     captions.title = QStringLiteral("  ") + unit + QStringLiteral(" Logged per week in ") + leg +
                      QStringLiteral(" Sessions.  ");

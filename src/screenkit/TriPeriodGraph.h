@@ -8,7 +8,6 @@
 
 #include "common/Distances.h"
 #include "common/ProgramState.h"
-#include "store/ControlRow.h"
 #include "store/TriData.h"
 
 // The weekly and monthly graphs of long-distance swims and the weekly graph of
@@ -29,16 +28,9 @@ struct TriPeriodChoice {
     BarMeasure measure = BarMeasure::Distance;
     QString leg = kSwimLeg;
     // The distance column of the bars and of the distance totals: metres for
-    // swims, kilometres or miles for bike and run.
+    // swims, kilometres or miles for bike and run (analysis_unit).
     DistanceUnit unit = DistanceUnit::Metres;
 };
-
-// The bike and run graphs' unit: miles when the settings row's `kmmile` is
-// anything but exactly "k"; kilometres for "k" and when there is no settings
-// row (so that Distance mode always has a distance to show).
-DistanceUnit bike_run_graph_unit(const std::optional<ControlRow>& control);
-// "KM's" or "Miles".
-QString graph_unit_word(DistanceUnit unit);
 
 // The totals of the rows in the window, each added at full precision; they
 // are made whole only as they are shown.
@@ -70,7 +62,7 @@ struct TriPeriodGraph {
 TriPeriodGraph tri_period_graph(const QVector<TriPeriodRow>& rows, const QDate& picked,
                                 const TriPeriodChoice& choice);
 
-// The totals as the boxes show them.
+// The totals as the boxes show them, as the analysis screens show theirs.
 struct TriPeriodTotalTexts {
     QString count;     // plain digits
     QString metres;    // "###,###", empty for 0

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "screenkit/TriAnalysis.h"
 #include "store/ControlRow.h"
 
 TriPeriodScreen::TriPeriodScreen(AppContext& app, QWidget* parent, PeriodSpan span,
@@ -12,7 +13,7 @@ TriPeriodScreen::TriPeriodScreen(AppContext& app, QWidget* parent, PeriodSpan sp
     setHelpContext(690);
     m_choice.span = span;
     m_choice.leg = leg;
-    m_choice.unit = is_route_leg(leg) ? DistanceUnit::Kilometres : DistanceUnit::Metres;
+    m_choice.unit = analysis_unit(leg, std::nullopt);
 }
 
 void TriPeriodScreen::wire(const Controls& controls, const TriControls& tri, const Texts& texts) {
@@ -51,7 +52,7 @@ std::vector<ChartRow>& TriPeriodScreen::chartTable() {
 void TriPeriodScreen::applySettings(const std::optional<ControlRow>& control) {
     if (bikeRun()) {
         m_choice.leg = openingLeg(control);
-        m_choice.unit = bike_run_graph_unit(control);
+        m_choice.unit = analysis_unit(m_choice.leg, control);
         (m_choice.leg == kBikeLeg ? m_t.bike : m_t.run)->setChecked(true);
     }
     m_choice.measure = BarMeasure::Distance;

@@ -2,7 +2,6 @@
 
 #include "common/Periods.h"
 #include "screenkit/TriPeriodGraph.h"
-#include "store/ControlRow.h"
 #include "support/Printing.h"
 #include "support/TestProgram.h"
 
@@ -208,25 +207,7 @@ TEST_F(TriPeriodGraphTest, NoRowsGiveZeroBarsAndEmptyWholeValues) {
     }
 }
 
-TEST_F(TriPeriodGraphTest, UnitLabelsAndMessagesFollowTheLeg) {
-    ControlRow row;
-    struct UnitCase {
-        std::optional<QString> kmmile;  // nothing: no settings row
-        DistanceUnit unit;
-    };
-    const UnitCase units[] = {{QStringLiteral("k"), DistanceUnit::Kilometres},
-                              {QStringLiteral("m"), DistanceUnit::Miles},
-                              {QStringLiteral("K"), DistanceUnit::Miles},
-                              {std::nullopt, DistanceUnit::Kilometres}};
-    for (const UnitCase& c : units) {
-        std::optional<ControlRow> control;
-        if (c.kmmile) {
-            row.kmmile = *c.kmmile;
-            control = row;
-        }
-        EXPECT_EQ(bike_run_graph_unit(control), c.unit) << c.kmmile.value_or("none").toStdString();
-    }
-
+TEST_F(TriPeriodGraphTest, CaptionsAndMessagesFollowTheLegUnitAndMode) {
     TriPeriodChoice run{PeriodSpan::Weeks, BarMeasure::Distance, kRunLeg, DistanceUnit::Miles};
     TriPeriodCaptions captions = tri_period_captions(run);
     EXPECT_EQ(captions.title, QStringLiteral("  Miles Logged per week in Run Sessions.  "));
