@@ -43,6 +43,10 @@ QVector<WeekKey> weeks_ending(const QDate& day, int count);
 // values (year x 12 + month).
 QVector<int> months_ending(const QDate& day, int count);
 
+// The 16 weeks of a weekly graph and the 12 months of a monthly one.
+inline constexpr int kWeeksShown = 16;
+inline constexpr int kMonthsShown = 12;
+
 // The bars of a weekly or monthly graph: consecutive periods, oldest first, the
 // last one holding the picked date. Each bar has its label and the key a stored
 // row carries for it (absweek or absmonth).

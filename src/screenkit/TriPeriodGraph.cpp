@@ -28,7 +28,7 @@ TriPeriodGraph tri_period_graph(const QVector<TriPeriodRow>& rows, const QDate& 
                                 const TriPeriodChoice& choice) {
     const bool weeks = choice.span == PeriodSpan::Weeks;
     const PeriodWindow window =
-        weeks ? week_window(picked, kPeriodWeeksShown) : month_window(picked, kPeriodMonthsShown);
+        weeks ? week_window(picked, kWeeksShown) : month_window(picked, kMonthsShown);
     TriPeriodGraph graph;
     for (const QString& label : window.labels) graph.bars.push_back({label, 0});
     graph.any_row = !rows.isEmpty();

@@ -17,8 +17,6 @@
 
 // 16 weeks ending with the picked week, or 12 months ending with its month.
 enum class PeriodSpan { Weeks, Months };
-inline constexpr int kPeriodWeeksShown = 16;
-inline constexpr int kPeriodMonthsShown = 12;
 
 // What a bar holds: the distance of its period or the number of rows in it.
 enum class BarMeasure { Distance, Count };
