@@ -1,6 +1,7 @@
 #include "common/Formats.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,19 @@ QLocale ungrouped() {
 QString format_thousands(qint64 value) {
     if (value == 0) return QString();
     return QLocale().toString(value);
+}
+
+qint64 whole_number(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double floor = std::floor(value);
+    const double rest = value - floor;
+    if (rest < 0.5) return qint64(floor);
+    if (rest > 0.5) return qint64(floor) + 1;
+    return std::fmod(floor, 2.0) == 0.0 ? qint64(floor) : qint64(floor) + 1;
+}
+
+QString format_whole(double value) {
+    return format_thousands(whole_number(value));
 }
 
 QString format_two_decimals(double value) {

@@ -7,6 +7,14 @@
 // "###,###": thousands separated by the locale's separator; nothing at all for 0.
 QString format_thousands(qint64 value);
 
+// A figure made whole: the nearest whole number, a half going to the even
+// neighbour (2.5 is 2, 3.5 is 4).
+qint64 whole_number(double value);
+
+// "###,###" for a figure that may have decimals: made whole (whole_number),
+// then as format_thousands.
+QString format_whole(double value);
+
 // "###0.00": two decimals, at least one digit before the separator, no grouping.
 QString format_two_decimals(double value);
 

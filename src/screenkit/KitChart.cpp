@@ -31,6 +31,11 @@ KitChart::KitChart(QWidget* parent) : QWidget(parent) {
 
 KitChart::~KitChart() = default;
 
+void KitChart::showEvent(QShowEvent* event) {
+    m_view->setAccessibleName(accessibleName());
+    QWidget::showEvent(event);
+}
+
 void KitChart::setRows(const std::vector<ChartRow>& rows, const QString& seriesName) {
     QStringList categories;
     Series one{seriesName, {}};

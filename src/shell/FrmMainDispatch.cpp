@@ -145,10 +145,12 @@ const ScreenFactory open_mnulonganalysis = nullptr;
 const ScreenFactory open_mnulonganalysisgraph = nullptr;
 
 // "&Graph Weekly Long Distance Swims" -> Frmgraphlongdistance
-const ScreenFactory open_mnugraphlong = nullptr;
+#include "longdistance/Frmgraphlongdistance.h"
+const ScreenFactory open_mnugraphlong = screen_factory<Frmgraphlongdistance>;
 
 // "Graph &Monthly Long Distance Swims" -> Frmgraphlongdistmon
-const ScreenFactory open_mnugraphmonlong = nullptr;
+#include "longdistance/Frmgraphlongdistmon.h"
+const ScreenFactory open_mnugraphmonlong = screen_factory<Frmgraphlongdistmon>;
 
 // "&Log Bike and Run Sessions" -> frmbikerun
 #include "bikerun/frmbikerun.h"
@@ -161,7 +163,8 @@ const ScreenFactory open_mnubikerunanalysis = nullptr;
 const ScreenFactory open_mnubranalysisgraph = nullptr;
 
 // "Graph &weekly distances" -> Frmgraphbikerunweek
-const ScreenFactory open_mnubikerunweekgraph = nullptr;
+#include "bikerun/Frmgraphbikerunweek.h"
+const ScreenFactory open_mnubikerunweekgraph = screen_factory<Frmgraphbikerunweek>;
 
 // "&Maintain the Control Settings." -> frmmaintaincontrol
 #include "shell/frmmaintaincontrol.h"

@@ -181,3 +181,22 @@ qint64 save_tri_session(Database& db, qint64 triid, const TriSession& session,
     tx.commit();
     return key;
 }
+
+QVector<TriPeriodRow> read_tri_period_rows(Database& db, const QString& fullname,
+                                           const QString& leg) {
+    Statement query = db.prepare(
+        QStringLiteral("SELECT absweek, absmonth, swimdistm, swimdistkm, swimdistmile, swimtime "
+                       "FROM tridata WHERE trileg = ? AND fullname = ? ORDER BY absweek DESC"));
+    query.bindAll(leg, fullname);
+    const auto key = [&query](const char* column) -> std::optional<qint64> {
+        if (query.isNull(column)) return std::nullopt;
+        return query.integer(column);
+    };
+    QVector<TriPeriodRow> rows;
+    while (query.next()) {
+        rows.push_back({key("absweek"), key("absmonth"), query.real("swimdistm"),
+                        query.real("swimdistkm"), query.real("swimdistmile"),
+                        query.real("swimtime")});
+    }
+    return rows;
+}

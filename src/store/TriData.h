@@ -88,3 +88,20 @@ int delete_route(Database& db, const QString& name, const QString& leg);
 // nothing was stored). Throws DbError, having stored nothing.
 qint64 save_tri_session(Database& db, qint64 triid, const TriSession& session,
                         const std::optional<Route>& new_route = std::nullopt);
+
+// What the weekly and monthly graphs need of one `tridata` row: its period keys
+// as stored (empty when the row holds none, so it belongs to no bar), its three
+// distances and its duration in seconds.
+struct TriPeriodRow {
+    std::optional<qint64> absweek;
+    std::optional<qint64> absmonth;
+    double metres = 0;
+    double kilometres = 0;
+    double miles = 0;
+    double seconds = 0;
+};
+
+// Every row of a swimmer and leg, the newest week first; both are bound
+// values. Throws DbError.
+QVector<TriPeriodRow> read_tri_period_rows(Database& db, const QString& fullname,
+                                           const QString& leg);

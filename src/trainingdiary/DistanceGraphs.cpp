@@ -1,70 +1,38 @@
 #include "trainingdiary/DistanceGraphs.h"
 
-#include <array>
-
-#include "common/Formats.h"
 #include "common/Periods.h"
 
 namespace {
 
-const QString kLineEnd = QStringLiteral("\r\n");
-
-// The bars' month names, whatever the regional settings.
-const std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// Adds each session's distance to the row whose key it carries.
-void addDistances(DistanceWindow& window, const std::vector<DiaryDistance>& sessions,
-                  std::optional<qint64> DiaryDistance::*period) {
+// The bars of the window, each holding the metres of the sessions whose
+// stored key is the bar's, and the table beside them.
+DistanceWindow distanceWindow(const PeriodWindow& period, const QString& heading,
+                              const std::vector<DiaryDistance>& sessions,
+                              std::optional<qint64> DiaryDistance::*key) {
+    DistanceWindow window;
+    for (const QString& label : period.labels) window.rows.push_back({label, 0});
+    window.keys = period.keys;
     window.any_session = !sessions.empty();
     for (const DiaryDistance& session : sessions) {
-        const std::optional<qint64>& key = session.*period;
-        if (!key) continue;
-        for (std::size_t i = 0; i < window.keys.size(); ++i) {
-            if (window.keys[i] == *key) {
-                window.rows[i].value += double(session.distance);
-                break;
-            }
+        if (const auto bar = period.barOf(session.*key)) {
+            window.rows[*bar].value += double(session.distance);
         }
     }
-}
-
-QString tableText(const QString& heading, const std::vector<ChartRow>& rows) {
-    QString text = heading + QStringLiteral("\tDistance") + kLineEnd + kLineEnd;
-    qint64 total = 0;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const qint64 metres = qint64(row->value);
-        total += metres;
-        text += row->label + QLatin1Char('\t') + format_thousands(metres) + kLineEnd;
-    }
-    text += QStringLiteral("Total\t") + format_thousands(total) + kLineEnd;
-    return text;
+    window.table =
+        period_table_text(heading, QStringLiteral("Distance"), window.rows, TableFigures::Whole);
+    return window;
 }
 
 }  // namespace
 
 DistanceWindow weekly_distances(const std::vector<DiaryDistance>& sessions, const QDate& picked) {
-    DistanceWindow window;
-    for (const WeekKey& week : weeks_ending(picked, kWeeksShown)) {
-        window.rows.push_back({QStringLiteral("Wk %1").arg(week.weeknum), 0});
-        window.keys.push_back(week.absweek);
-    }
-    addDistances(window, sessions, &DiaryDistance::absweek);
-    window.table = tableText(QStringLiteral("Week"), window.rows);
-    return window;
+    return distanceWindow(week_window(picked, kWeeksShown), QStringLiteral("Week"), sessions,
+                          &DiaryDistance::absweek);
 }
 
 DistanceWindow monthly_distances(const std::vector<DiaryDistance>& sessions, const QDate& picked) {
-    DistanceWindow window;
-    for (const int absmonth : months_ending(picked, kMonthsShown)) {
-        // absmonth is year x 12 + month, months 1 to 12.
-        const int month = (absmonth - 1) % 12 + 1;
-        window.rows.push_back({QString::fromLatin1(kMonthNames[std::size_t(month - 1)]), 0});
-        window.keys.push_back(absmonth);
-    }
-    addDistances(window, sessions, &DiaryDistance::absmonth);
-    window.table = tableText(QStringLiteral("Month"), window.rows);
-    return window;
+    return distanceWindow(month_window(picked, kMonthsShown), QStringLiteral("Month"), sessions,
+                          &DiaryDistance::absmonth);
 }
 
 int picked_week_number(const QDate& picked) {

@@ -4,16 +4,12 @@
 #include <QString>
 #include <vector>
 
+#include "common/Periods.h"
 #include "common/ProgramState.h"
 #include "trainingdiary/DiaryReads.h"
 
 // The logic of the weekly and monthly training-distance graphs: which sessions
 // fall in which bar, the bar labels, and the table text shown beside the chart.
-
-// The 16 weeks of a weekly graph.
-inline constexpr int kWeeksShown = 16;
-// The 12 months of a monthly graph.
-inline constexpr int kMonthsShown = 12;
 
 struct DistanceWindow {
     // Oldest first; the last row is the picked week or month. Each value is the

@@ -14,14 +14,13 @@ Frmweeklydistance::Frmweeklydistance(AppContext& app, QWidget* parent)
     c.quit = m_ui->CmdQuit;
     c.chart = m_ui->MSChart1;
     c.table = m_ui->txtdata;
-    c.head = m_ui->lblhead;
     c.name = m_ui->lblname;
     c.date_shown = m_ui->lbldate;
     c.week = m_ui->Lblweek;
-    c.totals = m_ui->Frame2;
     c.status = m_ui->Statusbarshowweekly;
-    wire(c, {QStringLiteral("Use this screen to show a graph of your weekly distances."),
-             QStringLiteral("Weekly Distances swum by "), false});
+    wire(c, m_ui->Frame2,
+         {QStringLiteral("Use this screen to show a graph of your weekly distances."),
+          QStringLiteral("Weekly Distances swum by "), false});
 }
 
 Frmweeklydistance::~Frmweeklydistance() = default;

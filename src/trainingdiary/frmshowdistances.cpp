@@ -14,13 +14,12 @@ frmshowdistances::frmshowdistances(AppContext& app, QWidget* parent)
     c.quit = m_ui->CmdQuit;
     c.chart = m_ui->MSChart1;
     c.table = m_ui->txtdata;
-    c.head = m_ui->lblhead;
     c.name = m_ui->lblname;
     c.date_shown = m_ui->lbldate;
-    c.totals = m_ui->Frame2;
     c.status = m_ui->Statusbarshowdistances;
-    wire(c, {QStringLiteral("Use this screen to show a graph of your distances."),
-             QStringLiteral("Distances swum by "), true});
+    wire(c, m_ui->Frame2,
+         {QStringLiteral("Use this screen to show a graph of your distances."),
+          QStringLiteral("Distances swum by "), true});
 }
 
 frmshowdistances::~frmshowdistances() = default;

@@ -42,17 +42,11 @@ const QSet<QString> kPendingScreens = {
     QStringLiteral("FrmTargetSplits"),
     QStringLiteral("frmShowTargets"),
     QStringLiteral("Frmshowtargetsplits"),
-    // the training graphs
-    QStringLiteral("Frmweeklydistance"),
-    QStringLiteral("frmshowdistances"),
-    // long-distance and bike/run analysis and graphs
+    // long-distance and bike/run analysis
     QStringLiteral("frmtrianalysis"),
     QStringLiteral("Frmtrianalysisgraph"),
-    QStringLiteral("Frmgraphlongdistance"),
-    QStringLiteral("Frmgraphlongdistmon"),
     QStringLiteral("Frmbikerunanalysis"),
     QStringLiteral("Frmbikerunanalysisgraph"),
-    QStringLiteral("Frmgraphbikerunweek"),
 };
 
 class AccessibleNames : public ScreenTest {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "screenkit/TriPeriodScreen.h"
+
+namespace Ui {
+class Frmgraphbikerunweek;
+}
+
+// The weekly bike and run graph: a swimmer's bike or run sessions in each of
+// the 16 weeks ending with the week of a picked date, as a chart of distance or
+// of sessions and a table, with the totals of those weeks and the gross
+// distance of the leg.
+class Frmgraphbikerunweek : public TriPeriodScreen {
+    Q_OBJECT
+public:
+    explicit Frmgraphbikerunweek(AppContext& app, QWidget* parent = nullptr);
+    ~Frmgraphbikerunweek() override;
+
+protected:
+    QString openingLeg(const std::optional<ControlRow>& control) const override;
+
+private:
+    std::unique_ptr<Ui::Frmgraphbikerunweek> m_ui;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "screenkit/TriPeriodScreen.h"
+
+namespace Ui {
+class Frmgraphlongdistmon;
+}
+
+// The monthly long-distance graph: a swimmer's long-distance swims in each of
+// the 12 months ending with the month of a picked date, as a chart of metres or
+// of swims and a table, with the totals of those months.
+class Frmgraphlongdistmon : public TriPeriodScreen {
+    Q_OBJECT
+public:
+    explicit Frmgraphlongdistmon(AppContext& app, QWidget* parent = nullptr);
+    ~Frmgraphlongdistmon() override;
+
+private:
+    std::unique_ptr<Ui::Frmgraphlongdistmon> m_ui;
+};

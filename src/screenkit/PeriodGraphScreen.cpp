@@ -1,0 +1,105 @@
+#include "screenkit/PeriodGraphScreen.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "common/Dates.h"
+#include "common/Periods.h"
+#include "screenkit/KitChart.h"
+#include "screenkit/Widgets.h"
+#include "store/ControlRow.h"
+
+namespace {
+
+const QString kPrintCancelled = QStringLiteral("Print cancelled.");
+
+}  // namespace
+
+PeriodGraphScreen::PeriodGraphScreen(AppContext& app, QWidget* parent) : Screen(app, parent) {}
+
+void PeriodGraphScreen::wire(const Controls& controls, const QString& openingHint,
+                             bool messageFirst) {
+    m_c = controls;
+    m_openingHint = openingHint;
+    m_messageFirst = messageFirst;
+    m_statusPanel = new QLabel(m_c.status);
+    m_statusPanel->setObjectName(m_c.status->objectName() + QStringLiteral("Panel1"));
+    m_statusPanel->setTextFormat(Qt::PlainText);
+    m_c.status->addWidget(m_statusPanel, 1);
+    m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    m_c.chart->setPlotBackground(Qt::white);
+    m_c.chart->setSizes(KitChart::twips(11000, 5000), KitChart::twips(13800, 6900));
+
+    on(m_c.swimmer, &QComboBox::activated, [this] { markDue(); });
+    on(m_c.date, &QDateEdit::dateChanged, [this] { markDue(); });
+    on(m_c.getData, &QPushButton::clicked, [this] { showData(); });
+    on(m_c.print, &QPushButton::clicked, [this] { print(); });
+    on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_c.quit, &QPushButton::clicked, [this] { reject(); });
+}
+
+bool PeriodGraphScreen::load() {
+    {
+        const QSignalBlocker block(m_c.date);
+        m_c.date->setDate(services().clock->today());
+    }
+    setStatus(m_openingHint);
+    m_c.table->clear();
+    pop_swim_combo(app(), m_c.swimmer, SwimmerList::OwnSwimmers);
+    state().sounds_off = 0;
+    const std::optional<ControlRow> control = read_control(db());
+    if (control) state().sounds_off = control->soundsoff ? -1 : 0;
+    applySettings(control);
+    showData();
+    return true;
+}
+
+void PeriodGraphScreen::showData() {
+    const QDate picked = m_c.date->date();
+    const QString swimmer =
+        m_c.swimmer->currentIndex() >= 0 ? m_c.swimmer->currentText() : QString();
+    const Shown shown = fetch(swimmer, picked);
+    chartTable() = shown.bars;
+    m_c.table->setPlainText(
+        QString(shown.table).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_c.chart->setRows(shown.bars);
+    setStatus(shown.status);
+    if (m_c.name) m_c.name->setText(swimmer);
+    m_c.date_shown->setText(short_date(picked));
+    if (m_c.week) m_c.week->setText(QStringLiteral("Week %1").arg(period_numbers(picked).weeknum));
+    if (m_messageFirst && !shown.message.isEmpty()) message(shown.message);
+    set_next_step(m_c.getData, false);
+    if (!m_messageFirst && !shown.message.isEmpty()) message(shown.message);
+}
+
+bool PeriodGraphScreen::printUnseen() {
+    m_quiet = true;
+    try {
+        if (!load()) return false;
+    } catch (...) {
+        // The screen that asked for the print says it did not happen.
+        return false;
+    }
+    return print_screen(services(), *this, windowTitle());
+}
+
+void PeriodGraphScreen::markDue() {
+    set_next_step(m_c.getData, true);
+}
+
+void PeriodGraphScreen::setStatus(const QString& text) {
+    m_statusPanel->setText(text);
+}
+
+void PeriodGraphScreen::print() {
+    if (!print_screen(services(), *this, windowTitle())) message(kPrintCancelled);
+}
+
+void PeriodGraphScreen::message(const QString& text) {
+    if (!m_quiet) services().messages->ok(text);
+}
