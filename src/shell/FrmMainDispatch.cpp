@@ -155,10 +155,12 @@ const ScreenFactory open_mnugraphmonlong = nullptr;
 const ScreenFactory open_mnubikerun = screen_factory<frmbikerun>;
 
 // "&Bike Run Analysis" -> Frmbikerunanalysis
-const ScreenFactory open_mnubikerunanalysis = nullptr;
+#include "bikerun/Frmbikerunanalysis.h"
+const ScreenFactory open_mnubikerunanalysis = screen_factory<Frmbikerunanalysis>;
 
 // "&Graphical Analysis of Bike and Run Data" -> Frmbikerunanalysisgraph
-const ScreenFactory open_mnubranalysisgraph = nullptr;
+#include "bikerun/Frmbikerunanalysisgraph.h"
+const ScreenFactory open_mnubranalysisgraph = screen_factory<Frmbikerunanalysisgraph>;
 
 // "Graph &weekly distances" -> Frmgraphbikerunweek
 const ScreenFactory open_mnubikerunweekgraph = nullptr;
