@@ -17,12 +17,6 @@ public:
     explicit Frmbikerunanalysis(AppContext& app, QWidget* parent = nullptr);
     ~Frmbikerunanalysis() override;
 
-    bool load() override;
-
-protected:
-    void set_list_columns() override;
-    void listSessions(std::vector<TriSession> shown) override;
-
 private:
     std::unique_ptr<Ui::Frmbikerunanalysis> m_ui;
 };

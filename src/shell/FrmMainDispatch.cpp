@@ -139,10 +139,12 @@ const ScreenFactory open_mnumaincv = nullptr;
 const ScreenFactory open_mnumaintlong = screen_factory<frmtri>;
 
 // "Long &Distance Analysis" -> frmtrianalysis
-const ScreenFactory open_mnulonganalysis = nullptr;
+#include "longdistance/frmtrianalysis.h"
+const ScreenFactory open_mnulonganalysis = screen_factory<frmtrianalysis>;
 
 // "Long Distance &Analysis Graphs" -> Frmtrianalysisgraph
-const ScreenFactory open_mnulonganalysisgraph = nullptr;
+#include "longdistance/Frmtrianalysisgraph.h"
+const ScreenFactory open_mnulonganalysisgraph = screen_factory<Frmtrianalysisgraph>;
 
 // "&Graph Weekly Long Distance Swims" -> Frmgraphlongdistance
 const ScreenFactory open_mnugraphlong = nullptr;

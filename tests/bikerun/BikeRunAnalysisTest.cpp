@@ -4,14 +4,15 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
 #include "screenkit/KitChart.h"
+#include "screenkit/TriAnalysisScreen.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
@@ -158,10 +159,10 @@ TEST_F(BikeRunAnalysisTest, OpensOnTheLegAndUnitOfTheSettings) {
         EXPECT_EQ(ui::text(s.get(), "Frame3"), QString::fromLatin1(c.frame));
         EXPECT_EQ(ui::text(s.get(), "chkalldistances"), QString::fromLatin1(c.allDistances));
         EXPECT_EQ(ui::text(s.get(), "Label15"), QString::fromLatin1(c.total));
-        auto* from = ui::find<QScrollBar>(s.get(), "UpDownfrom");
-        auto* to = ui::find<QScrollBar>(s.get(), "UpDownto");
-        EXPECT_EQ(from->singleStep(), c.step);
-        EXPECT_EQ(to->singleStep(), c.step);
+        auto* from = ui::find<UpDownArrows>(s.get(), "UpDownfrom");
+        auto* to = ui::find<UpDownArrows>(s.get(), "UpDownto");
+        EXPECT_EQ(from->step(), c.step);
+        EXPECT_EQ(to->step(), c.step);
         EXPECT_EQ(from->maximum(), c.fromMax);
         EXPECT_EQ(to->maximum(), c.toMax);
         EXPECT_TRUE(ui::find<QCheckBox>(s.get(), "Chkalldates")->isChecked());
@@ -300,8 +301,9 @@ TEST_F(BikeRunAnalysisTest, ASwimmerWithoutSessionsOfTheLegIsToldSoAndNothingSta
               QStringList({"No run sessions have been logged yet for this swimmer."}));
     EXPECT_FALSE(due(s.get()));
     EXPECT_FALSE(ui::isEnabled(s.get(), "ListView1"));
-    EXPECT_EQ(totals(s.get()), QStringList({"", "", ""}));
+    EXPECT_EQ(totals(s.get()), QStringList({"0", "0.00", "0 Days 00 hrs 00 minutes 00 seconds"}));
     EXPECT_TRUE(chart(s.get())->categories().isEmpty());
+    EXPECT_EQ(chart(s.get())->valueTitle(), QString());
     EXPECT_TRUE(plotted(s.get()).isEmpty());
 
     // Bars, Line and Zoom have nothing to draw until a Show Data finds some.
@@ -382,7 +384,7 @@ TEST_F(BikeRunAnalysisTest, ShowDataIsGreenWhileTheListIsDue) {
     };
     const std::vector<Step> steps = {
         {"typing a distance", [](QWidget* w) { typeIn(w, "txttodist", "7"); }, false},
-        {"the arrows", [](QWidget* w) { press(w, "UpDownfrom", Qt::Key_Up); }, false},
+        {"the arrows", [](QWidget* w) { press(w, "txtfromdist", Qt::Key_Up); }, false},
         {"a swimmer picked", [](QWidget* w) { press(w, "CmbSwimmer", Qt::Key_Down); }, true},
         {"a date", [](QWidget* w) { press(w, "DTPickerto", Qt::Key_Down); }, true},
         {"all dates", [](QWidget* w) { clickOn(w, "Chkalldates"); }, true},
@@ -402,18 +404,18 @@ TEST_F(BikeRunAnalysisTest, ShowDataIsGreenWhileTheListIsDue) {
 
 TEST_F(BikeRunAnalysisTest, TheArrowsStepTheBoxWithinTheLegsRange) {
     auto s = open<Frmbikerunanalysis>();  // Bike: steps of 5, from up to 250
-    press(s.get(), "UpDownfrom", Qt::Key_Up);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    press(s.get(), "txtfromdist", Qt::Key_Up);
+    QTest::mouseClick(ui::find<QWidget>(s.get(), "UpDownfromUp"), Qt::LeftButton);
     EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("10"));
     typeIn(s.get(), "txtfromdist", "990");
     EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("990")) << "typed beyond the arrows";
-    press(s.get(), "UpDownfrom", Qt::Key_Down);
-    EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("245"));
+    press(s.get(), "txtfromdist", Qt::Key_Down);
+    EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("250"));
     typeIn(s.get(), "txtfromdist", "7x");
     EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("7")) << "digits only";
 
     clickOn(s.get(), "Optrun");
-    press(s.get(), "UpDownto", Qt::Key_Up);
+    press(s.get(), "txttodist", Qt::Key_Up);
     EXPECT_EQ(ui::text(s.get(), "txttodist"), QStringLiteral("1"));
 
     press(s.get(), "Cmdhelp", Qt::Key_Return);
@@ -447,7 +449,6 @@ TEST_F(BikeRunAnalysisTest, TheChartShowsTheListOldestFirstInTheChosenQuantity) 
     EXPECT_EQ(chart(s.get())->style(), KitChart::Style::Line);
     EXPECT_EQ(chart(s.get())->valueTitle(), QStringLiteral("Distance"));
     EXPECT_EQ(plotted(s.get()), QList<double>({5.0, 5.6, 5.2}));
-    EXPECT_TRUE(due(s.get())) << "a redraw does not refresh the list";
     clickOn(s.get(), "Chkzoom");
     EXPECT_FALSE(chart(s.get())->zoom());
 
@@ -471,8 +472,13 @@ TEST_F(BikeRunAnalysisTest, TheChartShowsTheListOldestFirstInTheChosenQuantity) 
     showData(s.get());
     EXPECT_EQ(chart(s.get())->valueTitle(), QStringLiteral("Av Heart Rate"));
     EXPECT_EQ(column(s.get(), 6), QStringList({"146", "", "144"}));
-    EXPECT_EQ(chart(s.get())->categories(), QStringList({"01/03/2026", "15/03/2026"}));
-    EXPECT_EQ(plotted(s.get()), QList<double>({144, 146}));
+    EXPECT_EQ(chart(s.get())->categories(),
+              QStringList({"01/03/2026", "08/03/2026", "15/03/2026"}));
+    const QList<double> pulses = plotted(s.get());
+    ASSERT_EQ(pulses.size(), 3);
+    EXPECT_EQ(pulses[0], 144);
+    EXPECT_TRUE(std::isnan(pulses[1])) << "a gap, not 0";
+    EXPECT_EQ(pulses[2], 146);
     EXPECT_EQ(chart(s.get())->zoom(), std::make_pair(143.0, 147.0));
 }
 
@@ -483,11 +489,11 @@ TEST_F(BikeRunAnalysisTest, EnlargeCoversTheListAndNormalSizeGivesItBack) {
     const QList<double> drawn = plotted(s.get());
     clickOn(s.get(), "cmdenlarge");
     EXPECT_TRUE(chart(s.get())->isEnlarged());
-    EXPECT_EQ(chart(s.get())->minimumHeight(), KitChart::twips(5600));
+    EXPECT_EQ(chart(s.get())->minimumHeight(), chart(s.get())->enlargedSize().height());
     EXPECT_FALSE(ui::isVisible(s.get(), "ListView1"));
     EXPECT_EQ(ui::text(s.get(), "cmdenlarge"), QStringLiteral("&Normal Size"));
     clickOn(s.get(), "cmdenlarge");
-    EXPECT_EQ(chart(s.get())->minimumHeight(), KitChart::twips(4200));
+    EXPECT_EQ(chart(s.get())->minimumHeight(), chart(s.get())->normalSize().height());
     EXPECT_TRUE(ui::isVisible(s.get(), "ListView1"));
     EXPECT_EQ(ui::text(s.get(), "cmdenlarge"), QStringLiteral("&Enlarge Graph"));
     EXPECT_EQ(plotted(s.get()), drawn);

@@ -1,7 +1,10 @@
 #include "support/Ui.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -117,6 +120,101 @@ void clickCell(QAbstractItemView* view, int row, int column) {
     const QModelIndex index = view->model()->index(row, column);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+// Part of another control (a spin box's edit, a combo box's list, a table's
+// header or cell editor): the user reaches the control, not its parts.
+bool isInnerPart(QWidget* widget, QWidget* screen) {
+    for (QWidget* up = widget->parentWidget(); up && up != screen; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractSpinBox*>(up) || qobject_cast<QComboBox*>(up) ||
+            qobject_cast<QAbstractItemView*>(up)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isValueLabel(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label && label->frameShape() != QFrame::NoFrame && label->pixmap().isNull();
+}
+
+bool isReached(QWidget* widget, QWidget* screen) {
+    if (!widget->isVisibleTo(screen) || widget->focusProxy() || isInnerPart(widget, screen)) {
+        return false;
+    }
+    return widget->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractItemView*>(widget) ||
+           qobject_cast<QGraphicsView*>(widget) || isValueLabel(widget);
+}
+
+QString accessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face) return widget->accessibleName().trimmed();
+    if (isValueLabel(widget)) return widget->accessibleName().trimmed();
+    if (qobject_cast<QComboBox*>(widget)) {
+        // Qt reports a combo box's shown item as its name on X11 and gives its
+        // label as a relation instead.
+        if (!widget->accessibleName().trimmed().isEmpty()) return widget->accessibleName();
+        for (const auto& [other, relation] : face->relations(QAccessible::Label)) {
+            const QString name = other->text(QAccessible::Name).trimmed();
+            if (!name.isEmpty()) return name;
+        }
+        return {};
+    }
+    return face->text(QAccessible::Name).trimmed();
+}
+
+// The placeholder a box or list shows while it holds nothing, if any.
+QString shownPlaceholder(QWidget* widget) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        if (line->text().isEmpty()) return line->placeholderText();
+    }
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        if (list->currentIndex() < 0) return list->placeholderText();
+    }
+    return {};
+}
+
+QString describe(QWidget* widget) {
+    QString name = widget->objectName();
+    if (name.isEmpty()) {
+        name = QStringLiteral("unnamed");
+        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+            if (!up->objectName().isEmpty()) {
+                name += QStringLiteral(" in ") + up->objectName();
+                break;
+            }
+        }
+    }
+    return name + QStringLiteral(" (") + QString::fromLatin1(widget->metaObject()->className()) +
+           QLatin1Char(')');
+}
+
+}  // namespace
+
+QStringList unnamedControls(QWidget* screen) {
+    QStringList unnamed;
+    for (QWidget* widget : screen->findChildren<QWidget*>()) {
+        if (!isReached(widget, screen)) continue;
+        const QString name = accessibleName(widget);
+        if (name.isEmpty()) {
+            unnamed << describe(widget);
+            continue;
+        }
+        const QString placeholder = shownPlaceholder(widget).trimmed();
+        if (!placeholder.isEmpty() && !name.contains(placeholder, Qt::CaseInsensitive) &&
+            !widget->accessibleDescription().contains(placeholder, Qt::CaseInsensitive)) {
+            unnamed << describe(widget) + QStringLiteral(" shows only the placeholder ") +
+                           placeholder;
+        }
+    }
+    return unnamed;
 }
 
 }  // namespace ui

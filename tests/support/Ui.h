@@ -73,3 +73,17 @@ QStringList tableTexts(QAbstractItemView* view, int firstRow = 0);
 void clickCell(QAbstractItemView* view, int row, int column);
 
 }  // namespace ui
+
+namespace ui {
+
+// The controls of `screen` a user reaches whose name for assistive technology
+// is empty, as Qt's accessibility layer reports it (an accessible name, or the
+// text of the label whose buddy the control is). Reached are the visible
+// controls that take the focus, the tables and lists, the charts and the value
+// labels (framed text labels, named by their caption rather than by the value
+// they show). A box or list that shows only a placeholder is listed too unless
+// that text is also its accessible name or description. Each entry reads
+// "objectName (ClassName)".
+QStringList unnamedControls(QWidget* screen);
+
+}  // namespace ui
