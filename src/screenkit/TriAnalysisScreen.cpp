@@ -306,6 +306,8 @@ void TriAnalysisScreen::setListColumns() {
     }
     m_model->setRecords<TriSession>({}, records);
     apply_grid_columns(m_c.list, widths);
+    // Headings wider than their starting width are not cut.
+    grow_columns_to_fit(m_c.list);
 }
 
 TriFilter TriAnalysisScreen::filter() const {
