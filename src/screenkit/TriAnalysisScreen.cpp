@@ -219,6 +219,10 @@ void TriAnalysisScreen::wire(const Controls& controls, const Texts& texts) {
     on(m_c.quit, &QPushButton::clicked, [this] { reject(); });
 
     if (m_c.chart) {
+        // Assistive technology reaches the chart's view: it carries the chart's name.
+        if (auto* view = m_c.chart->findChild<QWidget*>(QStringLiteral("chartView"))) {
+            view->setAccessibleName(m_c.chart->accessibleName());
+        }
         m_c.chart->setPlotBackground(Qt::white);
         m_c.chart->setSizes(kChartNormal, kChartEnlarged);
         m_c.chart->setStyle(KitChart::Style::Line);
@@ -302,6 +306,8 @@ void TriAnalysisScreen::setListColumns() {
     }
     m_model->setRecords<TriSession>({}, records);
     apply_grid_columns(m_c.list, widths);
+    // Headings wider than their starting width are not cut.
+    grow_columns_to_fit(m_c.list);
 }
 
 TriFilter TriAnalysisScreen::filter() const {

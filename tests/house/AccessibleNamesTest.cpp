@@ -46,8 +46,6 @@ const QSet<QString> kPendingScreens = {
     QStringLiteral("Frmweeklydistance"),
     QStringLiteral("frmshowdistances"),
     // long-distance and bike/run analysis and graphs
-    QStringLiteral("frmtrianalysis"),
-    QStringLiteral("Frmtrianalysisgraph"),
     QStringLiteral("Frmgraphlongdistance"),
     QStringLiteral("Frmgraphlongdistmon"),
     QStringLiteral("Frmgraphbikerunweek"),

@@ -2,6 +2,7 @@
 #include <QDateEdit>
 #include <QTableView>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "common/SwimTime.h"
@@ -193,6 +194,17 @@ TEST_F(TriAnalysisScreensTest, GraphChartsOldestFirstAndRedrawsOnlyWhatWasShown)
     press(s, "Cmdgetdata");
     EXPECT_EQ(chart->valueTitle(), QStringLiteral("Minutes"));
     EXPECT_EQ(chart->series().value(0).values, QList<double>({27.5, 25.2, 25.6}));
+
+    // Time per x metres with x emptied: no figure, so no point and no zoom bounds.
+    press(s, "Opttimeper");
+    typeIn(s, "txtavme", "");
+    press(s, "Chkzoom");
+    press(s, "Cmdgetdata");
+    EXPECT_EQ(chart->valueTitle(), QStringLiteral("Seconds"));
+    ASSERT_EQ(chart->series().value(0).values.size(), 3);
+    for (const double value : chart->series().value(0).values) EXPECT_TRUE(std::isnan(value));
+    EXPECT_EQ(chart->zoom(), std::nullopt);
+    EXPECT_EQ(chart->valueRange().first, 0);
 
     // The enlarged chart takes the list's place.
     press(s, "cmdenlarge");
