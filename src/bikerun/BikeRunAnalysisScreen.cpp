@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 
 #include "bikerun/BikeRunAnalysis.h"
 #include "bikerun/BikeRunEntry.h"
-#include "screenkit/KitChart.h"
 #include "store/ControlRow.h"
 
 BikeRunAnalysisScreen::BikeRunAnalysisScreen(AppContext& app, QWidget* parent)
@@ -28,13 +26,6 @@ void BikeRunAnalysisScreen::wireLeg(const Controls& controls, const LegControls&
     on(m_leg.run, &QRadioButton::toggled, [this](bool checked) {
         if (checked) legSwitched(kRunLeg);
     });
-
-    if (KitChart* chart = m_controls.chart) {
-        // The drawing inside the chart is what assistive technology meets.
-        if (auto* view = chart->findChild<QGraphicsView*>()) {
-            view->setAccessibleName(chart->accessibleName());
-        }
-    }
 
     QComboBox* routes = m_controls.route;
     // Route names match in their own case, so completing a typed name keeps
