@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Services.h"
 
@@ -142,6 +143,7 @@ void KitChart::rebuild() {
     double high = 0;
     for (const Series& series : m_series) {
         for (const double value : series.values) {
+            if (!std::isfinite(value)) continue;
             low = std::min(low, value);
             high = std::max(high, value);
         }
@@ -152,7 +154,8 @@ void KitChart::rebuild() {
         for (const Series& series : m_series) {
             auto* set = new QBarSet(series.name);
             for (qsizetype i = 0; i < series.values.size() && i < m_categories.size(); ++i) {
-                *set << series.values[i];
+                const double value = series.values[i];
+                *set << (std::isfinite(value) ? value : 0.0);
             }
             bars->append(set);
         }
@@ -165,7 +168,7 @@ void KitChart::rebuild() {
             line->setName(series.name);
             line->setPointsVisible(true);
             for (qsizetype i = 0; i < series.values.size() && i < m_categories.size(); ++i) {
-                line->append(double(i), series.values[i]);
+                if (std::isfinite(series.values[i])) line->append(double(i), series.values[i]);
             }
             m_chart->addSeries(line);
             line->attachAxis(categoryAxis);

@@ -32,7 +32,8 @@ struct Services;
 // Look: bars (grouped side by side when there are several series) or a line
 // with a point marker per value; a white plot area unless the screen sets
 // another; optional titles of the category axis and the value axis. Values
-// are drawn as given, never rounded.
+// are drawn as given, never rounded. A value that is not a number (NaN) is a
+// gap: no bar, no point, and no part of the automatic scale.
 //
 // Value axis: by default it scales itself to the data, from 0 (or below, when a
 // value is negative) to a round number above the largest value. setZoom() fixes

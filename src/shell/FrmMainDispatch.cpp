@@ -139,10 +139,12 @@ const ScreenFactory open_mnumaincv = nullptr;
 const ScreenFactory open_mnumaintlong = screen_factory<frmtri>;
 
 // "Long &Distance Analysis" -> frmtrianalysis
-const ScreenFactory open_mnulonganalysis = nullptr;
+#include "longdistance/frmtrianalysis.h"
+const ScreenFactory open_mnulonganalysis = screen_factory<frmtrianalysis>;
 
 // "Long Distance &Analysis Graphs" -> Frmtrianalysisgraph
-const ScreenFactory open_mnulonganalysisgraph = nullptr;
+#include "longdistance/Frmtrianalysisgraph.h"
+const ScreenFactory open_mnulonganalysisgraph = screen_factory<Frmtrianalysisgraph>;
 
 // "&Graph Weekly Long Distance Swims" -> Frmgraphlongdistance
 #include "longdistance/Frmgraphlongdistance.h"
@@ -157,10 +159,12 @@ const ScreenFactory open_mnugraphmonlong = screen_factory<Frmgraphlongdistmon>;
 const ScreenFactory open_mnubikerun = screen_factory<frmbikerun>;
 
 // "&Bike Run Analysis" -> Frmbikerunanalysis
-const ScreenFactory open_mnubikerunanalysis = nullptr;
+#include "bikerun/Frmbikerunanalysis.h"
+const ScreenFactory open_mnubikerunanalysis = screen_factory<Frmbikerunanalysis>;
 
 // "&Graphical Analysis of Bike and Run Data" -> Frmbikerunanalysisgraph
-const ScreenFactory open_mnubranalysisgraph = nullptr;
+#include "bikerun/Frmbikerunanalysisgraph.h"
+const ScreenFactory open_mnubranalysisgraph = screen_factory<Frmbikerunanalysisgraph>;
 
 // "Graph &weekly distances" -> Frmgraphbikerunweek
 #include "bikerun/Frmgraphbikerunweek.h"

@@ -42,11 +42,6 @@ const QSet<QString> kPendingScreens = {
     QStringLiteral("FrmTargetSplits"),
     QStringLiteral("frmShowTargets"),
     QStringLiteral("Frmshowtargetsplits"),
-    // long-distance and bike/run analysis
-    QStringLiteral("frmtrianalysis"),
-    QStringLiteral("Frmtrianalysisgraph"),
-    QStringLiteral("Frmbikerunanalysis"),
-    QStringLiteral("Frmbikerunanalysisgraph"),
 };
 
 class AccessibleNames : public ScreenTest {

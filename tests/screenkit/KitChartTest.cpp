@@ -78,6 +78,25 @@ TEST(KitChart, ValueAxisScalesItselfUnlessZoomed) {
     EXPECT_EQ(valueAxisOf(chart)->titleText(), QStringLiteral("Metres"));
 }
 
+TEST(KitChart, LeavesAGapForAValueThatIsNotANumber) {
+    KitChart chart;
+    chart.setStyle(KitChart::Style::Line);
+    chart.setRows(
+        {{QStringLiteral("a"), -5}, {QStringLiteral("b"), qQNaN()}, {QStringLiteral("c"), 40}});
+    auto* line = qobject_cast<QLineSeries*>(chartOf(chart)->series().value(0));
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(line->count(), 2);
+    EXPECT_EQ(line->at(1), QPointF(2, 40));
+    EXPECT_LE(chart.valueRange().first, -5);
+    EXPECT_GE(chart.valueRange().second, 40);
+    EXPECT_EQ(chart.categories().size(), 3);
+
+    chart.setStyle(KitChart::Style::Bars);
+    auto* bars = qobject_cast<QBarSeries*>(chartOf(chart)->series().value(0));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->barSets()[0]->at(1), 0);
+}
+
 TEST(KitChart, EnlargesAndReturnsToNormalSize) {
     QWidget frame;
     auto* layout = new QVBoxLayout(&frame);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "screenkit/TriAnalysisScreen.h"
+
+namespace Ui {
+class frmtrianalysis;
+}
+
+// "Long Distance Analysis": a swimmer's long-distance swims within a date and
+// distance range, with two pace figures per swim and the totals.
+class frmtrianalysis : public TriAnalysisScreen {
+    Q_OBJECT
+public:
+    explicit frmtrianalysis(AppContext& app, QWidget* parent = nullptr);
+    ~frmtrianalysis() override;
+
+private:
+    std::unique_ptr<Ui::frmtrianalysis> m_ui;
+};

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+#include "screenkit/RecordTableModel.h"
+#include "screenkit/Screen.h"
+#include "screenkit/TriAnalysis.h"
+
+class KitChart;
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTableView;
+class QToolButton;
+
+// Up and down arrows bound to a number box: each click (or the Up and Down keys
+// in the box) steps the box's whole number by the step, kept within the range,
+// and writes it into the box. A number typed by hand is used as typed, even
+// beyond the range; the arrows bring it back into the range at the next step.
+// Stands in a form as a promoted widget; setBuddy() names its arrows after it
+// ("UpDownfromUp", "UpDownfromDown") and gives them accessible names from the
+// box's name. The arrows take no Tab stop: the box is where the keyboard steps.
+class UpDownArrows : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int step READ step WRITE setStep)
+public:
+    explicit UpDownArrows(QWidget* parent = nullptr);
+
+    void setBuddy(QLineEdit* box);
+    QLineEdit* buddy() const { return m_box; }
+
+    int minimum() const { return m_minimum; }
+    void setMinimum(int value) { m_minimum = value; }
+    int maximum() const { return m_maximum; }
+    void setMaximum(int value) { m_maximum = value; }
+    int step() const { return m_step; }
+    void setStep(int value) { m_step = value; }
+
+    // Steps the box's number by `steps` steps (negative: down).
+    void stepBy(int steps);
+
+    QToolButton* upArrow() const { return m_up; }
+    QToolButton* downArrow() const { return m_down; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
+    QLineEdit* m_box = nullptr;
+    int m_minimum = 0;
+    int m_maximum = 100;
+    int m_step = 1;
+};
+
+// One column of an analysis list: heading, starting width in twips, alignment
+// and the cell's text.
+struct TriListColumn {
+    QString heading;
+    int width = 0;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    std::function<QString(const TriSession&)> text;
+};
+
+// The columns of the swim lists: date, the three distances, time, time per x
+// metres, distance per y minutes and note (`noteWidth` twips).
+QList<TriListColumn> swim_list_columns(qint64 x, qint64 y, int noteWidth);
+// The columns of the bike and run lists: date, route, km's, miles, time, speed
+// in the unit, the pulses and the note. The list screen shows Av HR and Max HR
+// as stored; the graph screen (`graph`) only Av HR, made whole. A pulse not
+// given shows empty.
+QList<TriListColumn> bike_run_list_columns(DistanceUnit unit, bool graph);
+
+// What the analysis screens of swims and of bike and run sessions share, list
+// and graph alike: the swimmer list, the date and distance filters (and the
+// route box of bike and run), Show Data with its green "due" face, the list
+// and its totals, and on the graph screens the chart with Bars or Line, Zoom
+// and Enlarge. Each screen is its own form; it hands its controls over in its
+// constructor (wire()) and says which leg it shows.
+//
+// Show Data reads the swimmer's rows of the leg; with none at all it says so
+// (no_sessions_message), greys the list and clears the totals and the chart.
+// Otherwise it lists the rows that pass the filters with their totals and,
+// when some passed, draws the chart of them; when none passed the chart is
+// cleared and shows "no data". The value axis takes the quantity's title only
+// as the chart is drawn. Bars, Line and Zoom redraw the last drawn rows and do
+// nothing while none are shown.
+class TriAnalysisScreen : public Screen {
+    Q_OBJECT
+public:
+    bool load() override;
+
+    // Fills the swimmer list (the user's own swimmers) and sets up the list's
+    // columns.
+    void pop_swim_combo();
+    // Show Data.
+    void showData();
+
+    // What the last Show Data listed and charted.
+    int shownCount() const { return m_shownCount; }
+    const TriChart& chartTable() const { return m_chartTable; }
+
+    // The controls a screen hands over; those it does not have stay null.
+    struct Controls {
+        QComboBox* swimmer = nullptr;
+        QDateEdit* fromDate = nullptr;
+        QDateEdit* toDate = nullptr;
+        QCheckBox* allDates = nullptr;
+        QLineEdit* fromDistance = nullptr;
+        QLineEdit* toDistance = nullptr;
+        UpDownArrows* fromArrows = nullptr;
+        UpDownArrows* toArrows = nullptr;
+        QCheckBox* allDistances = nullptr;
+        QComboBox* route = nullptr;  // bike and run only
+        // Swims: time per x metres and distance per y minutes.
+        QLineEdit* perMetres = nullptr;
+        UpDownArrows* perMetresArrows = nullptr;
+        QLineEdit* perMinutes = nullptr;
+        UpDownArrows* perMinutesArrows = nullptr;
+
+        QPushButton* getData = nullptr;
+        QPushButton* help = nullptr;
+        QPushButton* quit = nullptr;
+        QTableView* list = nullptr;
+        QStatusBar* status = nullptr;
+        QLabel* logo = nullptr;  // the picture at the top right, if any
+
+        // Totals: the count, the time, and for swims the metres and the miles,
+        // for bike and run the distance in the unit (in `miles`).
+        QLineEdit* count = nullptr;
+        QLineEdit* metres = nullptr;
+        QLineEdit* miles = nullptr;
+        QLineEdit* time = nullptr;
+
+        // Graph screens only.
+        KitChart* chart = nullptr;
+        QRadioButton* bars = nullptr;
+        QRadioButton* line = nullptr;
+        QCheckBox* zoom = nullptr;
+        QPushButton* enlarge = nullptr;
+        // The options of what to show, in the order of `quantities`.
+        QList<QRadioButton*> quantityOptions;
+        QList<TriQuantity> quantities;
+    };
+
+    struct Texts {
+        QString openingHint;
+        bool allDatesAtOpening = false;
+        bool allDistancesAtOpening = true;
+    };
+
+protected:
+    TriAnalysisScreen(AppContext& app, QWidget* parent);
+    // Called by the screen's constructor once its form is set up.
+    void wire(const Controls& controls, const Texts& texts);
+
+    // The leg shown (kSwimLeg, kBikeLeg or kRunLeg); bike and run screens set
+    // it (in their constructor after wire(), or in their load() after this
+    // class's) and switch it. The unit follows the leg and the settings read
+    // at opening; the list's columns follow the leg.
+    QString leg() const { return m_leg; }
+    void setLeg(const QString& leg);
+    DistanceUnit unit() const { return m_unit; }
+
+    // The columns of the list as they stand now (the pace figures use the
+    // boxes' numbers at the time of Show Data). By default the leg's columns.
+    virtual QList<TriListColumn> listColumns() const;
+    // The filter of the controls as they stand.
+    TriFilter filter() const;
+    // What the chart shows, from the options as they stand.
+    TriChartOptions chartOptions() const;
+
+    // Paints Show Data as due.
+    void setDue();
+    void setStatus(const QString& text);
+    void drawChart();
+
+private:
+    void setListColumns();
+    void showTotals(const TriTotals& totals);
+    void clearChart();
+    void toggleEnlarged();
+
+    Controls m_c;
+    Texts m_texts;
+    QString m_leg;
+    DistanceUnit m_unit = DistanceUnit::Metres;
+    DistanceUnit m_routeUnit = DistanceUnit::Kilometres;  // of bike and run
+    RecordTableModel* m_model = nullptr;
+    QLabel* m_statusPanel = nullptr;
+
+    int m_shownCount = 0;
+    TriChart m_chartTable;
+    QString m_axisTitle;
+};
