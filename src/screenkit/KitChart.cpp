@@ -33,8 +33,18 @@ KitChart::KitChart(QWidget* parent) : QWidget(parent) {
 KitChart::~KitChart() = default;
 
 void KitChart::showEvent(QShowEvent* event) {
-    m_view->setAccessibleName(accessibleName());
+    nameView();
     QWidget::showEvent(event);
+}
+
+void KitChart::nameView() {
+    for (const QString& name :
+         {accessibleName(), m_chart->title(), m_valueTitle, m_categoryTitle}) {
+        if (!name.trimmed().isEmpty()) {
+            m_view->setAccessibleName(name.trimmed());
+            return;
+        }
+    }
 }
 
 void KitChart::setRows(const std::vector<ChartRow>& rows, const QString& seriesName) {
@@ -69,10 +79,12 @@ void KitChart::setAxisTitles(const QString& categoryTitle, const QString& valueT
     m_categoryTitle = categoryTitle;
     m_valueTitle = valueTitle;
     rebuild();
+    nameView();
 }
 
 void KitChart::setTitle(const QString& title) {
     m_chart->setTitle(title);
+    nameView();
 }
 
 void KitChart::setPlotBackground(const QColor& colour) {

@@ -22,10 +22,9 @@ void requireUsable(QWidget* widget, const QString& name) {
     if (!widget->isEnabled()) throw ControlError(name.toStdString() + " is disabled");
 }
 
-// Puts the focus in the box as a click into it does, its window brought to
-// the front first. The focus leaving another box runs that box's checks.
-void enter(QLineEdit* box, const QString& name) {
-    QWidget* window = box->window();
+// Brings the control's window to the front, as the user's click into it does.
+void activate(QWidget* control, const QString& name) {
+    QWidget* window = control->window();
     if (!window->isVisible()) {
         throw ControlError(name.toStdString() + " is on a window that is not shown");
     }
@@ -35,6 +34,12 @@ void enter(QLineEdit* box, const QString& name) {
             throw ControlError(name.toStdString() + ": its window does not become active");
         }
     }
+}
+
+// Puts the focus in the box as a click into it does, its window brought to
+// the front first. The focus leaving another box runs that box's checks.
+void enter(QLineEdit* box, const QString& name) {
+    activate(box, name);
     if (QApplication::focusWidget() != box) {
         QTest::mouseClick(box, Qt::LeftButton);
         QApplication::processEvents();
@@ -88,8 +93,20 @@ void pick(QObject* root, const QString& name, const QString& itemText) {
     if (index < 0) {
         throw ControlError(name.toStdString() + " has no item " + itemText.toStdString());
     }
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
+    activate(list, name);
+    // A click opens the list (on an editable one Alt+Down does); the item is
+    // highlighted as the mouse over it does and taken with Return.
+    QTest::mouseClick(list, Qt::LeftButton);
+    QApplication::processEvents();
+    QAbstractItemView* popup = list->view();
+    if (!popup->isVisible() && QApplication::focusWidget() == list) {
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+    }
+    if (!popup->isVisible()) throw ControlError(name.toStdString() + " does not open its list");
+    popup->setCurrentIndex(
+        list->model()->index(index, list->modelColumn(), list->rootModelIndex()));
+    QTest::keyClick(popup, Qt::Key_Return);
     QApplication::processEvents();
 }
 

@@ -47,7 +47,9 @@ void type(QObject* root, const QString& name, const QString& text);
 // key filter, as a paste goes), then leaves it with Tab.
 void setText(QObject* root, const QString& name, const QString& text);
 
-// Picks an item of a list by its text, as a user's click does (activated).
+// Picks an item of a list by its text as the user does: a click opens the
+// list (Alt+Down on an editable one), the item is highlighted and taken with
+// Return. The click moves the focus, so the box left runs its checks first.
 void pick(QObject* root, const QString& name, const QString& itemText);
 
 // The text a control shows: label, line edit, button, combo box, plain text.
@@ -84,9 +86,9 @@ namespace ui {
 // text of the label whose buddy the control is). Reached are the visible
 // controls that take the focus, the tables and lists, the charts and the value
 // labels (framed text labels, named by their caption rather than by the value
-// they show). A box or list that shows only a placeholder is listed too unless
-// that text is also its accessible name or description. Each entry reads
-// "objectName (ClassName)".
+// they show). A box or list that shows only a placeholder is listed unless
+// that text is also its accessible name or description. Each entry reads "objectName
+// (ClassName)", with what is wrong when the name is not simply missing.
 QStringList unnamedControls(QWidget* screen);
 
 }  // namespace ui
