@@ -111,8 +111,6 @@ public:
     static QSize twips(int width, int height) { return {twips(width), twips(height)}; }
 
 protected:
-    // The chart's view takes the chart's accessible name, given by the form
-    // after the chart was built, so that assistive technology meets it named.
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "common/SwimTime.h"
 #include "platform/Services.h"
 #include "store/RecordQueries.h"
+#include "targetsplits/TargetTimes.h"
 
 namespace {
 
@@ -168,34 +169,32 @@ bool print_split_grid(PrinterService& printer, const QStringList& heading, const
 std::vector<QStringList> target_split_table(Database& db, const QString& swimmer,
                                             const QString& course) {
     std::vector<QStringList> rows;
-    BestTimeFinder bestTimes(db);
-    for (const QString& stroke : kStandardStrokes) {
-        for (int distance : kStandardDistances) {
-            const std::optional<BestTime> best = bestTimes.find(swimmer, stroke, distance, course);
-            const std::optional<TargetTime> target =
-                lookup_target_time(db, swimmer, stroke, distance, course);
-            const QStringList event = {stroke,
-                                       QString::number(distance),
-                                       QString(),
-                                       best ? best->time_text : kNoTime,
-                                       target ? target->time_text : kTargetNotSet,
-                                       target ? short_date(target->date) : QString()};
-            for (int splitDistance : {50, 100}) {
-                const SplitSelection selection{swimmer, stroke, distance, course, splitDistance};
-                const int count = shown_split_count(distance, splitDistance);
-                QString individual;
-                QString cumulative;
-                for (const TargetSplitsRow& row : read_target_splits(db, selection)) {
-                    individual += split_time_text(row.times, count, kThreeBlanks);
-                    cumulative += split_time_text(running_totals(row.times), count, kThreeBlanks);
-                }
-                QStringList cells = event;
-                cells[2] = QString::number(splitDistance);
-                if (!individual.isEmpty()) rows.push_back(cells + QStringList{individual});
-                if (!cumulative.isEmpty()) {
-                    rows.push_back(cells + QStringList{cumulative});
-                    rows.push_back(QStringList(7));
-                }
+    for (const StandardEventMarks& marks : standard_event_marks(db, swimmer, course)) {
+        const QString& stroke = marks.stroke;
+        const int distance = marks.distance;
+        const std::optional<BestTime>& best = marks.best;
+        const std::optional<TargetTime>& target = marks.target;
+        const QStringList event = {stroke,
+                                   QString::number(distance),
+                                   QString(),
+                                   best ? best->time_text : kNoTime,
+                                   target ? target->time_text : kTargetNotSet,
+                                   target ? short_date(target->date) : QString()};
+        for (int splitDistance : {50, 100}) {
+            const SplitSelection selection{swimmer, stroke, distance, course, splitDistance};
+            const int count = shown_split_count(distance, splitDistance);
+            QString individual;
+            QString cumulative;
+            for (const TargetSplitsRow& row : read_target_splits(db, selection)) {
+                individual += split_time_text(row.times, count, kThreeBlanks);
+                cumulative += split_time_text(running_totals(row.times), count, kThreeBlanks);
+            }
+            QStringList cells = event;
+            cells[2] = QString::number(splitDistance);
+            if (!individual.isEmpty()) rows.push_back(cells + QStringList{individual});
+            if (!cumulative.isEmpty()) {
+                rows.push_back(cells + QStringList{cumulative});
+                rows.push_back(QStringList(7));
             }
         }
     }

@@ -61,26 +61,35 @@ QString progress_text(float targetTotal, float bestTotal) {
     return QStringLiteral("On Target");
 }
 
-std::vector<TargetListRow> targets_against_best(Database& db, const QString& swimmer,
-                                                const QString& course) {
-    std::vector<TargetListRow> rows;
+std::vector<StandardEventMarks> standard_event_marks(Database& db, const QString& swimmer,
+                                                     const QString& course) {
+    std::vector<StandardEventMarks> events;
     BestTimeFinder bests(db);
     for (const QString& stroke : kStandardStrokes) {
         for (int distance : kStandardDistances) {
-            const std::optional<TargetTime> target =
-                lookup_target_time(db, swimmer, stroke, distance, course);
-            if (!target) continue;
-            const std::optional<BestTime> best = bests.find(swimmer, stroke, distance, course);
-            TargetListRow row;
-            row.stroke = stroke;
-            row.distance = distance;
-            row.target = target->time_text;
-            row.date = target->date;
-            row.best = best ? best->time_text : kNoTime;
-            if (best) row.progress = progress_text(target->total, best->total);
-            row.description = target->description;
-            rows.push_back(row);
+            events.push_back({stroke, distance, bests.find(swimmer, stroke, distance, course),
+                              lookup_target_time(db, swimmer, stroke, distance, course)});
         }
+    }
+    return events;
+}
+
+std::vector<TargetListRow> targets_against_best(Database& db, const QString& swimmer,
+                                                const QString& course) {
+    std::vector<TargetListRow> rows;
+    for (const StandardEventMarks& event : standard_event_marks(db, swimmer, course)) {
+        const std::optional<TargetTime>& target = event.target;
+        if (!target) continue;
+        const std::optional<BestTime>& best = event.best;
+        TargetListRow row;
+        row.stroke = event.stroke;
+        row.distance = event.distance;
+        row.target = target->time_text;
+        row.date = target->date;
+        row.best = best ? best->time_text : kNoTime;
+        if (best) row.progress = progress_text(target->total, best->total);
+        row.description = target->description;
+        rows.push_back(row);
     }
     return rows;
 }

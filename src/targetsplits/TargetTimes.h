@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/RecordQueries.h"
+
 class Database;
 
 // The logic of the target screens: the checks of a new target, the list of a
@@ -46,6 +48,20 @@ int target_distance(const QString& text);
 // How far a best time is from its target: "0.5s ahead" when the best is
 // already faster, "1.12s to go" when it is slower, "On Target" when equal.
 QString progress_text(float targetTotal, float bestTotal);
+
+// One standard event of a swimmer on a course, with the swimmer's best time
+// and target there (either may be missing).
+struct StandardEventMarks {
+    QString stroke;
+    int distance = 0;
+    std::optional<BestTime> best;
+    std::optional<TargetTime> target;
+};
+
+// Every standard event in the matrix's order (strokes, then distances), each
+// with its own lookups only. Throws DbError.
+std::vector<StandardEventMarks> standard_event_marks(Database& db, const QString& swimmer,
+                                                     const QString& course);
 
 // One row of the list of targets against best times.
 struct TargetListRow {

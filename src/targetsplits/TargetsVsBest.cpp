@@ -7,6 +7,7 @@
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "store/RecordQueries.h"
+#include "targetsplits/TargetTimes.h"
 
 QString target_progress(double target, double best) {
     const float targetTotal = float(target);
@@ -42,25 +43,20 @@ QStringList TargetVsBestRow::cells() const {
 std::vector<TargetVsBestRow> targets_vs_best_table(Database& db, const QString& swimmer,
                                                    const QString& course) {
     std::vector<TargetVsBestRow> rows;
-    BestTimeFinder bestTimes(db);
-    for (const QString& stroke : kStandardStrokes) {
-        for (int distance : kStandardDistances) {
-            // Each row is built from its own event's lookups only.
-            const std::optional<BestTime> best = bestTimes.find(swimmer, stroke, distance, course);
-            const std::optional<TargetTime> target =
-                lookup_target_time(db, swimmer, stroke, distance, course);
-            if (!best && !target) continue;
-            TargetVsBestRow row;
-            row.stroke = stroke;
-            row.distance = distance;
-            row.targetTime = target ? target->time_text : kTargetNotSet;
-            if (target) row.targetDate = target->date;
-            row.bestTime = best ? best->time_text : kNoTime;
-            if (best) row.bestDate = best->date;
-            if (best && target) row.progress = target_progress(target->total, best->total);
-            if (target) row.description = target->description;
-            rows.push_back(std::move(row));
-        }
+    for (const StandardEventMarks& event : standard_event_marks(db, swimmer, course)) {
+        const std::optional<BestTime>& best = event.best;
+        const std::optional<TargetTime>& target = event.target;
+        if (!best && !target) continue;
+        TargetVsBestRow row;
+        row.stroke = event.stroke;
+        row.distance = event.distance;
+        row.targetTime = target ? target->time_text : kTargetNotSet;
+        if (target) row.targetDate = target->date;
+        row.bestTime = best ? best->time_text : kNoTime;
+        if (best) row.bestDate = best->date;
+        if (best && target) row.progress = target_progress(target->total, best->total);
+        if (target) row.description = target->description;
+        rows.push_back(std::move(row));
     }
     return rows;
 }

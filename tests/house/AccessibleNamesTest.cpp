@@ -37,11 +37,6 @@ namespace {
 // checked all the same: the test fails once it is fully named, so that it
 // leaves this list.
 const QSet<QString> kPendingScreens = {
-    // the target screens
-    QStringLiteral("FrmTargetTimes"),
-    QStringLiteral("FrmTargetSplits"),
-    QStringLiteral("frmShowTargets"),
-    QStringLiteral("Frmshowtargetsplits"),
 };
 
 class AccessibleNames : public ScreenTest {
