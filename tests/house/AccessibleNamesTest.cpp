@@ -36,8 +36,7 @@ namespace {
 // Screens still to be named, by the developer who owns them. A screen here is
 // checked all the same: the test fails once it is fully named, so that it
 // leaves this list.
-const QSet<QString> kPendingScreens = {
-};
+const QSet<QString> kPendingScreens = {};
 
 class AccessibleNames : public ScreenTest {
 protected:
