@@ -108,20 +108,6 @@ QString time_cell_text(const LoggedSwim& swim, int column) {
     }
 }
 
-QStringList time_list_cells(const LoggedSwim& swim) {
-    QStringList cells;
-    for (int column = 0; column < kTimeListColumns; ++column) {
-        cells << time_cell_text(swim, column);
-    }
-    return cells;
-}
-
-QStringList best_time_cells(const LoggedSwim& swim) {
-    QStringList cells = time_list_cells(swim);
-    cells[5] = position_text(swim.position);
-    return cells;
-}
-
 QString count_text(int count, const QString& swimmer) {
     return QString::number(count) +
            (count > 1 ? QStringLiteral(" times found for ") : QStringLiteral(" time found for ")) +

@@ -48,16 +48,10 @@ std::vector<TimeListLine> time_list_lines(Database& db, const std::vector<qint64
 std::vector<TimeListLine> best_time_lines(AppContext& app, const QString& swimmer,
                                           const QString& course);
 
-// The text of one cell of a time-list row (columns as time_list_cells).
+// The text of one of the ten cells of a time-list row: swimmer, distance,
+// stroke, date, time, improvement, pool, event, position, memo.
 constexpr int kTimeListColumns = 10;
 QString time_cell_text(const LoggedSwim& swim, int column);
-
-// The ten cells of a time-list row: swimmer, distance, stroke, date, time,
-// improvement, pool, event, position, memo.
-QStringList time_list_cells(const LoggedSwim& swim);
-// The cells of a best-time row: as a time-list row, with the position where the
-// (hidden) improvement column stands.
-QStringList best_time_cells(const LoggedSwim& swim);
 
 // The status line after a fill: "3 times found for Ann Lee", "1 time found for
 // Ann Lee", "0 time found for Ann Lee".
