@@ -32,6 +32,21 @@ KitChart::KitChart(QWidget* parent) : QWidget(parent) {
 
 KitChart::~KitChart() = default;
 
+void KitChart::showEvent(QShowEvent* event) {
+    nameView();
+    QWidget::showEvent(event);
+}
+
+void KitChart::nameView() {
+    for (const QString& name :
+         {accessibleName(), m_chart->title(), m_valueTitle, m_categoryTitle}) {
+        if (!name.trimmed().isEmpty()) {
+            m_view->setAccessibleName(name.trimmed());
+            return;
+        }
+    }
+}
+
 void KitChart::setRows(const std::vector<ChartRow>& rows, const QString& seriesName) {
     QStringList categories;
     Series one{seriesName, {}};
@@ -64,10 +79,12 @@ void KitChart::setAxisTitles(const QString& categoryTitle, const QString& valueT
     m_categoryTitle = categoryTitle;
     m_valueTitle = valueTitle;
     rebuild();
+    nameView();
 }
 
 void KitChart::setTitle(const QString& title) {
     m_chart->setTitle(title);
+    nameView();
 }
 
 void KitChart::setPlotBackground(const QColor& colour) {

@@ -46,6 +46,9 @@ struct Services;
 // setEnlarged() switches between them and raises the chart above its
 // siblings when enlarged, so that it can cover the controls next to it.
 //
+// Assistive technology reads the chart under the accessible name the screen
+// gives it in the form, or under its title or axis titles when it has none.
+//
 // Printing the screen that holds a chart is print_screen() below; image()
 // gives the chart's own picture.
 class KitChart : public QWidget {
@@ -107,8 +110,14 @@ public:
     static int twips(int value) { return value / 15; }
     static QSize twips(int width, int height) { return {twips(width), twips(height)}; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
+    // The chart's name for assistive technology: the name the screen gave the
+    // chart, else its title, else its value axis's or category axis's title.
+    void nameView();
 
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;

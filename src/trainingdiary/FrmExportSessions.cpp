@@ -72,6 +72,7 @@ bool FrmExportSessions::load() {
     state().sounds_off = 0;
     if (const std::optional<ControlRow> control = read_control(db())) {
         m_ui->Txtsender->setText(swimmer());
+        m_ui->Txtsender->setCursorPosition(0);  // a long name shows from its start
         state().sounds_off = control->soundsoff ? -1 : 0;
     }
     return true;

@@ -261,6 +261,8 @@ TEST_F(SwimmerLists, APickSetsTheCurrentSwimmer) {
     list.setObjectName("CmbSwimmer");
     QWidget holder;
     list.setParent(&holder);
+    list.show();
+    holder.show();
     ui::pick(&holder, "CmbSwimmer", "Zoe Adams");
     EXPECT_EQ(app.state.current_swimmer, QStringLiteral("Zoe Adams"));
     list.setParent(nullptr);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -96,10 +97,12 @@ TEST(TimeEntry, ABoxOutOfRangeIsEmptiedWhenLeft) {
     QStringList messages;
     entry->setMessageSink([&](const QString& m) { messages << m; });
     window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QLineEdit* seconds = entry->box(TimeBox::Seconds);
-    seconds->setFocus();
-    QTest::keyClicks(seconds, "75");
-    emit seconds->editingFinished();
+    seconds->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "75");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(messages, QStringList{"You can not enter a value of more than 59 seconds."});
     EXPECT_TRUE(seconds->text().isEmpty());
 }
@@ -214,8 +217,11 @@ TEST_F(EventSelectionTest, FillsAndPreselectsFromTheProgramStateAndPicksSetIt) {
     EventSelection selection;
     selection.fill(app, {"Freestyle", "Backstroke"}, {"50", "100"});
     selection.show();
-    selection.strokeList()->setCurrentIndex(0);
-    emit selection.strokeList()->activated(0);
+    QApplication::setActiveWindow(&selection);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&selection));
+    selection.strokeList()->setCurrentIndex(1);
+    selection.strokeList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QTest::mouseClick(selection.courseOptions()->option("SY"), Qt::LeftButton);
     EXPECT_EQ(app.state.current_stroke, "Freestyle");
     EXPECT_EQ(app.state.current_course, "SY");

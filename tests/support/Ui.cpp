@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -21,6 +22,39 @@ void requireUsable(QWidget* widget, const QString& name) {
     if (!widget->isEnabled()) throw ControlError(name.toStdString() + " is disabled");
 }
 
+// Brings the control's window to the front, as the user's click into it does.
+void activate(QWidget* control, const QString& name) {
+    QWidget* window = control->window();
+    if (!window->isVisible()) {
+        throw ControlError(name.toStdString() + " is on a window that is not shown");
+    }
+    if (QApplication::activeWindow() != window) {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window)) {
+            throw ControlError(name.toStdString() + ": its window does not become active");
+        }
+    }
+}
+
+// Puts the focus in the box as a click into it does, its window brought to
+// the front first. The focus leaving another box runs that box's checks.
+void enter(QLineEdit* box, const QString& name) {
+    activate(box, name);
+    if (QApplication::focusWidget() != box) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    if (QApplication::focusWidget() != box) {
+        throw ControlError(name.toStdString() + " does not take the focus");
+    }
+}
+
+// Leaves the box with Tab, as the user does: its checks run as the focus goes.
+void leave(QLineEdit* box) {
+    if (QApplication::focusWidget() == box) QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 void click(QObject* root, const QString& name) {
@@ -34,21 +68,22 @@ void type(QObject* root, const QString& name, const QString& typed) {
     auto* box = find<QLineEdit>(root, name);
     requireUsable(box, name);
     if (box->isReadOnly()) throw ControlError(name.toStdString() + " is read-only");
+    enter(box, name);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
-    box->clear();
-    QTest::keyClicks(box, typed);
-    Q_EMIT box->editingFinished();
-    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    leave(box);
 }
 
 void setText(QObject* root, const QString& name, const QString& value) {
     auto* box = find<QLineEdit>(root, name);
     requireUsable(box, name);
-    box->setText(value);
-    Q_EMIT box->textEdited(box->text());
-    Q_EMIT box->editingFinished();
-    QApplication::processEvents();
+    enter(box, name);
+    // A paste with Ctrl+V: the text arrives whole, past the box's key filter.
+    QApplication::clipboard()->setText(value);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    leave(box);
 }
 
 void pick(QObject* root, const QString& name, const QString& itemText) {
@@ -58,8 +93,20 @@ void pick(QObject* root, const QString& name, const QString& itemText) {
     if (index < 0) {
         throw ControlError(name.toStdString() + " has no item " + itemText.toStdString());
     }
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
+    activate(list, name);
+    // A click opens the list (on an editable one Alt+Down does); the item is
+    // highlighted as the mouse over it does and taken with Return.
+    QTest::mouseClick(list, Qt::LeftButton);
+    QApplication::processEvents();
+    QAbstractItemView* popup = list->view();
+    if (!popup->isVisible() && QApplication::focusWidget() == list) {
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+    }
+    if (!popup->isVisible()) throw ControlError(name.toStdString() + " does not open its list");
+    popup->setCurrentIndex(
+        list->model()->index(index, list->modelColumn(), list->rootModelIndex()));
+    QTest::keyClick(popup, Qt::Key_Return);
     QApplication::processEvents();
 }
 

@@ -37,14 +37,19 @@ bool has(QObject* root, const QString& name) {
 // Clicks a button, option button or check box; it must be visible and enabled.
 void click(QObject* root, const QString& name);
 
-// Types text into a line edit as keys (so the box's key filter applies), after
-// emptying it, then leaves the box (editingFinished).
+// Clicks into a line edit (its window made active), empties it and types text
+// as keys to the focused box, so the box's key filter applies, then leaves it
+// with Tab: the box's checks run as the focus moves on. A box on a window that
+// is not shown cannot be typed into.
 void type(QObject* root, const QString& name, const QString& text);
 
-// Sets a box's text directly and leaves it, as a paste would.
+// Clicks into a box, replaces its text by pasting `text` with Ctrl+V (past the
+// key filter, as a paste goes), then leaves it with Tab.
 void setText(QObject* root, const QString& name, const QString& text);
 
-// Picks an item of a list by its text, as a user's click does (activated).
+// Picks an item of a list by its text as the user does: a click opens the
+// list (Alt+Down on an editable one), the item is highlighted and taken with
+// Return. The click moves the focus, so the box left runs its checks first.
 void pick(QObject* root, const QString& name, const QString& itemText);
 
 // The text a control shows: label, line edit, button, combo box, plain text.
@@ -81,9 +86,9 @@ namespace ui {
 // text of the label whose buddy the control is). Reached are the visible
 // controls that take the focus, the tables and lists, the charts and the value
 // labels (framed text labels, named by their caption rather than by the value
-// they show). A box or list that shows only a placeholder is listed too unless
-// that text is also its accessible name or description. Each entry reads
-// "objectName (ClassName)".
+// they show). A box or list that shows only a placeholder is listed unless
+// that text is also its accessible name or description. Each entry reads "objectName
+// (ClassName)", with what is wrong when the name is not simply missing.
 QStringList unnamedControls(QWidget* screen);
 
 }  // namespace ui

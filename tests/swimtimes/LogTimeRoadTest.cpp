@@ -3,6 +3,7 @@
 // to the stored rows and the refreshed matrix.
 #include <QAction>
 #include <QTableWidget>
+#include <QTest>
 
 #include "shell/FrmMain.h"
 #include "support/ScreenTest.h"
@@ -64,8 +65,8 @@ TEST_F(LogTimeRoad, FromTheMatrixThroughSplitsToTheRefreshedMatrix) {
 
     fakes.popups->choose(QStringLiteral("Log a new time for this event."));
     auto* grid = ui::find<QTableWidget>(&window, "MSHFlexGrid1");
-    grid->setCurrentCell(2, 3);
-    Q_EMIT grid->cellClicked(2, 3);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(2, 3)).center());
 
     EXPECT_EQ(fakes.opener->opened,
               (QStringList{QStringLiteral("frmlogtimes"), QStringLiteral("frmlogsplits")}));

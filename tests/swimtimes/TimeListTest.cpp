@@ -196,6 +196,7 @@ TEST_F(TimeListTest, BestTimesViewHasOneRowPerEventWithATimeAndAnEmptyRowPerStro
     setDefaults(kAnn, "SC");
     FrmShowtimes screen(app);
     ASSERT_TRUE(screen.load());
+    screen.show();
     ui::click(&screen, "cmdshowtimes");
     ui::click(&screen, "Cmdjustpbs");
 

@@ -120,8 +120,10 @@ protected:
         auto* list = ui::find<QTreeWidget>(&s, "ListView1");
         QTreeWidgetItem* item = list->topLevelItem(split - 1);
         ASSERT_NE(item, nullptr);
-        list->setCurrentItem(item);
-        Q_EMIT list->itemDoubleClicked(item, 0);
+        list->scrollToItem(item);
+        const QPoint centre = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
     }
 
     static QStringList listRow(Screen& s, int split) {
