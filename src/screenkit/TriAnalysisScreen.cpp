@@ -219,10 +219,6 @@ void TriAnalysisScreen::wire(const Controls& controls, const Texts& texts) {
     on(m_c.quit, &QPushButton::clicked, [this] { reject(); });
 
     if (m_c.chart) {
-        // Assistive technology reaches the chart's view: it carries the chart's name.
-        if (auto* view = m_c.chart->findChild<QWidget*>(QStringLiteral("chartView"))) {
-            view->setAccessibleName(m_c.chart->accessibleName());
-        }
         m_c.chart->setPlotBackground(Qt::white);
         m_c.chart->setSizes(kChartNormal, kChartEnlarged);
         m_c.chart->setStyle(KitChart::Style::Line);
