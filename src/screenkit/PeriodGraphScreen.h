@@ -57,6 +57,30 @@ protected:
         QStatusBar* status = nullptr;
     };
 
+    // The controls of a period graph form: every such form names them alike;
+    // the week label, the name label and the status bar's name vary.
+    template <class Form>
+    static Controls controls_of(Form& ui) {
+        Controls c;
+        c.swimmer = ui.CmbSwimmer;
+        c.date = ui.DTPicker1;
+        c.getData = ui.Cmdgetdata;
+        c.help = ui.Cmdhelp;
+        c.print = ui.Cmdprint;
+        c.quit = ui.CmdQuit;
+        c.chart = ui.MSChart1;
+        c.table = ui.txtdata;
+        c.date_shown = ui.lbldate;
+        if constexpr (requires { ui.lblname; }) c.name = ui.lblname;
+        if constexpr (requires { ui.Lblweek; }) c.week = ui.Lblweek;
+        if constexpr (requires { ui.Statusbarshowweekly; }) {
+            c.status = ui.Statusbarshowweekly;
+        } else {
+            c.status = ui.Statusbarshowdistances;
+        }
+        return c;
+    }
+
     // What one Show Data draws.
     struct Shown {
         std::vector<ChartRow> bars;

@@ -33,6 +33,30 @@ protected:
         QLabel* gross_label = nullptr;     // bike and run only
     };
 
+    // The long-distance and bike and run controls of a period graph form.
+    template <class Form>
+    static TriControls tri_controls_of(Form& ui) {
+        TriControls t;
+        t.distance = ui.optdist;
+        t.count = ui.optcount;
+        t.title = ui.Label6;
+        t.head = ui.lblhead;
+        t.value = ui.Label5;
+        t.count_box = ui.txtswims;
+        t.miles_box = ui.txttotmiles;
+        t.time_box = ui.txttottime;
+        if constexpr (requires { ui.txttotdist; }) t.metres_box = ui.txttotdist;
+        if constexpr (requires { ui.Optbike; }) {
+            t.bike = ui.Optbike;
+            t.run = ui.Optrun;
+            t.gross_box = ui.txtgr;
+            t.count_label = ui.Label12;
+            t.distance_label = ui.Label15;
+            t.gross_label = ui.lblgross;
+        }
+        return t;
+    }
+
     struct Texts {
         QString opening_hint;
         // The status bar after Show Data: this, then (bike and run) the leg and
