@@ -4,10 +4,13 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -60,7 +63,28 @@ void leave(QLineEdit* box) {
 void click(QObject* root, const QString& name) {
     auto* button = find<QAbstractButton>(root, name);
     requireUsable(button, name);
-    button->click();
+    if (button->window()->isVisible()) {
+        // A real press and release where the button takes a click (a check
+        // box or option takes it on its mark and caption only): the focus
+        // moves as the user's mouse moves it, and a box left by it runs its
+        // checks first.
+        activate(button, name);
+        QPoint at = button->rect().center();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        if (qobject_cast<QCheckBox*>(button)) {
+            at = button->style()
+                     ->subElementRect(QStyle::SE_CheckBoxClickRect, &option, button)
+                     .center();
+        } else if (qobject_cast<QRadioButton*>(button)) {
+            at = button->style()
+                     ->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button)
+                     .center();
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        button->click();
+    }
     QApplication::processEvents();
 }
 
