@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
+#include <algorithm>
 
 #include "common/Dates.h"
 #include "common/Events.h"
@@ -141,6 +142,23 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
 
 FrmMain::~FrmMain() = default;
 
+void FrmMain::fitMenuBar() {
+    // The window is as wide as its thirteen menus need, up to the smallest
+    // screen the program is made for, so that no menu hides behind the bar's
+    // overflow button. Where a wide system font would still need more, the
+    // bar's font steps down until every menu stands on it.
+    constexpr int kSmallestScreenWidth = 1024;
+    constexpr qreal kSmallestPointSize = 7;
+    QMenuBar* bar = menuBar();
+    QFont font = bar->font();
+    while (bar->sizeHint().width() > kSmallestScreenWidth &&
+           font.pointSizeF() - 0.5 >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        bar->setFont(font);
+    }
+    centralWidget()->setMinimumWidth(std::min(bar->sizeHint().width(), kSmallestScreenWidth));
+}
+
 void FrmMain::buildMenus() {
     QMap<QString, QMenu*> menus;
     for (const MenuBarMenu& bar : main_menus()) {
@@ -218,6 +236,7 @@ bool FrmMain::load() {
     m_readAhead.reset();
     if (!ok) return false;
 
+    fitMenuBar();
     adjustSize();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();

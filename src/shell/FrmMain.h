@@ -64,6 +64,7 @@ protected:
 
 private:
     void buildMenus();
+    void fitMenuBar();
     void buildToolbar();
 
     // The front screen.

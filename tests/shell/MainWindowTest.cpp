@@ -223,6 +223,22 @@ TEST_F(MainWindowTest, TheWindowKeepsItsSizeWhateverTheSwimmersNameAndFits1024x7
     EXPECT_EQ(w.size(), shortName);
 }
 
+TEST_F(MainWindowTest, EveryMenuStandsOnTheMenuBarNotBehindItsOverflowButton) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    FrmMain& w = open();
+    QApplication::sendPostedEvents();
+    EXPECT_LE(w.width(), 1024);
+    QMenuBar* bar = w.menuBar();
+    for (QAction* menu : bar->actions()) {
+        const QRect place = bar->actionGeometry(menu);
+        EXPECT_FALSE(place.isEmpty()) << menu->text().toStdString();
+        EXPECT_LE(place.right(), bar->width()) << menu->text().toStdString();
+    }
+    const auto* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_TRUE(!overflow || !overflow->isVisible());
+}
+
 TEST_F(MainWindowTest, StoredTextShowsLiterallyAndControlsAreNamedByTheirCaptions) {
     program.addSwimmer("<b>Ann</b>", "Lee");
     setControl([](ControlRow& row) { row.defaultswimmer = "<b>Ann</b> Lee"; });
