@@ -17,6 +17,7 @@
 #include "screenkit/KitChart.h"
 #include "screenkit/Widgets.h"
 #include "store/TriData.h"
+#include "support/PdfPrinter.h"
 #include "support/Printing.h"
 #include "support/ScreenTest.h"
 
@@ -222,24 +223,6 @@ TEST_F(LongDistanceGraphs, HelpAndPrintCancelled) {
     ui::click(s.get(), "Cmdprint");
     EXPECT_EQ(fakes.messages->texts(), (QStringList{"Print cancelled.", "Print cancelled."}));
 }
-
-// A printer whose dialog is always accepted and which prints to a PDF file.
-class PdfPrinter : public PrinterService {
-public:
-    explicit PdfPrinter(QString path) : m_path(std::move(path)) {}
-    std::unique_ptr<PrintDocument> begin(QPageLayout::Orientation orientation,
-                                         const QString& jobName) override {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_path);
-        printer->setDocName(jobName);
-        printer->setPageOrientation(orientation);
-        return make_print_document(std::move(printer));
-    }
-
-private:
-    QString m_path;
-};
 
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;

@@ -12,6 +12,7 @@
 #include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
+#include "support/PdfPrinter.h"
 #include "support/ScreenTest.h"
 #include "swimtimes/FrmShowtimes.h"
 #include "targetsplits/Frmdeletesplits.h"
@@ -216,26 +217,6 @@ TEST_F(SplitScreens, AHandedOverEventOutsideTheListsIsUsedAsItIs) {
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
               (QStringList{kEmptyRow, "Freestyle|50|01/03/2026|00:29.00|50|29.00|"}));
 }
-
-// A printer whose dialog is always accepted and which prints to a PDF file.
-class PdfPrinter : public PrinterService {
-public:
-    explicit PdfPrinter(QString path) : m_path(std::move(path)) {}
-    std::unique_ptr<PrintDocument> begin(QPageLayout::Orientation orientation,
-                                         const QString& jobName) override {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_path);
-        printer->setDocName(jobName);
-        printer->setPageOrientation(orientation);
-        orientations << orientation;
-        return make_print_document(std::move(printer));
-    }
-    QList<QPageLayout::Orientation> orientations;
-
-private:
-    QString m_path;
-};
 
 TEST_F(SplitScreens, PrintsTheListInLandscapeEveryTime) {
     addAnnsSplits();

@@ -14,6 +14,7 @@
 #include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
+#include "support/PdfPrinter.h"
 #include "support/Printing.h"
 #include "support/ScreenTest.h"
 #include "trainingdiary/FrmExportSessions.h"
@@ -25,24 +26,6 @@ namespace {
 
 const QString kAnn = QStringLiteral("Ann Lee");
 const QString kBob = QStringLiteral("Bob Ray");
-
-// Prints into a PDF file, as a real printer would draw it.
-class PdfPrinter : public PrinterService {
-public:
-    explicit PdfPrinter(QString path) : m_path(std::move(path)) {}
-    std::unique_ptr<PrintDocument> begin(QPageLayout::Orientation orientation,
-                                         const QString& jobName) override {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_path);
-        printer->setDocName(jobName);
-        printer->setPageOrientation(orientation);
-        return make_print_document(std::move(printer));
-    }
-
-private:
-    QString m_path;
-};
 
 class ExportSessionsTest : public ScreenTest {
 protected:
