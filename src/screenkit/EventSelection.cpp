@@ -27,6 +27,13 @@ void preselect(QComboBox* list, const QString& text) {
 
 }  // namespace
 
+void EventSelection::setPickHints(const QString& swimmer, const QString& stroke,
+                                  const QString& distance) {
+    m_swimmer->setToolTip(swimmer);
+    m_stroke->setToolTip(stroke);
+    m_distance->setToolTip(distance);
+}
+
 EventSelection::EventSelection(QWidget* parent) : QWidget(parent) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -33,6 +33,9 @@ public:
     QComboBox* distanceList() const { return m_distance; }
     CourseOptions* courseOptions() const { return m_course; }
 
+    // The tool tips of the three lists ("Select a swimmer." and the like).
+    void setPickHints(const QString& swimmer, const QString& stroke, const QString& distance);
+
     QString swimmer() const { return m_swimmer->currentText(); }
     QString stroke() const { return m_stroke->currentText(); }
     QString distance() const { return m_distance->currentText(); }

@@ -66,17 +66,8 @@ FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent)
     selection->courseOptions()->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
                                                QStringLiteral("optscy"));
     selection->courseOptions()->setAccessibleName(QStringLiteral("Course Type"));
-    const struct {
-        QComboBox* list;
-        const char* caption;
-        const char* tip;
-    } lists[] = {{selection->swimmerList(), "Swimmer", "Select a swimmer."},
-                 {selection->strokeList(), "Stroke", "Select a stroke."},
-                 {selection->distanceList(), "Distance", "Select a distance."}};
-    for (const auto& entry : lists) {
-        entry.list->setAccessibleName(QString::fromLatin1(entry.caption));
-        entry.list->setToolTip(QString::fromLatin1(entry.tip));
-    }
+    selection->setPickHints(QStringLiteral("Select a swimmer."), QStringLiteral("Select a stroke."),
+                            QStringLiteral("Select a distance."));
     selection->swimmerList()->setMinimumContentsLength(20);
 
     m_model = new RecordTableModel(this);

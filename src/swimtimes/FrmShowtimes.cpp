@@ -72,17 +72,8 @@ FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent)
                                                QStringLiteral("optscy"));
     selection->courseOptions()->setVertical(true);
     selection->courseOptions()->setAccessibleName(QStringLiteral("Course Type."));
-    const struct {
-        QComboBox* list;
-        const char* caption;
-        const char* tip;
-    } lists[] = {{selection->swimmerList(), "Swimmer", "Select a swimmer."},
-                 {selection->strokeList(), "Stroke", "Select a stroke."},
-                 {selection->distanceList(), "Distance", "Select a distance."}};
-    for (const auto& entry : lists) {
-        entry.list->setAccessibleName(QString::fromLatin1(entry.caption));
-        entry.list->setToolTip(QString::fromLatin1(entry.tip));
-    }
+    selection->setPickHints(QStringLiteral("Select a swimmer."), QStringLiteral("Select a stroke."),
+                            QStringLiteral("Select a distance."));
     selection->swimmerList()->setMinimumContentsLength(20);
     m_ui->Cmdprint->hide();
 
