@@ -8,6 +8,7 @@
 
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
+#include "support/Seeding.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
 #include "swimmerlog/FrmSwimmers.h"
 #include "swimmerlog/SwimmerRecords.h"
@@ -40,9 +41,7 @@ QString pathOfLength(int length) {
 }
 
 int swimmerCount(Database& db) {
-    Statement count = db.prepare("SELECT count(*) FROM swimmers");
-    count.next();
-    return int(count.integer(0));
+    return int(seed::countRows(db, "swimmers"));
 }
 
 TEST(SwimmerAge, NewYearOfAgeStartsOnTheBirthday) {
@@ -329,9 +328,7 @@ TEST_F(SwimmerBrowserTest, ShowNextStepsThroughEverySwimmerAndWraps) {
     db.execute(
         "UPDATE swimmers SET gender = 'M', Club = 'Leeds', Grade = 'A' "
         "WHERE fullname = 'Zoe Adams'");
-    ControlRow control = *read_control(db);
-    control.defaultswimmer = "Ann O'Brien";
-    save_control(db, control);
+    program.setControl([](ControlRow& control) { control.defaultswimmer = "Ann O'Brien"; });
 
     auto& s = open();
     EXPECT_EQ(s.windowTitle(), "Show Swimmers.");

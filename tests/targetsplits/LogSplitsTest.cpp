@@ -102,11 +102,7 @@ protected:
         app.state.logged_date = QStringLiteral("2026-12-10");
     }
 
-    void open(const std::function<void(Screen&)>& drive) {
-        fakes.opener->on(QStringLiteral("frmlogsplits"), drive);
-        frmlogsplits screen(app);
-        fakes.opener->open(screen);
-    }
+    void open(const std::function<void(Screen&)>& drive) { driveScreen<frmlogsplits>(drive); }
 
     static void enterSplit(Screen& s, const QString& minutes, const QString& seconds,
                            const QString& hundredths) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTableView>
+
+#include "store/ControlRow.h"
+#include "support/ScreenTest.h"
+
+// The fixture of the target screens: one swimmer of the user's own, the
+// default swimmer, with long course as the default course.
+class TargetScreenTest : public ScreenTest {
+protected:
+    static inline const QString kAnn = QStringLiteral("Ann O'Hara");
+    static inline const QString kFree = QStringLiteral("Freestyle");
+
+    TargetScreenTest() {
+        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("O'Hara"));
+        program.setControl([](ControlRow& row) {
+            row.defaultswimmer = kAnn;
+            row.defaultcourse = QStringLiteral("LC");
+        });
+    }
+
+    // Clicks a row of the screen's entry list, then double-clicks it.
+    static void doubleClickRow(Screen& s, int row) {
+        ui::doubleClickRow(ui::find<QTableView>(&s, "ListView1"), row);
+    }
+};
