@@ -77,6 +77,14 @@ protected:
         screen->show();
         return *screen;
     }
+    // Opens the screen afresh, fills it with `e` and clicks Save.
+    FrmCreateSwimmer& save(const Entry& e) {
+        fakes.messages->clear();
+        auto& s = open();
+        fill(e);
+        ui::click(&s, "CmdUpdate");
+        return s;
+    }
     void fill(const Entry& e) {
         FrmCreateSwimmer* s = screen.get();
         ui::type(s, "TxtFirstnamecre", e.first);
@@ -137,10 +145,7 @@ TEST_F(CreateSwimmerTest, EachCheckStopsTheSaveWithItsMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fakes.messages->clear();
-        auto& s = open();
-        fill(c.entry);
-        ui::click(&s, "CmdUpdate");
+        auto& s = save(c.entry);
         EXPECT_EQ(fakes.messages->texts(), QStringList{c.message});
         EXPECT_EQ(swimmerCount(db), 1) << "nothing written";
         EXPECT_TRUE(s.isVisible());
@@ -189,10 +194,7 @@ TEST_F(CreateSwimmerTest, TheLimitsOfEachCheckPass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fakes.messages->clear();
-        auto& s = open();
-        fill(c.entry);
-        ui::click(&s, "CmdUpdate");
+        auto& s = save(c.entry);
         const QString fullname = c.entry.first + " " + c.entry.last;
         EXPECT_EQ(fakes.messages->texts(),
                   QStringList{"The new swimmer " + fullname + " has been saved."});
@@ -234,10 +236,7 @@ TEST_F(CreateSwimmerTest, AGoodSaveStoresEveryColumnAndTheNameWithItsApostrophe)
     EXPECT_TRUE(read_control(db)->defaultswimmer.isEmpty()) << "the settings are not touched";
 
     // The same name again, in other capitals, is refused.
-    fakes.messages->clear();
-    auto& again = open();
-    fill({"ann", "o'brien", {2011, 1, 1}, "OptMale", picture});
-    ui::click(&again, "CmdUpdate");
+    save({"ann", "o'brien", {2011, 1, 1}, "OptMale", picture});
     EXPECT_EQ(fakes.messages->texts(), QStringList{kDuplicate});
     EXPECT_EQ(swimmerCount(db), 1);
 }

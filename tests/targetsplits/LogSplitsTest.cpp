@@ -12,6 +12,7 @@
 #include "screenkit/Widgets.h"
 #include "support/ScreenTest.h"
 #include "targetsplits/SplitEntry.h"
+#include "targetsplits/TargetFixture.h"
 #include "targetsplits/frmlogsplits.h"
 
 namespace {
@@ -103,14 +104,6 @@ protected:
     }
 
     void open(const std::function<void(Screen&)>& drive) { driveScreen<frmlogsplits>(drive); }
-
-    static void enterSplit(Screen& s, const QString& minutes, const QString& seconds,
-                           const QString& hundredths) {
-        ui::type(&s, "Txtminutes", minutes);
-        ui::type(&s, "Txtseconds", seconds);
-        ui::type(&s, "Txthundreds", hundredths);
-        ui::click(&s, "Cmdok");
-    }
 
     static void takeBack(Screen& s, int split) {
         auto* list = ui::find<QTreeWidget>(&s, "ListView1");

@@ -53,12 +53,6 @@ protected:
         program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
         program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
     }
-    void setDefaults(const QString& swimmer, const QString& course) {
-        program.setControl([&](ControlRow& row) {
-            row.defaultswimmer = swimmer;
-            row.defaultcourse = course;
-        });
-    }
     // Ann's 200 freestyle short course with 100 splits: a target, two swims
     // and one stored without its total; and a 50-split swim.
     void addAnnsSplits() {
@@ -78,7 +72,7 @@ const QString kEmptyRow = QStringLiteral("|||||");
 
 TEST_F(SplitScreens, DisplayModesAndOrdersAsTheUserChangesThem) {
     addAnnsSplits();
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     Frmshowsplits screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
@@ -138,7 +132,7 @@ TEST_F(SplitScreens, DisplayModesAndOrdersAsTheUserChangesThem) {
 
 TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
     addAnnsSplits();
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     program.addTime(kAnn, kFree, 200, kSC, 12300, {2026, 3, 1});
     program.addTime(kAnn, kBack, 25, kSC, 1500, {2026, 3, 2});
     FrmShowtimes list(app);
@@ -273,7 +267,7 @@ protected:
     // Ann's one set of splits, a 400 freestyle short course, listed on the screen.
     void listOneSet(Frmdeletesplits& screen) {
         addLogged(db, kAnn, kFree, 400, kSC, 50, {2026, 3, 1}, values({3000, 3100, 3100, 3000}));
-        setDefaults(kAnn, kSC);
+        program.setDefaults(kAnn, kSC);
         open(screen);
         ui::pick(&screen, "CmbStroke", kFree);
         ui::pick(&screen, "cmbDistance", "400");
@@ -282,7 +276,7 @@ protected:
 };
 
 TEST_F(DeleteSplits, OwnSwimmersOnlyAndTheDefaultOnlyWhenListed) {
-    setDefaults(kBob, "LC");
+    program.setDefaults(kBob, "LC");
     app.state.current_swimmer = kBob;
     Frmdeletesplits screen(app);
     open(screen);
@@ -300,7 +294,7 @@ TEST_F(DeleteSplits, OwnSwimmersOnlyAndTheDefaultOnlyWhenListed) {
 
 TEST_F(DeleteSplits, AskThenDeleteOneSetAndListAgain) {
     addAnnsSplits();
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     Frmdeletesplits screen(app);
     open(screen);
     ui::pick(&screen, "CmbStroke", kFree);
@@ -377,7 +371,7 @@ TEST_F(SplitScreens, TargetSplitTableFollowsSwimmerAndCourse) {
     addTargetSplits(db, kAnn, kFree, 200, kSC, 100, {2026, 6, 1}, values({6000, 6200}));
     addTargetSplits(db, kAnn, kFree, 200, "LC", 100, {2026, 6, 1}, values({6100, 6300}));
     addTarget(db, kAnn, kFree, 200, kSC, 12200, {2026, 7, 4});
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     Frmshowtargetsplits screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
@@ -402,7 +396,7 @@ TEST_F(SplitScreens, TargetsAgainstBestTimesFollowSwimmerAndCourse) {
     program.addTime(kAnn, kFree, 100, "LC", 6450, {2026, 4, 2});
     addTarget(db, kAnn, kFree, 100, "LC", 6338, {2026, 8, 1}, QStringLiteral("County"));
     addTarget(db, kAnn, kBack, 50, kSC, 3000, {2026, 8, 1});
-    setDefaults(kAnn, "LC");
+    program.setDefaults(kAnn, "LC");
     frmShowTargets screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
@@ -451,7 +445,7 @@ TEST_F(SplitScreens, KeyboardHelpAndEscape) {
 }
 
 TEST_F(SplitScreens, TheMainWindowOpensTheFourScreens) {
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     program.setControl([](ControlRow& row) { row.Targetsplits = true; });
     FrmMain window(app);
     ASSERT_TRUE(window.load());

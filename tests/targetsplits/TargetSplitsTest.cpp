@@ -56,13 +56,6 @@ protected:
         ui::type(&s, "Txtseconds1", seconds);
         ui::type(&s, "Txthundreds1", hundredths);
     }
-    static void enterSplit(Screen& s, const QString& minutes, const QString& seconds,
-                           const QString& hundredths) {
-        ui::type(&s, "Txtminutes", minutes);
-        ui::type(&s, "Txtseconds", seconds);
-        ui::type(&s, "Txthundreds", hundredths);
-        ui::click(&s, "Cmdok");
-    }
     static QTableView* list(Screen& s, const char* name) { return ui::find<QTableView>(&s, name); }
     static QStringList listRow(Screen& s, const char* name, int row) {
         QStringList texts;
