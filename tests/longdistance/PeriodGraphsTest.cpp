@@ -54,12 +54,7 @@ TEST_F(LongDistanceGraphs, WeeklyOpensOnTheCurrentWeekWithTotals) {
 
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Long Distance Graphs"));
     EXPECT_EQ(app.state.sounds_off, -1);
-    EXPECT_EQ(ui::items(s.get(), "CmbSwimmer"), (QStringList{kAnn, kBob}));
-    EXPECT_EQ(ui::text(s.get(), "lblname"), kAnn);
-    EXPECT_EQ(ui::text(s.get(), "lbldate"), QStringLiteral("14/12/2026"));
-    EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 51"));
-    EXPECT_EQ(ui::text(s.get(), "StatusbarshowweeklyPanel1"),
-              QStringLiteral("Weekly Distances swum by Ann Lee"));
+    expectWeeklyGraphOpening(s.get());
     EXPECT_EQ(ui::text(s.get(), "Label5"), QStringLiteral("Distance"));
     EXPECT_TRUE(ui::find<QRadioButton>(s.get(), "optdist")->isChecked());
     // 1000.5 + 1000.5 + 1609.3 m in full is 3,610; 5001 s, made whole once.

@@ -50,12 +50,7 @@ TEST_F(DistanceScreensTest, WeeklyOpensOnTheCurrentWeekOfTheDefaultSwimmer) {
     auto s = showScreen<Frmweeklydistance>();
 
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Show weekly Training distances"));
-    EXPECT_EQ(ui::items(s.get(), "CmbSwimmer"), (QStringList{kAnn, kBob}));
-    EXPECT_EQ(ui::text(s.get(), "lblname"), kAnn);
-    EXPECT_EQ(ui::text(s.get(), "lbldate"), QStringLiteral("14/12/2026"));
-    EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 51"));
-    EXPECT_EQ(ui::text(s.get(), "StatusbarshowweeklyPanel1"),
-              QStringLiteral("Weekly Distances swum by Ann Lee"));
+    expectWeeklyGraphOpening(s.get());
     EXPECT_EQ(ui::text(s.get(), "lblmonthdist"), QStringLiteral("4,400"));
     EXPECT_EQ(ui::text(s.get(), "lblnltm"), QStringLiteral("3"));
     EXPECT_EQ(ui::text(s.get(), "lbltotdist"), QStringLiteral("4,400"));
