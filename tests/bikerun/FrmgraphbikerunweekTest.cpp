@@ -188,17 +188,18 @@ TEST_F(BikeRunWeekGraph, NoSessionOfTheLegNamesTheLeg) {
 }
 
 TEST_F(BikeRunWeekGraph, NothingToShowIsToldOverTheScreenOnceItIsShown) {
-    Frmgraphbikerunweek screen(app);
     QStringList toldBeforeTheUserActs;
-    fakes.opener->on(QStringLiteral("Frmgraphbikerunweek"),
-                     [&](Screen&) { toldBeforeTheUserActs = fakes.messages->texts(); });
-    fakes.opener->open(screen);
+    QString tableBehindTheBox;
+    EXPECT_TRUE(driveScreen<Frmgraphbikerunweek>([&](Screen& screen) {
+        toldBeforeTheUserActs = fakes.messages->texts();
+        tableBehindTheBox = tableLines(&screen).value(2);
+    }));
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     EXPECT_EQ(fakes.messages->last(), QStringLiteral("No bike sessions were found for Ann Lee"));
     EXPECT_EQ(fakes.messages->shown[0].window, QStringLiteral("Frmgraphbikerunweek"));
     EXPECT_EQ(toldBeforeTheUserActs, fakes.messages->texts()) << "told as the screen opens";
     // Behind the box the screen already shows the empty weeks.
-    EXPECT_EQ(tableLines(&screen).value(2), QStringLiteral("Wk 51\t0.00"));
+    EXPECT_EQ(tableBehindTheBox, QStringLiteral("Wk 51\t0.00"));
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ QValueAxis* valueAxisOf(KitChart& chart) {
     return nullptr;
 }
 
+// A chart laid out in a screen of its own.
+KitChart* chartIn(QWidget& screen) {
+    auto* layout = new QVBoxLayout(&screen);
+    auto* chart = new KitChart(&screen);
+    layout->addWidget(chart);
+    return chart;
+}
+
 // A chart standing alone at `size`, laid out as the display shows it.
 void showAt(KitChart& chart, const QSize& size) {
     chart.resize(size);
@@ -139,9 +147,7 @@ TEST(KitChart, CategoryLabelsStandWholeAndApartAtTheScreensSizes) {
 TEST(KitChart, ThePictureOfAHiddenScreenHasWholeLabels) {
     // The weekly graphs print their picture without showing the screen.
     QWidget screen;
-    auto* layout = new QVBoxLayout(&screen);
-    auto* chart = new KitChart(&screen);
-    layout->addWidget(chart);
+    KitChart* chart = chartIn(screen);
     chart->setSizes(KitChart::twips(11000, 5000), KitChart::twips(13800, 6900));
     chart->setRows(rowsOf(weeks(16)));
     ASSERT_FALSE(screen_image(screen).isNull());
@@ -270,9 +276,7 @@ TEST(KitChart, LeavesAGapForAValueThatIsNotANumber) {
 
 TEST(KitChart, EnlargesAndReturnsToNormalSize) {
     QWidget frame;
-    auto* layout = new QVBoxLayout(&frame);
-    auto* chart = new KitChart(&frame);
-    layout->addWidget(chart);
+    KitChart* chart = chartIn(frame);
     chart->setSizes(KitChart::twips(10000, 5000), KitChart::twips(13800, 6900));
     EXPECT_EQ(chart->minimumSize(), QSize(666, 333));
     chart->setEnlarged(true);
@@ -285,9 +289,7 @@ TEST(KitChart, EnlargesAndReturnsToNormalSize) {
 TEST(KitChart, PrintsAScreenInLandscapeAlsoWhenHidden) {
     FakeServices fakes;
     QWidget screen;
-    auto* layout = new QVBoxLayout(&screen);
-    auto* chart = new KitChart(&screen);
-    layout->addWidget(chart);
+    KitChart* chart = chartIn(screen);
     chart->setRows({{QStringLiteral("Jan"), 100}});
 
     ASSERT_TRUE(print_screen(fakes.services, screen, QStringLiteral("Graph")));

@@ -1,49 +1,34 @@
-#include <functional>
-#include <memory>
-
 #include "bikerun/Frmgraphbikerunweek.h"
 #include "longdistance/Frmgraphlongdistance.h"
 #include "longdistance/Frmgraphlongdistmon.h"
-#include "support/ScreenTest.h"
+#include "support/SwimmersScreenTest.h"
 #include "trainingdiary/Frmweeklydistance.h"
 #include "trainingdiary/frmshowdistances.h"
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann Lee");
-
 // Every weekly and monthly graph draws as it opens; with nothing to draw it
 // tells so.
-struct Graph {
-    const char* name;
-    std::function<std::unique_ptr<Screen>(AppContext&)> make;
-    QString told;
-};
-
-template <typename S>
-Graph graph(const char* name, const QString& told) {
-    return {name, [](AppContext& app) { return std::make_unique<S>(app); }, told};
-}
-
-class PeriodGraphOpening : public ScreenTest {
+class PeriodGraphOpening : public SwimmersScreenTest {
 protected:
-    PeriodGraphOpening() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.setControl([](ControlRow& row) {
-            row.defaultswimmer = kAnn;
-            row.bikerundefault = QStringLiteral("bike");
-        });
-    }
+    using Open = bool (PeriodGraphOpening::*)(const std::function<void(Screen&)>&);
+    struct Graph {
+        const char* name;
+        Open open;
+        QString told;
+    };
 
     static QList<Graph> graphs() {
         const QString noDistances = QStringLiteral("No distances were found for Ann Lee");
         return {
-            graph<Frmweeklydistance>("Frmweeklydistance", noDistances),
-            graph<frmshowdistances>("frmshowdistances", noDistances),
-            graph<Frmgraphlongdistance>("Frmgraphlongdistance", noDistances),
-            graph<Frmgraphlongdistmon>("Frmgraphlongdistmon", noDistances),
-            graph<Frmgraphbikerunweek>("Frmgraphbikerunweek",
-                                       QStringLiteral("No bike sessions were found for Ann Lee")),
+            {"Frmweeklydistance", &PeriodGraphOpening::driveScreen<Frmweeklydistance>, noDistances},
+            {"frmshowdistances", &PeriodGraphOpening::driveScreen<frmshowdistances>, noDistances},
+            {"Frmgraphlongdistance", &PeriodGraphOpening::driveScreen<Frmgraphlongdistance>,
+             noDistances},
+            {"Frmgraphlongdistmon", &PeriodGraphOpening::driveScreen<Frmgraphlongdistmon>,
+             noDistances},
+            {"Frmgraphbikerunweek", &PeriodGraphOpening::driveScreen<Frmgraphbikerunweek>,
+             QStringLiteral("No run sessions were found for Ann Lee")},
         };
     }
 };
@@ -52,13 +37,13 @@ TEST_F(PeriodGraphOpening, NothingToShowIsToldOverTheShownScreen) {
     for (const Graph& g : graphs()) {
         SCOPED_TRACE(g.name);
         fakes.messages->clear();
-        std::unique_ptr<Screen> screen = g.make(app);
-        ASSERT_EQ(screen->objectName(), QString::fromLatin1(g.name));
-        fakes.opener->open(*screen);
-        EXPECT_EQ(fakes.opener->opened.last(), screen->objectName());
+        QStringList toldBeforeTheUserActs;
+        EXPECT_TRUE(
+            (this->*g.open)([&](Screen&) { toldBeforeTheUserActs = fakes.messages->texts(); }));
         ASSERT_EQ(fakes.messages->shown.size(), 1);
         EXPECT_EQ(fakes.messages->last(), g.told);
-        EXPECT_EQ(fakes.messages->shown[0].window, screen->objectName());
+        EXPECT_EQ(fakes.messages->shown[0].window, QString::fromLatin1(g.name));
+        EXPECT_EQ(toldBeforeTheUserActs, QStringList{g.told}) << "told as the screen opens";
     }
 }
 
@@ -67,10 +52,8 @@ TEST_F(PeriodGraphOpening, AStoreThatCannotBeReadIsToldAtOnceAndTheScreenStaysSh
     for (const Graph& g : graphs()) {
         SCOPED_TRACE(g.name);
         fakes.messages->clear();
-        std::unique_ptr<Screen> screen = g.make(app);
-        fakes.opener->open(*screen);
-        EXPECT_EQ(fakes.opener->refused.last(), screen->objectName());
-        EXPECT_FALSE(screen->isVisible());
+        EXPECT_FALSE((this->*g.open)([](Screen&) {}));
+        EXPECT_EQ(fakes.opener->refused.last(), QString::fromLatin1(g.name));
         ASSERT_EQ(fakes.messages->shown.size(), 1);
         EXPECT_TRUE(fakes.messages->last().contains(QStringLiteral("control")))
             << fakes.messages->last().toStdString();
