@@ -53,7 +53,7 @@ QString soundFile(MenuSound sound) {
             return kSoundStart;
         case MenuSound::Delete:
             return kSoundDelete;
-        case MenuSound::None:
+        case MenuSound::Silent:
             break;
     }
     return {};
