@@ -90,6 +90,13 @@ public:
 // and linking the libraries).
 int child(int argc, char** argv, const QString& folder, qint64 startNs, const QString& list) {
     const double toMain = double(monotonicNs() - startNs) / 1e9;
+    // The window system's notes (no runtime folder, no window raising on the
+    // offscreen platform) would bury the result lines; failures still show.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        }
+    });
     qputenv("KESTROVA_HOME", folder.toLocal8Bit());
     qputenv("KESTROVA_DB_PASSWORD", kDefaultDatabasePassword.toLatin1());
     QApplication application(argc, argv);

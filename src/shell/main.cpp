@@ -2,6 +2,7 @@
 
 #include "common/ProgramFolder.h"
 #include "screenkit/AppContext.h"
+#include "screenkit/LabelAccessibility.h"
 #include "screenkit/QtScreenOpener.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));
+    install_label_accessibility();
 
     // Declared before the context, so the folder stays locked until the
     // database is closed.

@@ -16,11 +16,10 @@
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
-#include "support/ScreenTest.h"
+#include "support/Seeding.h"
+#include "support/SwimmersScreenTest.h"
 
 namespace {
-
-const QString kAnn = QStringLiteral("Ann Lee");
 
 QDate march(int day) {
     return QDate(2026, 3, day);
@@ -49,30 +48,19 @@ struct Session {
     Session& note(const QString& v) { return note_ = v, *this; }
 };
 
-class BikeRunAnalysisTest : public ScreenTest {
+class BikeRunAnalysisTest : public SwimmersScreenTest {
 protected:
-    BikeRunAnalysisTest() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-        settings(QStringLiteral("bike"), QStringLiteral("k"));
-    }
+    BikeRunAnalysisTest() { settings(QStringLiteral("bike"), QStringLiteral("k")); }
 
     void settings(const QString& bikeOrRun, const QString& kmOrMile) {
         program.setControl([&](ControlRow& row) {
-            row.defaultswimmer = kAnn;
             row.bikerundefault = bikeOrRun;
             row.kmmile = kmOrMile;
         });
     }
 
     void add(const Session& s) {
-        TriSession session;
-        session.fullname = kAnn;
-        session.leg = s.leg_;
-        session.logdate = s.date_;
-        session.kilometres = s.km_;
-        session.miles = s.miles_;
-        session.seconds = s.seconds_;
+        TriSession session = seed::legSession(kAnn, s.leg_, s.date_, s.km_, s.miles_, s.seconds_);
         session.time_text = QStringLiteral("00:30.00");
         session.route = s.route_;
         session.avhr = s.avhr_;
@@ -81,35 +69,18 @@ protected:
         add_tri_session(db, session);
     }
 
-    template <typename Screen>
-    std::unique_ptr<Screen> open() {
-        auto screen = std::make_unique<Screen>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        return screen;
-    }
-
     static void clickOn(QWidget* screen, const char* name) {
-        QTest::mouseClick(ui::find<QAbstractButton>(screen, QString::fromLatin1(name)),
-                          Qt::LeftButton);
+        ui::mouseClick(screen, QString::fromLatin1(name));
         QApplication::processEvents();
     }
     static void showData(QWidget* screen) { clickOn(screen, "Cmdgetdata"); }
-    static bool due(QWidget* screen) {
-        return is_next_step(ui::find<QAbstractButton>(screen, "Cmdgetdata"));
-    }
+    static bool due(QWidget* screen) { return ui::isNextStep(screen, "Cmdgetdata"); }
     static void typeIn(QWidget* screen, const char* name, const QString& text) {
         auto* box = ui::find<QWidget>(screen, QString::fromLatin1(name));
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-    static void press(QWidget* screen, const char* name, Qt::Key key) {
-        ui::find<QWidget>(screen, QString::fromLatin1(name))->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), key);
     }
     static QStringList rows(QWidget* screen) {
         return ui::tableTexts(ui::find<QTableView>(screen, "ListView1"));
@@ -124,9 +95,8 @@ protected:
         return {ui::text(screen, "txtswims"), ui::text(screen, "txttotmiles"),
                 ui::text(screen, "txttottime")};
     }
-    static KitChart* chart(QWidget* screen) { return ui::find<KitChart>(screen, "MSChart1"); }
     static QList<double> plotted(QWidget* screen) {
-        const QList<KitChart::Series> series = chart(screen)->series();
+        const QList<KitChart::Series> series = ui::graphChart(screen)->series();
         return series.isEmpty() ? QList<double>{} : series.first().values;
     }
 };
@@ -154,7 +124,7 @@ TEST_F(BikeRunAnalysisTest, OpensOnTheLegAndUnitOfTheSettings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bikeOrRun);
         settings(QString::fromLatin1(c.bikeOrRun), QString::fromLatin1(c.kmOrMile));
-        auto s = open<Frmbikerunanalysis>();
+        auto s = showActiveScreen<Frmbikerunanalysis>();
         EXPECT_TRUE(ui::find<QRadioButton>(s.get(), QString::fromLatin1(c.option))->isChecked());
         EXPECT_EQ(ui::text(s.get(), "Frame3"), QString::fromLatin1(c.frame));
         EXPECT_EQ(ui::text(s.get(), "chkalldistances"), QString::fromLatin1(c.allDistances));
@@ -176,7 +146,7 @@ TEST_F(BikeRunAnalysisTest, OpensOnTheLegAndUnitOfTheSettings) {
 
     // Without a settings row: Run, in kilometres.
     db.execute("DELETE FROM control");
-    auto s = open<Frmbikerunanalysisgraph>();
+    auto s = showActiveScreen<Frmbikerunanalysisgraph>();
     EXPECT_TRUE(ui::find<QRadioButton>(s.get(), "Optrun")->isChecked());
     EXPECT_EQ(ui::text(s.get(), "Frame3"), QStringLiteral("Distance range in KM's"));
     EXPECT_EQ(ui::text(s.get(), "Opttime"), QStringLiteral("Run Time"));
@@ -198,7 +168,7 @@ TEST_F(BikeRunAnalysisTest, ListsTheSessionsThatPassEveryFilterNewestFirst) {
     add(Session().leg(kRunLeg).date(march(9)).km(5));
     add_route(db, {"Lake", 10, 6.21}, kBikeLeg);
     add_route(db, {"Hill", 30, 18.64}, kBikeLeg);
-    auto s = open<Frmbikerunanalysis>();
+    auto s = showActiveScreen<Frmbikerunanalysis>();
     EXPECT_EQ(ui::items(s.get(), "Cmbroute"), QStringList({"All Bike routes.", "Hill", "Lake"}));
     EXPECT_EQ(ui::text(s.get(), "Cmbroute"), QStringLiteral("All Bike routes."));
 
@@ -241,7 +211,7 @@ TEST_F(BikeRunAnalysisTest, ListsTheSessionsThatPassEveryFilterNewestFirst) {
         {"empty distance boxes count 0", [](QWidget* w) { clickOn(w, "chkalldistances"); }, {}},
         {"a route picked keeps that route in its own case",
          [](QWidget* w) {
-             press(w, "Cmbroute", Qt::Key_Down);  // "Hill"
+             ui::keyIn(w, "Cmbroute", Qt::Key_Down);  // "Hill"
          },
          {"01/03/2026"}},
         {"a route typed filters alike",
@@ -253,7 +223,7 @@ TEST_F(BikeRunAnalysisTest, ListsTheSessionsThatPassEveryFilterNewestFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto w = open<Frmbikerunanalysis>();
+        auto w = showActiveScreen<Frmbikerunanalysis>();
         c.set(w.get());
         showData(w.get());
         EXPECT_EQ(column(w.get(), 0), c.dates);
@@ -273,7 +243,7 @@ TEST_F(BikeRunAnalysisTest, SpeedAndTotalsInTheUnitOfTheSettings) {
     add(Session().date(march(1)).km(16.1).miles(10.005).seconds(5400));
     add(Session().date(march(2)).km(16.1).miles(10.005).seconds(86399 - 5400));
     add(Session().date(march(3)).km(1).miles(0.62).seconds(0));
-    auto s = open<Frmbikerunanalysis>();
+    auto s = showActiveScreen<Frmbikerunanalysis>();
     showData(s.get());
     EXPECT_EQ(column(s.get(), 5), QStringList({"", "0.44", "6.67"}))
         << "a session of no seconds has no speed";
@@ -290,7 +260,7 @@ TEST_F(BikeRunAnalysisTest, SpeedAndTotalsInTheUnitOfTheSettings) {
 
 TEST_F(BikeRunAnalysisTest, ASwimmerWithoutSessionsOfTheLegIsToldSoAndNothingStaysUp) {
     add(Session().date(march(1)).km(11.5));
-    auto s = open<Frmbikerunanalysisgraph>();
+    auto s = showActiveScreen<Frmbikerunanalysisgraph>();
     showData(s.get());
     ASSERT_EQ(plotted(s.get()), QList<double>({11.5}));
 
@@ -302,22 +272,22 @@ TEST_F(BikeRunAnalysisTest, ASwimmerWithoutSessionsOfTheLegIsToldSoAndNothingSta
     EXPECT_FALSE(due(s.get()));
     EXPECT_FALSE(ui::isEnabled(s.get(), "ListView1"));
     EXPECT_EQ(totals(s.get()), QStringList({"0", "0.00", "0 Days 00 hrs 00 minutes 00 seconds"}));
-    EXPECT_TRUE(chart(s.get())->categories().isEmpty());
-    EXPECT_EQ(chart(s.get())->valueTitle(), QString());
+    EXPECT_TRUE(ui::graphChart(s.get())->categories().isEmpty());
+    EXPECT_EQ(ui::graphChart(s.get())->valueTitle(), QString());
     EXPECT_TRUE(plotted(s.get()).isEmpty());
 
     // Bars, Line and Zoom have nothing to draw until a Show Data finds some.
     clickOn(s.get(), "Optline");
     clickOn(s.get(), "Chkzoom");
     EXPECT_TRUE(plotted(s.get()).isEmpty());
-    EXPECT_FALSE(chart(s.get())->zoom());
+    EXPECT_FALSE(ui::graphChart(s.get())->zoom());
 
     clickOn(s.get(), "Optbike");
     showData(s.get());
     EXPECT_EQ(plotted(s.get()), QList<double>({11.5}));
     EXPECT_TRUE(ui::isEnabled(s.get(), "ListView1"));
-    EXPECT_EQ(chart(s.get())->zoom(), std::make_pair(10.0, 12.0));
-    EXPECT_EQ(chart(s.get())->style(), KitChart::Style::Line);
+    EXPECT_EQ(ui::graphChart(s.get())->zoom(), std::make_pair(10.0, 12.0));
+    EXPECT_EQ(ui::graphChart(s.get())->style(), KitChart::Style::Line);
 
     // Filters that keep nothing clear the chart as well.
     clickOn(s.get(), "chkalldistances");
@@ -337,7 +307,7 @@ TEST_F(BikeRunAnalysisTest, TheRouteBoxFollowsTheLegAndItsLibrary) {
     add_route(db, {"Bridge", 5, 3.1}, kRunLeg);
 
     // No bike route in the library: the box is idle and every ride is shown.
-    auto s = open<Frmbikerunanalysis>();
+    auto s = showActiveScreen<Frmbikerunanalysis>();
     auto* routes = ui::find<QComboBox>(s.get(), "Cmbroute");
     EXPECT_FALSE(routes->isEnabled());
     EXPECT_EQ(routes->count(), 0);
@@ -360,7 +330,7 @@ TEST_F(BikeRunAnalysisTest, TheRouteBoxFollowsTheLegAndItsLibrary) {
     // Picking a route leaves the distance box as it is; typing ticks it.
     clickOn(s.get(), "chkalldistances");
     typeIn(s.get(), "txttodist", "100");
-    press(s.get(), "Cmbroute", Qt::Key_Down);
+    ui::keyIn(s.get(), "Cmbroute", Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(routes->currentText(), QStringLiteral("park"));
@@ -376,7 +346,7 @@ TEST_F(BikeRunAnalysisTest, TheRouteBoxFollowsTheLegAndItsLibrary) {
 
 TEST_F(BikeRunAnalysisTest, ShowDataIsGreenWhileTheListIsDue) {
     add(Session());
-    auto s = open<Frmbikerunanalysis>();
+    auto s = showActiveScreen<Frmbikerunanalysis>();
     struct Step {
         const char* what;
         std::function<void(QWidget*)> act;
@@ -384,9 +354,9 @@ TEST_F(BikeRunAnalysisTest, ShowDataIsGreenWhileTheListIsDue) {
     };
     const std::vector<Step> steps = {
         {"typing a distance", [](QWidget* w) { typeIn(w, "txttodist", "7"); }, false},
-        {"the arrows", [](QWidget* w) { press(w, "txtfromdist", Qt::Key_Up); }, false},
-        {"a swimmer picked", [](QWidget* w) { press(w, "CmbSwimmer", Qt::Key_Down); }, true},
-        {"a date", [](QWidget* w) { press(w, "DTPickerto", Qt::Key_Down); }, true},
+        {"the arrows", [](QWidget* w) { ui::keyIn(w, "txtfromdist", Qt::Key_Up); }, false},
+        {"a swimmer picked", [](QWidget* w) { ui::keyIn(w, "CmbSwimmer", Qt::Key_Down); }, true},
+        {"a date", [](QWidget* w) { ui::keyIn(w, "DTPickerto", Qt::Key_Down); }, true},
         {"all dates", [](QWidget* w) { clickOn(w, "Chkalldates"); }, true},
         {"all distances", [](QWidget* w) { clickOn(w, "chkalldistances"); }, true},
         {"the leg", [](QWidget* w) { clickOn(w, "Optrun"); }, true},
@@ -403,22 +373,22 @@ TEST_F(BikeRunAnalysisTest, ShowDataIsGreenWhileTheListIsDue) {
 }
 
 TEST_F(BikeRunAnalysisTest, TheArrowsStepTheBoxWithinTheLegsRange) {
-    auto s = open<Frmbikerunanalysis>();  // Bike: steps of 5, from up to 250
-    press(s.get(), "txtfromdist", Qt::Key_Up);
+    auto s = showActiveScreen<Frmbikerunanalysis>();  // Bike: steps of 5, from up to 250
+    ui::keyIn(s.get(), "txtfromdist", Qt::Key_Up);
     QTest::mouseClick(ui::find<QWidget>(s.get(), "UpDownfromUp"), Qt::LeftButton);
     EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("10"));
     typeIn(s.get(), "txtfromdist", "990");
     EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("990")) << "typed beyond the arrows";
-    press(s.get(), "txtfromdist", Qt::Key_Down);
+    ui::keyIn(s.get(), "txtfromdist", Qt::Key_Down);
     EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("250"));
     typeIn(s.get(), "txtfromdist", "7x");
     EXPECT_EQ(ui::text(s.get(), "txtfromdist"), QStringLiteral("7")) << "digits only";
 
     clickOn(s.get(), "Optrun");
-    press(s.get(), "txttodist", Qt::Key_Up);
+    ui::keyIn(s.get(), "txttodist", Qt::Key_Up);
     EXPECT_EQ(ui::text(s.get(), "txttodist"), QStringLiteral("1"));
 
-    press(s.get(), "Cmdhelp", Qt::Key_Return);
+    ui::keyIn(s.get(), "Cmdhelp", Qt::Key_Return);
     EXPECT_EQ(fakes.help->topics, QList<int>({690}));
 }
 
@@ -426,7 +396,7 @@ TEST_F(BikeRunAnalysisTest, TheChartShowsTheListOldestFirstInTheChosenQuantity) 
     add(Session().date(march(15)).km(5.2).seconds(5400).avhr(145.5));
     add(Session().date(march(8)).km(5.6).seconds(3600));
     add(Session().date(march(1)).km(5.0).seconds(1800).avhr(144.5));
-    auto s = open<Frmbikerunanalysisgraph>();
+    auto s = showActiveScreen<Frmbikerunanalysisgraph>();
     EXPECT_TRUE(ui::find<QRadioButton>(s.get(), "optdist")->isChecked());
     EXPECT_TRUE(ui::find<QRadioButton>(s.get(), "OptBar")->isChecked());
     EXPECT_EQ(ui::text(s.get(), "Opttime"), QStringLiteral("Bike Time"));
@@ -435,25 +405,25 @@ TEST_F(BikeRunAnalysisTest, TheChartShowsTheListOldestFirstInTheChosenQuantity) 
 
     showData(s.get());
     EXPECT_EQ(column(s.get(), 0), QStringList({"15/03/2026", "08/03/2026", "01/03/2026"}));
-    EXPECT_EQ(chart(s.get())->categories(),
+    EXPECT_EQ(ui::graphChart(s.get())->categories(),
               QStringList({"01/03/2026", "08/03/2026", "15/03/2026"}));
     EXPECT_EQ(plotted(s.get()), QList<double>({5.0, 5.6, 5.2}));
-    EXPECT_EQ(chart(s.get())->valueTitle(), QStringLiteral("Distance"));
-    EXPECT_EQ(chart(s.get())->zoom(), std::make_pair(4.0, 6.0));
-    EXPECT_EQ(chart(s.get())->style(), KitChart::Style::Bars);
+    EXPECT_EQ(ui::graphChart(s.get())->valueTitle(), QStringLiteral("Distance"));
+    EXPECT_EQ(ui::graphChart(s.get())->zoom(), std::make_pair(4.0, 6.0));
+    EXPECT_EQ(ui::graphChart(s.get())->style(), KitChart::Style::Bars);
 
     // A new quantity waits for Show Data, title included.
     clickOn(s.get(), "Optspeed");
     EXPECT_TRUE(due(s.get()));
     clickOn(s.get(), "Optline");
-    EXPECT_EQ(chart(s.get())->style(), KitChart::Style::Line);
-    EXPECT_EQ(chart(s.get())->valueTitle(), QStringLiteral("Distance"));
+    EXPECT_EQ(ui::graphChart(s.get())->style(), KitChart::Style::Line);
+    EXPECT_EQ(ui::graphChart(s.get())->valueTitle(), QStringLiteral("Distance"));
     EXPECT_EQ(plotted(s.get()), QList<double>({5.0, 5.6, 5.2}));
     clickOn(s.get(), "Chkzoom");
-    EXPECT_FALSE(chart(s.get())->zoom());
+    EXPECT_FALSE(ui::graphChart(s.get())->zoom());
 
     showData(s.get());
-    EXPECT_EQ(chart(s.get())->valueTitle(), QStringLiteral("KM'sper hour"));
+    EXPECT_EQ(ui::graphChart(s.get())->valueTitle(), QStringLiteral("KM'sper hour"));
     const QList<double> speeds = plotted(s.get());
     ASSERT_EQ(speeds.size(), 3);
     EXPECT_DOUBLE_EQ(speeds[0], 10.0);
@@ -462,7 +432,7 @@ TEST_F(BikeRunAnalysisTest, TheChartShowsTheListOldestFirstInTheChosenQuantity) 
 
     clickOn(s.get(), "Opttime");
     showData(s.get());
-    EXPECT_EQ(chart(s.get())->valueTitle(), QStringLiteral("Minutes"));
+    EXPECT_EQ(ui::graphChart(s.get())->valueTitle(), QStringLiteral("Minutes"));
     EXPECT_EQ(plotted(s.get()), QList<double>({30, 60, 90}));
 
     // Pulses are made whole, halves to even; a session with no pulse is
@@ -470,37 +440,39 @@ TEST_F(BikeRunAnalysisTest, TheChartShowsTheListOldestFirstInTheChosenQuantity) 
     clickOn(s.get(), "optpulse");
     clickOn(s.get(), "Chkzoom");
     showData(s.get());
-    EXPECT_EQ(chart(s.get())->valueTitle(), QStringLiteral("Av Heart Rate"));
+    EXPECT_EQ(ui::graphChart(s.get())->valueTitle(), QStringLiteral("Av Heart Rate"));
     EXPECT_EQ(column(s.get(), 6), QStringList({"146", "", "144"}));
-    EXPECT_EQ(chart(s.get())->categories(),
+    EXPECT_EQ(ui::graphChart(s.get())->categories(),
               QStringList({"01/03/2026", "08/03/2026", "15/03/2026"}));
     const QList<double> pulses = plotted(s.get());
     ASSERT_EQ(pulses.size(), 3);
     EXPECT_EQ(pulses[0], 144);
     EXPECT_TRUE(std::isnan(pulses[1])) << "a gap, not 0";
     EXPECT_EQ(pulses[2], 146);
-    EXPECT_EQ(chart(s.get())->zoom(), std::make_pair(143.0, 147.0));
+    EXPECT_EQ(ui::graphChart(s.get())->zoom(), std::make_pair(143.0, 147.0));
 }
 
 TEST_F(BikeRunAnalysisTest, EnlargeCoversTheListAndNormalSizeGivesItBack) {
     add(Session());
-    auto s = open<Frmbikerunanalysisgraph>();
+    auto s = showActiveScreen<Frmbikerunanalysisgraph>();
     showData(s.get());
     const QList<double> drawn = plotted(s.get());
     clickOn(s.get(), "cmdenlarge");
-    EXPECT_TRUE(chart(s.get())->isEnlarged());
-    EXPECT_EQ(chart(s.get())->minimumHeight(), chart(s.get())->enlargedSize().height());
+    EXPECT_TRUE(ui::graphChart(s.get())->isEnlarged());
+    EXPECT_EQ(ui::graphChart(s.get())->minimumHeight(),
+              ui::graphChart(s.get())->enlargedSize().height());
     EXPECT_FALSE(ui::isVisible(s.get(), "ListView1"));
     EXPECT_EQ(ui::text(s.get(), "cmdenlarge"), QStringLiteral("&Normal Size"));
     clickOn(s.get(), "cmdenlarge");
-    EXPECT_EQ(chart(s.get())->minimumHeight(), chart(s.get())->normalSize().height());
+    EXPECT_EQ(ui::graphChart(s.get())->minimumHeight(),
+              ui::graphChart(s.get())->normalSize().height());
     EXPECT_TRUE(ui::isVisible(s.get(), "ListView1"));
     EXPECT_EQ(ui::text(s.get(), "cmdenlarge"), QStringLiteral("&Enlarge Graph"));
     EXPECT_EQ(plotted(s.get()), drawn);
 
     // A new visit starts with no chart data.
     s.reset();
-    auto again = open<Frmbikerunanalysisgraph>();
+    auto again = showActiveScreen<Frmbikerunanalysisgraph>();
     clickOn(again.get(), "Optline");
     EXPECT_TRUE(plotted(again.get()).isEmpty());
 }

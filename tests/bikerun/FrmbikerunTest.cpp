@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -9,18 +8,18 @@
 
 #include "bikerun/frmbikerun.h"
 #include "common/Distances.h"
-#include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "support/Seeding.h"
+#include "support/TriLogScreenTest.h"
 
 namespace {
 
 const QString kAnn = QStringLiteral("Ann Lee");
 const QString kRoute = QStringLiteral("O'Neill's Loop");
 
-class FrmbikerunTest : public ScreenTest {
+class FrmbikerunTest : public TriLogScreenTest<frmbikerun> {
 protected:
     FrmbikerunTest() {
         program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
@@ -29,53 +28,18 @@ protected:
     }
 
     void setDefault(const QString& bikeOrRun) {
-        ControlRow row = *read_control(db);
-        row.defaultswimmer = kAnn;
-        row.bikerundefault = bikeOrRun;
-        save_control(db, row);
+        program.setControl([&](ControlRow& row) {
+            row.defaultswimmer = kAnn;
+            row.bikerundefault = bikeOrRun;
+        });
     }
 
-    std::unique_ptr<frmbikerun> open() {
-        auto screen = std::make_unique<frmbikerun>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        return screen;
-    }
-
-    void typeIn(QWidget* screen, const char* name, const QString& text) {
-        auto* box = ui::find<QLineEdit>(screen, QString::fromLatin1(name));
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    QString box(QWidget* screen, const char* name) {
-        return ui::text(screen, QString::fromLatin1(name));
-    }
-    QTableView* list(QWidget* screen) { return ui::find<QTableView>(screen, "ListView1"); }
-    void openRow(QWidget* screen, int row) {
-        QTableView* view = list(screen);
-        const QModelIndex index = view->model()->index(row, 0);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    void chooseLeg(QWidget* screen, const char* option) {
-        QTest::mouseClick(ui::find<QRadioButton>(screen, QString::fromLatin1(option)),
-                          Qt::LeftButton);
+    static void chooseLeg(QWidget* screen, const char* option) {
+        ui::mouseClick(screen, QString::fromLatin1(option));
     }
 
     qint64 addSession(const QString& leg, const QDate& date, const QString& route = {}) {
-        TriSession session;
-        session.fullname = kAnn;
-        session.logdate = date;
-        session.kilometres = 10;
-        session.miles = 10 / 1.6093;
-        session.seconds = 1800;
-        session.time_text = QStringLiteral("00:30.00");
-        session.leg = leg;
+        TriSession session = seed::legSession(kAnn, leg, date, 10, 10 / 1.6093, 1800);
         session.route = route;
         return add_tri_session(db, session);
     }
@@ -112,9 +76,9 @@ TEST_F(FrmbikerunTest, OpensOnTheLegOfTheSettingsWithItsSessionsListed) {
 }
 
 TEST_F(FrmbikerunTest, ASwimmerListWaitingForAPickSaysSoToAssistiveTechnology) {
-    ControlRow row = *read_control(db);
-    row.defaultswimmer = QStringLiteral("Zed Other");  // not one of the user's own
-    save_control(db, row);
+    program.setControl([](ControlRow& row) {
+        row.defaultswimmer = QStringLiteral("Zed Other");  // not one of the user's own
+    });
     auto screen = open();
     EXPECT_EQ(box(screen.get(), "CmbSwimmer"), QString());
     EXPECT_EQ(ui::unnamedControls(screen.get()), QStringList());
@@ -285,32 +249,8 @@ TEST_F(FrmbikerunTest, AFailedRouteWriteStoresNeitherAndASecondSaveStoresOnce) {
 
 TEST_F(FrmbikerunTest, OpensFromTheMainWindowWhichThenShowsTheSwimmerPickedThere) {
     program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-    db.execute(QStringLiteral("INSERT INTO diary (fullname, distance, Date, Month, year) "
-                              "VALUES (?, 2500, ?, 12, 2026)"),
-               QStringLiteral("Bob Ray"), QDate(2026, 12, 2));
-    FrmMain window(app);
-    ASSERT_TRUE(window.load());
-    EXPECT_EQ(ui::text(&window, "lbltotdist"), QString());
-    for (const char* trigger : {"mnubikerun", "tri"}) {
-        QAction* action = window.findChild<QAction*>(QString::fromLatin1(trigger));
-        ASSERT_TRUE(action) << trigger;
-        ASSERT_TRUE(action->isEnabled()) << trigger;
-        fakes.sound->played.clear();
-        fakes.opener->on("frmbikerun", [&](Screen& s) {
-            EXPECT_EQ(s.windowTitle(), QStringLiteral("Maintain Bike or Run Sessions"));
-            EXPECT_EQ(s.helpContext(), 690);
-            ui::pick(&s, "CmbSwimmer", QStringLiteral("Bob Ray"));
-            ui::click(&s, "CmdQuittri");
-        });
-        action->trigger();
-        QApplication::processEvents();
-        EXPECT_EQ(fakes.sound->played, QStringList({"waterff.wav"}));
-        EXPECT_EQ(ui::text(&window, "Cmbswimmer"), QStringLiteral("Bob Ray"));
-        EXPECT_EQ(ui::text(&window, "lbltotdist"), QStringLiteral("2,500")) << "the totals follow";
-        app.state.current_swimmer = kAnn;
-        ui::pick(&window, "Cmbswimmer", kAnn);
-    }
-    EXPECT_EQ(fakes.opener->opened, QStringList({"frmbikerun", "frmbikerun"}));
+    expectOpensFromMain({"mnubikerun", "tri"}, "frmbikerun", "Maintain Bike or Run Sessions",
+                        "Bob Ray", kAnn);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "screenkit/LabelAccessibility.h"
 #include "screenkit/Screen.h"
 #include "shell/FrmMain.h"
 #include "shell/FrmMainDispatch.h"
@@ -27,9 +30,10 @@
 
 // Every screen, as assistive technology meets it: each control a user reaches
 // (and each table, list, chart and value label) carries a name, the caption a
-// sighted user reads beside it, and a box that shows only a placeholder also
-// says so in its name or description. The screens are those of the main
-// window's menus and the screens other screens open.
+// sighted user reads beside it, a box that shows only a placeholder also says
+// so in its name or description, and every label's shown text is read too (a
+// value label gives its value besides its caption). The screens are those of
+// the main window's menus and the screens other screens open.
 
 namespace {
 
@@ -61,11 +65,17 @@ protected:
         fakes.opener->on(name, [&](Screen& s) {
             shown = true;
             if (drive) drive(s);
-            unnamed = ui::unnamedControls(&s);
+            unnamed = unheard(&s);
         });
         open();
         ASSERT_TRUE(shown) << name.toStdString() << " did not open";
         report(name, unnamed);
+    }
+
+    // What assistive technology misses on a screen: controls without a name,
+    // and labels whose shown text is not read.
+    static QStringList unheard(QWidget* screen) {
+        return ui::unnamedControls(screen) + ui::unreadValues(screen);
     }
 
     static void report(const QString& name, const QStringList& unnamed) {
@@ -79,8 +89,9 @@ protected:
             }
             return;
         }
-        EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString() << " has controls without a name:\n  "
-                                       << unnamed.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(unnamed.isEmpty())
+            << name.toStdString() << " hides from assistive technology:\n  "
+            << unnamed.join(QStringLiteral("\n  ")).toStdString();
     }
 
     qint32 timeKey = 0;
@@ -169,12 +180,12 @@ TEST_F(AccessibleNames, MainWindowAndSplash) {
     ASSERT_TRUE(window.load());
     window.show();
     QApplication::processEvents();
-    report(window.objectName(), ui::unnamedControls(&window));
+    report(window.objectName(), unheard(&window));
 
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
-    report(splash.objectName(), ui::unnamedControls(&splash));
+    report(splash.objectName(), unheard(&splash));
 }
 
 // The audit itself, on a small screen of every kind of control it judges.
@@ -217,6 +228,195 @@ TEST(UnnamedControls, ListWhatAssistiveTechnologyCannotName) {
         QStringList({"bare (QLineEdit)", "arrow (QToolButton)", "grid (QTableView)",
                      "list (QComboBox)", "waiting (QComboBox) shows only the placeholder Swimmer",
                      "value (QLabel)"}));
+}
+
+// Labels made while the label interface is taken out get Qt's own.
+class WithoutLabelInterface {
+public:
+    WithoutLabelInterface() { remove_label_accessibility(); }
+    ~WithoutLabelInterface() { install_label_accessibility(); }
+};
+
+struct LabelCase {
+    const char* what;
+    QString text;
+    QString caption;  // the accessible name
+    QString toolTip;
+    QString description;  // what is read after the caption
+    QString value;
+};
+
+// A value label is read as its caption, then the text it shows; a caption is
+// not read twice, whatever its spacing, case or closing colon.
+TEST(LabelAccessibility, ValueLabelsGiveCaptionThenShownText) {
+    const LabelCase cases[] = {
+        {"a best time", "02:31.00", "Best time:", "", "02:31.00", "02:31.00"},
+        {"a mode with spaces", " Create  Mode ", "Mode", "", "Create Mode", "Create Mode"},
+        {"a name in markup", "<b>Ann Lee</b>", "Swimmer", "", "Ann Lee", "Ann Lee"},
+        {"a figure with a tip", "2500", "Distance", "Metres swum", "2500, Metres swum", "2500"},
+        {"a caption named as shown", "  Log Training Session.  ", "Log Training Session.", "", "",
+         ""},
+        {"a caption without its colon", "Best time:", "best time", "Tip", "Tip", ""},
+        {"nothing shown yet", "", "Best time", "", "", ""},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLabel label(c.text);
+        label.setAccessibleName(c.caption);
+        label.setToolTip(c.toolTip);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&label);
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->role(), QAccessible::StaticText);
+        EXPECT_EQ(face->text(QAccessible::Name), c.caption);
+        EXPECT_EQ(face->text(QAccessible::Description), c.description);
+        EXPECT_EQ(face->text(QAccessible::Value), c.value);
+    }
+}
+
+// The interface is made the first time it is asked for, which may be before
+// the form names the label or the screen fills it: it reads what the label
+// shows when asked.
+TEST(LabelAccessibility, ReadsTheLabelAsItIsWhenAsked) {
+    QLabel label;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&label);
+    label.setAccessibleName(QStringLiteral("Current Target"));
+    label.setText(QStringLiteral("01:05.20"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Current Target"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("01:05.20"));
+    label.setPixmap(QPixmap(8, 8));
+    EXPECT_EQ(face->role(), QAccessible::Graphic);
+    EXPECT_EQ(face->text(QAccessible::Description), QString());
+}
+
+// Every other label reads as Qt's own interface reads it.
+TEST(LabelAccessibility, OtherLabelsReadAsQtReadsThem) {
+    struct Form {
+        QWidget window;
+        std::vector<QLabel*> labels;
+        Form() {
+            auto* layout = new QVBoxLayout(&window);
+            auto add = [&](QLabel* label) {
+                layout->addWidget(label);
+                labels.push_back(label);
+                return label;
+            };
+            add(new QLabel(QStringLiteral("Swim date")));
+            auto* edit = new QLineEdit;
+            layout->addWidget(edit);
+            add(new QLabel(QStringLiteral("&Pool && lane")))->setBuddy(edit);
+            add(new QLabel(QStringLiteral("Fish & chips")));
+            add(new QLabel(QStringLiteral("<i>Note</i>")));
+            add(new QLabel(QStringLiteral("Distances")))->setAccessibleName("Distances");
+            add(new QLabel(QStringLiteral("Total")))->setAccessibleDescription("All sessions");
+            auto* picture = add(new QLabel);
+            picture->setPixmap(QPixmap(16, 12));
+            picture->setToolTip(QStringLiteral("Picture of swimmer"));
+            add(new QLabel);
+            window.show();
+        }
+    };
+    auto read = [](QLabel* label) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        QStringList said = {QString::number(face->role()), face->text(QAccessible::Name),
+                            face->text(QAccessible::Description), face->text(QAccessible::Value),
+                            face->state().readOnly ? "read only" : "writable"};
+        for (const auto& [other, relation] : face->relations()) {
+            said << QString::number(int(relation)) + QLatin1Char(' ') +
+                        other->object()->metaObject()->className();
+        }
+        if (QAccessibleImageInterface* image = face->imageInterface()) {
+            said << image->imageDescription() << QString::number(image->imageSize().width());
+        }
+        return said;
+    };
+    std::unique_ptr<Form> qts;
+    {
+        WithoutLabelInterface without;
+        qts = std::make_unique<Form>();
+        for (QLabel* label : qts->labels) read(label);  // asked once, Qt's interface stays
+    }
+    Form ours;
+    for (std::size_t i = 0; i < ours.labels.size(); ++i) {
+        SCOPED_TRACE(ours.labels[i]->text().toStdString());
+        EXPECT_EQ(read(ours.labels[i]), read(qts->labels[i]));
+    }
+}
+
+std::vector<std::pair<QObject*, QAccessible::Event>> g_news;
+
+void keepNews(QAccessibleEvent* event) {
+    g_news.emplace_back(event->object(), event->type());
+    if (event->type() == QAccessible::ValueChanged) {
+        auto* changed = static_cast<QAccessibleValueChangeEvent*>(event);
+        EXPECT_EQ(changed->value().toString(),
+                  qobject_cast<QLabel*>(event->object())->text().simplified());
+    }
+}
+
+// A shown value label tells assistive technology that its value changed; a
+// label that shows the same again, or a caption, does not.
+TEST(LabelAccessibility, TellsWhenTheShownValueChanges) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* best = new QLabel(QStringLiteral("02:31.00"));
+    best->setAccessibleName(QStringLiteral("Best time"));
+    auto* caption = new QLabel(QStringLiteral("Swim date"));
+    layout->addWidget(best);
+    layout->addWidget(caption);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAccessible::queryAccessibleInterface(best);
+    QAccessible::queryAccessibleInterface(caption);
+    const AccessibleUpdateSink before = set_label_update_sink(&keepNews);
+    auto newsAfter = [&](const std::function<void()>& change) {
+        g_news.clear();
+        change();
+        QApplication::processEvents();
+        return g_news;
+    };
+    using News = std::vector<std::pair<QObject*, QAccessible::Event>>;
+    const News changed = {{best, QAccessible::DescriptionChanged},
+                          {best, QAccessible::ValueChanged}};
+
+    EXPECT_EQ(newsAfter([&] { best->setText(QStringLiteral("02:29.50")); }), changed);
+    EXPECT_EQ(newsAfter([&] {
+                  best->setText(QStringLiteral("02:29.50"));
+                  best->update();
+              }),
+              News());
+    EXPECT_EQ(newsAfter([&] { caption->setText(QStringLiteral("Date of swim")); }), News());
+    EXPECT_EQ(newsAfter([&] { best->clear(); }), changed);
+    set_label_update_sink(before);
+}
+
+// The audit of shown values, on a small screen of every kind of label it judges.
+TEST(UnreadValues, ListLabelsWhoseShownTextIsNotRead) {
+    auto screen = [] {
+        auto dialog = std::make_unique<QDialog>();
+        auto* layout = new QVBoxLayout(dialog.get());
+        auto add = [&](QLabel* label, const char* name) {
+            label->setObjectName(QString::fromLatin1(name));
+            layout->addWidget(label);
+            return label;
+        };
+        add(new QLabel(QStringLiteral("Swim date")), "caption");
+        add(new QLabel(QStringLiteral("Pool:")), "colon")->setAccessibleName("Pool");
+        add(new QLabel(QStringLiteral("02:30.00")), "unnamed");
+        add(new QLabel(QStringLiteral("02:31.00")), "best")->setAccessibleName("Best time");
+        add(new QLabel(QStringLiteral("Remaining")), "hidden")->hide();
+        add(new QLabel, "empty")->setAccessibleName(QStringLiteral("Coach"));
+        add(new QLabel, "picture")->setPixmap(QPixmap(4, 4));
+        dialog->show();
+        return dialog;
+    };
+    {
+        WithoutLabelInterface asQtReadsThem;
+        auto dialog = screen();
+        EXPECT_EQ(ui::unreadValues(dialog.get()),
+                  QStringList({"best (QLabel) shows 02:31.00, read as Best time"}));
+    }
+    auto dialog = screen();
+    EXPECT_EQ(ui::unreadValues(dialog.get()), QStringList());
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QScrollBar>
@@ -10,74 +9,34 @@
 #include "common/Distances.h"
 #include "longdistance/frmtri.h"
 #include "screenkit/Widgets.h"
-#include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "support/Seeding.h"
+#include "support/TriLogScreenTest.h"
 
 namespace {
 
 const QString kAnn = QStringLiteral("Ann Lee");
 const QString kBob = QStringLiteral("Bob O'Ray");
 
-class FrmtriTest : public ScreenTest {
+class FrmtriTest : public TriLogScreenTest<frmtri> {
 protected:
     FrmtriTest() {
         program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
         program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("O'Ray"));
         program.addSwimmer(QStringLiteral("Zed"), QStringLiteral("Other"), false);
-        ControlRow row = *read_control(db);
-        row.defaultswimmer = kAnn;
-        save_control(db, row);
+        program.setControl([](ControlRow& row) { row.defaultswimmer = kAnn; });
     }
 
-    std::unique_ptr<frmtri> open() {
-        auto screen = std::make_unique<frmtri>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        return screen;
-    }
-
-    // Puts the focus in a box and types there as a user does.
-    void typeIn(QWidget* screen, const char* name, const QString& text) {
-        auto* box = ui::find<QLineEdit>(screen, QString::fromLatin1(name));
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-    void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
-    void mouseClick(QWidget* screen, const char* name) {
-        QTest::mouseClick(ui::find<QAbstractButton>(screen, QString::fromLatin1(name)),
-                          Qt::LeftButton);
-    }
-    QString box(QWidget* screen, const char* name) {
-        return ui::text(screen, QString::fromLatin1(name));
-    }
-    QTableView* list(QWidget* screen) { return ui::find<QTableView>(screen, "ListView1"); }
-    void openRow(QWidget* screen, int row) {
-        QTableView* view = list(screen);
-        const QModelIndex index = view->model()->index(row, 0);
-        // Click the row, then Return on it (as a double-click does).
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    static void mouseClick(QWidget* screen, const char* name) {
+        ui::mouseClick(screen, QString::fromLatin1(name));
     }
 
     qint64 addSwim(const QString& name, const QDate& date, double metres,
                    const QString& note = {}) {
-        TriSession swim;
-        swim.fullname = name;
-        swim.logdate = date;
-        swim.metres = metres;
-        swim.kilometres = metres / 1000;
-        swim.miles = metres / 1609.3;
-        swim.seconds = 3600;
-        swim.time_text = QStringLiteral("01:00.00");
+        TriSession swim = seed::swim(name, date, metres, 3600);
         swim.note = note;
-        swim.leg = kSwimLeg;
         return add_tri_session(db, swim);
     }
 };
@@ -98,9 +57,9 @@ TEST_F(FrmtriTest, OpensWithTheUsersOwnSwimmersAndTheDefaultOnlyWhenListed) {
             << "the list shows its headings before anything is listed";
         EXPECT_EQ(listed->columnCount(), 6);
     }
-    ControlRow row = *read_control(db);
-    row.defaultswimmer = QStringLiteral("Zed Other");  // not one of the user's own
-    save_control(db, row);
+    program.setControl([](ControlRow& row) {
+        row.defaultswimmer = QStringLiteral("Zed Other");  // not one of the user's own
+    });
     auto screen = open();
     EXPECT_EQ(box(screen.get(), "CmbSwimmer"), QString());
     typeIn(screen.get(), "txtdistswum", "1000");
@@ -318,32 +277,8 @@ TEST_F(FrmtriTest, PickingAnotherSwimmerEndsTheEdit) {
 }
 
 TEST_F(FrmtriTest, OpensFromTheMainWindowWhichThenShowsTheSwimmerPickedThere) {
-    db.execute(QStringLiteral("INSERT INTO diary (fullname, distance, Date, Month, year) "
-                              "VALUES (?, 2500, ?, 12, 2026)"),
-               kBob, QDate(2026, 12, 2));
-    FrmMain window(app);
-    ASSERT_TRUE(window.load());
-    EXPECT_EQ(ui::text(&window, "lbltotdist"), QString());
-    for (const char* trigger : {"mnumaintlong", "ldswim"}) {
-        QAction* action = window.findChild<QAction*>(QString::fromLatin1(trigger));
-        ASSERT_TRUE(action) << trigger;
-        ASSERT_TRUE(action->isEnabled()) << trigger;
-        fakes.sound->played.clear();
-        fakes.opener->on("frmtri", [&](Screen& s) {
-            EXPECT_EQ(s.windowTitle(), QStringLiteral("Maintain Long Distance Swims"));
-            EXPECT_EQ(s.helpContext(), 690);
-            ui::pick(&s, "CmbSwimmer", kBob);
-            ui::click(&s, "CmdQuittri");
-        });
-        action->trigger();
-        QApplication::processEvents();
-        EXPECT_EQ(fakes.sound->played, QStringList({"waterff.wav"}));
-        EXPECT_EQ(ui::text(&window, "Cmbswimmer"), kBob);
-        EXPECT_EQ(ui::text(&window, "lbltotdist"), QStringLiteral("2,500")) << "the totals follow";
-        app.state.current_swimmer = kAnn;
-        ui::pick(&window, "Cmbswimmer", kAnn);
-    }
-    EXPECT_EQ(fakes.opener->opened, QStringList({"frmtri", "frmtri"}));
+    expectOpensFromMain({"mnumaintlong", "ldswim"}, "frmtri", "Maintain Long Distance Swims", kBob,
+                        kAnn);
 }
 
 TEST_F(FrmtriTest, WorksFromTheKeyboard) {

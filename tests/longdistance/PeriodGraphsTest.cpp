@@ -19,50 +19,22 @@
 #include "store/TriData.h"
 #include "support/PdfPrinter.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "support/ScreenDriving.h"
+#include "support/Seeding.h"
+#include "support/SwimmersScreenTest.h"
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
-
-class LongDistanceGraphs : public ScreenTest {
+class LongDistanceGraphs : public SwimmersScreenTest {
 protected:
-    LongDistanceGraphs() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-        program.setControl([](ControlRow& row) { row.defaultswimmer = kAnn; });
-    }
-
     void swim(const QDate& date, double metres, qint64 seconds, const QString& who = kAnn,
               std::optional<double> miles = std::nullopt) {
-        TriSession session;
-        session.fullname = who;
-        session.logdate = date;
-        session.metres = metres;
-        session.kilometres = metres / 1000;
-        session.miles = miles.value_or(metres / 1609.3);
-        session.seconds = seconds;
-        session.leg = kSwimLeg;
+        TriSession session = seed::swim(who, date, metres, seconds);
+        if (miles) session.miles = *miles;
         add_tri_session(db, session);
     }
 
-    template <typename S>
-    std::unique_ptr<S> open() {
-        auto screen = std::make_unique<S>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::processEvents();
-        return screen;
-    }
-
-    static QStringList tableLines(QWidget* screen) {
-        return ui::find<QPlainTextEdit>(screen, "txtdata")->toPlainText().split('\n');
-    }
-    static KitChart* chart(QWidget* screen) { return ui::find<KitChart>(screen, "MSChart1"); }
-    static bool showDataDue(QWidget* screen) {
-        return is_next_step(ui::find<QPushButton>(screen, "Cmdgetdata"));
-    }
+    static bool showDataDue(QWidget* screen) { return ui::isNextStep(screen, "Cmdgetdata"); }
     static QStringList totals(QWidget* screen) {
         QStringList out;
         for (const char* box : {"txtswims", "txttotdist", "txttotmiles", "txttottime"})
@@ -78,27 +50,22 @@ TEST_F(LongDistanceGraphs, WeeklyOpensOnTheCurrentWeekWithTotals) {
     swim(QDate(2026, 12, 21), 5000, 3600);  // after the picked week
     swim(QDate(2026, 12, 14), 400, 300, kBob);
     program.setControl([](ControlRow& row) { row.soundsoff = true; });
-    auto s = open<Frmgraphlongdistance>();
+    auto s = showScreen<Frmgraphlongdistance>();
 
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Long Distance Graphs"));
     EXPECT_EQ(app.state.sounds_off, -1);
-    EXPECT_EQ(ui::items(s.get(), "CmbSwimmer"), (QStringList{kAnn, kBob}));
-    EXPECT_EQ(ui::text(s.get(), "lblname"), kAnn);
-    EXPECT_EQ(ui::text(s.get(), "lbldate"), QStringLiteral("14/12/2026"));
-    EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 51"));
-    EXPECT_EQ(ui::text(s.get(), "StatusbarshowweeklyPanel1"),
-              QStringLiteral("Weekly Distances swum by Ann Lee"));
+    expectWeeklyGraphOpening(s.get());
     EXPECT_EQ(ui::text(s.get(), "Label5"), QStringLiteral("Distance"));
     EXPECT_TRUE(ui::find<QRadioButton>(s.get(), "optdist")->isChecked());
     // 1000.5 + 1000.5 + 1609.3 m in full is 3,610; 5001 s, made whole once.
     EXPECT_EQ(totals(s.get()),
               (QStringList{"3", "3,610", "2.25", "0 Days 01 hrs 23 minutes 21 seconds"}));
     EXPECT_FALSE(ui::isEnabled(s.get(), "txttotdist"));
-    EXPECT_EQ(tableLines(s.get()).mid(0, 4),
+    EXPECT_EQ(ui::graphTableLines(s.get()).mid(0, 4),
               (QStringList{"Week\tDistance", "", "Wk 51\t2,001", "Wk 50\t1,609"}));
-    EXPECT_EQ(tableLines(s.get()).value(18), QStringLiteral("Total\t3,610"));
-    EXPECT_EQ(chart(s.get())->categories().first(), QStringLiteral("Wk 36"));
-    EXPECT_EQ(chart(s.get())->series()[0].values.last(), 2001);
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(18), QStringLiteral("Total\t3,610"));
+    EXPECT_EQ(ui::graphChart(s.get())->categories().first(), QStringLiteral("Wk 36"));
+    EXPECT_EQ(ui::graphChart(s.get())->series()[0].values.last(), 2001);
     EXPECT_EQ(app.state.week_chart.back().label, QStringLiteral("Wk 51"));
     EXPECT_FALSE(showDataDue(s.get()));
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
@@ -108,8 +75,8 @@ TEST_F(LongDistanceGraphs, OptionsDateAndSwimmerWaitForShowData) {
     swim(QDate(2026, 12, 14), 1000, 600);
     swim(QDate(2026, 12, 15), 500, 600);
     swim(QDate(2026, 1, 3), 700, 600);  // week 1 of 2026
-    auto s = open<Frmgraphlongdistance>();
-    const QStringList before = tableLines(s.get());
+    auto s = showScreen<Frmgraphlongdistance>();
+    const QStringList before = ui::graphTableLines(s.get());
 
     // Swims from the keyboard: the arrow moves to the next option and picks it.
     ui::find<QRadioButton>(s.get(), "optdist")->setFocus();
@@ -119,12 +86,12 @@ TEST_F(LongDistanceGraphs, OptionsDateAndSwimmerWaitForShowData) {
     EXPECT_EQ(ui::text(s.get(), "lblhead"),
               QStringLiteral("Number of swims in the previous 16 weeks from week in..."));
     EXPECT_TRUE(showDataDue(s.get()));
-    EXPECT_EQ(tableLines(s.get()), before) << "nothing redrawn yet";
+    EXPECT_EQ(ui::graphTableLines(s.get()), before) << "nothing redrawn yet";
 
     ui::click(s.get(), "Cmdgetdata");
     EXPECT_FALSE(showDataDue(s.get()));
-    EXPECT_EQ(tableLines(s.get()).mid(0, 3), (QStringList{"Week\tSwims", "", "Wk 51\t2"}));
-    EXPECT_EQ(chart(s.get())->series()[0].values.last(), 2);
+    EXPECT_EQ(ui::graphTableLines(s.get()).mid(0, 3), (QStringList{"Week\tSwims", "", "Wk 51\t2"}));
+    EXPECT_EQ(ui::graphChart(s.get())->series()[0].values.last(), 2);
     EXPECT_EQ(totals(s.get()).mid(0, 2), (QStringList{"2", "1,500"})) << "still distances";
 
     // A date across the year end: week 1 of 2026 after the 52 weeks of 2025.
@@ -138,8 +105,8 @@ TEST_F(LongDistanceGraphs, OptionsDateAndSwimmerWaitForShowData) {
     EXPECT_EQ(ui::text(s.get(), "lblname"), kAnn);
     ui::click(s.get(), "Cmdgetdata");
     EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 1"));
-    EXPECT_EQ(chart(s.get())->categories().mid(14), (QStringList{"Wk 52", "Wk 1"}));
-    EXPECT_EQ(tableLines(s.get()).value(2), QStringLiteral("Wk 1\t1"));
+    EXPECT_EQ(ui::graphChart(s.get())->categories().mid(14), (QStringList{"Wk 52", "Wk 1"}));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(2), QStringLiteral("Wk 1\t1"));
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
 }
 
@@ -171,7 +138,7 @@ TEST_F(LongDistanceGraphs, NoSwimsShowTheEmptyResultThenTellSo) {
         EXPECT_EQ(fakes.messages->texts(), QStringList{"No distances were found for Bob Ray"});
         EXPECT_EQ(due, c.dueWhileTold);
         EXPECT_EQ(shownTotals, (QStringList{"0", "", "0", "0 Days 00 hrs 00 minutes 00 seconds"}));
-        const QStringList lines = tableLines(s.get());
+        const QStringList lines = ui::graphTableLines(s.get());
         ASSERT_EQ(lines.size(), c.tableLines);
         EXPECT_EQ(lines.value(c.tableLines - 2), QStringLiteral("Total\t"));
         for (const QString& line : lines.mid(2, c.tableLines - 3))
@@ -184,7 +151,7 @@ TEST_F(LongDistanceGraphs, MonthlyPickedJanuaryCoversTheYearBefore) {
     swim(QDate(2026, 1, 2), 500, 600);
     swim(QDate(2025, 2, 28), 300, 600);  // the oldest month shown
     swim(QDate(2025, 1, 31), 900, 600);  // the same month a year before
-    auto s = open<Frmgraphlongdistmon>();
+    auto s = showScreen<Frmgraphlongdistmon>();
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Graph Monthly Long Distance Sessions"));
     EXPECT_FALSE(ui::has<QLabel>(s.get(), "Lblweek"));
     EXPECT_EQ(ui::text(s.get(), "StatusbarshowdistancesPanel1"),
@@ -192,12 +159,12 @@ TEST_F(LongDistanceGraphs, MonthlyPickedJanuaryCoversTheYearBefore) {
 
     ui::find<QDateEdit>(s.get(), "DTPicker1")->setDate(QDate(2026, 1, 31));
     ui::click(s.get(), "Cmdgetdata");
-    EXPECT_EQ(chart(s.get())->categories(),
+    EXPECT_EQ(ui::graphChart(s.get())->categories(),
               (QStringList{"Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
                            "Dec", "Jan"}));
     EXPECT_EQ(app.state.month_chart.back().value, 2500);
     EXPECT_EQ(app.state.month_chart.front().value, 300);
-    const QStringList lines = tableLines(s.get());
+    const QStringList lines = ui::graphTableLines(s.get());
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"Month\tDistance", "", "Jan\t2,500"}));
     EXPECT_EQ(lines.mid(13, 2), (QStringList{"Feb\t300", "Total\t2,800"}));
     EXPECT_EQ(totals(s.get()).mid(0, 2), (QStringList{"3", "2,800"}));
@@ -205,15 +172,15 @@ TEST_F(LongDistanceGraphs, MonthlyPickedJanuaryCoversTheYearBefore) {
     QTest::mouseClick(ui::find<QRadioButton>(s.get(), "optcount"), Qt::LeftButton);
     EXPECT_EQ(ui::text(s.get(), "lblhead"),
               QStringLiteral("Number of swims in the previous 12 months from..."));
-    EXPECT_EQ(lines, tableLines(s.get())) << "an option only changes the captions";
+    EXPECT_EQ(lines, ui::graphTableLines(s.get())) << "an option only changes the captions";
     ui::click(s.get(), "Cmdgetdata");
-    EXPECT_EQ(tableLines(s.get()).value(2), QStringLiteral("Jan\t2"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(2), QStringLiteral("Jan\t2"));
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
 }
 
 TEST_F(LongDistanceGraphs, HelpAndPrintCancelled) {
     swim(QDate(2026, 12, 1), 1000, 600);
-    auto s = open<Frmgraphlongdistmon>();
+    auto s = showScreen<Frmgraphlongdistmon>();
     QTest::keyClick(s.get(), Qt::Key_F1);
     ui::click(s.get(), "Cmdhelp");
     EXPECT_EQ(fakes.help->topics, (QList<int>{690, 690}));
@@ -238,7 +205,7 @@ TEST_F(LongDistanceGraphs, PrintToPdfReadsBackAsOneLandscapePicture) {
     swim(QDate(2026, 12, 14), 1500, 1800);
     const QString pdf = program.path(QStringLiteral("weekly.pdf"));
     fakes.services.printer = std::make_unique<PdfPrinter>(pdf);
-    auto s = open<Frmgraphlongdistance>();
+    auto s = showScreen<Frmgraphlongdistance>();
     ui::click(s.get(), "Cmdprint");
     EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
 

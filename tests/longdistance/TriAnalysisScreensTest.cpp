@@ -13,66 +13,23 @@
 #include "store/ControlRow.h"
 #include "store/TriData.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "support/ScreenDriving.h"
+#include "support/Seeding.h"
+#include "support/SwimmersScreenTest.h"
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
-
 // Today is Monday 14 December 2026; the screens open on 16 November to today.
-class TriAnalysisScreensTest : public ScreenTest {
+class TriAnalysisScreensTest : public SwimmersScreenTest {
 protected:
-    TriAnalysisScreensTest() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-        program.setControl([](ControlRow& row) { row.defaultswimmer = kAnn; });
-    }
-
-    template <typename S>
-    std::unique_ptr<S> open() {
-        auto screen = std::make_unique<S>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        return screen;
-    }
-
     void addSwim(const QString& name, const QDate& date, double metres, qint64 seconds,
                  const QString& note = {}) {
-        TriSession swim;
-        swim.fullname = name;
-        swim.logdate = date;
-        swim.metres = metres;
-        swim.kilometres = metres / 1000;
-        swim.miles = metres / kMetresPerMile;
-        swim.seconds = seconds;
-        swim.time_text = duration_from_seconds(seconds).text;
+        TriSession swim = seed::swim(name, date, metres, seconds);
         swim.note = note;
-        swim.leg = kSwimLeg;
         add_tri_session(db, swim);
     }
 
-    // Focuses a control and presses a key there, as a user does.
-    static void keyIn(QWidget* screen, const char* name, Qt::Key key) {
-        ui::find<QWidget>(screen, QString::fromLatin1(name))->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), key);
-    }
-    static void typeIn(QWidget* screen, const char* name, const QString& text) {
-        auto* box = ui::find<QLineEdit>(screen, QString::fromLatin1(name));
-        box->setFocus(Qt::TabFocusReason);
-        box->selectAll();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-    static void press(QWidget* screen, const char* name) {
-        QTest::mouseClick(ui::find<QAbstractButton>(screen, QString::fromLatin1(name)),
-                          Qt::LeftButton);
-    }
-    static bool due(QWidget* screen) {
-        return is_next_step(ui::find<QAbstractButton>(screen, "Cmdgetdata"));
-    }
+    static bool due(QWidget* screen) { return ui::isNextStep(screen, "Cmdgetdata"); }
     static QStringList totals(QWidget* screen) {
         return {ui::text(screen, "txtswims"), ui::text(screen, "txttotdist"),
                 ui::text(screen, "txttotmiles"), ui::text(screen, "txttottime")};
@@ -85,14 +42,14 @@ TEST_F(TriAnalysisScreensTest, ListsTheSwimsInRangeWithPaceFiguresAndTotals) {
     addSwim(kAnn, {2026, 12, 14}, 1000.5, 2109, QStringLiteral("last day"));
     addSwim(kAnn, {2026, 11, 15}, 1500, 1650, QStringLiteral("before"));
     addSwim(kBob, {2026, 12, 1}, 400, 202);
-    auto screen = open<frmtrianalysis>();
+    auto screen = showActiveScreen<frmtrianalysis>();
     QWidget* s = screen.get();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Long Distance Analysis"));
     EXPECT_EQ(ui::text(s, "CmbSwimmer"), kAnn);
     EXPECT_EQ(ui::find<QDateEdit>(s, "DTPickerfrom")->date(), QDate(2026, 11, 16));
     EXPECT_TRUE(due(s));
 
-    press(s, "Cmdgetdata");
+    ui::mouseClick(s, "Cmdgetdata");
     EXPECT_FALSE(due(s));
     EXPECT_EQ(
         ui::tableTexts(list(s)),
@@ -105,14 +62,14 @@ TEST_F(TriAnalysisScreensTest, ListsTheSwimsInRangeWithPaceFiguresAndTotals) {
                                       "0 Days 01 hrs 05 minutes 09 seconds"}));
 
     // A distance range is no reason to fetch again; a pace basis or a tick is.
-    typeIn(s, "txtfromdist", "1500");
-    typeIn(s, "txttodist", "1500");
+    ui::typeIn(s, "txtfromdist", "1500");
+    ui::typeIn(s, "txttodist", "1500");
     EXPECT_FALSE(due(s));
-    keyIn(s, "Chkalldates", Qt::Key_Space);
-    keyIn(s, "chkalldistances", Qt::Key_Space);
+    ui::keyIn(s, "Chkalldates", Qt::Key_Space);
+    ui::keyIn(s, "chkalldistances", Qt::Key_Space);
     EXPECT_TRUE(due(s));
-    typeIn(s, "txtavme", "");
-    keyIn(s, "Cmdgetdata", Qt::Key_Return);
+    ui::typeIn(s, "txtavme", "");
+    ui::keyIn(s, "Cmdgetdata", Qt::Key_Return);
     EXPECT_EQ(ui::tableTexts(list(s)),
               QStringList({"15/11/2026 | 1500 | 1.5 | " + decimal_text(1500 / kMetresPerMile) +
                            " | 00:27.30 |  | 55 | before"}));
@@ -120,8 +77,8 @@ TEST_F(TriAnalysisScreensTest, ListsTheSwimsInRangeWithPaceFiguresAndTotals) {
                                       "0 Days 00 hrs 27 minutes 30 seconds"}));
 
     // Filters that keep nothing: an empty list, still usable, and zero totals.
-    typeIn(s, "txtfromdist", "1600");
-    press(s, "Cmdgetdata");
+    ui::typeIn(s, "txtfromdist", "1600");
+    ui::mouseClick(s, "Cmdgetdata");
     EXPECT_EQ(list(s)->model()->rowCount(), 0);
     EXPECT_TRUE(list(s)->isEnabled());
     EXPECT_EQ(totals(s), QStringList({"0", "", "0", "0 Days 00 hrs 00 minutes 00 seconds"}));
@@ -132,7 +89,7 @@ TEST_F(TriAnalysisScreensTest, ListsTheSwimsInRangeWithPaceFiguresAndTotals) {
 }
 
 TEST_F(TriAnalysisScreensTest, ArrowsStepTheirBoxWithinTheirRange) {
-    auto screen = open<frmtrianalysis>();
+    auto screen = showActiveScreen<frmtrianalysis>();
     QWidget* s = screen.get();
     struct Case {
         const char* box;
@@ -146,16 +103,16 @@ TEST_F(TriAnalysisScreensTest, ArrowsStepTheirBoxWithinTheirRange) {
         {"txttodist", "99995", Qt::Key_Up, "99999"},
     };
     for (const Case& c : cases) {
-        typeIn(s, c.box, QString::fromLatin1(c.typed));
+        ui::typeIn(s, c.box, QString::fromLatin1(c.typed));
         QTest::keyClick(QApplication::focusWidget(), c.key);
         EXPECT_EQ(ui::text(s, QString::fromLatin1(c.box)), QString::fromLatin1(c.shown)) << c.box;
     }
-    typeIn(s, "txtavmins", "60");
-    press(s, "Cmdgetdata");
+    ui::typeIn(s, "txtavmins", "60");
+    ui::mouseClick(s, "Cmdgetdata");
     QTest::mouseClick(ui::find<QAbstractButton>(s, "UpDownminsDown"), Qt::LeftButton);
     EXPECT_EQ(ui::text(s, "txtavmins"), QStringLiteral("59"));
     EXPECT_TRUE(due(s)) << "a new y is a reason to fetch again";
-    typeIn(s, "txtavmins", "1x.");
+    ui::typeIn(s, "txtavmins", "1x.");
     EXPECT_EQ(ui::text(s, "txtavmins"), QStringLiteral("1")) << "digits only";
 }
 
@@ -163,18 +120,18 @@ TEST_F(TriAnalysisScreensTest, GraphChartsOldestFirstAndRedrawsOnlyWhatWasShown)
     addSwim(kAnn, {2026, 12, 1}, 1500, 1650);
     addSwim(kAnn, {2026, 12, 8}, 2000, 1512);
     addSwim(kAnn, {2026, 12, 14}, 1800, 1536);
-    auto screen = open<Frmtrianalysisgraph>();
+    auto screen = showActiveScreen<Frmtrianalysisgraph>();
     QWidget* s = screen.get();
-    auto* chart = ui::find<KitChart>(s, "MSChart1");
+    auto* chart = ui::graphChart(s);
     EXPECT_TRUE(ui::find<QAbstractButton>(s, "Optdist")->isChecked());
     EXPECT_TRUE(ui::find<QAbstractButton>(s, "OptBar")->isChecked());
     // Nothing to redraw before the first Show Data.
-    press(s, "Optline");
-    press(s, "Chkzoom");
+    ui::mouseClick(s, "Optline");
+    ui::mouseClick(s, "Chkzoom");
     EXPECT_TRUE(chart->categories().isEmpty());
     EXPECT_EQ(chart->zoom(), std::nullopt);
 
-    press(s, "Cmdgetdata");
+    ui::mouseClick(s, "Cmdgetdata");
     EXPECT_EQ(chart->categories(), QStringList({"01/12/2026", "08/12/2026", "14/12/2026"}));
     EXPECT_EQ(chart->series().value(0).values, QList<double>({1500, 2000, 1800}));
     EXPECT_EQ(chart->valueTitle(), QStringLiteral("Distance"));
@@ -183,23 +140,23 @@ TEST_F(TriAnalysisScreensTest, GraphChartsOldestFirstAndRedrawsOnlyWhatWasShown)
     EXPECT_EQ(ui::cell(list(s), 0, 0), QStringLiteral("14/12/2026"));
 
     // A new quantity waits for Show Data; Bars redraws the old one and its title.
-    press(s, "Opttime");
+    ui::mouseClick(s, "Opttime");
     EXPECT_TRUE(due(s));
-    press(s, "OptBar");
+    ui::mouseClick(s, "OptBar");
     EXPECT_EQ(chart->style(), KitChart::Style::Bars);
     EXPECT_EQ(chart->valueTitle(), QStringLiteral("Distance"));
     EXPECT_FALSE(due(s));
-    press(s, "Chkzoom");
+    ui::mouseClick(s, "Chkzoom");
     EXPECT_EQ(chart->zoom(), std::nullopt);
-    press(s, "Cmdgetdata");
+    ui::mouseClick(s, "Cmdgetdata");
     EXPECT_EQ(chart->valueTitle(), QStringLiteral("Minutes"));
     EXPECT_EQ(chart->series().value(0).values, QList<double>({27.5, 25.2, 25.6}));
 
     // Time per x metres with x emptied: no figure, so no point and no zoom bounds.
-    press(s, "Opttimeper");
-    typeIn(s, "txtavme", "");
-    press(s, "Chkzoom");
-    press(s, "Cmdgetdata");
+    ui::mouseClick(s, "Opttimeper");
+    ui::typeIn(s, "txtavme", "");
+    ui::mouseClick(s, "Chkzoom");
+    ui::mouseClick(s, "Cmdgetdata");
     EXPECT_EQ(chart->valueTitle(), QStringLiteral("Seconds"));
     ASSERT_EQ(chart->series().value(0).values.size(), 3);
     for (const double value : chart->series().value(0).values) EXPECT_TRUE(std::isnan(value));
@@ -207,39 +164,39 @@ TEST_F(TriAnalysisScreensTest, GraphChartsOldestFirstAndRedrawsOnlyWhatWasShown)
     EXPECT_EQ(chart->valueRange().first, 0);
 
     // The enlarged chart takes the list's place.
-    press(s, "cmdenlarge");
+    ui::mouseClick(s, "cmdenlarge");
     EXPECT_EQ(ui::text(s, "cmdenlarge"), QStringLiteral("&Normal Size"));
     EXPECT_TRUE(chart->isEnlarged());
     EXPECT_FALSE(list(s)->isVisible());
-    press(s, "cmdenlarge");
+    ui::mouseClick(s, "cmdenlarge");
     EXPECT_EQ(ui::text(s, "cmdenlarge"), QStringLiteral("&Enlarge Graph"));
     EXPECT_TRUE(list(s)->isVisible());
 }
 
 TEST_F(TriAnalysisScreensTest, ASearchWithoutDataClearsTotalsAndChart) {
     addSwim(kAnn, {2026, 12, 1}, 1500, 1650);
-    auto screen = open<Frmtrianalysisgraph>();
+    auto screen = showActiveScreen<Frmtrianalysisgraph>();
     QWidget* s = screen.get();
-    auto* chart = ui::find<KitChart>(s, "MSChart1");
-    press(s, "Cmdgetdata");
+    auto* chart = ui::graphChart(s);
+    ui::mouseClick(s, "Cmdgetdata");
     ASSERT_EQ(chart->categories().size(), 1);
 
     // Swims exist, but the filters keep none.
-    keyIn(s, "chkalldistances", Qt::Key_Space);
-    press(s, "Cmdgetdata");
+    ui::keyIn(s, "chkalldistances", Qt::Key_Space);
+    ui::mouseClick(s, "Cmdgetdata");
     EXPECT_TRUE(chart->categories().isEmpty());
     EXPECT_EQ(chart->valueTitle(), QString());
     EXPECT_EQ(ui::text(s, "txtswims"), QStringLiteral("0"));
-    press(s, "Optline");
+    ui::mouseClick(s, "Optline");
     EXPECT_EQ(chart->style(), KitChart::Style::Bars) << "nothing shown, nothing redrawn";
 
-    keyIn(s, "chkalldistances", Qt::Key_Space);
-    press(s, "Cmdgetdata");
+    ui::keyIn(s, "chkalldistances", Qt::Key_Space);
+    ui::mouseClick(s, "Cmdgetdata");
     ASSERT_EQ(chart->categories().size(), 1);
     // A swimmer without any swim.
     ui::pick(s, "CmbSwimmer", kBob);
     EXPECT_EQ(app.state.current_swimmer, kBob);
-    press(s, "Cmdgetdata");
+    ui::mouseClick(s, "Cmdgetdata");
     EXPECT_EQ(fakes.messages->last(),
               QStringLiteral("No long distance data has been logged yet for this swimmer."));
     EXPECT_FALSE(list(s)->isEnabled());

@@ -5,28 +5,17 @@
 #include "screenkit/TriAnalysis.h"
 #include "store/ControlRow.h"
 #include "support/Printing.h"
+#include "support/Seeding.h"
 
 namespace {
 
 TriSession swim(double metres, qint64 seconds, QDate date = {2026, 3, 1}) {
-    TriSession s;
-    s.leg = kSwimLeg;
-    s.logdate = date;
-    s.metres = metres;
-    s.kilometres = metres / 1000.0;
-    s.miles = metres / kMetresPerMile;
-    s.seconds = seconds;
-    return s;
+    return seed::swim({}, date, metres, seconds);
 }
 
 TriSession ride(double km, double miles, qint64 seconds, const QString& route = {},
                 std::optional<double> avhr = std::nullopt, QDate date = {2026, 3, 1}) {
-    TriSession s;
-    s.leg = kBikeLeg;
-    s.logdate = date;
-    s.kilometres = km;
-    s.miles = miles;
-    s.seconds = seconds;
+    TriSession s = seed::legSession({}, kBikeLeg, date, km, miles, seconds);
     s.route = route;
     s.avhr = avhr;
     return s;

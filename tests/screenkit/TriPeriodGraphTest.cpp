@@ -3,6 +3,7 @@
 #include "common/Periods.h"
 #include "screenkit/TriPeriodGraph.h"
 #include "support/Printing.h"
+#include "support/Seeding.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -16,18 +17,12 @@ protected:
 
     void add(const QString& leg, const QDate& date, double metres, double km, double miles,
              qint64 seconds, const QString& who = kAnn) {
-        TriSession session;
-        session.fullname = who;
-        session.logdate = date;
+        TriSession session = seed::legSession(who, leg, date, km, miles, seconds);
         session.metres = metres;
-        session.kilometres = km;
-        session.miles = miles;
-        session.seconds = seconds;
-        session.leg = leg;
         add_tri_session(program.db(), session);
     }
     void swim(const QDate& date, double metres, qint64 seconds = 600) {
-        add(kSwimLeg, date, metres, metres / 1000, metres / 1609.3, seconds);
+        add_tri_session(program.db(), seed::swim(kAnn, date, metres, seconds));
     }
 
     TriPeriodGraph graph(const QDate& picked, TriPeriodChoice choice = {}) {

@@ -3,6 +3,7 @@
 #include "store/Database.h"
 #include "store/RecordQueries.h"
 #include "store/Targets.h"
+#include "support/Seeding.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -24,26 +25,12 @@ TargetRow target(qint64 total, const QDate& date, std::optional<QString> descrip
 }
 
 SplitTargetsRow splits(qint64 each, const QDate& date) {
-    SplitTargetsRow row;
-    row.fullname = kAnn;
-    row.stroke = kFree;
-    row.distance = 200;
-    row.splitDistance = 50;
-    row.course = QStringLiteral("LC");
-    row.date = date;
-    row.targettime = QStringLiteral("02:00.00");
-    row.total = 4 * each;
-    for (int n = 0; n < 4; ++n) row.times[std::size_t(n)] = each;
-    return row;
+    return seed::evenTargetSplits(kAnn, each, date);
 }
 
 class Targets : public ::testing::Test {
 protected:
-    qint64 count(const char* table) {
-        Statement q = db.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(table));
-        q.next();
-        return q.integer(0);
-    }
+    qint64 count(const char* table) { return seed::countRows(db, table); }
 
     TestProgram program;
     Database& db = program.db();

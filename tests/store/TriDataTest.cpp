@@ -3,6 +3,7 @@
 #include "store/Database.h"
 #include "store/TriData.h"
 #include "support/Printing.h"
+#include "support/Seeding.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -29,11 +30,7 @@ protected:
         return s;
     }
 
-    int count(const QString& table) {
-        Statement q = db.prepare(QStringLiteral("SELECT count(*) FROM ") + table);
-        q.next();
-        return int(q.integer(0));
-    }
+    int count(const QString& table) { return int(seed::countRows(db, table)); }
 };
 
 TEST_F(TriData, CreateListNewestFirstAmendAndDelete) {

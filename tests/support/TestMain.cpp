@@ -1,11 +1,14 @@
-// The main of every test executable: headless, a pinned locale, and settings
-// that never touch the real user's.
+// The main of every test executable: headless, a pinned locale, settings
+// that never touch the real user's, and labels read by assistive technology as
+// the program reads them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include "screenkit/LabelAccessibility.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,6 +22,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KestrovaTests"));
+    install_label_accessibility();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -17,6 +17,13 @@ void TestProgram::setControl(const std::function<void(ControlRow&)>& change) {
     save_control(m_app.swim_db, row);
 }
 
+void TestProgram::setDefaults(const QString& swimmer, const QString& course) {
+    setControl([&](ControlRow& row) {
+        row.defaultswimmer = swimmer;
+        row.defaultcourse = course;
+    });
+}
+
 void TestProgram::addSwimmer(const QString& first, const QString& last, bool amendable) {
     db().execute(QStringLiteral("INSERT INTO swimmers (christianname, surname, fullname, "
                                 "Dateofbirth, gender, Amendable, Grade, Club, image) "

@@ -23,6 +23,8 @@ public:
     // Writes the settings row: the stored one (or a default row when there is
     // none) as `change` leaves it.
     void setControl(const std::function<void(ControlRow&)>& change);
+    // Sets the default swimmer and the default course of the settings row.
+    void setDefaults(const QString& swimmer, const QString& course);
 
     // Adds a swimmer (amendable unless said otherwise).
     void addSwimmer(const QString& first, const QString& last, bool amendable = true);

@@ -10,9 +10,12 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
+
+#include "screenkit/LabelAccessibility.h"
 
 namespace ui {
 
@@ -286,6 +289,40 @@ QStringList unnamedControls(QWidget* screen) {
         }
     }
     return unnamed;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+// A caption as it is heard: spacing, case and a closing colon or full stop aside.
+QString heard(const QString& text) {
+    static const QRegularExpression closing(QStringLiteral("[\\s:.]+$"));
+    return text.simplified().remove(closing).toCaseFolded();
+}
+
+}  // namespace
+
+QStringList unreadValues(QWidget* screen) {
+    QStringList unread;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(screen) || isInnerPart(label, screen)) continue;
+        const QString shown = shown_label_text(*label);
+        if (shown.isEmpty()) continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
+        const bool read =
+            face &&
+            (heard(name) == heard(shown) || heard(face->text(QAccessible::Value)) == heard(shown) ||
+             heard(face->text(QAccessible::Description)).contains(heard(shown)));
+        if (!read) {
+            unread << describe(label) + QStringLiteral(" shows ") + shown +
+                          QStringLiteral(", read as ") + name;
+        }
+    }
+    return unread;
 }
 
 }  // namespace ui

@@ -92,3 +92,14 @@ namespace ui {
 QStringList unnamedControls(QWidget* screen);
 
 }  // namespace ui
+
+namespace ui {
+
+// The labels of `screen` whose shown text assistive technology does not get:
+// a visible label showing text (a value label showing a figure, a date or a
+// name, whatever its frame) whose accessible interface gives that text neither
+// as its name or value nor within its description. Each entry reads
+// "objectName (ClassName) shows TEXT, read as NAME".
+QStringList unreadValues(QWidget* screen);
+
+}  // namespace ui

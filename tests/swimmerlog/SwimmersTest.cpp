@@ -8,6 +8,7 @@
 
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
+#include "support/Seeding.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
 #include "swimmerlog/FrmSwimmers.h"
 #include "swimmerlog/SwimmerRecords.h"
@@ -40,9 +41,7 @@ QString pathOfLength(int length) {
 }
 
 int swimmerCount(Database& db) {
-    Statement count = db.prepare("SELECT count(*) FROM swimmers");
-    count.next();
-    return int(count.integer(0));
+    return int(seed::countRows(db, "swimmers"));
 }
 
 TEST(SwimmerAge, NewYearOfAgeStartsOnTheBirthday) {
@@ -77,6 +76,14 @@ protected:
         EXPECT_TRUE(screen->load());
         screen->show();
         return *screen;
+    }
+    // Opens the screen afresh, fills it with `e` and clicks Save.
+    FrmCreateSwimmer& save(const Entry& e) {
+        fakes.messages->clear();
+        auto& s = open();
+        fill(e);
+        ui::click(&s, "CmdUpdate");
+        return s;
     }
     void fill(const Entry& e) {
         FrmCreateSwimmer* s = screen.get();
@@ -138,10 +145,7 @@ TEST_F(CreateSwimmerTest, EachCheckStopsTheSaveWithItsMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fakes.messages->clear();
-        auto& s = open();
-        fill(c.entry);
-        ui::click(&s, "CmdUpdate");
+        auto& s = save(c.entry);
         EXPECT_EQ(fakes.messages->texts(), QStringList{c.message});
         EXPECT_EQ(swimmerCount(db), 1) << "nothing written";
         EXPECT_TRUE(s.isVisible());
@@ -190,10 +194,7 @@ TEST_F(CreateSwimmerTest, TheLimitsOfEachCheckPass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fakes.messages->clear();
-        auto& s = open();
-        fill(c.entry);
-        ui::click(&s, "CmdUpdate");
+        auto& s = save(c.entry);
         const QString fullname = c.entry.first + " " + c.entry.last;
         EXPECT_EQ(fakes.messages->texts(),
                   QStringList{"The new swimmer " + fullname + " has been saved."});
@@ -235,10 +236,7 @@ TEST_F(CreateSwimmerTest, AGoodSaveStoresEveryColumnAndTheNameWithItsApostrophe)
     EXPECT_TRUE(read_control(db)->defaultswimmer.isEmpty()) << "the settings are not touched";
 
     // The same name again, in other capitals, is refused.
-    fakes.messages->clear();
-    auto& again = open();
-    fill({"ann", "o'brien", {2011, 1, 1}, "OptMale", picture});
-    ui::click(&again, "CmdUpdate");
+    save({"ann", "o'brien", {2011, 1, 1}, "OptMale", picture});
     EXPECT_EQ(fakes.messages->texts(), QStringList{kDuplicate});
     EXPECT_EQ(swimmerCount(db), 1);
 }
@@ -329,9 +327,7 @@ TEST_F(SwimmerBrowserTest, ShowNextStepsThroughEverySwimmerAndWraps) {
     db.execute(
         "UPDATE swimmers SET gender = 'M', Club = 'Leeds', Grade = 'A' "
         "WHERE fullname = 'Zoe Adams'");
-    ControlRow control = *read_control(db);
-    control.defaultswimmer = "Ann O'Brien";
-    save_control(db, control);
+    program.setControl([](ControlRow& control) { control.defaultswimmer = "Ann O'Brien"; });
 
     auto& s = open();
     EXPECT_EQ(s.windowTitle(), "Show Swimmers.");

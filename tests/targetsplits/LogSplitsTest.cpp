@@ -12,6 +12,7 @@
 #include "screenkit/Widgets.h"
 #include "support/ScreenTest.h"
 #include "targetsplits/SplitEntry.h"
+#include "targetsplits/TargetFixture.h"
 #include "targetsplits/frmlogsplits.h"
 
 namespace {
@@ -102,19 +103,7 @@ protected:
         app.state.logged_date = QStringLiteral("2026-12-10");
     }
 
-    void open(const std::function<void(Screen&)>& drive) {
-        fakes.opener->on(QStringLiteral("frmlogsplits"), drive);
-        frmlogsplits screen(app);
-        fakes.opener->open(screen);
-    }
-
-    static void enterSplit(Screen& s, const QString& minutes, const QString& seconds,
-                           const QString& hundredths) {
-        ui::type(&s, "Txtminutes", minutes);
-        ui::type(&s, "Txtseconds", seconds);
-        ui::type(&s, "Txthundreds", hundredths);
-        ui::click(&s, "Cmdok");
-    }
+    void open(const std::function<void(Screen&)>& drive) { driveScreen<frmlogsplits>(drive); }
 
     static void takeBack(Screen& s, int split) {
         auto* list = ui::find<QTreeWidget>(&s, "ListView1");

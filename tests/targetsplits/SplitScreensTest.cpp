@@ -36,16 +36,7 @@ const QString kNotFound = QStringLiteral(
 
 // The rows a view shows, each as its cells joined by "|".
 QStringList shownRows(QWidget* screen, const char* view) {
-    const QAbstractItemModel* model = ui::find<QTableView>(screen, view)->model();
-    QStringList rows;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column) {
-            cells << model->index(row, column).data().toString();
-        }
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
+    return ui::joinedRows(ui::find<QTableView>(screen, view), "|");
 }
 
 QString status(QWidget* screen, const QString& bar) {
@@ -53,15 +44,7 @@ QString status(QWidget* screen, const QString& bar) {
 }
 
 bool due(QWidget* screen, const char* button) {
-    return is_next_step(ui::find<QAbstractButton>(screen, button));
-}
-
-// A click on an option or button as the user makes it.
-void press(QWidget* screen, const char* name) {
-    auto* control = ui::find<QAbstractButton>(screen, name);
-    // On the indicator or the caption's start, where an option takes clicks.
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
-    QApplication::processEvents();
+    return ui::isNextStep(screen, button);
 }
 
 class SplitScreens : public ScreenTest {
@@ -69,12 +52,6 @@ protected:
     SplitScreens() {
         program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
         program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
-    }
-    void setDefaults(const QString& swimmer, const QString& course) {
-        ControlRow row = read_control(db).value_or(ControlRow{});
-        row.defaultswimmer = swimmer;
-        row.defaultcourse = course;
-        save_control(db, row);
     }
     // Ann's 200 freestyle short course with 100 splits: a target, two swims
     // and one stored without its total; and a 50-split swim.
@@ -95,7 +72,7 @@ const QString kEmptyRow = QStringLiteral("|||||");
 
 TEST_F(SplitScreens, DisplayModesAndOrdersAsTheUserChangesThem) {
     addAnnsSplits();
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     Frmshowsplits screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
@@ -109,7 +86,7 @@ TEST_F(SplitScreens, DisplayModesAndOrdersAsTheUserChangesThem) {
 
     ui::pick(&screen, "CmbStroke", kFree);
     ui::pick(&screen, "cmbDistance", "200");
-    press(&screen, "cmdshowtimes");
+    ui::click(&screen, "cmdshowtimes");
     EXPECT_FALSE(due(&screen, "cmdshowtimes"));
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
               (QStringList{kEmptyRow, kTarget + "01:00.00|01:02.00|", kDec + "01:05.00|01:07.00|",
@@ -119,26 +96,26 @@ TEST_F(SplitScreens, DisplayModesAndOrdersAsTheUserChangesThem) {
     EXPECT_EQ(app.state.found_counter, 3);
 
     // A change of choice marks the button and leaves the grid as it was.
-    press(&screen, "optorderbydate");
-    press(&screen, "Optcum");
+    ui::click(&screen, "optorderbydate");
+    ui::click(&screen, "Optcum");
     EXPECT_TRUE(due(&screen, "cmdshowtimes"));
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1").size(), 5);
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1")[1], kTarget + "01:00.00|01:02.00|");
-    press(&screen, "cmdshowtimes");
+    ui::click(&screen, "cmdshowtimes");
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
               (QStringList{kEmptyRow, kTarget + "01:00.00|02:02.00|", kDec + "01:05.00|02:12.00|",
                            kNov + "01:04.00|02:10.00|", kMar + "01:00.00|02:03.00|"}));
 
-    press(&screen, "OPTPERCENT");
-    press(&screen, "cmdshowtimes");
+    ui::click(&screen, "OPTPERCENT");
+    ui::click(&screen, "cmdshowtimes");
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
               (QStringList{kEmptyRow, kTarget + "01:00.00|01:02.00|", kDec + "n/a",
                            kNov + "49.23%|50.77%|", kMar + "48.78%|51.22%|"}));
 
     // 50 splits: four of them, each without minutes under a minute.
-    press(&screen, "Optsplit50");
-    press(&screen, "Optind");
-    press(&screen, "cmdshowtimes");
+    ui::click(&screen, "Optsplit50");
+    ui::click(&screen, "Optind");
+    ui::click(&screen, "cmdshowtimes");
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
               (QStringList{kEmptyRow,
                            "Freestyle|200|01/05/2026|02:05.80|50|"
@@ -148,14 +125,14 @@ TEST_F(SplitScreens, DisplayModesAndOrdersAsTheUserChangesThem) {
     // Target splits alone list nothing.
     ui::pick(&screen, "cmbDistance", "400");
     addTargetSplits(db, kAnn, kFree, 400, kSC, 50, {2026, 6, 1}, values({3000}));
-    press(&screen, "cmdshowtimes");
+    ui::click(&screen, "cmdshowtimes");
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"), QStringList{kEmptyRow});
     EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "No Split Time found for Ann Lee");
 }
 
 TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
     addAnnsSplits();
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     program.addTime(kAnn, kFree, 200, kSC, 12300, {2026, 3, 1});
     program.addTime(kAnn, kBack, 25, kSC, 1500, {2026, 3, 2});
     FrmShowtimes list(app);
@@ -212,8 +189,8 @@ TEST_F(SplitScreens, AHandedOverEventOutsideTheListsIsUsedAsItIs) {
     ASSERT_TRUE(screen.load());
     // 50 with the opening's 100 splits: no split to show, nothing found.
     EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "No Split Time found for Ann Lee");
-    press(&screen, "Optsplit50");
-    press(&screen, "cmdshowtimes");
+    ui::click(&screen, "Optsplit50");
+    ui::click(&screen, "cmdshowtimes");
     EXPECT_EQ(shownRows(&screen, "MSFlexGrid1"),
               (QStringList{kEmptyRow, "Freestyle|50|01/03/2026|00:29.00|50|29.00|"}));
 }
@@ -227,8 +204,8 @@ TEST_F(SplitScreens, PrintsTheListInLandscapeEveryTime) {
     ASSERT_TRUE(screen.load());
     screen.show();
 
-    press(&screen, "cmdprint");
-    press(&screen, "cmdprint");
+    ui::click(&screen, "cmdprint");
+    ui::click(&screen, "cmdprint");
     ASSERT_EQ(fakes.printer->jobs.size(), 2u);
     for (const auto& job : fakes.printer->jobs) {
         EXPECT_EQ(job->orientation, QPageLayout::Landscape);
@@ -243,9 +220,9 @@ TEST_F(SplitScreens, PrintsTheListInLandscapeEveryTime) {
     const QString failed =
         QStringLiteral("Print cancelled - or printer cannot support this screen dump.");
     fakes.printer->cancelNext();
-    press(&screen, "cmdprint");
+    ui::click(&screen, "cmdprint");
     fakes.printer->failNext();
-    press(&screen, "cmdprint");
+    ui::click(&screen, "cmdprint");
     EXPECT_EQ(fakes.messages->texts(), (QStringList{failed, failed}));
 }
 
@@ -263,7 +240,7 @@ TEST_F(SplitScreens, PrintToPdfReadsBack) {
     Frmshowsplits screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
-    press(&screen, "cmdprint");
+    ui::click(&screen, "cmdprint");
     EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
     EXPECT_EQ(pdfPrinter->orientations, QList<QPageLayout::Orientation>{QPageLayout::Landscape});
 
@@ -284,17 +261,22 @@ protected:
         screen.show();
         QApplication::processEvents();
     }
-    void doubleClickRow(Frmdeletesplits& screen, int row) {
-        auto* view = ui::find<QTableView>(&screen, "ListView1");
-        const QRect rect = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-        QApplication::processEvents();
+    static void doubleClickRow(Frmdeletesplits& screen, int row) {
+        ui::doubleClickRow(ui::find<QTableView>(&screen, "ListView1"), row);
+    }
+    // Ann's one set of splits, a 400 freestyle short course, listed on the screen.
+    void listOneSet(Frmdeletesplits& screen) {
+        addLogged(db, kAnn, kFree, 400, kSC, 50, {2026, 3, 1}, values({3000, 3100, 3100, 3000}));
+        program.setDefaults(kAnn, kSC);
+        open(screen);
+        ui::pick(&screen, "CmbStroke", kFree);
+        ui::pick(&screen, "cmbDistance", "400");
+        ui::click(&screen, "Cmdgettimes");
     }
 };
 
 TEST_F(DeleteSplits, OwnSwimmersOnlyAndTheDefaultOnlyWhenListed) {
-    setDefaults(kBob, "LC");
+    program.setDefaults(kBob, "LC");
     app.state.current_swimmer = kBob;
     Frmdeletesplits screen(app);
     open(screen);
@@ -304,7 +286,7 @@ TEST_F(DeleteSplits, OwnSwimmersOnlyAndTheDefaultOnlyWhenListed) {
     EXPECT_TRUE(ui::find<QRadioButton>(&screen, "Optsplit50")->isChecked());
     EXPECT_FALSE(ui::isEnabled(&screen, "ListView1"));
     EXPECT_TRUE(due(&screen, "Cmdgettimes"));
-    press(&screen, "Cmdgettimes");
+    ui::click(&screen, "Cmdgettimes");
     EXPECT_EQ(fakes.messages->texts(),
               QStringList{"To get SplitTimes a swimmer, stroke ,distance and split distance must "
                           "be selected."});
@@ -312,13 +294,13 @@ TEST_F(DeleteSplits, OwnSwimmersOnlyAndTheDefaultOnlyWhenListed) {
 
 TEST_F(DeleteSplits, AskThenDeleteOneSetAndListAgain) {
     addAnnsSplits();
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     Frmdeletesplits screen(app);
     open(screen);
     ui::pick(&screen, "CmbStroke", kFree);
     ui::pick(&screen, "cmbDistance", "200");
-    press(&screen, "Optsplit100");
-    press(&screen, "Cmdgettimes");
+    ui::click(&screen, "Optsplit100");
+    ui::click(&screen, "Cmdgettimes");
     ASSERT_EQ(shownRows(&screen, "ListView1").size(), 3);
     EXPECT_TRUE(shownRows(&screen, "ListView1")[1].startsWith(
         "200|Freestyle|01/11/2026|02:10.00|100|01:04.00   01:06.00   |"));
@@ -353,13 +335,8 @@ TEST_F(DeleteSplits, AskThenDeleteOneSetAndListAgain) {
 }
 
 TEST_F(DeleteSplits, DeletingTheLastSetLeavesAnEmptyDisabledList) {
-    addLogged(db, kAnn, kFree, 400, kSC, 50, {2026, 3, 1}, values({3000, 3100, 3100, 3000}));
-    setDefaults(kAnn, kSC);
     Frmdeletesplits screen(app);
-    open(screen);
-    ui::pick(&screen, "CmbStroke", kFree);
-    ui::pick(&screen, "cmbDistance", "400");
-    press(&screen, "Cmdgettimes");
+    listOneSet(screen);
     ASSERT_EQ(shownRows(&screen, "ListView1").size(), 1);
     fakes.messages->answerYes();
     doubleClickRow(screen, 0);
@@ -371,13 +348,8 @@ TEST_F(DeleteSplits, DeletingTheLastSetLeavesAnEmptyDisabledList) {
 }
 
 TEST_F(DeleteSplits, ADeletionThatWorkedIsReportedEvenWhenListingAgainFails) {
-    addLogged(db, kAnn, kFree, 400, kSC, 50, {2026, 3, 1}, values({3000, 3100, 3100, 3000}));
-    setDefaults(kAnn, kSC);
     Frmdeletesplits screen(app);
-    open(screen);
-    ui::pick(&screen, "CmbStroke", kFree);
-    ui::pick(&screen, "cmbDistance", "400");
-    press(&screen, "Cmdgettimes");
+    listOneSet(screen);
     fakes.messages->answerYes();
     // While the deletion is being reported the table goes away, so the list
     // cannot be read again.
@@ -399,7 +371,7 @@ TEST_F(SplitScreens, TargetSplitTableFollowsSwimmerAndCourse) {
     addTargetSplits(db, kAnn, kFree, 200, kSC, 100, {2026, 6, 1}, values({6000, 6200}));
     addTargetSplits(db, kAnn, kFree, 200, "LC", 100, {2026, 6, 1}, values({6100, 6300}));
     addTarget(db, kAnn, kFree, 200, kSC, 12200, {2026, 7, 4});
-    setDefaults(kAnn, kSC);
+    program.setDefaults(kAnn, kSC);
     Frmshowtargetsplits screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
@@ -412,7 +384,7 @@ TEST_F(SplitScreens, TargetSplitTableFollowsSwimmerAndCourse) {
                            event50 + "29.00   01:00.00   01:31.00   02:02.00   ", empty,
                            event100 + "01:00.00   01:02.00   ", event100 + "01:00.00   02:02.00   ",
                            empty}));
-    press(&screen, "Optlc");
+    ui::click(&screen, "Optlc");
     EXPECT_EQ(shownRows(&screen, "ListView1"),
               (QStringList{"Freestyle|200|100|no time|not set||01:01.00   01:03.00   ",
                            "Freestyle|200|100|no time|not set||01:01.00   02:04.00   ", empty}));
@@ -424,7 +396,7 @@ TEST_F(SplitScreens, TargetsAgainstBestTimesFollowSwimmerAndCourse) {
     program.addTime(kAnn, kFree, 100, "LC", 6450, {2026, 4, 2});
     addTarget(db, kAnn, kFree, 100, "LC", 6338, {2026, 8, 1}, QStringLiteral("County"));
     addTarget(db, kAnn, kBack, 50, kSC, 3000, {2026, 8, 1});
-    setDefaults(kAnn, "LC");
+    program.setDefaults(kAnn, "LC");
     frmShowTargets screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
@@ -434,7 +406,7 @@ TEST_F(SplitScreens, TargetsAgainstBestTimesFollowSwimmerAndCourse) {
     EXPECT_EQ(shownRows(&screen, "ListView1"),
               QStringList{"Freestyle|100|01:03.38|01/08/2026||01:04.50|02/04/2026|"
                           "1.12 s to go.(1.77%)|County"});
-    press(&screen, "optsc");
+    ui::click(&screen, "optsc");
     EXPECT_EQ(shownRows(&screen, "ListView1"),
               QStringList{"Backstroke|50|00:30.00|01/08/2026||no time|||"});
     ui::pick(&screen, "CmbSwimmer", "Cy Dee");
@@ -473,12 +445,8 @@ TEST_F(SplitScreens, KeyboardHelpAndEscape) {
 }
 
 TEST_F(SplitScreens, TheMainWindowOpensTheFourScreens) {
-    setDefaults(kAnn, kSC);
-    {
-        ControlRow row = *read_control(db);
-        row.Targetsplits = true;
-        save_control(db, row);
-    }
+    program.setDefaults(kAnn, kSC);
+    program.setControl([](ControlRow& row) { row.Targetsplits = true; });
     FrmMain window(app);
     ASSERT_TRUE(window.load());
     struct Entry {

@@ -12,13 +12,12 @@
 #include "store/RecordQueries.h"
 #include "store/Targets.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "support/Seeding.h"
 #include "targetsplits/FrmTargetSplits.h"
+#include "targetsplits/TargetFixture.h"
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann O'Hara");
-const QString kFree = QStringLiteral("Freestyle");
 const QString kSaved = QStringLiteral("Target Split Times saved sucessfully.");
 const QString kSumMessage = QStringLiteral(
     "Total time of Splits does not equal the total time of the swim. Please correct.");
@@ -26,20 +25,10 @@ const QString kAdjust = QStringLiteral(
     "Kestrova has calculated the new splits as best possible but some manual adjustment is "
     "required to match the target time.");
 
-class TargetSplits : public ScreenTest {
+class TargetSplits : public TargetScreenTest {
 protected:
-    TargetSplits() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("O'Hara"));
-        ControlRow row = read_control(db).value_or(ControlRow{});
-        row.defaultswimmer = kAnn;
-        row.defaultcourse = QStringLiteral("LC");
-        save_control(db, row);
-    }
-
     void open(const std::function<void(Screen&)>& drive) {
-        fakes.opener->on(QStringLiteral("FrmTargetSplits"), drive);
-        FrmTargetSplits screen(app);
-        fakes.opener->open(screen);
+        EXPECT_TRUE(driveScreen<FrmTargetSplits>(drive)) << "the screen opens";
     }
 
     // Four target splits of 00:30.00 in a 200 long course, stored with the
@@ -53,17 +42,7 @@ protected:
         target.date = QDate(2027, 3, 1);
         target.targettime = time_text(targetNow);
         target.total = targetNow;
-        SplitTargetsRow splits;
-        splits.fullname = kAnn;
-        splits.stroke = kFree;
-        splits.distance = 200;
-        splits.splitDistance = 50;
-        splits.course = QStringLiteral("LC");
-        splits.date = QDate(2027, 3, 1);
-        splits.targettime = QStringLiteral("02:00.00");
-        splits.total = 4 * each;
-        for (int n = 0; n < 4; ++n) splits.times[std::size_t(n)] = each;
-        save_target_with_splits(db, target, splits);
+        save_target_with_splits(db, target, seed::evenTargetSplits(kAnn, each, QDate(2027, 3, 1)));
     }
 
     static void chooseEvent(Screen& s, const QString& distance, const char* splitOption) {
@@ -77,13 +56,6 @@ protected:
         ui::type(&s, "Txtseconds1", seconds);
         ui::type(&s, "Txthundreds1", hundredths);
     }
-    static void enterSplit(Screen& s, const QString& minutes, const QString& seconds,
-                           const QString& hundredths) {
-        ui::type(&s, "Txtminutes", minutes);
-        ui::type(&s, "Txtseconds", seconds);
-        ui::type(&s, "Txthundreds", hundredths);
-        ui::click(&s, "Cmdok");
-    }
     static QTableView* list(Screen& s, const char* name) { return ui::find<QTableView>(&s, name); }
     static QStringList listRow(Screen& s, const char* name, int row) {
         QStringList texts;
@@ -91,13 +63,6 @@ protected:
             texts << list(s, name)->model()->index(row, column).data().toString();
         }
         return texts;
-    }
-    static void doubleClick(Screen& s, int row) {
-        QTableView* view = list(s, "ListView1");
-        const QRect rect = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-        QApplication::processEvents();
     }
     static void setDateToFuture(Screen& s) {
         ui::find<QDateEdit>(&s, "DTPickertargetdate")->setDate(QDate(2027, 2, 1));
@@ -117,11 +82,7 @@ protected:
         if (!times) return {};
         return std::vector<qint64>(times->begin(), times->end());
     }
-    qint64 count(const char* table) {
-        Statement q = db.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(table));
-        q.next();
-        return q.integer(0);
-    }
+    qint64 count(const char* table) { return seed::countRows(db, table); }
 };
 
 TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarget) {
@@ -149,14 +110,14 @@ TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarge
         EXPECT_FALSE(ui::isEnabled(&s, "Cmdok"));
 
         // Split 1 taken back and typed shorter: the set no longer matches.
-        doubleClick(s, 0);
+        doubleClickRow(s, 0);
         EXPECT_EQ(boxes(s), QStringLiteral("002950"));
         EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Enter Split 1"));
         enterSplit(s, "0", "29", "40");
         EXPECT_EQ(fakes.messages->last(), kSumMessage);
         EXPECT_FALSE(saveDue(s));
         EXPECT_EQ(ui::text(&s, "Lblremainings"), QStringLiteral("00:00.10 to target."));
-        doubleClick(s, 1);
+        doubleClickRow(s, 1);
         enterSplit(s, "0", "30", "60");
         EXPECT_TRUE(saveDue(s));
 
@@ -232,7 +193,7 @@ TEST_F(TargetSplits, ARescalingThatCannotLandExactlyAsksForAnAdjustment) {
         EXPECT_FALSE(saveDue(s));
 
         // One split corrected by hand makes the set whole.
-        doubleClick(s, 2);
+        doubleClickRow(s, 2);
         enterSplit(s, "0", "30", "02");
         EXPECT_EQ(ui::text(&s, "Lblremainings"), QStringLiteral("On target."));
         EXPECT_TRUE(saveDue(s));

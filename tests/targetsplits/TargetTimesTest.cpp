@@ -8,29 +8,18 @@
 
 #include "store/ControlRow.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "support/Seeding.h"
 #include "targetsplits/FrmTargetTimes.h"
+#include "targetsplits/TargetFixture.h"
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann O'Hara");
-const QString kFree = QStringLiteral("Freestyle");
 const QString kSaved = QStringLiteral("New target time saved.");
 
-class TargetTimes : public ScreenTest {
+class TargetTimes : public TargetScreenTest {
 protected:
-    TargetTimes() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("O'Hara"));
-        ControlRow row = read_control(db).value_or(ControlRow{});
-        row.defaultswimmer = kAnn;
-        row.defaultcourse = QStringLiteral("LC");
-        save_control(db, row);
-    }
-
     void open(const std::function<void(Screen&)>& drive) {
-        fakes.opener->on(QStringLiteral("FrmTargetTimes"), drive);
-        FrmTargetTimes screen(app);
-        fakes.opener->open(screen);
+        EXPECT_TRUE(driveScreen<FrmTargetTimes>(drive)) << "the screen opens";
     }
 
     void addTarget(const QString& course, const QString& text, qint64 total, const QDate& date,
@@ -50,9 +39,7 @@ protected:
     };
     Stored stored() {
         Stored s;
-        Statement count = db.prepare(QStringLiteral("SELECT count(*) FROM targets"));
-        count.next();
-        s.rows = count.integer(0);
+        s.rows = seed::countRows(db, "targets");
         Statement row = db.prepare(QStringLiteral(
             "SELECT targettime, totaltimeinseconds, Date, TARGETDESCRIPTION FROM targets "
             "ORDER BY rowid DESC LIMIT 1"));
@@ -75,13 +62,6 @@ protected:
     }
     static int listRows(Screen& s) {
         return ui::find<QTableView>(&s, "ListView1")->model()->rowCount();
-    }
-    static void doubleClickRow(Screen& s, int row) {
-        auto* list = ui::find<QTableView>(&s, "ListView1");
-        const QRect rect = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-        QApplication::processEvents();
     }
     static void setDate(Screen& s, const QDate& date) {
         ui::find<QDateEdit>(&s, "DTPickertargetdate")->setDate(date);
@@ -204,9 +184,7 @@ TEST_F(TargetTimes, RefusedEntriesStoreNothing) {
 TEST_F(TargetTimes, OnlyTheUsersOwnSwimmersGetTargets) {
     program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
     app.state.current_swimmer = QStringLiteral("Bob Ray");
-    ControlRow row = *read_control(db);
-    row.defaultswimmer = QStringLiteral("Bob Ray");
-    save_control(db, row);
+    program.setControl([](ControlRow& row) { row.defaultswimmer = QStringLiteral("Bob Ray"); });
     open([&](Screen& s) {
         EXPECT_EQ(ui::items(&s, "CmbSwimmer"), QStringList{kAnn});
         EXPECT_EQ(ui::text(&s, "CmbSwimmer"), QString()) << "the list waits for a pick";

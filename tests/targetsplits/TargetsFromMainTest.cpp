@@ -7,24 +7,16 @@
 #include "store/RecordQueries.h"
 #include "store/Targets.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "targetsplits/TargetFixture.h"
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann O'Hara");
-const QString kFree = QStringLiteral("Freestyle");
-
 // The road of a target: from the main window's toolbar through Save to the
 // stored row and the log-time screen's target label, then its splits.
-class TargetsFromMain : public ScreenTest {
+class TargetsFromMain : public TargetScreenTest {
 protected:
     TargetsFromMain() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("O'Hara"));
-        ControlRow row = read_control(db).value_or(ControlRow{});
-        row.defaultswimmer = kAnn;
-        row.defaultcourse = QStringLiteral("LC");
-        row.Targetsplits = true;
-        save_control(db, row);
+        program.setControl([](ControlRow& row) { row.Targetsplits = true; });
     }
 
     void trigger(FrmMain& window, const char* entry) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Printing.h"
+#include "support/Seeding.h"
 #include "support/TestProgram.h"
 #include "trainingdiary/DiaryReads.h"
 #include "trainingdiary/DistanceGraphs.h"
@@ -18,11 +19,7 @@ protected:
     }
 
     void addSession(const QDate& date, qint64 metres, const QString& who = kAnn) {
-        DiarySession session;
-        session.fullname = who;
-        session.date = date;
-        session.distance = metres;
-        add_session(program.db(), session);
+        add_session(program.db(), seed::diarySession(who, date, metres));
     }
 
     std::vector<DiaryDistance> annsSessions() { return read_diary_distances(program.db(), kAnn); }

@@ -11,7 +11,9 @@
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "support/ScreenDriving.h"
+#include "support/Seeding.h"
+#include "support/SwimmersScreenTest.h"
 #include "trainingdiary/Frmweeklydistance.h"
 #include "trainingdiary/PrintTrainingGraphs.h"
 #include "trainingdiary/TrainingSessions.h"
@@ -19,46 +21,17 @@
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
-
-class DistanceScreensTest : public ScreenTest {
+class DistanceScreensTest : public SwimmersScreenTest {
 protected:
-    DistanceScreensTest() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-        program.addSwimmer(QStringLiteral("Zed"), QStringLiteral("Other"), false);
-        ControlRow row = *read_control(db);
-        row.defaultswimmer = kAnn;
-        save_control(db, row);
-    }
+    DistanceScreensTest() { addOtherSwimmer(); }
 
     void addSession(const QString& who, const QDate& date, qint64 metres) {
-        DiarySession session;
-        session.fullname = who;
-        session.date = date;
-        session.distance = metres;
-        add_session(db, session);
-    }
-
-    template <typename S>
-    std::unique_ptr<S> open() {
-        auto screen = std::make_unique<S>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::processEvents();
-        return screen;
+        add_session(db, seed::diarySession(who, date, metres));
     }
 
     static void pickDate(QWidget* screen, const QDate& date) {
         ui::find<QDateEdit>(screen, "DTPicker1")->setDate(date);
     }
-
-    static QStringList tableLines(QWidget* screen) {
-        return ui::find<QPlainTextEdit>(screen, "txtdata")->toPlainText().split('\n');
-    }
-
-    static KitChart* chart(QWidget* screen) { return ui::find<KitChart>(screen, "MSChart1"); }
 
     static int screensLeft(const char* name) {
         int count = 0;
@@ -74,25 +47,20 @@ TEST_F(DistanceScreensTest, WeeklyOpensOnTheCurrentWeekOfTheDefaultSwimmer) {
     addSession(kAnn, QDate(2026, 12, 13), 1500);
     addSession(kAnn, QDate(2026, 12, 21), 900);  // after the picked week
     addSession(kBob, QDate(2026, 12, 14), 400);
-    auto s = open<Frmweeklydistance>();
+    auto s = showScreen<Frmweeklydistance>();
 
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Show weekly Training distances"));
-    EXPECT_EQ(ui::items(s.get(), "CmbSwimmer"), (QStringList{kAnn, kBob}));
-    EXPECT_EQ(ui::text(s.get(), "lblname"), kAnn);
-    EXPECT_EQ(ui::text(s.get(), "lbldate"), QStringLiteral("14/12/2026"));
-    EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 51"));
-    EXPECT_EQ(ui::text(s.get(), "StatusbarshowweeklyPanel1"),
-              QStringLiteral("Weekly Distances swum by Ann Lee"));
+    expectWeeklyGraphOpening(s.get());
     EXPECT_EQ(ui::text(s.get(), "lblmonthdist"), QStringLiteral("4,400"));
     EXPECT_EQ(ui::text(s.get(), "lblnltm"), QStringLiteral("3"));
     EXPECT_EQ(ui::text(s.get(), "lbltotdist"), QStringLiteral("4,400"));
     EXPECT_EQ(ui::text(s.get(), "lblsincedate"), QStringLiteral("13/12/2026"));
 
-    const QStringList lines = tableLines(s.get());
+    const QStringList lines = ui::graphTableLines(s.get());
     EXPECT_EQ(lines.mid(0, 4), (QStringList{"Week\tDistance", "", "Wk 51\t2,000", "Wk 50\t1,500"}));
     EXPECT_EQ(lines.value(18), QStringLiteral("Total\t3,500"));
-    EXPECT_EQ(chart(s.get())->categories().last(), QStringLiteral("Wk 51"));
-    EXPECT_EQ(chart(s.get())->series()[0].values.last(), 2000);
+    EXPECT_EQ(ui::graphChart(s.get())->categories().last(), QStringLiteral("Wk 51"));
+    EXPECT_EQ(ui::graphChart(s.get())->series()[0].values.last(), 2000);
     EXPECT_EQ(app.state.week_chart.back().label, QStringLiteral("Wk 51"));
     EXPECT_EQ(app.state.week_chart.back().value, 2000);
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
@@ -101,30 +69,30 @@ TEST_F(DistanceScreensTest, WeeklyOpensOnTheCurrentWeekOfTheDefaultSwimmer) {
 TEST_F(DistanceScreensTest, WeeklyAcrossYearEndsNeedsShowData) {
     addSession(kAnn, QDate(2008, 12, 31), 1000);  // week 1 of 2009
     addSession(kAnn, QDate(2010, 1, 3), 2000);    // week 53 of 2009
-    auto s = open<Frmweeklydistance>();
-    EXPECT_FALSE(is_next_step(ui::find<QPushButton>(s.get(), "Cmdgetdata")));
+    auto s = showScreen<Frmweeklydistance>();
+    EXPECT_FALSE(ui::isNextStep(s.get(), "Cmdgetdata"));
 
     pickDate(s.get(), QDate(2010, 1, 3));
-    EXPECT_TRUE(is_next_step(ui::find<QPushButton>(s.get(), "Cmdgetdata")));
+    EXPECT_TRUE(ui::isNextStep(s.get(), "Cmdgetdata"));
     EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 51")) << "nothing redrawn yet";
     ui::click(s.get(), "Cmdgetdata");
-    EXPECT_FALSE(is_next_step(ui::find<QPushButton>(s.get(), "Cmdgetdata")));
+    EXPECT_FALSE(ui::isNextStep(s.get(), "Cmdgetdata"));
     EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 53"));
-    EXPECT_EQ(tableLines(s.get()).value(2), QStringLiteral("Wk 53\t2,000"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(2), QStringLiteral("Wk 53\t2,000"));
     EXPECT_EQ(ui::text(s.get(), "lblyeardist"), QStringLiteral("2,000"))
         << "the statistics of January 2010";
     EXPECT_EQ(ui::text(s.get(), "lblmonthdist"), QStringLiteral("2,000"));
 
     pickDate(s.get(), QDate(2009, 1, 2));
     ui::click(s.get(), "Cmdgetdata");
-    const QStringList categories = chart(s.get())->categories();
+    const QStringList categories = ui::graphChart(s.get())->categories();
     EXPECT_EQ(categories.mid(13), (QStringList{"Wk 51", "Wk 52", "Wk 1"})) << "no Wk 53 in 2008";
-    EXPECT_EQ(chart(s.get())->series()[0].values.last(), 1000);
+    EXPECT_EQ(ui::graphChart(s.get())->series()[0].values.last(), 1000);
 }
 
 TEST_F(DistanceScreensTest, NoSessionTellsSoAndAnotherSwimmerWaitsForShowData) {
     addSession(kAnn, QDate(2026, 12, 1), 800);
-    auto s = open<Frmweeklydistance>();
+    auto s = showScreen<Frmweeklydistance>();
     // A pick from the keyboard chooses the next swimmer; nothing is redrawn.
     ui::find<QComboBox>(s.get(), "CmbSwimmer")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -136,14 +104,12 @@ TEST_F(DistanceScreensTest, NoSessionTellsSoAndAnotherSwimmerWaitsForShowData) {
     EXPECT_EQ(ui::text(s.get(), "lbltotdist"), QString());
     EXPECT_EQ(ui::text(s.get(), "lblnumlogged"), QStringLiteral("0"));
     EXPECT_EQ(ui::text(s.get(), "lblsincedate"), QStringLiteral("14/12/2026"));
-    EXPECT_EQ(tableLines(s.get()).value(18), QStringLiteral("Total\t"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(18), QStringLiteral("Total\t"));
 }
 
 TEST_F(DistanceScreensTest, OnlyOwnSwimmersAndTheDefaultOnlyWhenListed) {
-    ControlRow row = *read_control(db);
-    row.defaultswimmer = QStringLiteral("Zed Other");
-    save_control(db, row);
-    auto s = open<Frmweeklydistance>();
+    program.setControl([](ControlRow& row) { row.defaultswimmer = kOther; });
+    auto s = showScreen<Frmweeklydistance>();
     EXPECT_EQ(ui::items(s.get(), "CmbSwimmer"), (QStringList{kAnn, kBob}));
     EXPECT_EQ(ui::text(s.get(), "CmbSwimmer"), QString());
     EXPECT_EQ(fakes.messages->texts(), QStringList{"No distances were found for "});
@@ -151,7 +117,7 @@ TEST_F(DistanceScreensTest, OnlyOwnSwimmersAndTheDefaultOnlyWhenListed) {
 
 TEST_F(DistanceScreensTest, PrintsItsPictureOrSaysPrintCancelled) {
     addSession(kAnn, QDate(2026, 12, 1), 800);
-    auto s = open<Frmweeklydistance>();
+    auto s = showScreen<Frmweeklydistance>();
     ui::click(s.get(), "Cmdprint");
     ASSERT_EQ(fakes.printer->jobs.size(), 1u);
     EXPECT_EQ(fakes.printer->jobs[0]->orientation, QPageLayout::Landscape);
@@ -185,16 +151,16 @@ TEST_F(DistanceScreensTest, MonthlyShowsTwelveMonths) {
     addSession(kAnn, QDate(2026, 3, 2), 10000);
     addSession(kAnn, QDate(2026, 3, 20), 2500);
     addSession(kAnn, QDate(2025, 3, 31), 700);  // twelve months back
-    auto s = open<frmshowdistances>();
+    auto s = showScreen<frmshowdistances>();
     EXPECT_EQ(s->windowTitle(), QStringLiteral("Show monthly Training distances."));
     EXPECT_FALSE(ui::has<QLabel>(s.get(), "Lblweek"));
     pickDate(s.get(), QDate(2026, 3, 15));
     ui::click(s.get(), "Cmdgetdata");
-    const QStringList lines = tableLines(s.get());
+    const QStringList lines = ui::graphTableLines(s.get());
     EXPECT_EQ(lines.mid(0, 3), (QStringList{"Month\tDistance", "", "Mar\t12,500"}));
     EXPECT_EQ(lines.value(13), QStringLiteral("Apr\t"));
     EXPECT_EQ(lines.value(14), QStringLiteral("Total\t12,500"));
-    EXPECT_EQ(chart(s.get())->categories().first(), QStringLiteral("Apr"));
+    EXPECT_EQ(ui::graphChart(s.get())->categories().first(), QStringLiteral("Apr"));
     EXPECT_EQ(app.state.month_chart.back().value, 12500);
     EXPECT_EQ(ui::text(s.get(), "StatusbarshowdistancesPanel1"),
               QStringLiteral("Distances swum by Ann Lee"));
@@ -202,11 +168,12 @@ TEST_F(DistanceScreensTest, MonthlyShowsTwelveMonths) {
 }
 
 TEST_F(DistanceScreensTest, KeyboardHelpAndEscape) {
-    for (const QSize size : {open<Frmweeklydistance>()->size(), open<frmshowdistances>()->size()}) {
+    for (const QSize size :
+         {showScreen<Frmweeklydistance>()->size(), showScreen<frmshowdistances>()->size()}) {
         EXPECT_LE(size.width(), 1024);
         EXPECT_LE(size.height(), 740);
     }
-    auto s = open<frmshowdistances>();
+    auto s = showScreen<frmshowdistances>();
     QTest::keyClick(s.get(), Qt::Key_F1);
     ui::click(s.get(), "Cmdhelp");
     EXPECT_EQ(fakes.help->topics, (QList<int>{510, 510}));

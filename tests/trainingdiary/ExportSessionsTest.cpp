@@ -16,7 +16,8 @@
 #include "store/ControlRow.h"
 #include "support/PdfPrinter.h"
 #include "support/Printing.h"
-#include "support/ScreenTest.h"
+#include "support/Seeding.h"
+#include "support/SwimmersScreenTest.h"
 #include "trainingdiary/FrmExportSessions.h"
 #include "trainingdiary/RtfReader.h"
 #include "trainingdiary/SessionFile.h"
@@ -24,25 +25,11 @@
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
-
-class ExportSessionsTest : public ScreenTest {
+class ExportSessionsTest : public SwimmersScreenTest {
 protected:
-    ExportSessionsTest() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-        ControlRow row = *read_control(db);
-        row.defaultswimmer = kAnn;
-        save_control(db, row);
-    }
-
     void addSession(const QString& who, const QDate& date, qint64 metres, const QString& note = {},
                     const QString& bignote = {}) {
-        DiarySession session;
-        session.fullname = who;
-        session.date = date;
-        session.distance = metres;
+        DiarySession session = seed::diarySession(who, date, metres);
         session.note = note;
         session.bignote = bignote;
         session.start_time = QStringLiteral("06:15");
@@ -53,17 +40,11 @@ protected:
         add_session(db, session);
     }
 
-    std::unique_ptr<FrmExportSessions> open() {
-        auto screen = std::make_unique<FrmExportSessions>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::processEvents();
-        return screen;
-    }
+    std::unique_ptr<FrmExportSessions> open() { return showScreen<FrmExportSessions>(); }
 
     static QString report(QWidget* s) { return ui::find<QTextEdit>(s, "RTB1")->toPlainText(); }
     static bool due(QWidget* s, const char* name) {
-        return is_next_step(ui::find<QPushButton>(s, QString::fromLatin1(name)));
+        return ui::isNextStep(s, QString::fromLatin1(name));
     }
 };
 

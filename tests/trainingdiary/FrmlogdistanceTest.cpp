@@ -9,20 +9,17 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <functional>
 #include <memory>
 
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "support/Fixtures.h"
-#include "support/ScreenTest.h"
+#include "support/Seeding.h"
+#include "support/SwimmersScreenTest.h"
 #include "trainingdiary/Frmlogdistance.h"
 #include "trainingdiary/StartTimeBox.h"
 
 namespace {
-
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
 
 struct DiaryRow {
     qint64 key;
@@ -35,23 +32,13 @@ struct DiaryRow {
     QString course, pool, coach, note, bignote;
 };
 
-class LogDistanceTest : public ScreenTest {
+class LogDistanceTest : public SwimmersScreenTest {
 protected:
     LogDistanceTest() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-        program.addSwimmer(QStringLiteral("Zed"), QStringLiteral("Other"), false);
+        addOtherSwimmer();
         app.state.training_sessions_on = 1;
-        setControl([](ControlRow& row) {
-            row.defaultswimmer = kAnn;
-            row.defaultpool = QStringLiteral("Leisure Centre");
-        });
-    }
-
-    void setControl(const std::function<void(ControlRow&)>& change) {
-        ControlRow row = *read_control(db);
-        change(row);
-        save_control(db, row);
+        program.setControl(
+            [](ControlRow& row) { row.defaultpool = QStringLiteral("Leisure Centre"); });
     }
 
     // Opens the screen as the program does and leaves it open for the test.
@@ -79,10 +66,7 @@ protected:
     qint64 addSession(const QString& name, int distance, const QDate& date,
                       const QString& course = QStringLiteral("SC"),
                       const QString& bignote = QString()) {
-        DiarySession session;
-        session.fullname = name;
-        session.distance = distance;
-        session.date = date;
+        DiarySession session = seed::diarySession(name, date, distance);
         session.note = QStringLiteral("kick sets");
         session.coach = QStringLiteral("Jo");
         session.pool = QStringLiteral("Town");
@@ -213,7 +197,7 @@ TEST_F(LogDistanceTest, SaveWritesEveryColumnAndThePeriodNumbersOfTheIsoWeek) {
 }
 
 TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
-    setControl([](ControlRow& row) { row.defaultswimmer.clear(); });
+    program.setControl([](ControlRow& row) { row.defaultswimmer.clear(); });
     auto s = open();
     EXPECT_EQ(ui::text(s.get(), "CmbSwimmer"), QString());
     ui::click(s.get(), "cmdupdate");
@@ -287,7 +271,7 @@ TEST_F(LogDistanceTest, CopyForASecondSwimmerIsCheckedAgainAtSaveAndStoredWithTh
         EXPECT_FALSE(ui::isVisible(s.get(), "Cmbswimmer2"));
         EXPECT_EQ(ui::text(s.get(), "lbland"), QString());
     }
-    setControl([](ControlRow& row) { row.dupeswimmer = QStringLiteral("Y"); });
+    program.setControl([](ControlRow& row) { row.dupeswimmer = QStringLiteral("Y"); });
     auto s = open();
     EXPECT_EQ(ui::text(s.get(), "Cmbswimmer2"), QStringLiteral("Don't copy session"));
     EXPECT_EQ(ui::items(s.get(), "Cmbswimmer2"), QStringList({kAnn, kBob, "Don't copy session"}));

@@ -12,7 +12,8 @@
 #include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
-#include "support/ScreenTest.h"
+#include "support/Seeding.h"
+#include "support/SwimmersScreenTest.h"
 #include "trainingdiary/FrmAllswims.h"
 #include "trainingdiary/FrmDeleteDiary.h"
 #include "trainingdiary/FrmShowSessionDetail.h"
@@ -22,30 +23,17 @@
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
-
 QDate june(int day) {
     return QDate(2026, 6, day);
 }
 
-class SessionScreens : public ScreenTest {
+class SessionScreens : public SwimmersScreenTest {
 protected:
-    SessionScreens() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-        program.addSwimmer(QStringLiteral("Zed"), QStringLiteral("Other"), false);
-        ControlRow row = read_control(db).value_or(ControlRow{});
-        row.defaultswimmer = kAnn;
-        save_control(db, row);
-    }
+    SessionScreens() { addOtherSwimmer(); }
 
     qint64 add(const QString& name, const QDate& date, int distance, const QString& note = {},
                const QString& start = QStringLiteral("00:00"), const QString& bignote = {}) {
-        DiarySession session;
-        session.fullname = name;
-        session.date = date;
-        session.distance = distance;
+        DiarySession session = seed::diarySession(name, date, distance);
         session.note = note;
         session.start_time = start;
         session.bignote = bignote;
@@ -53,22 +41,7 @@ protected:
         return add_session(db, session);
     }
 
-    qint64 count(const QString& name) {
-        Statement query =
-            db.prepare(QStringLiteral("SELECT count(*) FROM diary WHERE fullname = ?"));
-        query.bind(1, name);
-        query.next();
-        return query.integer(0);
-    }
-
-    template <typename T>
-    std::unique_ptr<T> open() {
-        auto screen = std::make_unique<T>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::processEvents();
-        return screen;
-    }
+    qint64 count(const QString& name) { return seed::countRows(db, "diary", "fullname", name); }
 
     // A mouse click on a button, as a user makes it.
     static void press(QWidget* root, const char* name) {
@@ -84,18 +57,7 @@ protected:
     }
 
     // The display texts of a grid or list, row by row, cells joined by "|".
-    static QStringList rows(QAbstractItemView* view) {
-        QStringList all;
-        const QAbstractItemModel* model = view->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < model->columnCount(); ++column) {
-                cells << model->index(row, column).data().toString();
-            }
-            all << cells.join(QLatin1Char('|'));
-        }
-        return all;
-    }
+    static QStringList rows(QAbstractItemView* view) { return ui::joinedRows(view, "|"); }
 
     static void clickRow(QAbstractItemView* view, int row) {
         const QRect rect = view->visualRect(view->model()->index(row, 1));
@@ -114,7 +76,7 @@ TEST_F(SessionScreens, DetailsStepThroughTheSessionsAndStopAtBothEnds) {
     add(kAnn, june(5), 500);
     add(kBob, june(4), 999);
 
-    auto s = open<FrmShowSessionDetail>();
+    auto s = showScreen<FrmShowSessionDetail>();
     EXPECT_EQ(ui::find<QDateEdit>(s.get(), "dtdate")->date(), QDate(2026, 12, 13));
     EXPECT_FALSE(ui::isEnabled(s.get(), "Cmdprevious"));
     EXPECT_FALSE(ui::isEnabled(s.get(), "Cmdnext"));
@@ -161,7 +123,7 @@ TEST_F(SessionScreens, DetailsStepThroughTheSessionsAndStopAtBothEnds) {
 TEST_F(SessionScreens, DetailsFallBackToTheNewestAndRefuseAFutureDate) {
     add(kAnn, june(1), 100);
     add(kAnn, june(5), 500);
-    auto s = open<FrmShowSessionDetail>();
+    auto s = showScreen<FrmShowSessionDetail>();
 
     setDate(s.get(), "dtdate", june(4));
     press(s.get(), "Cmdgetdata");
@@ -197,7 +159,7 @@ TEST_F(SessionScreens, DetailsFallBackToTheNewestAndRefuseAFutureDate) {
 TEST_F(SessionScreens, DetailsShowTheStatisticsOfTheMonthOpenedIn) {
     for (int day = 1; day <= 4; ++day) add(kAnn, QDate(2026, 12, day), 2250);
     add(kAnn, QDate(2025, 5, 1), 1000);
-    auto s = open<FrmShowSessionDetail>();
+    auto s = showScreen<FrmShowSessionDetail>();
     press(s.get(), "Cmdgetdata");  // yesterday: falls back to the newest
     EXPECT_EQ(ui::text(s.get(), "lblmonthdist"), QStringLiteral("9,000"));
     EXPECT_EQ(ui::text(s.get(), "lblnltm"), QStringLiteral("4"));
@@ -210,7 +172,7 @@ TEST_F(SessionScreens, DetailsShowTheStatisticsOfTheMonthOpenedIn) {
 TEST_F(SessionScreens, DetailsWorkFromTheKeyboard) {
     add(kAnn, june(1), 100);
     add(kAnn, june(3), 300);
-    auto s = open<FrmShowSessionDetail>();
+    auto s = showScreen<FrmShowSessionDetail>();
     s->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
     setDate(s.get(), "dtdate", june(3));
@@ -236,7 +198,7 @@ TEST_F(SessionScreens, SelectedListShowsTheRangeNewestFirstWithOrWithoutNotes) {
     add(kAnn, QDate(2026, 12, 7), 7000, QStringLiteral(" "));
     add(kAnn, QDate(2026, 12, 14), 4345, hundred + QLatin1Char('x'));
 
-    auto s = open<FrmAllswims>();
+    auto s = showScreen<FrmAllswims>();
     auto* grid = ui::find<QTableView>(s.get(), "MSHFlexGrid1");
     EXPECT_EQ(ui::find<QDateEdit>(s.get(), "DTfrom")->date(), QDate(2026, 11, 30));
     EXPECT_EQ(ui::text(s.get(), "Lbldays"), QStringLiteral("14 Days"));
@@ -289,7 +251,7 @@ TEST_F(SessionScreens, EditListDeletesTheChosenSessionAndListsAgain) {
     add(kAnn, QDate(2026, 12, 1), 1000, QStringLiteral("kick"), QStringLiteral("07:15"));
     add(kAnn, QDate(2026, 12, 10), 2000);
     add(kAnn, QDate(2026, 1, 1), 500);  // before the from-date
-    auto s = open<frmeditdeletetraining>();
+    auto s = showScreen<frmeditdeletetraining>();
     auto* list = ui::find<QTableView>(s.get(), "ListView1");
     EXPECT_FALSE(list->isEnabled());
 
@@ -335,7 +297,7 @@ TEST_F(SessionScreens, EditListDeletesTheChosenSessionAndListsAgain) {
 
 TEST_F(SessionScreens, ADeletionIsReportedEvenWhenListingAgainFails) {
     add(kAnn, QDate(2026, 12, 10), 2000);
-    auto s = open<frmeditdeletetraining>();
+    auto s = showScreen<frmeditdeletetraining>();
     auto* list = ui::find<QTableView>(s.get(), "ListView1");
     press(s.get(), "Cmdgetdiary");
     clickRow(list, 0);
@@ -363,7 +325,7 @@ TEST_F(SessionScreens, ADeletionIsReportedEvenWhenListingAgainFails) {
 TEST_F(SessionScreens, AmendingThroughTheEditListShowsTheAmendedRow) {
     add(kAnn, QDate(2026, 12, 8), 1500);
     const qint64 key = add(kAnn, QDate(2026, 12, 10), 2000);
-    auto s = open<frmeditdeletetraining>();
+    auto s = showScreen<frmeditdeletetraining>();
     auto* list = ui::find<QTableView>(s.get(), "ListView1");
 
     press(s.get(), "Cmdedit");
@@ -398,15 +360,13 @@ TEST_F(SessionScreens, AmendingThroughTheEditListShowsTheAmendedRow) {
 }
 
 TEST_F(SessionScreens, EditListOffersOnlyOwnSwimmersAndTheDefaultOnlyWhenListed) {
-    auto s = open<frmeditdeletetraining>();
+    auto s = showScreen<frmeditdeletetraining>();
     EXPECT_EQ(ui::items(s.get(), "CmbSwimmer"), QStringList({kAnn, kBob}));
     EXPECT_EQ(ui::text(s.get(), "CmbSwimmer"), kAnn);
     s.reset();
 
-    ControlRow row = *read_control(db);
-    row.defaultswimmer = QStringLiteral("Zed Other");  // not one of the user's own
-    save_control(db, row);
-    s = open<frmeditdeletetraining>();
+    program.setControl([](ControlRow& row) { row.defaultswimmer = kOther; });  // not the user's own
+    s = showScreen<frmeditdeletetraining>();
     EXPECT_EQ(ui::text(s.get(), "CmbSwimmer"), QString());
     press(s.get(), "Cmdgetdiary");
     EXPECT_EQ(fakes.messages->texts(),
@@ -423,7 +383,7 @@ TEST_F(SessionScreens, RangeDeleteRemovesEverySessionListedInOneGo) {
     }
     add(kAnn, QDate(2026, 11, 29), 100);  // the day before the range
     add(kBob, QDate(2026, 12, 5), 100);
-    auto s = open<FrmDeleteDiary>();
+    auto s = showScreen<FrmDeleteDiary>();
     EXPECT_FALSE(ui::isEnabled(s.get(), "Cmddelete"));
     setDate(s.get(), "DTfrom", QDate(2026, 11, 30));
     press(s.get(), "Cmdgetdata");
@@ -455,7 +415,7 @@ TEST_F(SessionScreens, RangeDeleteRemovesEverySessionListedInOneGo) {
 
 TEST_F(SessionScreens, RangeDeleteThatFailsRemovesNothing) {
     for (int day = 1; day <= 10; ++day) add(kAnn, QDate(2026, 12, day), 100 * day);
-    auto s = open<FrmDeleteDiary>();
+    auto s = showScreen<FrmDeleteDiary>();
     press(s.get(), "Cmdgetdata");
     db.executeScript(
         QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON diary "
@@ -472,7 +432,7 @@ TEST_F(SessionScreens, RangeDeleteThatFailsRemovesNothing) {
 
 TEST_F(SessionScreens, RangeDeleteIsSwitchedOffByAnyChangeAndOpensWithItsSound) {
     add(kAnn, QDate(2026, 12, 10), 100);
-    auto s = open<FrmDeleteDiary>();
+    auto s = showScreen<FrmDeleteDiary>();
     press(s.get(), "Cmdgetdata");
     ASSERT_TRUE(ui::isEnabled(s.get(), "Cmddelete"));
     setDate(s.get(), "DTfrom", QDate(2026, 12, 2));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/Database.h"
+#include "support/Seeding.h"
 #include "support/TestProgram.h"
 #include "trainingdiary/SessionViews.h"
 #include "trainingdiary/TrainingSessions.h"
@@ -22,21 +23,12 @@ protected:
     }
 
     qint64 add(const QString& name, const QDate& date, int distance, const QString& note = {}) {
-        DiarySession session;
-        session.fullname = name;
-        session.date = date;
-        session.distance = distance;
+        DiarySession session = seed::diarySession(name, date, distance);
         session.note = note;
         return add_session(db, session);
     }
 
-    qint64 count(const QString& name) {
-        Statement query =
-            db.prepare(QStringLiteral("SELECT count(*) FROM diary WHERE fullname = ?"));
-        query.bind(1, name);
-        query.next();
-        return query.integer(0);
-    }
+    qint64 count(const QString& name) { return seed::countRows(db, "diary", "fullname", name); }
 
     static std::vector<qint64> keys(const std::vector<StoredSession>& sessions) {
         std::vector<qint64> all;

@@ -1,0 +1,38 @@
+#pragma once
+
+// What assistive technology reads of a label.
+//
+// A value label shows what the program fills in (a figure, a total, a date, a
+// name, a best time) and carries as its accessible name the caption a sighted
+// user reads beside it. Qt names a label by its accessible name alone, so a
+// screen reader would speak the caption and never the value. Once installed,
+// every label reports what Qt reports for it, and a value label also gives the
+// text it shows: as its description, which screen readers speak after the name
+// of static text, and as its value. When the shown text changes, the label
+// tells assistive technology as it is next drawn.
+
+#include <QString>
+
+class QAccessibleEvent;
+class QLabel;
+
+// Installs the accessible interface of every label. Call it once the
+// QApplication exists: the factory installed last is asked first, and Qt's own
+// for widgets comes with the application.
+void install_label_accessibility();
+
+// Takes it out again: labels whose interface is first asked for afterwards get
+// Qt's own.
+void remove_label_accessibility();
+
+// The text a label shows, as plain text with its mnemonic marks taken out and
+// its white space simplified; empty for a picture, a movie or an empty label.
+QString shown_label_text(const QLabel& label);
+
+// A label that shows text other than its accessible name.
+bool is_value_label(const QLabel& label);
+
+// Where a label's news goes that its shown value changed; Qt's accessibility
+// update unless replaced (tests see the news here). Returns the sink replaced.
+using AccessibleUpdateSink = void (*)(QAccessibleEvent* event);
+AccessibleUpdateSink set_label_update_sink(AccessibleUpdateSink sink);

@@ -1,0 +1,73 @@
+#include "support/ScreenDriving.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "screenkit/KitChart.h"
+#include "screenkit/Widgets.h"
+#include "support/Ui.h"
+
+namespace ui {
+
+void typeIn(QWidget* root, const QString& name, const QString& text) {
+    auto* box = find<QLineEdit>(root, name);
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+void tab() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void keyIn(QWidget* root, const QString& name, Qt::Key key) {
+    find<QWidget>(root, name)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+void mouseClick(QWidget* root, const QString& name) {
+    QTest::mouseClick(find<QAbstractButton>(root, name), Qt::LeftButton);
+}
+
+void openRow(QAbstractItemView* view, int row) {
+    const QModelIndex index = view->model()->index(row, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void doubleClickRow(QAbstractItemView* view, int row) {
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QApplication::processEvents();
+}
+
+QStringList joinedRows(QAbstractItemView* view, const QString& separator) {
+    const QAbstractItemModel* model = view->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells << model->index(row, column).data().toString();
+        }
+        rows << cells.join(separator);
+    }
+    return rows;
+}
+
+bool isNextStep(QWidget* root, const QString& name) {
+    return is_next_step(find<QAbstractButton>(root, name));
+}
+
+QStringList graphTableLines(QWidget* screen) {
+    return find<QPlainTextEdit>(screen, QStringLiteral("txtdata"))->toPlainText().split('\n');
+}
+
+KitChart* graphChart(QWidget* screen) {
+    return find<KitChart>(screen, QStringLiteral("MSChart1"));
+}
+
+}  // namespace ui
