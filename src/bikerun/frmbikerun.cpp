@@ -154,7 +154,9 @@ void frmbikerun::Cmbroute_Click() {
 }
 
 void frmbikerun::Cmddeleteroute_Click() {
-    if (!confirmDeletion(QStringLiteral("Are you sure you want to delete this route ?"))) return;
+    if (!confirm_deletion(app(), QStringLiteral("Are you sure you want to delete this route ?"))) {
+        return;
+    }
     MessageService& messages = *services().messages;
     int deleted = 0;
     try {

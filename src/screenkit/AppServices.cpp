@@ -9,6 +9,13 @@ void play_sound(AppContext& app, const QString& wavName) {
     app.services->sound->play(app.file(wavName));
 }
 
+bool confirm_deletion(AppContext& app, const QString& question, const QString& cancelled) {
+    MessageService& messages = *app.services->messages;
+    if (messages.yesNoDefaultNo(question, QStringLiteral("Confirm deletion."))) return true;
+    messages.ok(cancelled);
+    return false;
+}
+
 void show_dao_error(AppContext& app, const DbError& error, const QString& proc) {
     app.services->messages->ok(dao_error_text(error, proc));
 }

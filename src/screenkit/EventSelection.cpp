@@ -45,6 +45,10 @@ EventSelection::EventSelection(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_stroke, 1, 0);
     layout->addWidget(m_distance, 1, 1);
     layout->addWidget(m_course, 2, 0, 1, 2);
+    for (QComboBox* list : {m_swimmer, m_stroke, m_distance}) {
+        connect(list, &QComboBox::activated, this, &EventSelection::picked);
+    }
+    connect(m_course, &CourseOptions::courseChosen, this, &EventSelection::picked);
 }
 
 void EventSelection::fill(AppContext& app, const QStringList& strokes, const QStringList& distances,

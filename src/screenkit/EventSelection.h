@@ -48,6 +48,11 @@ public:
     void setStrokeName(const QString& name) { m_stroke->setObjectName(name); }
     void setDistanceName(const QString& name) { m_distance->setObjectName(name); }
 
+signals:
+    // The user picked from one of the lists or clicked a course option (not
+    // sent by fill()).
+    void picked();
+
 private:
     QComboBox* m_swimmer;
     QComboBox* m_stroke;

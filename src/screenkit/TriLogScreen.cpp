@@ -275,7 +275,9 @@ void TriLogScreen::deleteSession() {
         m_c.swimmer->setFocus();
         return;
     }
-    if (!confirmDeletion(QStringLiteral("Are you sure you want to delete this entry ?"))) return;
+    if (!confirm_deletion(app(), QStringLiteral("Are you sure you want to delete this entry ?"))) {
+        return;
+    }
     int deleted = 0;
     try {
         deleted = delete_tri_session(db(), m_editKey);
@@ -287,13 +289,6 @@ void TriLogScreen::deleteSession() {
     messages.ok(deleted > 0 ? m_setup.deleted : m_setup.not_found);
     clearEntry();
     listSessions();
-}
-
-bool TriLogScreen::confirmDeletion(const QString& question) {
-    MessageService& messages = *services().messages;
-    if (messages.yesNoDefaultNo(question, QStringLiteral("Confirm deletion."))) return true;
-    messages.ok(QStringLiteral("Deletion cancelled."));
-    return false;
 }
 
 void TriLogScreen::clearEntry() {

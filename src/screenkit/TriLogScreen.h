@@ -105,9 +105,6 @@ protected:
     // Shows a distance the screen worked out itself in the distance boxes; it
     // does not fill the others again.
     void showDistance(const DistanceTexts& texts);
-    // Asks the question of a deletion (No is the default answer); a No is told
-    // "Deletion cancelled.".
-    bool confirmDeletion(const QString& question);
 
     // Hooks of each screen.
     // The message when the swimmer has no sessions of the leg.

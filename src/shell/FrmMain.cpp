@@ -53,7 +53,7 @@ QString soundFile(MenuSound sound) {
             return kSoundStart;
         case MenuSound::Delete:
             return kSoundDelete;
-        case MenuSound::None:
+        case MenuSound::Silent:
             break;
     }
     return {};
@@ -366,12 +366,13 @@ bool FrmMain::insistOnSwimmer(const QString& message) {
         m_app.services->messages->ok(message);
         openEntryScreen(*create);
         m_ui->FrmTitle->setVisible(true);
-        if (any_swimmer(m_app.swim_db)) {
+        const QStringList names =
+            swimmer_names(m_app.swim_db, SwimmerFilter::All, SwimmerOrder::Stored);
+        if (!names.isEmpty()) {
             // There was none before, so the one there is now is the swimmer
             // just created: the front screen shows that swimmer. The settings
             // are left as they are.
-            m_app.state.current_swimmer =
-                swimmer_names(m_app.swim_db, SwimmerFilter::All, SwimmerOrder::Stored).value(0);
+            m_app.state.current_swimmer = names.first();
             return true;
         }
         // A way out, so that a database that cannot take a swimmer (read-only,
@@ -393,9 +394,9 @@ void FrmMain::show_swimmer_header() {
     const QString name = listText();
     if (!name.isEmpty()) {
         const bool readAhead = m_readAhead && m_readAhead->swimmer == name;
-        const std::optional<QString> image =
-            readAhead ? m_readAhead->image : swimmer_image(m_app.swim_db, name);
-        if (!image && !any_swimmer(m_app.swim_db)) {
+        const HeaderPicture header =
+            readAhead ? m_readAhead->picture : header_picture(m_app.swim_db, name);
+        if (!header.image && !header.anySwimmer) {
             if (!insistOnSwimmer(kNoSwimmerInHeader)) return;
             // As after the create-swimmer entry: the list is filled anew and
             // the front screen shows the swimmer the settings name.
@@ -405,7 +406,7 @@ void FrmMain::show_swimmer_header() {
         }
         // Only the named swimmer's own picture is shown: a name that no
         // swimmer has shows none.
-        const QImage picture = image ? swimmer_picture(*image) : QImage();
+        const QImage picture = header.image ? swimmer_picture(*header.image) : QImage();
         if (picture.isNull()) {
             m_ui->Image1->clear();
             m_ui->Image1->setVisible(false);

@@ -21,30 +21,38 @@
 //  None: nothing.
 enum class Refresh { None, S, C, D, I, H, K };
 
-enum class MenuSound { None, Menu, Start, Delete };
+enum class MenuSound { Silent, Menu, Start, Delete };
 
 enum class MenuAction { OpenScreen, PrintScreen, HelpContents };
+
+struct MenuEntry {
+    // An entry that opens a screen, and what the main window refreshes when the
+    // screen has closed.
+    constexpr MenuEntry(const char* menu, const char* control, const char* caption, MenuSound sound,
+                        Refresh refresh)
+        : menu(menu), control(control), caption(caption), sound(sound), refresh(refresh) {}
+    // An entry that runs a command of the main window itself.
+    constexpr MenuEntry(const char* menu, const char* control, const char* caption, MenuSound sound,
+                        MenuAction action)
+        : menu(menu), control(control), caption(caption), sound(sound), action(action) {}
+
+    const char* menu;     // the menu's control name
+    const char* control;  // the entry's control name (the QAction's object name)
+    const char* caption;
+    MenuSound sound;
+    Refresh refresh = Refresh::None;
+    MenuAction action = MenuAction::OpenScreen;
+
+    // The factory of the screen the entry opens (FrmMainDispatch.cpp), or null
+    // while the program does not have that screen.
+    ScreenFactory make() const;
+    // An entry is usable when it needs no screen or its screen exists.
+    bool available() const { return action != MenuAction::OpenScreen || make() != nullptr; }
+};
 
 struct MenuBarMenu {
     const char* control;  // object name of the menu
     const char* caption;
-};
-
-struct MenuEntry {
-    const char* menu;     // the menu's control name
-    const char* control;  // the entry's control name (the QAction's object name)
-    const char* caption;
-    const char* screen;  // the screen's name, for entries that open one
-    MenuAction action;
-    MenuSound sound;
-    Refresh refresh;
-    const char* toolbarKey;  // the toolbar button that runs this entry, if any
-    const ScreenFactory* factory;
-
-    // The screen's factory, or null while the screen does not exist.
-    ScreenFactory make() const { return factory ? *factory : nullptr; }
-    // An entry is usable when it needs no screen or its screen exists.
-    bool available() const { return action != MenuAction::OpenScreen || make() != nullptr; }
 };
 
 struct ToolbarButton {

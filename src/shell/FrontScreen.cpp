@@ -46,17 +46,18 @@ MainWindowSettings main_window_settings(const ControlRow& row) {
     return settings;
 }
 
-std::optional<QString> swimmer_image(Database& db, const QString& fullname) {
-    Statement query = db.prepare(
-        QStringLiteral("SELECT image FROM swimmers WHERE fullname = ? ORDER BY rowid LIMIT 1"));
+HeaderPicture header_picture(Database& db, const QString& fullname) {
+    // The named swimmer's row comes first when there is one; any row at all
+    // says that a swimmer is stored.
+    Statement query =
+        db.prepare(QStringLiteral("SELECT image, fullname = ?1 AS named FROM swimmers "
+                                  "ORDER BY named DESC, rowid LIMIT 1"));
     query.bindAll(fullname);
-    if (!query.next()) return std::nullopt;
-    return query.text("image");
-}
-
-bool any_swimmer(Database& db) {
-    Statement query = db.prepare(QStringLiteral("SELECT 1 FROM swimmers LIMIT 1"));
-    return query.next();
+    HeaderPicture picture;
+    if (!query.next()) return picture;
+    picture.anySwimmer = true;
+    if (query.boolean("named")) picture.image = query.text("image");
+    return picture;
 }
 
 QImage swimmer_picture(const QString& image) {
@@ -98,7 +99,7 @@ FrontScreenAnswers read_front_screen_answers(Database& db, const QDate& today) {
     const QString course = main_window_settings(*answers.control).course;
     answers.course = course.isEmpty() ? kShortCourse : course;
     if (answers.swimmer.isEmpty()) return answers;
-    answers.image = swimmer_image(db, answers.swimmer);
+    answers.picture = header_picture(db, answers.swimmer);
     answers.logged = count_logged_times(db, answers.swimmer);
     answers.bests = matrix_best_times(db, answers.swimmer, answers.course);
     answers.totals = get_training_totals(db, answers.swimmer, today.year(), today.month(), today);

@@ -52,10 +52,15 @@ MainWindowSettings main_window_settings(const ControlRow& row);
 // "KM's" when the stored unit is exactly "k", else "Miles".
 QString distance_unit_label(const QString& kmmile);
 
-// The stored picture path of the swimmer of that full name, or nothing when no
-// swimmer has that name.
-std::optional<QString> swimmer_image(Database& db, const QString& fullname);
-bool any_swimmer(Database& db);
+// What the swimmer header needs of `swimmers`, read in one query: the stored
+// picture path of the swimmer of that full name (the first stored, should two
+// share it; nothing when no swimmer has that name), and whether any swimmer is
+// stored at all.
+struct HeaderPicture {
+    std::optional<QString> image;
+    bool anySwimmer = false;
+};
+HeaderPicture header_picture(Database& db, const QString& fullname);
 
 // A swimmer's picture from its stored path: a null image for "None", or for a
 // file that is missing, too large or not a picture.
@@ -90,7 +95,7 @@ struct FrontScreenAnswers {
     QString swimmer;
     QString course;
     QDate today;
-    std::optional<QString> image;
+    HeaderPicture picture;
     LoggedTimes logged;
     MatrixBestTimes bests;
     TrainingTotals totals;

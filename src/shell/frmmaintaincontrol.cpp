@@ -70,7 +70,7 @@ bool frmmaintaincontrol::load() {
     }
     if (row) {
         set_values(*row);
-        disable_controls();
+        setEditing(false);
         return true;
     }
     // First use: no settings row yet. The controls start as an empty row
@@ -79,7 +79,7 @@ bool frmmaintaincontrol::load() {
     set_values(ControlRow{});
     m_ui->Chktoolbar->setChecked(true);
     m_ui->Chkdistances->setChecked(true);
-    enable_controls();
+    setEditing(true);
     populate_swimmers();
     // A prompt only: nothing is stored as the main swimmer until one is picked.
     showMainSwimmer(QStringLiteral("Swimmers"), true);
@@ -131,30 +131,18 @@ void frmmaintaincontrol::set_values(const ControlRow& row) {
     m_ui->chkgraf->setChecked(row.showgraf == QLatin1String("Y"));
 }
 
-void frmmaintaincontrol::setSettingControlsEnabled(bool enabled) {
+void frmmaintaincontrol::setEditing(bool editing) {
     const QList<QWidget*> settings = {
         m_ui->Cmbswimmers,  m_ui->Txtdefaultpool,  m_ui->Courses,     m_ui->optbike,
         m_ui->optrun,       m_ui->Optkm,           m_ui->Optmile,     m_ui->chksoundsoff,
         m_ui->Chklogsplits, m_ui->Chktargetsplits, m_ui->Chktraining, m_ui->Chkdistances,
         m_ui->Chktoolbar,   m_ui->txtweb1,         m_ui->txtweb2,     m_ui->DTreminder,
         m_ui->DTPickergala, m_ui->Txtgala,         m_ui->Chkdupe,     m_ui->chkgraf};
-    for (QWidget* control : settings) control->setEnabled(enabled);
-}
-
-void frmmaintaincontrol::disable_controls() {
-    setSettingControlsEnabled(false);
-    m_ui->CmdUpdate->setEnabled(false);
-    set_next_step(m_ui->CmdUpdate, false);
+    for (QWidget* control : settings) control->setEnabled(editing);
+    m_ui->CmdUpdate->setEnabled(editing);
+    set_next_step(m_ui->CmdUpdate, editing);
     m_ui->Cmdchange->setEnabled(true);
-    set_next_step(m_ui->Cmdchange, true);
-}
-
-void frmmaintaincontrol::enable_controls() {
-    setSettingControlsEnabled(true);
-    m_ui->CmdUpdate->setEnabled(true);
-    set_next_step(m_ui->CmdUpdate, true);
-    m_ui->Cmdchange->setEnabled(true);
-    set_next_step(m_ui->Cmdchange, false);
+    set_next_step(m_ui->Cmdchange, !editing);
 }
 
 void frmmaintaincontrol::populate_swimmers() {
@@ -176,7 +164,7 @@ void frmmaintaincontrol::populate_swimmers() {
 
 void frmmaintaincontrol::Cmdchange_Click() {
     populate_swimmers();
-    enable_controls();
+    setEditing(true);
     m_status->setText(kHintChange);
 }
 
@@ -240,6 +228,6 @@ void frmmaintaincontrol::CmdUpdate_Click() {
         return;
     }
     if (stored) set_values(*stored);
-    disable_controls();
+    setEditing(false);
     m_status->setText(kHintAfterSave);
 }

@@ -24,8 +24,9 @@ public:
 
     // Called only by the screen's own handlers.
     void set_values(const ControlRow& row);
-    void disable_controls();
-    void enable_controls();
+    // Editing: the settings' controls and Update enabled, Update the next
+    // step; otherwise both disabled and Change the next step.
+    void setEditing(bool editing);
     void populate_swimmers();
 
 private:
@@ -35,7 +36,6 @@ private:
     // The web-address rule for one box; false (after telling the user and
     // putting the focus back in the box) when the box breaks it.
     bool checkWebAddress(QLineEdit* box);
-    void setSettingControlsEnabled(bool enabled);
     // Shows a main swimmer in the list: selects it when listed, else shows the
     // name as the list's prompt with nothing selected. Before the list is
     // filled a stored name (not a `prompt`) is shown as its one item.

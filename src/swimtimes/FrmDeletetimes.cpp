@@ -1,25 +1,19 @@
 #include "swimtimes/FrmDeletetimes.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 
 #include "common/Dates.h"
-#include "common/Events.h"
-#include "common/SwimTime.h"
 #include "screenkit/GridColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
 #include "store/Database.h"
 #include "swimtimes/DeleteTimes.h"
 #include "swimtimes/OpenLogTimes.h"
+#include "swimtimes/TimeListScreens.h"
 #include "ui_FrmDeletetimes.h"
 
 namespace {
-
-// The rows a column is fitted to (grow_columns_to_fit).
-constexpr int kFittedRows = 50;
 
 constexpr int kStandardWidth = 1440;  // twips
 constexpr int kKeyColumn = 10;
@@ -63,20 +57,12 @@ FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent)
     setHelpContext(240);
 
     EventSelection* selection = m_ui->selection;
-    selection->courseOptions()->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
-                                               QStringLiteral("optscy"));
-    selection->courseOptions()->setAccessibleName(QStringLiteral("Course Type"));
-    selection->setPickHints(QStringLiteral("Select a swimmer."), QStringLiteral("Select a stroke."),
-                            QStringLiteral("Select a distance."));
-    selection->swimmerList()->setMinimumContentsLength(20);
+    set_up_time_selection(selection, QStringLiteral("Course Type"));
 
     m_model = new RecordTableModel(this);
     QTableView* list = m_ui->ListView1;
-    list->setModel(m_model);
+    set_up_time_list_view(list, m_model);
     list->setMinimumSize(twips(13500), twips(3500));
-    // Columns grow to fit the rows on screen and a few below, not the first
-    // thousand rows of a long list.
-    list->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
     m_model->setRecords<LoggedSwim>({}, listColumns());
     apply_grid_columns(list, kListColumns);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
@@ -86,12 +72,7 @@ FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent)
     on(m_ui->Cmdedit, &QPushButton::clicked, [this] { Cmdedit_Click(); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
-    for (QComboBox* combo :
-         {selection->swimmerList(), selection->strokeList(), selection->distanceList()}) {
-        on(combo, &QComboBox::activated, [this] { set_next_step(m_ui->Cmdgettimes, true); });
-    }
-    on(selection->courseOptions(), &CourseOptions::courseChosen,
-       [this] { set_next_step(m_ui->Cmdgettimes, true); });
+    on(selection, &EventSelection::picked, [this] { set_next_step(m_ui->Cmdgettimes, true); });
     on(list->selectionModel(), &QItemSelectionModel::selectionChanged,
        [this] { selectionChanged(); });
     on(m_model, &QAbstractItemModel::modelReset, [this] { selectionChanged(); });
@@ -104,15 +85,7 @@ bool FrmDeletetimes::load() {
 
     // Only the user's own swimmers' times can be changed here; the default
     // swimmer is preselected only when it is one of them.
-    QStringList distances{kAllDistances};
-    for (int distance : stored_distances(db())) distances << QString::number(distance);
-    EventSelection* selection = m_ui->selection;
-    selection->fill(app(), QStringList{kAllStrokes} + stored_strokes(db()), distances,
-                    SwimmerList::OwnSwimmers);
-    selection->strokeList()->setCurrentIndex(0);
-    selection->distanceList()->setCurrentIndex(0);
-    const std::optional<ControlRow> control = read_control(db());
-    selection->courseOptions()->setCourse(control ? control->defaultcourse : kShortCourse);
+    fill_time_selection(app(), m_ui->selection, SwimmerList::OwnSwimmers);
 
     m_model->clear();
     m_ui->ListView1->setEnabled(false);
@@ -142,40 +115,20 @@ void FrmDeletetimes::Cmdgettimes_Click() {
 }
 
 int FrmDeletetimes::fillList() {
-    EventSelection* selection = m_ui->selection;
-    TimeSelection chosen;
-    chosen.swimmer = selection->swimmer();
-    if (selection->strokeList()->currentIndex() > 0) chosen.stroke = selection->stroke();
-    if (selection->distanceList()->currentIndex() > 0) {
-        chosen.distance = int(leading_number(selection->distance()));
-    }
-    chosen.course = selection->course();
-
+    const TimeSelection chosen = chosen_times(*m_ui->selection);
     auto keys = std::make_shared<const std::vector<qint64>>(times_to_amend(db(), chosen));
     const int count = int(keys->size());
     // Only the rows the view shows are read, a page at a time. No row stands
     // selected: Delete and Edit wait for the user's choice.
-    m_readFailed = false;
     m_model->setPagedRecords<LoggedSwim>(
         count,
-        [this, keys](int first, int rows) {
-            try {
+        reporting_reader<LoggedSwim>(
+            app(), this, QStringLiteral("Cmdgettimes_Click"),
+            [this, keys](int first, int rows) {
                 return time_rows_by_keys(
                     db(), std::vector<qint64>(keys->begin() + first, keys->begin() + first + rows));
-            } catch (const DbError& error) {
-                // Reported after the view has drawn, not from inside it.
-                if (!m_readFailed) {
-                    m_readFailed = true;
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, error] {
-                            guarded(QStringLiteral("Cmdgettimes_Click"), [&] { throw error; });
-                        },
-                        Qt::QueuedConnection);
-                }
-                return std::vector<LoggedSwim>(size_t(rows));
-            }
-        },
+            },
+            LoggedSwim{}),
         listColumns(), [](const LoggedSwim& swim) { return QVariant(swim.counter); });
     apply_grid_columns(m_ui->ListView1, kListColumns);
     // The set widths are where columns start: a column grows to fit its
@@ -207,10 +160,7 @@ void FrmDeletetimes::Cmddelete_Click() {
     }
     const qint64 key = swim->counter;
     const QString question = deletion_question(swim->swimtime, short_date(swim->date));
-    if (!services().messages->yesNoDefaultNo(question, QStringLiteral("Confirm deletion."))) {
-        services().messages->ok(QStringLiteral("Deletion has been cancelled."));
-        return;
-    }
+    if (!confirm_deletion(app(), question, QStringLiteral("Deletion has been cancelled."))) return;
     int deleted = 0;
     try {
         deleted = delete_logged_time(db(), key);

@@ -5,21 +5,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "common/Events.h"
 #include "common/SwimTime.h"
 #include "screenkit/GridColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
 #include "store/Database.h"
+#include "swimtimes/TimeListScreens.h"
 #include "targetsplits/OpenLogSplits.h"
 #include "targetsplits/OpenShowSplits.h"
 #include "ui_FrmShowtimes.h"
 
 namespace {
-
-// The rows a column is fitted to (grow_columns_to_fit).
-constexpr int kFittedRows = 50;
 
 constexpr int kTimeColumn = 4;
 constexpr int kImprovementColumn = 5;
@@ -68,21 +64,13 @@ FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent)
     setHelpContext(210);
 
     EventSelection* selection = m_ui->selection;
-    selection->courseOptions()->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
-                                               QStringLiteral("optscy"));
+    set_up_time_selection(selection, QStringLiteral("Course Type."));
     selection->courseOptions()->setVertical(true);
-    selection->courseOptions()->setAccessibleName(QStringLiteral("Course Type."));
-    selection->setPickHints(QStringLiteral("Select a swimmer."), QStringLiteral("Select a stroke."),
-                            QStringLiteral("Select a distance."));
-    selection->swimmerList()->setMinimumContentsLength(20);
     m_ui->Cmdprint->hide();
 
     m_model = new RecordTableModel(this);
-    m_ui->MSFlexGrid1->setModel(m_model);
+    set_up_time_list_view(m_ui->MSFlexGrid1, m_model);
     m_ui->MSFlexGrid1->horizontalHeader()->setMinimumHeight(twips(500));
-    // Columns grow to fit the rows on screen and a few below, not the first
-    // thousand rows of a long list.
-    m_ui->MSFlexGrid1->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
     m_ui->MSFlexGrid1->setMinimumSize(twips(14000), twips(4000));
     m_ui->MSFlexGrid1->installEventFilter(this);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
@@ -92,11 +80,7 @@ FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent)
     on(m_ui->Cmdjustpbs, &QPushButton::clicked, [this] { just_pbs(); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
-    for (QComboBox* list :
-         {selection->swimmerList(), selection->strokeList(), selection->distanceList()}) {
-        on(list, &QComboBox::activated, [this] { selectionChanged(); });
-    }
-    on(selection->courseOptions(), &CourseOptions::courseChosen, [this] { selectionChanged(); });
+    on(selection, &EventSelection::picked, [this] { selectionChanged(); });
     for (QRadioButton* option : {m_ui->Optsortbytime, m_ui->optorderbydate}) {
         on(option, &QRadioButton::clicked, [this] { selectionChanged(); });
     }
@@ -112,17 +96,8 @@ bool FrmShowtimes::load() {
     setStatus(QStringLiteral("Use this screen to show your recorded times"));
 
     // The time list shows anyone's times: every swimmer is listed.
-    QStringList distances{kAllDistances};
-    for (int distance : stored_distances(db())) distances << QString::number(distance);
     EventSelection* selection = m_ui->selection;
-    selection->fill(app(), QStringList{kAllStrokes} + stored_strokes(db()), distances,
-                    SwimmerList::EverySwimmer);
-    selection->strokeList()->setCurrentIndex(0);
-    selection->distanceList()->setCurrentIndex(0);
-
-    // The course the settings call normal; short course without settings.
-    const std::optional<ControlRow> control = read_control(db());
-    selection->courseOptions()->setCourse(control ? control->defaultcourse : kShortCourse);
+    fill_time_selection(app(), selection, SwimmerList::EverySwimmer);
 
     m_ui->Optsortbytime->setChecked(true);
     showLines({}, false);
@@ -175,28 +150,16 @@ void FrmShowtimes::showRows(std::vector<qint64> keys) {
     // shows are read, a page at a time.
     keys.insert(keys.begin(), 0);
     state().row_counter = qint32(keys.size() - 1);
-    m_readFailed = false;
     auto rows = std::make_shared<const std::vector<qint64>>(std::move(keys));
-    m_model->setPagedRecords<TimeListLine>(
-        int(rows->size()),
-        [this, rows](int first, int count) {
-            try {
-                return time_list_lines(db(), *rows, first, count);
-            } catch (const DbError& error) {
-                // Reported after the view has drawn, not from inside it.
-                if (!m_readFailed) {
-                    m_readFailed = true;
-                    QMetaObject::invokeMethod(
-                        this,
-                        [this, error] {
-                            guarded(QStringLiteral("fill_time_list"), [&] { throw error; });
-                        },
-                        Qt::QueuedConnection);
-                }
-                return std::vector<TimeListLine>(size_t(count), TimeListLine{true, {}});
-            }
-        },
-        listColumns(false), lineKey);
+    m_model->setPagedRecords<TimeListLine>(int(rows->size()),
+                                           reporting_reader<TimeListLine>(
+                                               app(), this, QStringLiteral("fill_time_list"),
+                                               [this, rows](int first, int count) {
+                                                   return time_list_lines(db(), *rows, first,
+                                                                          count);
+                                               },
+                                               TimeListLine{true, {}}),
+                                           listColumns(false), lineKey);
     laidOut(false);
 }
 
@@ -209,14 +172,7 @@ void FrmShowtimes::laidOut(bool bestView) {
 
 void FrmShowtimes::fill_time_list() {
     ProgramState& s = state();
-    EventSelection* selection = m_ui->selection;
-    TimeSelection chosen;
-    chosen.swimmer = selection->swimmer();
-    if (selection->strokeList()->currentIndex() > 0) chosen.stroke = selection->stroke();
-    if (selection->distanceList()->currentIndex() > 0) {
-        chosen.distance = int(leading_number(selection->distance()));
-    }
-    chosen.course = courseCode();
+    const TimeSelection chosen = chosen_times(*m_ui->selection);
     const TimeOrder order =
         m_ui->Optsortbytime->isChecked() ? TimeOrder::ByTime : TimeOrder::ByDate;
 

@@ -49,6 +49,4 @@ private:
     std::unique_ptr<Ui::FrmShowtimes> m_ui;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
-    // A failed read of listed rows is reported once a fill.
-    bool m_readFailed = false;
 };

@@ -88,12 +88,7 @@ void frmlogtimes::connectControls() {
     EventSelection* selection = m_ui->selection;
     // A pick in any of the event's lists, or another course, shows that event's
     // best time and target.
-    for (QComboBox* list :
-         {selection->swimmerList(), selection->strokeList(), selection->distanceList()}) {
-        on(list, &QComboBox::activated, [this](int) { refreshLabels(); });
-    }
-    on(selection->courseOptions(), &CourseOptions::courseChosen,
-       [this](const QString&) { refreshLabels(); });
+    on(selection, &EventSelection::picked, [this] { refreshLabels(); });
 
     // A pool picked from the library needs no offer; one that arrives any other
     // way (typed or pasted) does.
@@ -272,12 +267,10 @@ int frmlogtimes::chosenPlace() const {
 }
 
 void frmlogtimes::Cmddeletepool_Click() {
-    MessageService& messages = *services().messages;
-    if (!messages.yesNoDefaultNo(QStringLiteral("Are you sure you want to delete this pool ?"),
-                                 QStringLiteral("Confirm deletion."))) {
-        messages.ok(QStringLiteral("Deletion cancelled."));
+    if (!confirm_deletion(app(), QStringLiteral("Are you sure you want to delete this pool ?"))) {
         return;
     }
+    MessageService& messages = *services().messages;
     int removed = 0;
     try {
         removed = delete_pool(db(), m_ui->Cmbpool->currentText());

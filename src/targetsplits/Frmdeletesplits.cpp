@@ -117,13 +117,10 @@ void Frmdeletesplits::ListView1_DblClick(const QModelIndex& index) {
     const TextRow* chosen = m_model->record<TextRow>(index.row());
     if (!chosen || !chosen->key.isValid()) return;
     const QVariant key = chosen->key;
+    const QString question =
+        split_deletion_question(chosen->cells.value(kTimeColumn), chosen->cells.value(kDateColumn));
+    if (!confirm_deletion(app(), question, QStringLiteral("Deletion has been cancelled."))) return;
     MessageService& messages = *services().messages;
-    if (!messages.yesNoDefaultNo(split_deletion_question(chosen->cells.value(kTimeColumn),
-                                                         chosen->cells.value(kDateColumn)),
-                                 QStringLiteral("Confirm deletion."))) {
-        messages.ok(QStringLiteral("Deletion has been cancelled."));
-        return;
-    }
     int deleted = 0;
     try {
         deleted = delete_logged_splits(db(), key.toLongLong());

@@ -134,10 +134,8 @@ void FrmDeleteDiary::get_distances(int& wok) {
 }
 
 void FrmDeleteDiary::Cmddelete_Click() {
-    if (!services().messages->yesNoDefaultNo(
-            QStringLiteral("Are you sure you want to delete these training sessions ?"),
-            QStringLiteral("Confirm deletion."))) {
-        services().messages->ok(QStringLiteral("Deletion cancelled."));
+    if (!confirm_deletion(
+            app(), QStringLiteral("Are you sure you want to delete these training sessions ?"))) {
         return;
     }
     int deleted = 0;

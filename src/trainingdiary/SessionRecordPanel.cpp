@@ -8,6 +8,7 @@
 
 #include "platform/Services.h"
 #include "screenkit/AppContext.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/ErrorBoundary.h"
 #include "store/Database.h"
 #include "trainingdiary/RtfReader.h"
@@ -194,10 +195,8 @@ void SessionRecordPanel::Cmddeletetemplate_Click() {
         m_app->services->messages->ok(QStringLiteral("Templates cannot be deleted."));
         return;
     }
-    if (!m_app->services->messages->yesNo(
-            QStringLiteral("Are you sure you want to delete this template ?"),
-            QStringLiteral("Confirm deletion."))) {
-        m_app->services->messages->ok(QStringLiteral("Deletion cancelled."));
+    if (!confirm_deletion(*m_app,
+                          QStringLiteral("Are you sure you want to delete this template ?"))) {
         return;
     }
     try {

@@ -150,10 +150,7 @@ void frmeditdeletetraining::Cmddelete_Click() {
     }
     const QString question =
         session_deletion_question(selectedCell(kDate), selectedCell(kDistance));
-    if (!services().messages->yesNoDefaultNo(question, QStringLiteral("Confirm deletion."))) {
-        services().messages->ok(QStringLiteral("Deletion has been cancelled."));
-        return;
-    }
+    if (!confirm_deletion(app(), question, QStringLiteral("Deletion has been cancelled."))) return;
     int deleted = 0;
     try {
         deleted = delete_session(db(), key);

@@ -104,6 +104,25 @@ TEST(FrontScreen, MatrixPopupChoices) {
     }
 }
 
+TEST_F(ScreenTest, HeaderPictureOfTheNamedSwimmerAndWhetherAnySwimmerIsStored) {
+    const auto picture = [this](const char* name) {
+        const HeaderPicture header = header_picture(db, QString::fromUtf8(name));
+        return (header.anySwimmer ? QStringLiteral("any ") : QStringLiteral("none ")) +
+               header.image.value_or(QStringLiteral("-"));
+    };
+    EXPECT_EQ(picture("Ann Lee"), "none -");
+    const auto add = [this](const char* name, const char* image) {
+        db.execute(QStringLiteral("INSERT INTO swimmers (fullname, image) VALUES (?, ?)"),
+                   QString::fromUtf8(name), QString::fromUtf8(image));
+    };
+    add("Zoe Brown", "zoe.jpg");
+    add("Ann Lee", "ann.jpg");
+    add("Ann Lee", "later.jpg");
+    EXPECT_EQ(picture("Ann Lee"), "any ann.jpg") << "the first stored of a shared name";
+    EXPECT_EQ(picture("Zoe Brown"), "any zoe.jpg");
+    EXPECT_EQ(picture("Nobody"), "any -");
+}
+
 class MainWindowTest : public ScreenTest {
 protected:
     void setControl(const std::function<void(ControlRow&)>& change) {

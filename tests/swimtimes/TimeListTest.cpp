@@ -233,6 +233,42 @@ TEST_F(TimeListTest, ALongListShowsEveryRowInOrderAcrossItsReads) {
     EXPECT_EQ(lines[2].swim.counter, keys[2]);
 }
 
+TEST_F(TimeListTest, AFailedReadOfALaterPageIsReportedOnceAndTheListStaysUsable) {
+    {
+        Transaction tx(program.db());
+        for (int i = 0; i < 600; ++i) {
+            program.addTime(kAnn, kFree, 50, "SC", 3000 + i, QDate(2026, 1, 1).addDays(i % 300));
+        }
+        tx.commit();
+    }
+    setDefaults(kAnn, "SC");
+    FrmShowtimes screen(app);
+    ASSERT_TRUE(screen.load());
+    screen.show();
+    ui::click(&screen, "cmdshowtimes");
+    QTableView* view = grid(screen);
+    ASSERT_EQ(rowCount(view), 601);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+
+    // The swims can no longer be read: each later page the view reaches fails.
+    program.db().execute(QStringLiteral("ALTER TABLE times RENAME TO times_away"));
+    view->scrollTo(view->model()->index(300, 0));
+    QApplication::processEvents();
+    view->scrollToBottom();
+    QApplication::processEvents();
+    ASSERT_EQ(fakes.messages->shown.size(), 1) << fakes.messages->texts().join("\n").toStdString();
+    EXPECT_TRUE(fakes.messages->last().contains(QStringLiteral("FrmShowtimes.fill_time_list")));
+    EXPECT_EQ(ui::cell(view, 600, 4), QString()) << "a row that could not be read shows empty";
+
+    // The next fill reads again and reports again.
+    program.db().execute(QStringLiteral("ALTER TABLE times_away RENAME TO times"));
+    ui::click(&screen, "cmdshowtimes");
+    view->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_EQ(ui::cell(view, 600, 4), time_text(3599));
+    EXPECT_EQ(fakes.messages->shown.size(), 1);
+}
+
 TEST_F(TimeListTest, BestTimesViewHasOneRowPerEventWithATimeAndAnEmptyRowPerStroke) {
     const qint64 best =
         program.addTime(kAnn, kFree, 50, "SC", 2900, QDate(2026, 3, 1), QStringLiteral("York"));

@@ -554,6 +554,12 @@ TEST_F(LogDistanceTest, TemplatesAreSavedPickedAndDeletedByTheirRules) {
                    "Are you sure you want to delete this template ?", "Deletion cancelled.",
                    "Are you sure you want to delete this template ?", "Template pull deleted."}));
     EXPECT_EQ(template_names(db), QStringList({"Kick session's lon"}));
+    // Return on the question keeps the template.
+    for (const ShownMessage& question : fakes.messages->shown) {
+        if (question.text.startsWith(QStringLiteral("Are you sure"))) {
+            EXPECT_TRUE(question.defaultNo);
+        }
+    }
 
     fakes.messages->answerYes();
     ui::click(s.get(), "Cmddeletetemplate");
