@@ -12,7 +12,7 @@
 
 #include "common/ProgramState.h"
 
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QValueAxis;
@@ -34,6 +34,14 @@ struct Services;
 // another; optional titles of the category axis and the value axis. Values
 // are drawn as given, never rounded. A value that is not a number (NaN) is a
 // gap: no bar, no point, and no part of the automatic scale.
+//
+// Category axis: every label stands whole. While the labels fit side by side
+// each category has its label in the middle of its band; when they do not,
+// they stand upright; when even upright labels are too many for the plot's
+// width, every few categories have their label, the newest (rightmost) always.
+// Neighbouring categories with the same label (two sessions on one day) share
+// it. The labels follow the plot's width after each layout (enlarging, a
+// picture of a hidden screen).
 //
 // Value axis: by default it scales itself to the data, from 0 (or below, when a
 // value is negative) to a round number above the largest value. setZoom() fixes
@@ -114,13 +122,28 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // How the category labels stand: level or turned upright (angle), and
+    // every step-th category labelled.
+    struct LabelPlan {
+        int angle = 0;
+        int step = 1;
+        bool operator==(const LabelPlan&) const = default;
+    };
+    // The plan that shows every label it shows whole within a plot `width`
+    // pixels wide: level while they fit, else upright, and only as many as fit.
+    LabelPlan planLabels(qreal width) const;
     void rebuild();
+    // Labels the category axis as the plot's width allows.
+    void labelCategories();
     // The chart's name for assistive technology: the name the screen gave the
     // chart, else its title, else its value axis's or category axis's title.
     void nameView();
 
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;
+    QCategoryAxis* m_categoryAxis = nullptr;
+    QValueAxis* m_valueAxis = nullptr;
+    LabelPlan m_labelPlan;
     Style m_style = Style::Bars;
     QStringList m_categories;
     QList<Series> m_series;

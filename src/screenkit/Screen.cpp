@@ -4,6 +4,72 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <utility>
+
+namespace {
+
+// Stands in for the message service while a screen loads: OK boxes wait,
+// questions are asked at once after the boxes told before them.
+class HeldMessages : public MessageService {
+public:
+    explicit HeldMessages(std::unique_ptr<MessageService> real) : m_real(std::move(real)) {}
+
+    void ok(const QString& text, const QString& title) override { m_boxes.append({text, title}); }
+    bool yesNo(const QString& text, const QString& title) override {
+        tellHeld();
+        return m_real->yesNo(text, title);
+    }
+    bool yesNoDefaultNo(const QString& text, const QString& title) override {
+        tellHeld();
+        return m_real->yesNoDefaultNo(text, title);
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override {
+        tellHeld();
+        return m_real->input(prompt, title, defaultText);
+    }
+
+    QList<std::pair<QString, QString>> takeBoxes() { return std::exchange(m_boxes, {}); }
+    std::unique_ptr<MessageService> takeReal() { return std::move(m_real); }
+
+private:
+    void tellHeld() {
+        for (const auto& [text, title] : takeBoxes()) m_real->ok(text, title);
+    }
+
+    std::unique_ptr<MessageService> m_real;
+    QList<std::pair<QString, QString>> m_boxes;
+};
+
+// Holds the program's OK boxes for its lifetime and puts the real message
+// service back when it ends, whatever happened meanwhile.
+class MessageHold {
+public:
+    explicit MessageHold(Services& services) : m_services(services) {
+        if (!m_services.messages) return;
+        auto held = std::make_unique<HeldMessages>(std::move(m_services.messages));
+        m_held = held.get();
+        m_services.messages = std::move(held);
+    }
+    MessageHold(const MessageHold&) = delete;
+    MessageHold& operator=(const MessageHold&) = delete;
+    ~MessageHold() { release(); }
+
+    // Ends the hold; the boxes held, in the order told.
+    QList<std::pair<QString, QString>> release() {
+        if (!m_held) return {};
+        QList<std::pair<QString, QString>> boxes = m_held->takeBoxes();
+        m_services.messages = m_held->takeReal();  // the stand-in goes
+        m_held = nullptr;
+        return boxes;
+    }
+
+private:
+    Services& m_services;
+    HeldMessages* m_held = nullptr;
+};
+
+}  // namespace
 
 Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
     setModal(true);
@@ -12,9 +78,19 @@ Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
 }
 
 bool Screen::guardedLoad() {
+    MessageHold hold(services());
     bool loaded = false;
     guarded(QStringLiteral("load"), [&] { loaded = load(); });
+    m_openingBoxes += hold.release();
+    // A screen that does not open tells its boxes at once.
+    if (!loaded) tellOpeningBoxes();
     return loaded;
+}
+
+void Screen::tellOpeningBoxes() {
+    for (const auto& [text, title] : std::exchange(m_openingBoxes, {})) {
+        services().messages->ok(text, title);
+    }
 }
 
 void Screen::showHelp() {
@@ -43,6 +119,10 @@ void Screen::keyPressEvent(QKeyEvent* event) {
 
 void Screen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The boxes of the opening come once the screen stands on the display.
+    if (!m_openingBoxes.isEmpty()) {
+        QMetaObject::invokeMethod(this, &Screen::tellOpeningBoxes, Qt::QueuedConnection);
+    }
     // Over the main window when it shows; before it does (the screens of the
     // start-up), in the middle of the screen.
     const QWidget* owner = parentWidget();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QString>
+#include <utility>
 
 #include "platform/Services.h"
 #include "screenkit/AppContext.h"
@@ -22,7 +25,11 @@ public:
     int helpContext() const { return m_helpContext; }
 
     // Runs load() through the error boundary: a failure shows the database
-    // error box and the screen does not open. The openers call this.
+    // error box and the screen does not open. The openers call this, then show
+    // the screen. A message box that load() tells (nothing to show, a record
+    // not found) waits until the screen is shown and comes over it; when the
+    // screen does not open, it comes at once. A question cannot wait: the
+    // boxes told before it come first, then the question.
     bool guardedLoad();
 
 protected:
@@ -51,6 +58,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Shows the boxes load() told, now that the screen is shown.
+    void tellOpeningBoxes();
+
     AppContext& m_app;
     int m_helpContext = 0;
+    QList<std::pair<QString, QString>> m_openingBoxes;  // text and title
 };

@@ -187,4 +187,19 @@ TEST_F(BikeRunWeekGraph, NoSessionOfTheLegNamesTheLeg) {
     EXPECT_EQ(fakes.help->topics, QList<int>{690});
 }
 
+TEST_F(BikeRunWeekGraph, NothingToShowIsToldOverTheScreenOnceItIsShown) {
+    QStringList toldBeforeTheUserActs;
+    QString tableBehindTheBox;
+    EXPECT_TRUE(driveScreen<Frmgraphbikerunweek>([&](Screen& screen) {
+        toldBeforeTheUserActs = fakes.messages->texts();
+        tableBehindTheBox = tableLines(&screen).value(2);
+    }));
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("No bike sessions were found for Ann Lee"));
+    EXPECT_EQ(fakes.messages->shown[0].window, QStringLiteral("Frmgraphbikerunweek"));
+    EXPECT_EQ(toldBeforeTheUserActs, fakes.messages->texts()) << "told as the screen opens";
+    // Behind the box the screen already shows the empty weeks.
+    EXPECT_EQ(tableBehindTheBox, QStringLiteral("Wk 51\t0.00"));
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QDate>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -22,6 +25,180 @@ QValueAxis* valueAxisOf(KitChart& chart) {
         if (auto* value = qobject_cast<QValueAxis*>(axis)) return value;
     }
     return nullptr;
+}
+
+// A chart laid out in a screen of its own.
+KitChart* chartIn(QWidget& screen) {
+    auto* layout = new QVBoxLayout(&screen);
+    auto* chart = new KitChart(&screen);
+    layout->addWidget(chart);
+    return chart;
+}
+
+// A chart standing alone at `size`, laid out as the display shows it.
+void showAt(KitChart& chart, const QSize& size) {
+    chart.resize(size);
+    chart.show();
+    // The labels follow each layout of the plot, which may take a second pass.
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+}
+
+// The category axis's labels as drawn: the shown texts below the plot, left
+// to right, with the places they take in the chart.
+struct DrawnLabel {
+    QString text;
+    QRectF place;
+};
+QList<DrawnLabel> drawnCategoryLabels(KitChart& chart) {
+    QChart* plot = chartOf(chart);
+    QList<DrawnLabel> labels;
+    for (QGraphicsItem* item : plot->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+        const QRectF place = text->sceneBoundingRect();
+        if (place.top() < plot->plotArea().bottom()) continue;
+        labels.append({text->toPlainText(), place});
+    }
+    std::sort(labels.begin(), labels.end(), [](const DrawnLabel& a, const DrawnLabel& b) {
+        return a.place.center().x() < b.place.center().x();
+    });
+    return labels;
+}
+
+std::vector<ChartRow> rowsOf(const QStringList& labels) {
+    std::vector<ChartRow> rows;
+    for (qsizetype i = 0; i < labels.size(); ++i) rows.push_back({labels[i], double(i % 7 + 1)});
+    return rows;
+}
+
+QStringList weeks(int count) {
+    QStringList labels;
+    for (int i = 0; i < count; ++i) labels << QStringLiteral("Wk %1").arg((35 + i) % 52 + 1);
+    return labels;
+}
+
+QStringList days(int count) {
+    QStringList labels;
+    for (int i = 0; i < count; ++i) {
+        labels << QDate(2026, 1, 1).addDays(i * 2).toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return labels;
+}
+
+TEST(KitChart, CategoryLabelsStandWholeAndApartAtTheScreensSizes) {
+    const QStringList months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // The period graphs' chart and the analysis graphs' chart, normal and
+    // enlarged.
+    const QSize period = KitChart::twips(11000, 5000);
+    const QSize periodEnlarged = KitChart::twips(13800, 6900);
+    const QSize analysis = KitChart::twips(13800, 4000);
+    const QSize analysisEnlarged = KitChart::twips(13800, 5200);
+    struct Case {
+        const char* what;
+        QStringList labels;
+        QSize size;
+        bool everyOne;  // every category has its label
+    };
+    const Case cases[] = {
+        {"16 weeks", weeks(16), period, true},
+        {"16 weeks enlarged", weeks(16), periodEnlarged, true},
+        {"12 months", months, period, true},
+        {"8 days", days(8), analysis, true},
+        {"12 days", days(12), analysis, true},
+        {"28 days", days(28), analysis, true},
+        {"60 days", days(60), analysisEnlarged, false},
+        {"300 days", days(300), analysis, false},
+        {"300 days in a small window", days(300), QSize(400, 200), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KitChart chart;
+        chart.setStyle(KitChart::Style::Line);
+        chart.setRows(rowsOf(c.labels));
+        showAt(chart, c.size);
+
+        const QList<DrawnLabel> drawn = drawnCategoryLabels(chart);
+        ASSERT_FALSE(drawn.isEmpty());
+        const QRectF whole = chartOf(chart)->scene()->sceneRect();
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            const DrawnLabel& label = drawn[i];
+            // Whole: one of the categories, in their order, not cut to "...".
+            const qsizetype at = c.labels.indexOf(label.text, from);
+            EXPECT_GE(at, 0) << "cut or out of order: " << label.text.toStdString();
+            from = std::max<qsizetype>(at + 1, from);
+            EXPECT_TRUE(whole.contains(label.place)) << label.text.toStdString();
+            if (i > 0) {
+                EXPECT_LE(drawn[i - 1].place.right(), label.place.left() + 1)
+                    << drawn[i - 1].text.toStdString() << " runs into " << label.text.toStdString();
+            }
+        }
+        // The newest category, at the right, always has its label.
+        EXPECT_EQ(drawn.last().text, c.labels.last());
+        if (c.everyOne) {
+            EXPECT_EQ(drawn.size(), c.labels.size());
+        } else {
+            EXPECT_GE(drawn.size(), 8) << "too few labels to read the axis by";
+        }
+    }
+}
+
+TEST(KitChart, ThePictureOfAHiddenScreenHasWholeLabels) {
+    // The weekly graphs print their picture without showing the screen.
+    QWidget screen;
+    KitChart* chart = chartIn(screen);
+    chart->setSizes(KitChart::twips(11000, 5000), KitChart::twips(13800, 6900));
+    chart->setRows(rowsOf(weeks(16)));
+    ASSERT_FALSE(screen_image(screen).isNull());
+    QStringList texts;
+    for (const DrawnLabel& label : drawnCategoryLabels(*chart)) texts << label.text;
+    EXPECT_EQ(texts, weeks(16));
+}
+
+TEST(KitChart, RepeatedLabelsKeepEveryValueOnThePlot) {
+    // Two sessions on one day are two points under one label.
+    const QStringList labels{"01/12/2026", "03/12/2026", "03/12/2026", "05/12/2026"};
+    for (const KitChart::Style style : {KitChart::Style::Bars, KitChart::Style::Line}) {
+        KitChart chart;
+        chart.setStyle(style);
+        chart.setRows(rowsOf(labels));
+        showAt(chart, KitChart::twips(13800, 4000));
+        QChart* plot = chartOf(chart);
+        const QPointF last = plot->mapToPosition(QPointF(3, 4), plot->series().value(0));
+        EXPECT_TRUE(plot->plotArea().contains(last)) << "the fourth value is off the plot";
+        QStringList texts;
+        for (const DrawnLabel& label : drawnCategoryLabels(chart)) texts << label.text;
+        EXPECT_EQ(texts, (QStringList{"01/12/2026", "03/12/2026", "05/12/2026"}));
+    }
+}
+
+TEST(KitChart, RedrawingAShownChartLeavesOneValueAxis) {
+    KitChart chart;
+    chart.setStyle(KitChart::Style::Line);
+    showAt(chart, KitChart::twips(13800, 4000));
+    chart.clear();
+    chart.setStyle(KitChart::Style::Bars);
+    chart.setRows(rowsOf(days(20)));
+    chart.setAxisTitles(QString(), QStringLiteral("Distance"));
+    showAt(chart, KitChart::twips(13800, 4000));
+
+    // The value labels drawn left of the plot: the present scale's, once each.
+    QChart* plot = chartOf(chart);
+    QStringList drawn;
+    for (QGraphicsItem* item : plot->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible()) continue;
+        if (text->sceneBoundingRect().right() > plot->plotArea().left()) continue;
+        bool number = false;
+        const double value = text->toPlainText().toDouble(&number);
+        if (!number) continue;
+        EXPECT_LE(value, chart.valueRange().second);
+        EXPECT_FALSE(drawn.contains(text->toPlainText()))
+            << "drawn twice: " << text->toPlainText().toStdString();
+        drawn << text->toPlainText();
+    }
+    EXPECT_TRUE(drawn.contains(QString::number(chart.valueRange().second)));
 }
 
 TEST(KitChart, DrawsAChartTableAsBarsOrLine) {
@@ -99,9 +276,7 @@ TEST(KitChart, LeavesAGapForAValueThatIsNotANumber) {
 
 TEST(KitChart, EnlargesAndReturnsToNormalSize) {
     QWidget frame;
-    auto* layout = new QVBoxLayout(&frame);
-    auto* chart = new KitChart(&frame);
-    layout->addWidget(chart);
+    KitChart* chart = chartIn(frame);
     chart->setSizes(KitChart::twips(10000, 5000), KitChart::twips(13800, 6900));
     EXPECT_EQ(chart->minimumSize(), QSize(666, 333));
     chart->setEnlarged(true);
@@ -114,9 +289,7 @@ TEST(KitChart, EnlargesAndReturnsToNormalSize) {
 TEST(KitChart, PrintsAScreenInLandscapeAlsoWhenHidden) {
     FakeServices fakes;
     QWidget screen;
-    auto* layout = new QVBoxLayout(&screen);
-    auto* chart = new KitChart(&screen);
-    layout->addWidget(chart);
+    KitChart* chart = chartIn(screen);
     chart->setRows({{QStringLiteral("Jan"), 100}});
 
     ASSERT_TRUE(print_screen(fakes.services, screen, QStringLiteral("Graph")));

@@ -11,6 +11,13 @@ QString effectiveTitle(const QString& title) {
     return title.isEmpty() ? QStringLiteral("Kestrova") : title;
 }
 
+// The window a real box would come over, as the real message service picks it.
+QString windowUnderBox() {
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) window = QApplication::activeWindow();
+    return window && window->isVisible() ? window->objectName() : QString();
+}
+
 class FakePrintDocument : public PrintDocument {
 public:
     FakePrintDocument(std::shared_ptr<PrintJob> job, bool fail)
@@ -57,7 +64,7 @@ private:
 }  // namespace
 
 void FakeMessages::ok(const QString& text, const QString& title) {
-    shown.append({ShownMessage::Ok, text, effectiveTitle(title)});
+    shown.append({ShownMessage::Ok, text, effectiveTitle(title), false, windowUnderBox()});
     if (!m_onOk.empty()) {
         auto action = std::move(m_onOk.front());
         m_onOk.pop_front();
@@ -66,7 +73,7 @@ void FakeMessages::ok(const QString& text, const QString& title) {
 }
 
 bool FakeMessages::yesNo(const QString& text, const QString& title) {
-    shown.append({ShownMessage::YesNo, text, effectiveTitle(title)});
+    shown.append({ShownMessage::YesNo, text, effectiveTitle(title), false, windowUnderBox()});
     if (m_yesNo.empty()) {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return false;
@@ -84,7 +91,7 @@ bool FakeMessages::yesNoDefaultNo(const QString& text, const QString& title) {
 
 std::optional<QString> FakeMessages::input(const QString& prompt, const QString& title,
                                            const QString&) {
-    shown.append({ShownMessage::Input, prompt, effectiveTitle(title)});
+    shown.append({ShownMessage::Input, prompt, effectiveTitle(title), false, windowUnderBox()});
     if (m_inputs.empty()) {
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return std::nullopt;

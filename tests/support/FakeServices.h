@@ -18,6 +18,9 @@ struct ShownMessage {
     QString text;
     QString title;           // "Kestrova" when the box had no title of its own
     bool defaultNo = false;  // a question whose Return answer is No
+    // The object name of the shown window the box came over (the modal screen,
+    // else the active window); empty when it came before any window was shown.
+    QString window;
 };
 
 class FakeMessages : public MessageService {
