@@ -410,6 +410,19 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     for (const char* later : {"mnudeleteswimmer", "mnuweb", "mnushowtips", "mnuabout"}) {
         EXPECT_FALSE(action(later)->isEnabled()) << later;
     }
+    // Exactly the entries whose screens are still to come stay disabled, so a
+    // misspelt name in the screen map cannot switch an entry off unseen.
+    QStringList unavailable;
+    for (const MenuEntry& entry : main_menu_entries()) {
+        if (!entry.available()) unavailable << QString::fromUtf8(entry.control);
+    }
+    unavailable.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(unavailable,
+              (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
+                           "mnudeleteswimmer", "mnuexportalltimes", "mnugraphpdata", "mnuimport",
+                           "mnuimporttargets", "mnumaincv", "mnumainpersdata", "mnunew",
+                           "mnupicturechange", "mnuprintouts", "mnusend", "Mnushowsquadtimes",
+                           "mnushowtips", "mnutrends", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 
