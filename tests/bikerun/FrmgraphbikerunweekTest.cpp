@@ -11,7 +11,9 @@
 #include "screenkit/Widgets.h"
 #include "store/TriData.h"
 #include "support/Printing.h"
+#include "support/ScreenDriving.h"
 #include "support/ScreenTest.h"
+#include "support/Seeding.h"
 
 namespace {
 
@@ -29,28 +31,13 @@ protected:
     }
 
     void session(const QString& leg, const QDate& date, double km, double miles, qint64 seconds) {
-        TriSession row;
-        row.fullname = kAnn;
-        row.logdate = date;
-        row.kilometres = km;
-        row.miles = miles;
-        row.seconds = seconds;
-        row.leg = leg;
+        TriSession row = seed::legSession(kAnn, leg, date, km, miles, seconds);
         row.route = QStringLiteral("Loop");
         add_tri_session(db, row);
     }
 
-    std::unique_ptr<Frmgraphbikerunweek> open() {
-        auto screen = std::make_unique<Frmgraphbikerunweek>(app);
-        EXPECT_TRUE(screen->load());
-        screen->show();
-        QApplication::processEvents();
-        return screen;
-    }
+    std::unique_ptr<Frmgraphbikerunweek> open() { return showScreen<Frmgraphbikerunweek>(); }
 
-    static QStringList tableLines(QWidget* screen) {
-        return ui::find<QPlainTextEdit>(screen, "txtdata")->toPlainText().split('\n');
-    }
     static bool checked(QWidget* screen, const char* option) {
         return ui::find<QRadioButton>(screen, option)->isChecked();
     }
@@ -63,9 +50,7 @@ protected:
             out << ui::text(screen, box);
         return out;
     }
-    static bool showDataDue(QWidget* screen) {
-        return is_next_step(ui::find<QPushButton>(screen, "Cmdgetdata"));
-    }
+    static bool showDataDue(QWidget* screen) { return ui::isNextStep(screen, "Cmdgetdata"); }
 };
 
 TEST_F(BikeRunWeekGraph, OpensOnTheLegAndUnitOfTheSettings) {
@@ -100,7 +85,7 @@ TEST_F(BikeRunWeekGraph, OpensOnTheLegAndUnitOfTheSettings) {
         EXPECT_TRUE(checked(s.get(), "optdist"));
         EXPECT_EQ(ui::text(s.get(), "Label6"), c.title);
         EXPECT_EQ(ui::text(s.get(), "Label15"), c.distanceLabel);
-        EXPECT_EQ(tableLines(s.get()).value(2), c.newest);
+        EXPECT_EQ(ui::graphTableLines(s.get()).value(2), c.newest);
     }
 
     auto s = open();
@@ -121,7 +106,7 @@ TEST_F(BikeRunWeekGraph, WithoutSettingsItShowsRunKilometres) {
     EXPECT_TRUE(checked(s.get(), "Optrun"));
     EXPECT_EQ(ui::text(s.get(), "Label15"), QStringLiteral("Run Distance (KM's)"));
     EXPECT_EQ(ui::find<KitChart>(s.get(), "MSChart1")->series()[0].values.last(), 10.5);
-    EXPECT_EQ(tableLines(s.get()).value(2), QStringLiteral("Wk 51\t10.50"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(2), QStringLiteral("Wk 51\t10.50"));
     EXPECT_EQ(totals(s.get()),
               (QStringList{"1", "0 Days 00 hrs 50 minutes 00 seconds", "10", "10"}));
 }
@@ -136,15 +121,17 @@ TEST_F(BikeRunWeekGraph, OptionsRedrawAtOnceWhileDateWaitsForShowData) {
     ASSERT_TRUE(checked(s.get(), "Optbike"));
     EXPECT_EQ(totals(s.get()),
               (QStringList{"2", "0 Days 01 hrs 40 minutes 00 seconds", "42", "68"}));
-    EXPECT_EQ(tableLines(s.get()).mid(0, 3), (QStringList{"Week\tDistance", "", "Wk 51\t41.50"}));
-    EXPECT_EQ(tableLines(s.get()).value(18), QStringLiteral("Total\t42"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).mid(0, 3),
+              (QStringList{"Week\tDistance", "", "Wk 51\t41.50"}));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(18), QStringLiteral("Total\t42"));
 
     clickOption(s.get(), "optcount");
     EXPECT_FALSE(showDataDue(s.get())) << "redrawn at once";
     EXPECT_EQ(ui::text(s.get(), "Label5"), QStringLiteral("Bike Sessions"));
     EXPECT_EQ(ui::text(s.get(), "lblhead"),
               QStringLiteral("Number of Bike sessions in the previous 16 weeks from week in..."));
-    EXPECT_EQ(tableLines(s.get()).mid(0, 3), (QStringList{"Week\tSessions", "", "Wk 51\t2.00"}));
+    EXPECT_EQ(ui::graphTableLines(s.get()).mid(0, 3),
+              (QStringList{"Week\tSessions", "", "Wk 51\t2.00"}));
     EXPECT_EQ(totals(s.get()).value(2), QStringLiteral("42")) << "still a distance";
 
     clickOption(s.get(), "Optrun");
@@ -152,18 +139,18 @@ TEST_F(BikeRunWeekGraph, OptionsRedrawAtOnceWhileDateWaitsForShowData) {
     EXPECT_EQ(ui::text(s.get(), "lblgross"), QStringLiteral("Gross KM's"));
     EXPECT_EQ(ui::text(s.get(), "StatusbarshowweeklyPanel1"),
               QStringLiteral("Weekly Distances Run Ann Lee"));
-    EXPECT_EQ(tableLines(s.get()).value(3), QStringLiteral("Wk 50\t1.00"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(3), QStringLiteral("Wk 50\t1.00"));
 
     clickOption(s.get(), "optdist");
-    EXPECT_EQ(tableLines(s.get()).value(3), QStringLiteral("Wk 50\t1.50"));
-    EXPECT_EQ(tableLines(s.get()).value(18), QStringLiteral("Total\t2"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(3), QStringLiteral("Wk 50\t1.50"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(18), QStringLiteral("Total\t2"));
 
     ui::find<QDateEdit>(s.get(), "DTPicker1")->setDate(QDate(2026, 12, 7));
     EXPECT_TRUE(showDataDue(s.get()));
     EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 51"));
     ui::click(s.get(), "Cmdgetdata");
     EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 50"));
-    EXPECT_EQ(tableLines(s.get()).value(2), QStringLiteral("Wk 50\t1.50"));
+    EXPECT_EQ(ui::graphTableLines(s.get()).value(2), QStringLiteral("Wk 50\t1.50"));
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
 }
 
@@ -172,7 +159,7 @@ TEST_F(BikeRunWeekGraph, NoSessionOfTheLegNamesTheLeg) {
     auto s = open();
     EXPECT_EQ(fakes.messages->texts(), QStringList{"No bike sessions were found for Ann Lee"});
     EXPECT_EQ(totals(s.get()), (QStringList{"0", "0 Days 00 hrs 00 minutes 00 seconds", "", ""}));
-    const QStringList lines = tableLines(s.get());
+    const QStringList lines = ui::graphTableLines(s.get());
     EXPECT_EQ(lines.value(2), QStringLiteral("Wk 51\t0.00"));
     EXPECT_EQ(lines.value(17), QStringLiteral("Wk 36\t0.00"));
     EXPECT_EQ(lines.value(18), QStringLiteral("Total\t"));
@@ -192,7 +179,7 @@ TEST_F(BikeRunWeekGraph, NothingToShowIsToldOverTheScreenOnceItIsShown) {
     QString tableBehindTheBox;
     EXPECT_TRUE(driveScreen<Frmgraphbikerunweek>([&](Screen& screen) {
         toldBeforeTheUserActs = fakes.messages->texts();
-        tableBehindTheBox = tableLines(&screen).value(2);
+        tableBehindTheBox = ui::graphTableLines(&screen).value(2);
     }));
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     EXPECT_EQ(fakes.messages->last(), QStringLiteral("No bike sessions were found for Ann Lee"));
