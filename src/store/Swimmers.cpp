@@ -1,6 +1,17 @@
 #include "store/Swimmers.h"
 
+#include "common/Names.h"
+#include "store/ControlRow.h"
 #include "store/Database.h"
+
+namespace {
+
+// The tables whose rows name a swimmer, besides `swimmers`, in the order they
+// are cleared.
+const char* const kSwimmerTables[] = {"times",         "diary",  "targets", "split_times",
+                                      "split_targets", "cvdata", "tridata", "personaldata"};
+
+}  // namespace
 
 QStringList swimmer_names(Database& db, SwimmerFilter filter, SwimmerOrder order) {
     QString sql = QStringLiteral("SELECT fullname FROM swimmers");
@@ -11,4 +22,50 @@ QStringList swimmer_names(Database& db, SwimmerFilter filter, SwimmerOrder order
     QStringList names;
     while (query.next()) names << query.text(0);
     return names;
+}
+
+std::optional<SwimmerDetails> read_swimmer_details(Database& db, const QString& fullname) {
+    Statement query = db.prepare(QStringLiteral(
+        "SELECT Dateofbirth, Club, Grade, image FROM swimmers WHERE fullname = ? ORDER BY rowid "
+        "LIMIT 1"));
+    query.bindAll(fullname);
+    if (!query.next()) return std::nullopt;
+    SwimmerDetails details;
+    details.Dateofbirth = query.date("Dateofbirth");
+    details.Club = query.text("Club");
+    details.Grade = query.text("Grade");
+    details.image = query.text("image");
+    return details;
+}
+
+int amend_swimmer_details(Database& db, const QString& fullname, const SwimmerDetails& details) {
+    return db.execute(QStringLiteral("UPDATE swimmers SET image = ?, Dateofbirth = ?, Club = ?, "
+                                     "Grade = ? WHERE fullname = ?"),
+                      details.image, details.Dateofbirth, details.Club, details.Grade, fullname);
+}
+
+SwimmerDeletion delete_swimmer(Database& db, const QString& fullname) {
+    SwimmerDeletion deletion;
+    Transaction tx(db);
+    deletion.swimmers =
+        db.execute(QStringLiteral("DELETE FROM swimmers WHERE fullname = ?"), fullname);
+    if (deletion.swimmers == 0) return deletion;  // rolled back: nothing was touched
+    for (const char* table : kSwimmerTables) {
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE fullname = ?").arg(QLatin1String(table)),
+                   fullname);
+    }
+
+    const QStringList own = swimmer_names(db, SwimmerFilter::Amendable, SwimmerOrder::ByName);
+    const std::optional<ControlRow> control = read_control(db);
+    const QString main = control ? control->defaultswimmer : QString();
+    for (const QString& name : own) {
+        if (same_name(name, main)) deletion.replacement = name;
+    }
+    if (deletion.replacement.isEmpty() && !own.isEmpty()) deletion.replacement = own.first();
+    if (control && same_name(main, fullname)) {
+        set_default_swimmer(db, deletion.replacement);
+        deletion.mainSwimmerMoved = true;
+    }
+    tx.commit();
+    return deletion;
 }
