@@ -1,6 +1,7 @@
 #include "swimmerlog/SwimmerRecords.h"
 
 #include "common/Names.h"
+#include "store/ControlRow.h"
 #include "store/Database.h"
 
 QList<SwimmerRecord> all_swimmers(Database& db) {
@@ -22,6 +23,21 @@ QList<SwimmerRecord> all_swimmers(Database& db) {
     return swimmers;
 }
 
+bool is_main_swimmer(Database& db, const QString& fullname) {
+    try {
+        const auto control = read_control(db);
+        return control && control->defaultswimmer == fullname;
+    } catch (const DbError&) {
+        // Without readable settings there is no main swimmer to mark.
+        return false;
+    }
+}
+
+NextSwimmer next_swimmer(int current, int count) {
+    if (current + 1 >= count) return {0, QStringLiteral("First swimmer on file.")};
+    return {current + 1, QStringLiteral("Use Show Next button to scroll.")};
+}
+
 QString gender_text(const QString& gender) {
     if (gender.isEmpty()) return {};
     return gender == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female");
@@ -37,6 +53,19 @@ int swimmer_age(const QDate& birthday, const QDate& today) {
                                 (birthday.month() == today.month() && birthday.day() > today.day());
     if (birthdayToCome) --age;
     return age;
+}
+
+std::optional<QString> birthday_problem(const QDate& birthday, const QDate& today) {
+    if (!birthday.isValid() || birthday == today) {
+        return QStringLiteral(
+            "Your swimmer has todays date as a birthday, please enter the correct birthday.");
+    }
+    const int age = swimmer_age(birthday, today);
+    if (age < 5 || age > 80) {
+        return QStringLiteral("The age of your swimmer may be wrong - ") + QString::number(age) +
+               QStringLiteral(" years. Please check.");
+    }
+    return std::nullopt;
 }
 
 bool swimmer_name_taken(Database& db, const QString& fullname) {
@@ -64,18 +93,8 @@ std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwim
         return SwimmerCheckFailure{QStringLiteral("Your swimmer must be male or female."),
                                    Focus::None};
     }
-    if (!swimmer.birthday.isValid() || swimmer.birthday == today) {
-        return SwimmerCheckFailure{
-            QStringLiteral("Your swimmer has todays date as a birthday, please enter the correct "
-                           "birthday."),
-            Focus::None};
-    }
-    const int age = swimmer_age(swimmer.birthday, today);
-    if (age < 5 || age > 80) {
-        return SwimmerCheckFailure{QStringLiteral("The age of your swimmer may be wrong - ") +
-                                       QString::number(age) +
-                                       QStringLiteral(" years. Please check."),
-                                   Focus::None};
+    if (const auto problem = birthday_problem(swimmer.birthday, today)) {
+        return SwimmerCheckFailure{*problem, Focus::None};
     }
     if (swimmer_name_taken(db, swimmer.fullname())) {
         return SwimmerCheckFailure{
