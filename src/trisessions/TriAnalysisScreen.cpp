@@ -1,4 +1,4 @@
-#include "screenkit/TriAnalysisScreen.h"
+#include "trisessions/TriAnalysisScreen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Screen.h"
-#include "screenkit/TriAnalysis.h"
+#include "trisessions/TriAnalysis.h"
 
 class KitChart;
 class QAbstractButton;
