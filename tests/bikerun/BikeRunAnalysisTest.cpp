@@ -12,12 +12,12 @@
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
 #include "screenkit/KitChart.h"
+#include "screenkit/UpDownArrows.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
 #include "support/Seeding.h"
 #include "support/SwimmersScreenTest.h"
-#include "trisessions/TriAnalysisScreen.h"
 
 namespace {
 
