@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "common/TriEntry.h"
+#include "common/Names.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/Database.h"

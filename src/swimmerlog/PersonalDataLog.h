@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "common/TriEntry.h"
+#include "common/BoxRule.h"
 #include "store/PersonalData.h"
 
 // The logic of the personal-data screen.
