@@ -135,6 +135,7 @@ int Frmgraphpdata::fetch() {
     m_ui->lblfrom->setText(m_graph.from);
     m_ui->lblto->setText(m_graph.to);
     m_model->setRecords<PdataListRow>(m_graph.list, listColumns(shown));
+    grow_columns_to_fit(m_ui->ListView1);
     m_status->setText(pdata_found_status(m_count, swimmer));
     return m_count;
 }
