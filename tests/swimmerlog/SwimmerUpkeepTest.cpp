@@ -336,6 +336,26 @@ TEST_F(SwimmerUpkeepTest, OnlyTheSwimmerShownIsChosenAndOnlyIfTheyAreTheUsersOwn
     EXPECT_TRUE(ui::isEnabled(screen.get(), "cmdupdate"));
 }
 
+TEST_F(SwimmerUpkeepTest, AClickOnTheMainWindowsPictureAmendsTheSwimmerShown) {
+    db.execute("UPDATE swimmers SET image = ? WHERE fullname = ?", picture("bob.bmp", Qt::blue),
+               kBob);
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    ui::pick(&window, "Cmbswimmer", kBob);
+    app.state.current_swimmer.clear();
+    fakes.sound->played.clear();
+    fakes.opener->on("frmChangepicture", [&](Screen& s) {
+        EXPECT_EQ(ui::text(&s, "CmbSwimmer"), kBob);
+        ui::type(&s, "Txtnewgrade", "Elite");
+        ui::click(&s, "cmdupdate");
+    });
+    QTest::mouseClick(ui::find<QLabel>(&window, "Image1"), Qt::LeftButton);
+    EXPECT_EQ(fakes.opener->opened, QStringList{"frmChangepicture"});
+    EXPECT_TRUE(fakes.sound->played.isEmpty()) << "no sound from the picture";
+    EXPECT_EQ(stored(kBob, "Grade"), "Elite");
+    EXPECT_EQ(ui::text(&window, "Cmbswimmer"), kBob);
+}
+
 TEST_F(SwimmerUpkeepTest, AFailedWriteIsReportedAndNothingChanges) {
     db.executeScript(
         "CREATE TEMP TRIGGER refuse_update BEFORE UPDATE ON swimmers "
