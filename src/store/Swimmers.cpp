@@ -1,15 +1,22 @@
 #include "store/Swimmers.h"
 
+#include <iterator>
+
 #include "common/Names.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
 
 namespace {
 
-// The tables whose rows name a swimmer, besides `swimmers`, in the order they
-// are cleared.
-const char* const kSwimmerTables[] = {"times",         "diary",  "targets", "split_times",
-                                      "split_targets", "cvdata", "tridata", "personaldata"};
+// The deletions of a swimmer's rows, one statement a table, in the order they
+// run.
+const char* const kSwimmerDeletions[] = {
+    "DELETE FROM swimmers WHERE fullname = ?",     "DELETE FROM times WHERE fullname = ?",
+    "DELETE FROM diary WHERE fullname = ?",        "DELETE FROM targets WHERE fullname = ?",
+    "DELETE FROM split_times WHERE fullname = ?",  "DELETE FROM split_targets WHERE fullname = ?",
+    "DELETE FROM cvdata WHERE fullname = ?",       "DELETE FROM tridata WHERE fullname = ?",
+    "DELETE FROM personaldata WHERE fullname = ?",
+};
 
 }  // namespace
 
@@ -47,12 +54,10 @@ int amend_swimmer_details(Database& db, const QString& fullname, const SwimmerDe
 SwimmerDeletion delete_swimmer(Database& db, const QString& fullname) {
     SwimmerDeletion deletion;
     Transaction tx(db);
-    deletion.swimmers =
-        db.execute(QStringLiteral("DELETE FROM swimmers WHERE fullname = ?"), fullname);
+    deletion.swimmers = db.execute(QString::fromLatin1(kSwimmerDeletions[0]), fullname);
     if (deletion.swimmers == 0) return deletion;  // rolled back: nothing was touched
-    for (const char* table : kSwimmerTables) {
-        db.execute(QStringLiteral("DELETE FROM %1 WHERE fullname = ?").arg(QLatin1String(table)),
-                   fullname);
+    for (std::size_t i = 1; i < std::size(kSwimmerDeletions); ++i) {
+        db.execute(QString::fromLatin1(kSwimmerDeletions[i]), fullname);
     }
 
     const QStringList own = swimmer_names(db, SwimmerFilter::Amendable, SwimmerOrder::ByName);

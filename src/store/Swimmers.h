@@ -7,9 +7,11 @@
 
 class Database;
 
-// Owns: swimmers. delete_swimmer() below also deletes the swimmer's rows of
-// the eight other tables that name a swimmer: it is the one writer of those
-// rows outside their own owners, so that a swimmer goes whole or not at all.
+// Owns: swimmers.
+//
+// delete_swimmer() below also deletes the swimmer's rows of the eight other
+// tables that name a swimmer: it is the one writer of those rows outside their
+// own owners, so that a swimmer goes whole or not at all.
 
 enum class SwimmerFilter { All, Amendable };
 enum class SwimmerOrder { Stored, ByName };
