@@ -6,7 +6,7 @@
 
 #include "common/Periods.h"
 #include "common/ProgramState.h"
-#include "trainingdiary/DiaryReads.h"
+#include "store/DiaryRecords.h"
 
 // The logic of the weekly and monthly training-distance graphs: which sessions
 // fall in which bar, the bar labels, and the table text shown beside the chart.

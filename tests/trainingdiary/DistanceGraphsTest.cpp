@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "store/DiaryRecords.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"
 #include "support/TestProgram.h"
-#include "trainingdiary/DiaryReads.h"
 #include "trainingdiary/DistanceGraphs.h"
 #include "trainingdiary/TrainingSessions.h"
 
