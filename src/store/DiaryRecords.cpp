@@ -150,15 +150,28 @@ int delete_sessions(Database& db, const std::vector<qint64>& keys) {
     return deleted;
 }
 
-std::vector<DiaryDistance> read_diary_distances(Database& db, const QString& fullname) {
-    Statement query = db.prepare(
-        QStringLiteral("SELECT distance, absweek, absmonth FROM diary WHERE fullname = ? "
-                       "ORDER BY Date DESC"));
-    query.bindAll(fullname);
+QString diary_distances_sql(DiaryPeriod period) {
+    // A key stored with a fraction counts in the bar of its whole part, as
+    // the graphs read it, so the upper bound is the key after the last.
+    return period == DiaryPeriod::Week
+               ? QStringLiteral(
+                     "SELECT distance, absweek FROM diary WHERE fullname = ?1 AND "
+                     "absweek >= ?2 AND absweek < ?3")
+               : QStringLiteral(
+                     "SELECT distance, absmonth FROM diary WHERE fullname = ?1 AND "
+                     "absmonth >= ?2 AND absmonth < ?3");
+}
+
+std::vector<DiaryDistance> read_diary_distances(Database& db, const QString& fullname,
+                                                DiaryPeriod period, qint64 first, qint64 last) {
+    Statement query = db.prepare(diary_distances_sql(period));
+    query.bindAll(fullname, first, last + 1);
     std::vector<DiaryDistance> rows;
     while (query.next()) {
-        rows.push_back({query.integer("distance"), wholeOrNothing(query, "absweek"),
-                        wholeOrNothing(query, "absmonth")});
+        DiaryDistance row;
+        row.distance = query.integer(0);
+        (period == DiaryPeriod::Week ? row.absweek : row.absmonth) = query.integer(1);
+        rows.push_back(row);
     }
     return rows;
 }

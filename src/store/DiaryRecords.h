@@ -72,15 +72,25 @@ int delete_session(Database& db, qint64 key);
 int delete_sessions(Database& db, const std::vector<qint64>& keys);
 
 // What a distance graph needs of one session. A period number the row does not
-// hold is empty: such a row belongs to no bar.
+// hold, or that the read did not ask for, is empty: such a row belongs to no
+// bar.
 struct DiaryDistance {
     qint64 distance = 0;
     std::optional<qint64> absweek;
     std::optional<qint64> absmonth;
 };
 
-// Every session of the swimmer, newest first.
-std::vector<DiaryDistance> read_diary_distances(Database& db, const QString& fullname);
+enum class DiaryPeriod { Week, Month };
+
+// The sessions of the swimmer whose stored absweek (Week) or absmonth (Month)
+// reads as a key from `first` to `last`, in no order, with that key alone
+// filled. Read from the period's index alone, so a graph reads its own
+// window, whatever the size of the diary. Throws DbError.
+std::vector<DiaryDistance> read_diary_distances(Database& db, const QString& fullname,
+                                                DiaryPeriod period, qint64 first, qint64 last);
+// The statement it runs: parameters ?1 swimmer, ?2 first key, ?3 the key after
+// the last.
+QString diary_distances_sql(DiaryPeriod period);
 
 // One session as the session file writes it. A column that holds no value is
 // empty (a null date, an empty text or an empty number), and is written as
