@@ -1,4 +1,3 @@
-// Owns: personaldata.
 #pragma once
 
 #include <QDate>
@@ -6,6 +5,8 @@
 #include <QVector>
 
 class Database;
+
+// Owns: personaldata.
 
 // One measurement of a swimmer: weight in kilograms, height in metres and
 // resting pulse in beats a minute, each 0 when it was not entered.
