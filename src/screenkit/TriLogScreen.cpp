@@ -265,6 +265,9 @@ void TriLogScreen::save() {
     clearEntry();
     listSessions();
     saveChecked();
+    // The next entry begins: the focus leaves Save, so that a second Return
+    // does not save again.
+    m_c.date->setFocus();
 }
 
 void TriLogScreen::deleteSession() {

@@ -299,6 +299,8 @@ TEST_F(FrmtriTest, WorksFromTheKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(fakes.messages->last(), QStringLiteral("New Swim Data saved."));
     EXPECT_EQ(list_tri_sessions(db, kAnn, kSwimLeg).size(), 1);
+    // The focus has left Save for the next entry's first box.
+    EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(screen.get(), "DTPicker"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(screen->isVisible());
 }

@@ -196,6 +196,19 @@ TEST_F(LogDistanceTest, SaveWritesEveryColumnAndThePeriodNumbersOfTheIsoWeek) {
     }
 }
 
+// Return on Save stores the session once: the entries stay for the next one,
+// and the focus moves on to its first box, so a second Return stores nothing.
+TEST_F(LogDistanceTest, ReturnTwiceOnSaveStoresTheSessionOnce) {
+    auto s = showActiveScreen<Frmlogdistance>();
+    ui::type(s.get(), "txtdistswum", QStringLiteral("2500"));
+    ui::keyIn(s.get(), "cmdupdate", Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"New Training session saved for Ann Lee"}));
+    EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(s.get(), "DTPicker1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(ui::text(s.get(), "txtdistswum"), QStringLiteral("2500")) << "the entries stay";
+}
+
 TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
     program.setControl([](ControlRow& row) { row.defaultswimmer.clear(); });
     auto s = open();
