@@ -43,9 +43,13 @@ DatabaseOpening startOpening(AppContext& app, ProgramFolderLock& folderLock) {
     // not open the file, nor take a file the first is still making for broken.
     opening.problem = folderLock.claim(app.program_folder);
     if (!opening.problem.isEmpty()) return opening;
+    const QString passwordKey = QStringLiteral("Database/Password");
+    std::optional<QString> passwordSetting;
+    if (services.settings->contains(passwordKey)) {
+        passwordSetting = services.settings->value(passwordKey);
+    }
     const PasswordSetting password =
-        choose_database_password(database_password_variable(),
-                                 services.settings->value(QStringLiteral("Database/Password")));
+        choose_database_password(database_password_variable(), passwordSetting);
     if (password.password.isEmpty()) {
         opening.problem = password.error;
         return opening;

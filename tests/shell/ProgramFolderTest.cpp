@@ -160,6 +160,15 @@ TEST_F(SecondStart, AnEmptyPasswordVariableIsAnErrorNotTheDefault) {
     EXPECT_FALSE(QFileInfo::exists(database_path(dir.path()))) << "nothing was made";
 }
 
+TEST_F(SecondStart, AnEmptyPasswordSettingIsAnErrorNotTheDefault) {
+    fakes.settings->values[QStringLiteral("Database/Password")] = QString();
+    EXPECT_EQ(start_kestrova(app, folderLock), nullptr);
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_TRUE(fakes.messages->last().contains("Database/Password is set but empty"))
+        << fakes.messages->last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(database_path(dir.path()))) << "nothing was made";
+}
+
 // Whether a file can really be made in `folder` by this user.
 bool canWriteIn(const QString& folder) {
     QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
