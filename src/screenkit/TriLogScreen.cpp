@@ -242,10 +242,10 @@ void TriLogScreen::save() {
         // session and its new route are stored together or not at all.
         route = routeToStore(session);
         key = save_tri_session(db(), amending ? m_editKey : 0, session, route);
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // Nothing was stored: the entry stays as it is, in the mode it was in,
         // so that Save can be tried again without storing the session twice.
-        messages.ok(m_setup.save_error);
+        show_save_failure(app(), m_setup.save_error, error);
         return;
     }
     if (key == 0) {

@@ -372,8 +372,8 @@ void FrmTargetSplits::cmdupdate_Click() {
     splitsRow.times = m_entry.times();
     try {
         save_target_with_splits(db(), newTarget, splitsRow);
-    } catch (const DbError&) {
-        messages.ok(QStringLiteral("Error during save."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error during save."), error);
         return;
     }
     messages.ok(QStringLiteral("Target Split Times saved sucessfully."));

@@ -407,8 +407,8 @@ void Frmlogdistance::saveSession() {
         } else {
             add_session(db(), session, copy);
         }
-    } catch (const std::exception&) {
-        services().messages->ok(kSaveFailed);
+    } catch (const std::exception& error) {
+        show_save_failure(app(), kSaveFailed, error);
         return;
     }
 

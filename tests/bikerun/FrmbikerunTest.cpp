@@ -237,7 +237,7 @@ TEST_F(FrmbikerunTest, AFailedRouteWriteStoresNeitherAndASecondSaveStoresOnce) {
     typeIn(screen.get(), "txtmins", "40");
     fakes.messages->answerYes();
     ui::click(screen.get(), "CmdUpdate");
-    EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error saving data."));
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error saving data.\nrefused"));
     EXPECT_TRUE(list_tri_sessions(db, kAnn, kBikeLeg).isEmpty());
     EXPECT_EQ(box(screen.get(), "txtmins"), QStringLiteral("40")) << "the entry stays";
 

@@ -274,7 +274,7 @@ TEST_F(TargetSplits, AFailedSaveWritesNeitherRowAndKeepsTheEntry) {
         typeTarget(s, "1", "56", "00");
         ui::click(&s, "CmdSetSplits");
         ui::click(&s, "cmdupdate");
-        EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error during save."));
+        EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error during save.\ndisk full"));
         EXPECT_EQ(list(s, "ListView1")->model()->rowCount(), 4);
         EXPECT_TRUE(saveDue(s)) << "the entry is kept for another try";
     });

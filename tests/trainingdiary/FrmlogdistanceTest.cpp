@@ -238,6 +238,24 @@ TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
     EXPECT_EQ(rows().size(), 1) << "today itself is accepted";
 }
 
+// A save that fails says why on a line below the screen's own message, and
+// keeps the entries for another try.
+TEST_F(LogDistanceTest, AFailedSaveSaysWhyBelowItsMessage) {
+    auto s = open();
+    ui::type(s.get(), "txtdistswum", QStringLiteral("2500"));
+    {
+        AnotherProgramReading reader(program);
+        ui::click(s.get(), "cmdupdate");
+    }
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList({"Error saving training session.\nThe database file is locked by "
+                           "another program."}));
+    EXPECT_TRUE(rows().isEmpty());
+    ui::click(s.get(), "cmdupdate");
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("New Training session saved for Ann Lee"));
+    EXPECT_EQ(rows().size(), 1);
+}
+
 TEST_F(LogDistanceTest, OnlyAWholeValidStartTimeIsStored) {
     auto s = open();
     auto* time = ui::find<QLineEdit>(s.get(), "mebtime");
@@ -314,7 +332,7 @@ TEST_F(LogDistanceTest, CopyForASecondSwimmerIsCheckedAgainAtSaveAndStoredWithTh
     fakes.messages->clear();
     ui::pick(s.get(), "Cmbswimmer2", kAnn);
     ui::click(s.get(), "cmdupdate");
-    EXPECT_EQ(fakes.messages->texts(), QStringList({"Error saving training session."}));
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"Error saving training session.\nrefused"}));
     EXPECT_TRUE(rows().isEmpty());
 
     db.executeScript(QStringLiteral("DROP TRIGGER refuse_copy;"));
