@@ -107,6 +107,20 @@ TEST_F(FrmtriTest, LengthsOfAPoolFillTheThreeBoxes) {
     EXPECT_EQ(box(screen.get(), "txtmiles"), QString());
 }
 
+// A pick of the pool list converts the lengths again, also a pick of the pool
+// already chosen: it replaces a distance typed since.
+TEST_F(FrmtriTest, PickingThePoolAgainConvertsTheLengthsAgain) {
+    auto screen = open();
+    ui::pick(screen.get(), "cmbpoollength", "25 M");
+    typeIn(screen.get(), "txtLENGTHS", "40");
+    typeIn(screen.get(), "Txtkliks", "2");
+    tab();
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("2000"));
+    ui::pick(screen.get(), "cmbpoollength", "25 M");
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("1000"));
+    EXPECT_EQ(box(screen.get(), "Txtkliks"), QStringLiteral("1"));
+}
+
 TEST_F(FrmtriTest, LeavingADistanceBoxFillsTheOthersOrRefusesTheValue) {
     struct Case {
         const char* name;
