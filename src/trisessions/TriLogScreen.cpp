@@ -221,6 +221,11 @@ void TriLogScreen::save() {
     m_c.hours->setText(time.hours);
     m_c.minutes->setText(time.minutes);
     m_c.seconds->setText(time.seconds);
+    // A box emptied beside a distance (a typed mileage refused, say) gets that
+    // distance too: no unit is stored as 0 beside another that is not.
+    showDistance(whole_distance_texts(
+        {m_c.metres ? m_c.metres->text() : QString(), m_c.kilometres->text(), m_c.miles->text()},
+        m_c.metres != nullptr));
 
     TriSession session;
     session.fullname = entry.swimmer;
@@ -347,6 +352,10 @@ const BoxRule* TriLogScreen::ruleOf(QLineEdit* box) const {
 bool TriLogScreen::checkBox(QLineEdit* box) {
     const BoxRule* rule = ruleOf(box);
     if (!rule) return true;
+    // Only what the user typed is checked: a figure the screen wrote itself (a
+    // conversion, a loaded session, a route's distance) stands as it is, so
+    // 100 km fill in 62.14 miles although a typed mileage stops at 60.
+    if (!box->isModified()) return true;
     const QString message = box_rule_message(*rule, box->text());
     if (!message.isEmpty()) {
         services().messages->ok(message);
@@ -383,7 +392,7 @@ void TriLogScreen::crossFill(QLineEdit* box) {
 
 bool TriLogScreen::checkAllBoxes() {
     for (const auto& [box, rule] : m_checked) {
-        if (!box_rule_message(*rule, box->text()).isEmpty()) {
+        if (box->isModified() && !box_rule_message(*rule, box->text()).isEmpty()) {
             checkBox(box);
             return false;
         }
