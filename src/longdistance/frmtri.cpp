@@ -17,17 +17,19 @@ namespace {
 constexpr int kLengthsMax = 999;
 
 // The list of earlier swims: their stored figures, as the boxes show them.
-QList<TriLogScreen::ListColumn> listColumns() {
+QList<ListColumn<TriSession>> listColumns() {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("Log Date"), 1100,
+        {QStringLiteral("Log Date"), 1100, left,
          [](const TriSession& s) { return short_date(s.logdate); }},
-        {QStringLiteral("Distance(m)"), 1100,
+        {QStringLiteral("Distance(m)"), 1100, left,
          [](const TriSession& s) { return decimal_text(s.metres); }},
-        {QStringLiteral("km's"), 900,
+        {QStringLiteral("km's"), 900, left,
          [](const TriSession& s) { return decimal_text(s.kilometres); }},
-        {QStringLiteral("miles"), 900, [](const TriSession& s) { return decimal_text(s.miles); }},
-        {QStringLiteral("Time"), 1200, [](const TriSession& s) { return s.time_text; }},
-        {QStringLiteral("Note"), 4200, [](const TriSession& s) { return s.note; }},
+        {QStringLiteral("miles"), 900, left,
+         [](const TriSession& s) { return decimal_text(s.miles); }},
+        {QStringLiteral("Time"), 1200, left, [](const TriSession& s) { return s.time_text; }},
+        {QStringLiteral("Note"), 4200, left, [](const TriSession& s) { return s.note; }},
     };
 }
 

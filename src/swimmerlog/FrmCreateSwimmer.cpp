@@ -44,11 +44,7 @@ bool FrmCreateSwimmer::load() {
         box->clear();
     m_ui->DTPickercre->setDate(services().clock->today());
     // Neither sex is preselected: the user must choose one.
-    for (QRadioButton* option : {m_ui->OptMale, m_ui->Optfemale}) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    clear_options({m_ui->OptMale, m_ui->Optfemale});
     m_picture.clear();
     m_saved.clear();
     m_ui->Imagecreate->clear();

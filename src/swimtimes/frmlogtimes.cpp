@@ -30,18 +30,6 @@ const QString kEditMode = QStringLiteral(" Edit Mode ");
 const QString kHint = QStringLiteral("Use this screen to record your swim times");
 const QString kSaveError = QStringLiteral("Error with the save routine.");
 
-// A plain text box holds at most `length` characters, however they arrive.
-void limitLength(QPlainTextEdit* box, int length) {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, length] {
-        const QString text = box->toPlainText();
-        if (text.size() <= length) return;
-        box->setPlainText(text.left(length));
-        QTextCursor cursor = box->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        box->setTextCursor(cursor);
-    });
-}
-
 }  // namespace
 
 frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent)
@@ -60,7 +48,7 @@ frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent)
     install_key_filter(m_ui->Txtevent, KeyFilter::Comma);
     m_ui->Txtmemo->setMaximumHeight(m_ui->Txtmemo->fontMetrics().lineSpacing() * 4);
     install_key_filter(m_ui->Txtmemo, KeyFilter::Comma);
-    limitLength(m_ui->Txtmemo, kMemoLength);
+    limit_length(m_ui->Txtmemo, kMemoLength);
     Options = {m_ui->Option1, m_ui->Option2, m_ui->Option3, m_ui->Option4,
                m_ui->Option5, m_ui->Option6, m_ui->Option7, m_ui->Option8};
 
@@ -252,11 +240,7 @@ bool frmlogtimes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmlogtimes::clearPlaces() {
-    for (QRadioButton* option : Options) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    clear_options({Options.begin(), Options.end()});
 }
 
 int frmlogtimes::chosenPlace() const {

@@ -6,7 +6,6 @@
 #include "common/Formats.h"
 #include "common/SwimTime.h"
 #include "common/TimeBoxes.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
@@ -20,14 +19,6 @@ const QString kSumMessage = QStringLiteral(
     "Total time of Splits does not equal the total time of the swim. Please correct.");
 const QString kCountMessage =
     QStringLiteral("The number of splits entered is incorrect. Please adjust.");
-
-void uncheck(QAbstractButton* a, QAbstractButton* b) {
-    QButtonGroup* group = a->group();
-    if (group) group->setExclusive(false);
-    a->setChecked(false);
-    b->setChecked(false);
-    if (group) group->setExclusive(true);
-}
 
 }  // namespace
 
@@ -58,7 +49,7 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->verticalHeader()->hide();
-        apply_grid_columns(list, split_list_columns());
+        set_column_widths(list, split_list_columns());
     }
 
     onEventPicked([this] { try_get_data(); }, [this] { try_get_data(); });
@@ -374,7 +365,7 @@ void FrmTargetSplits::cmdupdate_Click() {
     showSaveDue(false);
     set_split_rows(*m_entered, {});
     set_split_rows(*m_stored, {});
-    uncheck(m_ui->opt50, m_ui->Opt100);
+    clear_options({m_ui->opt50, m_ui->Opt100});
     m_due = 0;
     m_splitDist = 0;
     clean_array();

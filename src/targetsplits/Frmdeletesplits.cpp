@@ -16,7 +16,7 @@ namespace {
 constexpr int kTimeColumn = 3;
 constexpr int kDateColumn = 2;
 
-QList<GridColumn> listColumns() {
+TextColumns listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {{QStringLiteral("Distance"), 850, left},
             {QStringLiteral("Stroke"), 0, left},

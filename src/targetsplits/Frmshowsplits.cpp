@@ -16,7 +16,7 @@ namespace {
 const QString kPrintFailed =
     QStringLiteral("Print cancelled - or printer cannot support this screen dump.");
 
-QList<GridColumn> gridColumns() {
+TextColumns gridColumns() {
     const Qt::Alignment centred = Qt::AlignCenter;
     return {{QStringLiteral("Stroke"), 1350, Qt::AlignLeft | Qt::AlignVCenter},
             {QStringLiteral("Dist"), 700, centred},

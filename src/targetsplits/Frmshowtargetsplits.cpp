@@ -7,7 +7,7 @@
 
 namespace {
 
-QList<GridColumn> listColumns() {
+TextColumns listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {{QStringLiteral("Stroke"), 0, left},        {QStringLiteral("Dist'"), 700, left},
             {QStringLiteral("Split"), 700, left},       {QStringLiteral("Best Time"), 1200, left},

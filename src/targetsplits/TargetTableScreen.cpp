@@ -12,7 +12,7 @@
 #include "store/ControlRow.h"
 #include "targetsplits/SplitScreens.h"
 
-void TargetTableScreen::useControls(const TableControls& controls, const QList<GridColumn>& columns,
+void TargetTableScreen::useControls(const TableControls& controls, const TextColumns& columns,
                                     const QString& status) {
     m_controls = controls;
     m_columns = columns;

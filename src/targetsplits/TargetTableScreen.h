@@ -3,7 +3,6 @@
 #include <QString>
 #include <vector>
 
-#include "screenkit/GridColumns.h"
 #include "screenkit/Screen.h"
 #include "targetsplits/TextTable.h"
 
@@ -36,7 +35,7 @@ protected:
     // Takes the form's controls once it is set up: the table under `columns`,
     // the status bar (showing `status` as the screen opens), the picks, help
     // and quit.
-    void useControls(const TableControls& controls, const QList<GridColumn>& columns,
+    void useControls(const TableControls& controls, const TextColumns& columns,
                      const QString& status);
 
     // The table's rows for a swimmer on a course. Throws DbError.
@@ -44,7 +43,7 @@ protected:
 
 private:
     TableControls m_controls;
-    QList<GridColumn> m_columns;
+    TextColumns m_columns;
     QString m_statusText;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;

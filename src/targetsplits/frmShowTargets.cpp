@@ -7,7 +7,7 @@
 
 namespace {
 
-QList<GridColumn> listColumns() {
+TextColumns listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignCenter;
     return {{QStringLiteral("Stroke"), 1725, left},

@@ -22,12 +22,6 @@ const QString kSumMessage = QStringLiteral(
     "Total time of Splits does not equal the total time of the swim. Please correct.");
 const QString kLightGreen = QStringLiteral("background-color: rgb(192, 255, 192);");
 
-void uncheck(QButtonGroup* group) {
-    group->setExclusive(false);
-    for (QAbstractButton* button : group->buttons()) button->setChecked(false);
-    group->setExclusive(true);
-}
-
 }  // namespace
 
 frmlogsplits::frmlogsplits(AppContext& app, QWidget* parent)
@@ -124,7 +118,7 @@ void frmlogsplits::chooseSplitDistance(int splitDistance) {
         } else if (m_entry.splitDistance() == 100) {
             m_ui->Opt100->setChecked(true);
         } else {
-            uncheck(group);
+            clear_options(group->buttons());
         }
         return;
     }

@@ -84,6 +84,7 @@ Frmlogdistance::Frmlogdistance(AppContext& app, QWidget* parent)
     install_key_filter(m_ui->Txtduration, KeyFilter::Digit);
     install_key_filter(m_ui->Txtpool, KeyFilter::CommaEnter);
     install_key_filter(m_ui->txtnote, KeyFilter::CommaEnter);
+    limit_length(m_ui->txtnote, kNoteLength);
     connectArrows(m_ui->UpDown1, m_ui->txtLENGTHS, kLengthsMax, 1);
     connectArrows(m_ui->UpDown2, m_ui->Txtduration, kDurationMax, kDurationStep);
     watch_leaving(m_ui->mebtime);
@@ -95,13 +96,6 @@ Frmlogdistance::Frmlogdistance(AppContext& app, QWidget* parent)
     on(m_ui->cmbpoollength, &QComboBox::currentTextChanged, [this] { recomputeDistance(); });
     on(m_ui->cmbpoollength, &QComboBox::activated, [this] { recomputeDistance(); });
     on(m_ui->mebtime, &QLineEdit::editingFinished, [this] { mebtime_LostFocus(); });
-    on(m_ui->txtnote, &QPlainTextEdit::textChanged, [this] {
-        // The note holds at most 200 characters, however they arrive.
-        const QString text = m_ui->txtnote->toPlainText();
-        if (text.size() <= kNoteLength) return;
-        m_ui->txtnote->setPlainText(text.left(kNoteLength));
-        m_ui->txtnote->moveCursor(QTextCursor::End);
-    });
     on(m_ui->Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });

@@ -16,7 +16,7 @@ enum Column { kSwimmer, kDate, kDistance, kStartTime, kPool, kDuration, kCoach, 
 const QString kReselectDelete = QStringLiteral("Please reselect the Swim that you want to Delete.");
 const QString kReselectEdit = QStringLiteral("Please reselect the Swim that you want to edit.");
 
-std::vector<SessionColumn> listColumns() {
+SessionColumns listColumns() {
     const auto cell = [](int column) {
         return
             [column](const StoredSession& session) { return edit_list_cells(session).at(column); };
@@ -26,15 +26,15 @@ std::vector<SessionColumn> listColumns() {
     // The swimmer column has a list's standard width, 1440 twips; the key's is
     // too narrow to be seen.
     return {
-        {{QStringLiteral("Swimmer"), 1440, left}, cell(kSwimmer)},
-        {{QStringLiteral("Date"), 1100, left}, cell(kDate)},
-        {{QStringLiteral("Distance"), 1000, centred}, cell(kDistance)},
-        {{QStringLiteral("Start Time"), 1000, centred}, cell(kStartTime)},
-        {{QStringLiteral("Pool"), 1300, left}, cell(kPool)},
-        {{QStringLiteral("Duration"), 1000, centred}, cell(kDuration)},
-        {{QStringLiteral("Coach"), 1300, left}, cell(kCoach)},
-        {{QStringLiteral("Note"), 5000, left}, cell(kNote)},
-        {{QStringLiteral("Key"), 10, left}, cell(kKey)},
+        {QStringLiteral("Swimmer"), 1440, left, cell(kSwimmer)},
+        {QStringLiteral("Date"), 1100, left, cell(kDate)},
+        {QStringLiteral("Distance"), 1000, centred, cell(kDistance)},
+        {QStringLiteral("Start Time"), 1000, centred, cell(kStartTime)},
+        {QStringLiteral("Pool"), 1300, left, cell(kPool)},
+        {QStringLiteral("Duration"), 1000, centred, cell(kDuration)},
+        {QStringLiteral("Coach"), 1300, left, cell(kCoach)},
+        {QStringLiteral("Note"), 5000, left, cell(kNote)},
+        {QStringLiteral("Key"), 10, left, cell(kKey)},
     };
 }
 

@@ -11,7 +11,6 @@
 #include "common/Distances.h"
 #include "common/SwimTime.h"
 #include "screenkit/ButtonRow.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/LeaveCheck.h"
 #include "screenkit/RecordTableModel.h"
@@ -46,7 +45,7 @@ void TriLogScreen::wire(const Controls& controls, Setup setup) {
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
 
     m_model = new RecordTableModel(this);
-    m_model->setRecords<TriSession>({}, recordColumns());
+    m_model->setRecords<TriSession>({}, m_setup.columns);
     m_c.list->setModel(m_model);
     m_status = add_status_bar(this, QStringLiteral("StatusBarmpd"));
 
@@ -112,19 +111,9 @@ void TriLogScreen::pop_swim_combo() {
     setListColumns();
 }
 
-QList<RecordColumn<TriSession>> TriLogScreen::recordColumns() const {
-    QList<RecordColumn<TriSession>> columns;
-    for (const ListColumn& column : m_setup.columns) {
-        columns.append({column.heading, Qt::AlignLeft | Qt::AlignVCenter, column.text});
-    }
-    return columns;
-}
-
 void TriLogScreen::setListColumns() {
     m_model->clear();
-    QList<GridColumn> widths;
-    for (const ListColumn& column : m_setup.columns) widths.append({column.heading, column.width});
-    apply_grid_columns(m_c.list, widths);
+    set_column_widths(m_c.list, m_setup.columns);
     m_c.list->verticalHeader()->hide();
 }
 
@@ -152,7 +141,7 @@ void TriLogScreen::listSessions() {
         return;
     }
     m_model->setRecords<TriSession>(std::vector<TriSession>(sessions.begin(), sessions.end()),
-                                    recordColumns(),
+                                    m_setup.columns,
                                     [](const TriSession& s) { return QVariant(s.triid); });
     m_c.list->setEnabled(true);
     grow_columns_to_fit(m_c.list);

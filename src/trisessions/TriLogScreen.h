@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "screenkit/ListColumns.h"
 #include "screenkit/Screen.h"
 #include "store/TriData.h"
 
@@ -18,8 +19,6 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class RecordTableModel;
-template <typename Row>
-struct RecordColumn;
 struct BoxRule;
 struct DistanceTexts;
 enum class DistanceUnit;
@@ -36,13 +35,6 @@ enum class DistanceUnit;
 class TriLogScreen : public Screen {
     Q_OBJECT
 public:
-    // A column of the list: its heading, its starting width and its cells.
-    struct ListColumn {
-        QString heading;
-        int width = 0;  // twips
-        std::function<QString(const TriSession&)> text;
-    };
-
     bool load() override;
 
     // Fills the swimmer list with the user's own swimmers.
@@ -71,7 +63,7 @@ protected:
         const BoxRule& (*distance_rule)(DistanceUnit) = nullptr;
         // Whether Save refuses a session without metres.
         bool distance_required = false;
-        QList<ListColumn> columns;
+        QList<ListColumn<TriSession>> columns;
         // The messages of Save (with the status line of a new entry) and of
         // Delete.
         QString saved;
@@ -131,7 +123,6 @@ private:
     void deleteSession();
     bool swimmerIsListed() const;
     void setEditMode();
-    QList<RecordColumn<TriSession>> recordColumns() const;
     void setListColumns();
 
     bool checkBox(QLineEdit* box);
