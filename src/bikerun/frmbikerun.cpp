@@ -48,10 +48,11 @@ frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
     setup.deleted = QStringLiteral("Entry has been deleted");
     setup.not_found = QStringLiteral("This session was not found, so nothing was deleted.");
     setup.delete_error = QStringLiteral("Error deleting data.");
-    wire({m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->lblmode, m_ui->DTPicker, nullptr,
-          m_ui->Txtkliks, m_ui->txtmiles, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtnote,
-          m_ui->ListView1, m_ui->ButtonRow1},
-         std::move(setup));
+    wire(
+        {m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->lblmode, m_ui->DTPicker, nullptr, m_ui->Txtkliks,
+         m_ui->txtmiles, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtnote, m_ui->ListView1,
+         m_ui->Cmdhelp, m_ui->CmdUpdate, m_ui->cmdclear, m_ui->Cmddelete, m_ui->CmdQuittri},
+        std::move(setup));
     for (QLineEdit* box : {m_ui->Txtavg, m_ui->Txtmax}) {
         install_key_filter(box, KeyFilter::Digit);
         addCheckedBox(box, pulse_rule());

@@ -10,7 +10,6 @@
 
 #include "common/Distances.h"
 #include "common/SwimTime.h"
-#include "screenkit/ButtonRow.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/LeaveCheck.h"
 #include "screenkit/RecordTableModel.h"
@@ -34,12 +33,7 @@ TriLogScreen::~TriLogScreen() = default;
 void TriLogScreen::wire(const Controls& controls, Setup setup) {
     m_c = controls;
     m_setup = std::move(setup);
-    QPushButton* help = m_c.buttons->button(QStringLiteral("Cmdhelp"));
-    QPushButton* save = m_c.buttons->button(QStringLiteral("CmdUpdate"));
-    QPushButton* clear = m_c.buttons->button(QStringLiteral("cmdclear"));
-    QPushButton* back = m_c.buttons->button(QStringLiteral("CmdQuittri"));
-    m_delete = m_c.buttons->button(QStringLiteral("Cmddelete"));
-    help->setToolTip(QStringLiteral("Click for help on this screen."));
+    m_c.help->setToolTip(QStringLiteral("Click for help on this screen."));
     setHelpContext(kHelpContext);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
@@ -81,11 +75,11 @@ void TriLogScreen::wire(const Controls& controls, Setup setup) {
     // A double-click on a row, or Return on the current row, loads it.
     on(m_c.list, &QAbstractItemView::doubleClicked, [this] { showRow(); });
     on(m_c.list, &QAbstractItemView::activated, [this] { showRow(); });
-    on(save, &QPushButton::clicked, [this] { this->save(); });
-    on(m_delete, &QPushButton::clicked, [this] { deleteSession(); });
-    on(clear, &QPushButton::clicked, [this] { clearEntry(); });
-    on(help, &QPushButton::clicked, [this] { showHelp(); });
-    on(back, &QPushButton::clicked, [this] { reject(); });
+    on(m_c.save, &QPushButton::clicked, [this] { save(); });
+    on(m_c.erase, &QPushButton::clicked, [this] { deleteSession(); });
+    on(m_c.clear, &QPushButton::clicked, [this] { clearEntry(); });
+    on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_c.back, &QPushButton::clicked, [this] { reject(); });
 }
 
 void TriLogScreen::addCheckedBox(QLineEdit* box, const BoxRule& rule) {
@@ -297,15 +291,15 @@ void TriLogScreen::clearEntry() {
 void TriLogScreen::setCreateMode() {
     m_editing = false;
     showCaptions();
-    m_delete->setEnabled(false);
-    m_delete->setVisible(false);
+    m_c.erase->setEnabled(false);
+    m_c.erase->setVisible(false);
 }
 
 void TriLogScreen::setEditMode() {
     m_editing = true;
     showCaptions();
-    m_delete->setVisible(true);
-    m_delete->setEnabled(true);
+    m_c.erase->setVisible(true);
+    m_c.erase->setEnabled(true);
 }
 
 void TriLogScreen::showCaptions() {

@@ -11,7 +11,6 @@
 #include "screenkit/Screen.h"
 #include "store/TriData.h"
 
-class ButtonRow;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -54,8 +53,11 @@ protected:
         QLineEdit* seconds = nullptr;
         QLineEdit* note = nullptr;
         QTableView* list = nullptr;
-        // Cmdhelp, CmdUpdate, cmdclear, Cmddelete and CmdQuittri.
-        ButtonRow* buttons = nullptr;
+        QPushButton* help = nullptr;
+        QPushButton* save = nullptr;
+        QPushButton* clear = nullptr;
+        QPushButton* erase = nullptr;  // Delete
+        QPushButton* back = nullptr;
     };
 
     struct Setup {
@@ -132,7 +134,6 @@ private:
 
     Controls m_c;
     Setup m_setup;
-    QPushButton* m_delete = nullptr;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     std::vector<std::pair<QLineEdit*, const BoxRule*>> m_checked;
