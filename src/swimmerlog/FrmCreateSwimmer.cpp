@@ -27,12 +27,10 @@ FrmCreateSwimmer::FrmCreateSwimmer(AppContext& app, QWidget* parent)
     }
     m_status = add_status_bar(this, QStringLiteral("StatusBarmain"));
 
-    QPushButton* save = m_ui->buttonRow->button(QStringLiteral("CmdUpdate"));
-    QPushButton* back = m_ui->buttonRow->button(QStringLiteral("CmdQuitSwimmerscre"));
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(m_ui->cmdpicture, &QPushButton::clicked, [this] { cmdpicture_Click(); });
-    on(save, &QPushButton::clicked, [this] { CmdUpdate_Click(); });
-    on(back, &QPushButton::clicked, [this] { reject(); });
+    on(m_ui->CmdUpdate, &QPushButton::clicked, [this] { CmdUpdate_Click(); });
+    on(m_ui->CmdQuitSwimmerscre, &QPushButton::clicked, [this] { reject(); });
 }
 
 FrmCreateSwimmer::~FrmCreateSwimmer() = default;
