@@ -266,9 +266,6 @@ void FrmShowtimes::logSplits(int row) {
     s.current_distance = swim ? QString::number(swim->distance) : QString();
     s.current_stroke = swim ? swim->stroke : QString();
     if (swim) s.current_course = swim->course;
-    s.logged_swimtime = swim ? swim->swimtime : QString();
-    s.logged_date = swim ? swim->date.toString(Qt::ISODate) : QString();
-    s.logged_total = swim ? float(swim->total) : 0.0f;
     if (const std::optional<QString> refusal = log_splits_refusal(true, swim)) {
         services().messages->ok(*refusal);
         return;

@@ -32,8 +32,10 @@ const QString kSaveError = QStringLiteral("Error with the save routine.");
 
 }  // namespace
 
-frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent)
-    : Screen(app, parent), m_ui(std::make_unique<Ui::frmlogtimes>()) {
+frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent, LogTimeHandOver handOver)
+    : Screen(app, parent),
+      m_ui(std::make_unique<Ui::frmlogtimes>()),
+      m_handOver(std::move(handOver)) {
     m_ui->setupUi(this);
     setHelpContext(200);
 
@@ -90,14 +92,6 @@ void frmlogtimes::connectControls() {
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
-
-    // However the screen closes, the hand-over values go back to their rest, so
-    // the next opening is a plain create-mode one.
-    on(this, &QDialog::finished, [this](int) {
-        state().edit_time_key = 0;
-        state().fast_log = 0;
-        m_editMode = false;
-    });
 }
 
 bool frmlogtimes::load() {
@@ -124,26 +118,27 @@ bool frmlogtimes::load() {
         chooseCourse(kShortCourse);
     }
 
-    if (state().fast_log == 1) {
+    if (m_handOver.fastLog) {
         selection->swimmerList()->setCurrentIndex(
-            selection->swimmerList()->findText(state().current_swimmer, Qt::MatchFixedString));
-        selectListText(selection->strokeList(), state().current_stroke);
-        selectListText(selection->distanceList(), state().current_distance);
-        chooseCourse(state().current_course);
+            selection->swimmerList()->findText(m_handOver.swimmer, Qt::MatchFixedString));
+        selectListText(selection->strokeList(), m_handOver.stroke);
+        selectListText(selection->distanceList(), m_handOver.distance);
+        chooseCourse(m_handOver.course);
         refreshLabels();
     }
 
     pop_pool_combo();
     m_typedPool = false;
 
-    if (state().edit_time_key != 0) showEditRow();
+    m_editKey = m_handOver.editTimeKey;
+    if (m_editKey != 0) showEditRow();
     return true;
 }
 
 void frmlogtimes::showEditRow() {
-    const std::optional<SwimRow> row = time_row_by_key(db(), state().edit_time_key);
+    const std::optional<SwimRow> row = time_row_by_key(db(), m_editKey);
     if (!row) {
-        state().edit_time_key = 0;
+        m_editKey = 0;
         return;
     }
     EventSelection* selection = m_ui->selection;
@@ -340,7 +335,7 @@ void frmlogtimes::cmdupdate_Click() {
     // inviting the same swim to be saved twice.
     std::optional<SavedSwim> saved;
     try {
-        saved = save_swim_time(db(), row, m_editMode ? state().edit_time_key : 0);
+        saved = save_swim_time(db(), row, m_editMode ? m_editKey : 0);
     } catch (const DbError&) {
         messages.ok(kSaveError);
         return;
@@ -412,7 +407,7 @@ void frmlogtimes::offerSplits(const SwimRow& row) {
 
 void frmlogtimes::leaveEditMode() {
     m_editMode = false;
-    state().edit_time_key = 0;
+    m_editKey = 0;
     m_ui->lblmode->setText(kCreateMode);
 }
 
