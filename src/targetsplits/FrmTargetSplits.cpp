@@ -27,13 +27,12 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(320);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    useControls(
-        {m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
-         m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->ButtonRow1},
-        QStringLiteral("StatusBarmain"));
+    useControls({m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
+                 m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->Cmdhelp,
+                 m_ui->CmdQuit},
+                QStringLiteral("StatusBarmain"));
     m_split = m_ui->TimeEntry2;
     tellRanges(m_split);
-    m_save = m_ui->ButtonRow1->button(QStringLiteral("cmdupdate"));
 
     auto* splitGroup = new QButtonGroup(this);
     splitGroup->addButton(m_ui->opt50);
@@ -59,7 +58,7 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
     on(m_ui->ListView1, &QTableView::doubleClicked,
        [this](const QModelIndex& index) { ListView1_DblClick(index); });
     on(m_ui->CmdSetSplits, &QPushButton::clicked, [this] { CmdSetSplits_Click(); });
-    on(m_save, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
 
     // Nothing can be entered, saved or rescaled until a selection opens an entry.
     openEntry(false);
@@ -93,8 +92,8 @@ void FrmTargetSplits::openEntry(bool open) {
 }
 
 void FrmTargetSplits::showSaveDue(bool due) {
-    m_save->setEnabled(due);
-    set_next_step(m_save, due);
+    m_ui->cmdupdate->setEnabled(due);
+    set_next_step(m_ui->cmdupdate, due);
 }
 
 void FrmTargetSplits::splitDistanceClicked(int splitDistance) {

@@ -38,10 +38,10 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
     : TargetEventScreen(app, parent), m_ui(std::make_unique<Ui::FrmTargetTimes>()) {
     m_ui->setupUi(this);
     setHelpContext(300);
-    useControls(
-        {m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
-         m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->ButtonRow1},
-        QStringLiteral("StatusBartarget"));
+    useControls({m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
+                 m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->Cmdhelp,
+                 m_ui->CmdQuit},
+                QStringLiteral("StatusBartarget"));
 
     m_model = new RecordTableModel(this);
     m_model->setRecords<TargetListRow>({}, listColumns());
@@ -66,8 +66,7 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
             get_best_time();
             get_target_time();
         });
-    on(m_ui->ButtonRow1->button(QStringLiteral("cmdupdate")), &QPushButton::clicked,
-       [this] { cmdupdate_Click(); });
+    on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
 }
 
 FrmTargetTimes::~FrmTargetTimes() = default;

@@ -21,12 +21,11 @@ void TargetTableScreen::useControls(const TableControls& controls, const TextCol
     m_model = new RecordTableModel(this);
     show_text_table(controls.table, m_model, columns);
 
-    QPushButton* help = screen_button(this, "Cmdhelp");
-    help->setToolTip(QStringLiteral("Click for help on this screen."));
+    controls.help->setToolTip(QStringLiteral("Click for help on this screen."));
     on(controls.swimmer, &QComboBox::activated, [this] { get_all_data(); });
     on(controls.course, &CourseOptions::courseChosen, [this] { get_all_data(); });
-    on(help, &QPushButton::clicked, [this] { showHelp(); });
-    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
+    on(controls.help, &QPushButton::clicked, [this] { showHelp(); });
+    on(controls.quit, &QPushButton::clicked, [this] { close(); });
 }
 
 bool TargetTableScreen::load() {

@@ -9,6 +9,7 @@
 class CourseOptions;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 class RecordTableModel;
 
@@ -28,6 +29,8 @@ protected:
         QComboBox* swimmer = nullptr;
         CourseOptions* course = nullptr;
         QTableView* table = nullptr;
+        QPushButton* help = nullptr;
+        QPushButton* quit = nullptr;
     };
 
     using Screen::Screen;
