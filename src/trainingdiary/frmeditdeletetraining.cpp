@@ -1,7 +1,6 @@
 #include "trainingdiary/frmeditdeletetraining.h"
 
 #include "common/Dates.h"
-#include "screenkit/ButtonRow.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "trainingdiary/OpenLogDistance.h"
@@ -54,16 +53,12 @@ frmeditdeletetraining::frmeditdeletetraining(AppContext& app, QWidget* parent)
     // The key travels in the rows' data; its column is not for reading.
     m_ui->ListView1->setColumnHidden(kKey, true);
 
-    ButtonRow* buttons = m_ui->buttonRow;
-    buttons->button(QStringLiteral("Cmdhelp"))
-        ->setToolTip(QStringLiteral("Click for help on this screen."));
+    m_ui->Cmdhelp->setToolTip(QStringLiteral("Click for help on this screen."));
     on(m_ui->Cmdgetdiary, &QPushButton::clicked, [this] { Cmdgetdiary_Click(); });
-    on(buttons->button(QStringLiteral("Cmddelete")), &QPushButton::clicked,
-       [this] { Cmddelete_Click(); });
-    on(buttons->button(QStringLiteral("Cmdedit")), &QPushButton::clicked,
-       [this] { Cmdedit_Click(); });
-    on(buttons->button(QStringLiteral("Cmdhelp")), &QPushButton::clicked, [this] { showHelp(); });
-    on(buttons->button(QStringLiteral("CmdQuit")), &QPushButton::clicked, [this] { close(); });
+    on(m_ui->Cmddelete, &QPushButton::clicked, [this] { Cmddelete_Click(); });
+    on(m_ui->Cmdedit, &QPushButton::clicked, [this] { Cmdedit_Click(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
     const auto getIsDue = [this] { set_next_step(m_ui->Cmdgetdiary, true); };
     on(m_ui->CmbSwimmer, &QComboBox::activated, getIsDue);
     on(m_ui->DTfrom, &QDateEdit::dateChanged, getIsDue);
