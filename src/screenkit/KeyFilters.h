@@ -23,3 +23,8 @@ void limit_typing(QLineEdit* box, int limit);
 void limit_typing(QPlainTextEdit* box, int limit);
 // The same for every box of a form that carries the property "typingLimit".
 void limit_typing_in(QWidget* screen);
+
+// A plain-text box holds at most `length` characters, however they arrive
+// (typed, pasted, dropped or set by the program): the rest is cut, and the
+// cursor stands at the end.
+void limit_length(QPlainTextEdit* box, int length);
