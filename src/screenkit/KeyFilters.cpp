@@ -123,17 +123,6 @@ public:
     TypingLimit(QLineEdit* box, int limit) : QObject(box), m_limit(limit) {
         box->installEventFilter(this);
     }
-    TypingLimit(QPlainTextEdit* box, int limit) : QObject(box), m_limit(limit) {
-        box->installEventFilter(this);
-        // What the user pastes or drops is cut to the limit too; the program
-        // fills the box while the user is elsewhere, and that is never cut.
-        connect(box, &QPlainTextEdit::textChanged, this, [box, limit] {
-            const QString text = box->toPlainText();
-            if (!box->hasFocus() || text.size() <= limit) return;
-            box->setPlainText(text.left(limit));
-            box->moveCursor(QTextCursor::End);
-        });
-    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -144,12 +133,6 @@ protected:
         }
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
-        if (const auto* plain = qobject_cast<const QPlainTextEdit*>(watched)) {
-            const QTextCursor cursor = plain->textCursor();
-            return plain->toPlainText().size() -
-                       (cursor.selectionEnd() - cursor.selectionStart()) >=
-                   m_limit;
-        }
         const auto* box = static_cast<QLineEdit*>(watched);
         return box->text().size() - box->selectedText().size() >= m_limit;
     }
@@ -165,10 +148,6 @@ void install_key_filter(QWidget* box, KeyFilter filter) {
 }
 
 void limit_typing(QLineEdit* box, int limit) {
-    if (box) new TypingLimit(box, limit);
-}
-
-void limit_typing(QPlainTextEdit* box, int limit) {
     if (box) new TypingLimit(box, limit);
 }
 

@@ -18,9 +18,6 @@ void install_key_filter(QWidget* box, KeyFilter filter);
 // At most `limit` characters may be typed into the box; text the program writes
 // there is not cut.
 void limit_typing(QLineEdit* box, int limit);
-// The same for a box of several lines; what the user pastes there is cut to
-// the limit as well.
-void limit_typing(QPlainTextEdit* box, int limit);
 // The same for every box of a form that carries the property "typingLimit".
 void limit_typing_in(QWidget* screen);
 

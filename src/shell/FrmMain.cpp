@@ -32,6 +32,7 @@
 #include "screenkit/KeyFilters.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/Screen.h"
+#include "screenkit/Twips.h"
 #include "shell/FrmMainMenu.h"
 #include "shell/FrontGraph.h"
 #include "shell/FrontScreen.h"
@@ -153,7 +154,7 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
     }
     // 14100 twips wide as the graph has always been; lower, so that the window
     // with its header, menus and toolbar fits a 1024x768 screen.
-    const QSize graphSize = KitChart::twips(14100, 3900);
+    const QSize graphSize = twips(14100, 3900);
     m_ui->MSChart1->setSizes(graphSize, graphSize);
     m_ui->MSChart1->setPlotBackground(Qt::white);
     m_ui->MSChart1->setStyle(KitChart::Style::Bars);

@@ -16,8 +16,7 @@ EntryLogScreen::EntryLogScreen(AppContext& app, QWidget* parent) : Screen(app, p
 
 EntryLogScreen::~EntryLogScreen() = default;
 
-void EntryLogScreen::wire(const Controls& controls, const Texts& texts,
-                          const QList<GridColumn>& columns) {
+void EntryLogScreen::wire(const Controls& controls, const Texts& texts) {
     m_c = controls;
     m_texts = texts;
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -29,7 +28,6 @@ void EntryLogScreen::wire(const Controls& controls, const Texts& texts,
     m_c.list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_c.list->verticalHeader()->hide();
     fetchEntries(QString());
-    apply_grid_columns(m_c.list, columns);
     m_status = add_status_bar(this, QStringLiteral("StatusBarmpd"));
 
     on(m_c.swimmer, &QComboBox::activated, [this] { swimmerPicked(); });

@@ -4,7 +4,6 @@
 #include <QString>
 #include <optional>
 
-#include "screenkit/GridColumns.h"
 #include "screenkit/Screen.h"
 
 class QComboBox;
@@ -65,8 +64,9 @@ protected:
 
     EntryLogScreen(AppContext& app, QWidget* parent);
     ~EntryLogScreen() override;
-    // Called by the screen's constructor once its form is set up.
-    void wire(const Controls& controls, const Texts& texts, const QList<GridColumn>& columns);
+    // Called by the screen's constructor once its form is set up; the screen
+    // then gives the list its column widths.
+    void wire(const Controls& controls, const Texts& texts);
 
     RecordTableModel& model() const { return *m_model; }
     QString swimmer() const;

@@ -15,6 +15,9 @@ class FrmDeleteSwimmers;
 // swimmer browser does, and deletes the one shown with every row that names
 // them. When that swimmer was the main swimmer or the one the program was
 // showing, both move on to a remaining swimmer of the user's own.
+//
+// Program-wide state: current_swimmer, when it named the swimmer deleted,
+// becomes the swimmer that stands in for them (or empty).
 class FrmDeleteSwimmers : public Screen {
     Q_OBJECT
 public:

@@ -9,9 +9,9 @@
 #include <QTableView>
 
 #include "common/Dates.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/RecordTableModel.h"
+#include "screenkit/Twips.h"
 #include "screenkit/Widgets.h"
 #include "store/Database.h"
 #include "store/PersonalData.h"
@@ -21,16 +21,16 @@ namespace {
 
 constexpr int kHelpContext = 660;
 
-const QSize kChartNormal = KitChart::twips(10000, 5000);
-const QSize kChartEnlarged = KitChart::twips(13800, 6900);
+const QSize kChartNormal = twips(10000, 5000);
+const QSize kChartEnlarged = twips(13800, 6900);
 
-QList<RecordColumn<PdataListRow>> listColumns(Measure measure) {
+QList<ListColumn<PdataListRow>> listColumns(Measure measure) {
     return {
-        {QStringLiteral("Log Number"), Qt::AlignLeft | Qt::AlignVCenter,
+        {QStringLiteral("Log Number"), 1000, Qt::AlignLeft | Qt::AlignVCenter,
          [](const PdataListRow& r) { return QStringLiteral("Log ") + QString::number(r.number); }},
-        {QStringLiteral("Log Date"), Qt::AlignLeft | Qt::AlignVCenter,
+        {QStringLiteral("Log Date"), 1200, Qt::AlignLeft | Qt::AlignVCenter,
          [](const PdataListRow& r) { return short_date(r.logdate); }},
-        {measure_name(measure), Qt::AlignRight | Qt::AlignVCenter,
+        {measure_name(measure), 1000, Qt::AlignRight | Qt::AlignVCenter,
          [measure](const PdataListRow& r) { return measure_text(r.value, measure); }}};
 }
 
@@ -98,11 +98,9 @@ Measure Frmgraphpdata::measure() const {
 }
 
 void Frmgraphpdata::setListColumns() {
-    const Measure shown = measure();
-    m_model->setRecords<PdataListRow>({}, listColumns(shown));
-    apply_grid_columns(m_ui->ListView1, {{QStringLiteral("Log Number"), 1000},
-                                         {QStringLiteral("Log Date"), 1200},
-                                         {measure_name(shown), 1000}});
+    const QList<ListColumn<PdataListRow>> columns = listColumns(measure());
+    m_model->setRecords<PdataListRow>({}, columns);
+    set_column_widths(m_ui->ListView1, columns);
 }
 
 void Frmgraphpdata::Cmdgetdata_Click() {

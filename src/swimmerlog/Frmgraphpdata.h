@@ -16,6 +16,9 @@ class Frmgraphpdata;
 // one of the user's own swimmers over time, as a line or bars, with the
 // entries listed beside it, the first and last value and their number. It
 // changes nothing stored.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer.
 class Frmgraphpdata : public Screen {
     Q_OBJECT
 public:

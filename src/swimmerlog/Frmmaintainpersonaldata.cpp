@@ -22,15 +22,15 @@ namespace {
 
 constexpr int kHelpContext = 650;
 
-const QList<RecordColumn<PersonalDataEntry>>& listColumns() {
-    static const QList<RecordColumn<PersonalDataEntry>> columns = {
-        {QStringLiteral("Log Date"), Qt::AlignLeft | Qt::AlignVCenter,
+const QList<ListColumn<PersonalDataEntry>>& listColumns() {
+    static const QList<ListColumn<PersonalDataEntry>> columns = {
+        {QStringLiteral("Log Date"), 1200, Qt::AlignLeft | Qt::AlignVCenter,
          [](const PersonalDataEntry& e) { return short_date(e.logdate); }},
-        {QStringLiteral("Height"), Qt::AlignLeft | Qt::AlignVCenter,
+        {QStringLiteral("Height"), 1400, Qt::AlignLeft | Qt::AlignVCenter,
          [](const PersonalDataEntry& e) { return plain_number(e.height); }},
-        {QStringLiteral("Weight"), Qt::AlignLeft | Qt::AlignVCenter,
+        {QStringLiteral("Weight"), 1500, Qt::AlignLeft | Qt::AlignVCenter,
          [](const PersonalDataEntry& e) { return plain_number(e.weight); }},
-        {QStringLiteral("Pulse"), Qt::AlignLeft | Qt::AlignVCenter,
+        {QStringLiteral("Pulse"), 1400, Qt::AlignLeft | Qt::AlignVCenter,
          [](const PersonalDataEntry& e) { return plain_number(e.pulse); }},
     };
     return columns;
@@ -68,11 +68,8 @@ Frmmaintainpersonaldata::Frmmaintainpersonaldata(AppContext& app, QWidget* paren
     texts.deleteError = QStringLiteral("Error deleting personal data.");
     wire({m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->ListView1, m_ui->lblmode, m_ui->DTPicker,
           m_ui->CmdUpdate, m_ui->cmdclear, m_ui->Cmddelete, m_ui->Cmdhelp, m_ui->CmdQuitmpd},
-         texts,
-         {{QStringLiteral("Log Date"), 1200},
-          {QStringLiteral("Height"), 1400},
-          {QStringLiteral("Weight"), 1500},
-          {QStringLiteral("Pulse"), 1400}});
+         texts);
+    set_column_widths(m_ui->ListView1, listColumns());
     on(m_ui->Cmdsavedate, &QPushButton::clicked, [this] { Cmdsavedate_Click(); });
 }
 

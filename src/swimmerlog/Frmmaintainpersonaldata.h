@@ -14,6 +14,9 @@ class Frmmaintainpersonaldata;
 // The personal-data screen: a log of weight, height and resting pulse for
 // each of the user's own swimmers (listed newest first, added, amended and
 // deleted), and the one reminder date for logging personal data.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer.
 class Frmmaintainpersonaldata : public EntryLogScreen {
     Q_OBJECT
 public:

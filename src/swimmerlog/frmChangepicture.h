@@ -13,6 +13,9 @@ class frmChangepicture;
 // The amend-swimmer screen: the birthday, club, grade and picture of one of
 // the user's own swimmers. Names and sex never change. A successful Save
 // closes the screen; Back closes it without writing.
+//
+// Program-wide state: reads current_swimmer (the swimmer chosen at first, when
+// it is one of the user's own); a swimmer picked becomes current_swimmer.
 class frmChangepicture : public Screen {
     Q_OBJECT
 public:

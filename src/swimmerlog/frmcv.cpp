@@ -21,22 +21,22 @@ constexpr int kHelpContext = 690;
 constexpr int kNoteLength = 249;
 
 template <QString CvEntry::*Field>
-RecordColumn<CvEntry> textColumn(const char* heading) {
-    return {QString::fromLatin1(heading), Qt::AlignLeft | Qt::AlignVCenter,
+ListColumn<CvEntry> textColumn(const char* heading, int width) {
+    return {QString::fromLatin1(heading), width, Qt::AlignLeft | Qt::AlignVCenter,
             [](const CvEntry& e) { return e.*Field; }};
 }
 
-const QList<RecordColumn<CvEntry>>& listColumns() {
-    static const QList<RecordColumn<CvEntry>> columns = {
-        {QStringLiteral("Date"), Qt::AlignLeft | Qt::AlignVCenter,
+const QList<ListColumn<CvEntry>>& listColumns() {
+    static const QList<ListColumn<CvEntry>> columns = {
+        {QStringLiteral("Date"), 1100, Qt::AlignLeft | Qt::AlignVCenter,
          [](const CvEntry& e) { return short_date(e.cvdate); }},
-        textColumn<&CvEntry::event>("Event"),
-        textColumn<&CvEntry::location>("Location"),
-        textColumn<&CvEntry::details>("Key Note"),
-        textColumn<&CvEntry::distance>("Distance"),
-        textColumn<&CvEntry::stroke>("Stroke"),
-        textColumn<&CvEntry::cvtime>("Time"),
-        textColumn<&CvEntry::cvnote>("Note"),
+        textColumn<&CvEntry::event>("Event", 2000),
+        textColumn<&CvEntry::location>("Location", 1500),
+        textColumn<&CvEntry::details>("Key Note", 2000),
+        textColumn<&CvEntry::distance>("Distance", 1200),
+        textColumn<&CvEntry::stroke>("Stroke", 1200),
+        textColumn<&CvEntry::cvtime>("Time", 1200),
+        textColumn<&CvEntry::cvnote>("Note", 6000),
     };
     return columns;
 }
@@ -55,7 +55,7 @@ frmcv::frmcv(AppContext& app, QWidget* parent)
         install_key_filter(box, KeyFilter::Comma);
     }
     limit_typing_in(this);
-    limit_typing(m_ui->Txtnote, kNoteLength);
+    limit_length(m_ui->Txtnote, kNoteLength);
 
     Texts texts;
     texts.openingHint = QStringLiteral("Select a swimmer for whom to maintain data.");
@@ -69,15 +69,8 @@ frmcv::frmcv(AppContext& app, QWidget* parent)
     texts.deleteError = QStringLiteral("Error deleting CV data.");
     wire({m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->ListView1, m_ui->lblmode, m_ui->DTPicker,
           m_ui->CmdUpdate, m_ui->cmdclear, m_ui->Cmddelete, m_ui->Cmdhelp, m_ui->CmdQuitcv},
-         texts,
-         {{QStringLiteral("Date"), 1100},
-          {QStringLiteral("Event"), 2000},
-          {QStringLiteral("Location"), 1500},
-          {QStringLiteral("Key Note"), 2000},
-          {QStringLiteral("Distance"), 1200},
-          {QStringLiteral("Stroke"), 1200},
-          {QStringLiteral("Time"), 1200},
-          {QStringLiteral("Note"), 6000}});
+         texts);
+    set_column_widths(m_ui->ListView1, listColumns());
     // Nothing enables the Help button; F1 still opens the screen's topic.
     m_ui->Cmdhelp->setEnabled(false);
     on(m_ui->Txtnote, &QPlainTextEdit::textChanged,

@@ -12,6 +12,9 @@ class frmcv;
 // The swimming CV: free-text entries about the events one of the user's own
 // swimmers took part in, listed newest first, added, amended and deleted, and
 // printed by the print-outs screen's CV print.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer.
 class frmcv : public EntryLogScreen {
     Q_OBJECT
 public:
