@@ -12,6 +12,7 @@
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtri.h"
 #include "longdistance/frmtrianalysis.h"
+#include "printouts/Frmprintouts.h"
 #include "shell/frmmaintaincontrol.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
 #include "swimmerlog/FrmSwimmers.h"
@@ -42,8 +43,7 @@
 // above and add its line. Not listed yet: mnupicturechange (frmChangepicture), mnudeleteswimmer
 // (FrmDeleteSwimmers), mnucompareswimtimes (Frmcomparetimes), mnucomparecourses
 // (Frmcomparecourses), mnutrends (Frmgraphtimes), mnuimport (Frmimport),
-// mnuimporttargets (frmimporttargettimes), Mnushowsquadtimes (frmshowsquadtimes), mnuprintouts
-// (Frmprintouts), mnumainpersdata
+// mnuimporttargets (frmimporttargettimes), Mnushowsquadtimes (frmshowsquadtimes), mnumainpersdata
 // (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv), mnudatabase
 // (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
 ScreenFactory entry_screen(std::string_view control) {
@@ -77,6 +77,7 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnubikerunweekgraph", screen_factory<Frmgraphbikerunweek>},
         {"mnusend", screen_factory<frmexport>},
         {"mnuexportalltimes", screen_factory<FrmExportalltimes>},
+        {"mnuprintouts", screen_factory<Frmprintouts>},
         {"mnumaintcontrol", screen_factory<frmmaintaincontrol>},
     };
     const auto found = screens.find(control);

@@ -27,6 +27,7 @@ const QStringList kHandOverHeaders = {
     "targetsplits/OpenShowSplits.h",
     "trainingdiary/OpenLogDistance.h",
     "trainingdiary/PrintTrainingGraphs.h",
+    "printouts/PrintCv.h",
 };
 
 QString layerOf(const QString& folder) {

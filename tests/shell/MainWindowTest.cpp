@@ -417,12 +417,11 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
         if (!entry.available()) unavailable << QString::fromUtf8(entry.control);
     }
     unavailable.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(
-        unavailable,
-        (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
-                     "mnudeleteswimmer", "mnugraphpdata", "mnuimport", "mnuimporttargets",
-                     "mnumaincv", "mnumainpersdata", "mnunew", "mnupicturechange", "mnuprintouts",
-                     "Mnushowsquadtimes", "mnushowtips", "mnutrends", "mnuweb"}));
+    EXPECT_EQ(unavailable,
+              (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
+                           "mnudeleteswimmer", "mnugraphpdata", "mnuimport", "mnuimporttargets",
+                           "mnumaincv", "mnumainpersdata", "mnunew", "mnupicturechange",
+                           "Mnushowsquadtimes", "mnushowtips", "mnutrends", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 
