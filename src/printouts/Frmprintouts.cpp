@@ -108,15 +108,20 @@ void Frmprintouts::printBuilt(ReportType type, const QString& cancelled) {
     request.upto = m_ui->DTPickerlogtimes->date();
     request.printed = services().clock->now();
     const QStringList lines = print_just_pbs(db(), request);
-    if (!has_body(lines)) {
-        services().messages->ok(type == ReportType::TargetSplits ? kNoSplits : kNoTimes);
+    printSheet(has_body(lines) ? built_sheet(lines, type) : Sheet(),
+               type == ReportType::TargetSplits ? kNoSplits : kNoTimes, cancelled);
+}
+
+void Frmprintouts::printSheet(const Sheet& sheet, const QString& nothing,
+                              const QString& cancelled) {
+    if (sheet.empty()) {
+        services().messages->ok(nothing);
         return;
     }
+    // A fresh printer set-up for every sheet, in the sheet's own orientation.
     std::unique_ptr<PrintDocument> document =
         services().printer->begin(QPageLayout::Portrait, windowTitle());
-    if (!document || !print_sheet(*document, built_sheet(lines, type))) {
-        services().messages->ok(cancelled);
-    }
+    if (!document || !print_sheet(*document, sheet)) services().messages->ok(cancelled);
 }
 
 void Frmprintouts::Cmdswimtimes_Click() {
@@ -143,25 +148,13 @@ void Frmprintouts::Cmdswimtimes_Click() {
         }
         courses.push_back({course, time_rows_by_keys(db(), keys)});
     }
-    const Sheet sheet = swim_times_sheet(swimmer, bestFirst, courses, services().clock->now());
-    if (sheet.empty()) {
-        services().messages->ok(kNoEventTimes);
-        return;
-    }
-    std::unique_ptr<PrintDocument> document =
-        services().printer->begin(QPageLayout::Portrait, windowTitle());
-    if (!document || !print_sheet(*document, sheet)) services().messages->ok(kCancelled);
+    printSheet(swim_times_sheet(swimmer, bestFirst, courses, services().clock->now()),
+               kNoEventTimes, kCancelled);
 }
 
 void Frmprintouts::printCv(const QString& fullname) {
-    const Sheet sheet = cv_sheet(fullname, cv_entries(db(), fullname), services().clock->now());
-    if (sheet.empty()) {
-        services().messages->ok(kNoCv);
-        return;
-    }
-    std::unique_ptr<PrintDocument> document =
-        services().printer->begin(QPageLayout::Portrait, windowTitle());
-    if (!document || !print_sheet(*document, sheet)) services().messages->ok(kCancelled);
+    printSheet(cv_sheet(fullname, cv_entries(db(), fullname), services().clock->now()), kNoCv,
+               kCancelled);
 }
 
 void Frmprintouts::PRINTCV2(const QString& fullname) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "printouts/ReportLines.h"
+#include "printouts/Sheets.h"
 #include "screenkit/Screen.h"
 
 namespace Ui {
@@ -32,6 +33,10 @@ public:
 
 private:
     void printBuilt(ReportType type, const QString& cancelled);
+    // Prints a sheet on the printer chosen in the printer dialog; says
+    // `nothing` instead when the sheet is empty, and `cancelled` when the
+    // dialog was cancelled or the print failed.
+    void printSheet(const Sheet& sheet, const QString& nothing, const QString& cancelled);
     void Cmdswimtimes_Click();
     void printCv(const QString& fullname);
     // The listed swimmer, or empty (with the user told and the list focused)

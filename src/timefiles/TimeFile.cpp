@@ -76,12 +76,17 @@ const QRegularExpression kSignedWhole(QStringLiteral("^-?\\d{1,9}$"));
 const QRegularExpression kDecimal(QStringLiteral("^\\d{1,12}(\\.\\d+)?$"));
 const QRegularExpression kSignedDecimal(QStringLiteral("^-?\\d{1,12}(\\.\\d+)?$"));
 
+// Why a line of too few fields cannot be read; nothing when it has enough.
+std::optional<QString> tooFewFields(const QStringList& fields, int needed, const char* line) {
+    if (fields.size() >= needed) return std::nullopt;
+    return QStringLiteral("the %1 line has %2 fields where %3 are needed")
+        .arg(QLatin1String(line))
+        .arg(fields.size())
+        .arg(needed);
+}
+
 std::optional<QString> readSwimmer(const QStringList& fields, SwimmerRow& swimmer) {
-    if (fields.size() < kSwimmerFields) {
-        return QStringLiteral("the swimmer line has %1 fields where %2 are needed")
-            .arg(fields.size())
-            .arg(kSwimmerFields);
-    }
+    if (auto failure = tooFewFields(fields, kSwimmerFields, "swimmer")) return failure;
     FieldCheck check;
     swimmer.surname = fields[0];
     swimmer.christianname = fields[1];
@@ -96,11 +101,7 @@ std::optional<QString> readSwimmer(const QStringList& fields, SwimmerRow& swimme
 }
 
 std::optional<QString> readTime(const QStringList& fields, TimeFileLine& line) {
-    if (fields.size() < kTimeFields) {
-        return QStringLiteral("the time line has %1 fields where %2 are needed")
-            .arg(fields.size())
-            .arg(kTimeFields);
-    }
+    if (auto failure = tooFewFields(fields, kTimeFields, "time")) return failure;
     FieldCheck check;
     TimeRow& time = line.time;
     time.fullname = fields[0];
