@@ -7,6 +7,7 @@
 
 #include "support/Printing.h"
 #include "timefiles/TimeFile.h"
+#include "timefiles/TimeFileExport.h"
 
 namespace {
 
@@ -238,6 +239,39 @@ TEST(TimeFile, AFileTooLargeIsRefusedBeforeItIsRead) {
               QStringLiteral("the file is larger than a time file can be"));
     EXPECT_TRUE(std::holds_alternative<TimeFileError>(
         read_time_file(dir.filePath(QStringLiteral("missing.atf")))));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TimeFileExport, TheProposedNameIsSafeAndTheDatabaseIsNeverChosen) {
+    EXPECT_EQ(proposed_time_file_name(QStringLiteral("..Ann/Lee\\x:y"), TimeFileKind::BestTimes),
+              QStringLiteral("__Ann_Lee_x_y.btf"));
+    EXPECT_EQ(with_time_file_extension(QStringLiteral("/tmp/ann"), TimeFileKind::AllTimes),
+              QStringLiteral("/tmp/ann.atf"));
+    EXPECT_EQ(with_time_file_extension(QStringLiteral("/tmp/ann.txt"), TimeFileKind::AllTimes),
+              QStringLiteral("/tmp/ann.txt"));
+
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("kestrova.db"));
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        QString path;
+        bool refused;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("swimming.MDB")), true},
+        {dir.filePath(QStringLiteral("14-12-26-10-30-00swimming.mdb")), true},
+        {database, true},
+        {dir.filePath(QStringLiteral("sub/../kestrova.db")), true},
+        {dir.filePath(QStringLiteral("ann.btf")), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(is_database_file(c.path, database), c.refused) << c.path.toStdString();
+    }
 }
 
 }  // namespace
