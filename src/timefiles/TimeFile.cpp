@@ -85,18 +85,18 @@ std::optional<QString> tooFewFields(const QStringList& fields, int needed, const
         .arg(needed);
 }
 
-std::optional<QString> readSwimmer(const QStringList& fields, SwimmerRow& swimmer) {
+std::optional<QString> readSwimmer(const QStringList& fields, SwimmerRecord& swimmer) {
     if (auto failure = tooFewFields(fields, kSwimmerFields, "swimmer")) return failure;
     FieldCheck check;
     swimmer.surname = fields[0];
     swimmer.christianname = fields[1];
     swimmer.fullname = fields[2];
     check.filled(swimmer.fullname, "swimmer's full name");
-    swimmer.dateofbirth = check.date(fields[3], "birthday", true);
+    swimmer.Dateofbirth = check.date(fields[3], "birthday", true);
     swimmer.gender = fields[4];
-    swimmer.amendable = fields[5] == QLatin1String("true");
-    swimmer.club = fields[6];
-    swimmer.grade = fields[7];
+    swimmer.Amendable = fields[5] == QLatin1String("true");
+    swimmer.Club = fields[6];
+    swimmer.Grade = fields[7];
     return check.failure();
 }
 
@@ -179,18 +179,18 @@ void TimeFileWriter::addLine(const QStringList& fields) {
     m_bytes += kLineEnd;
 }
 
-bool TimeFileWriter::addSwimmer(const SwimmerRow& swimmer) {
+bool TimeFileWriter::addSwimmer(const SwimmerRecord& swimmer) {
     const QString owner = swimmer.fullname;
     const bool ok = check(swimmer.surname, QStringLiteral("last name"), owner) &&
                     check(swimmer.christianname, QStringLiteral("first name"), owner) &&
                     check(swimmer.fullname, QStringLiteral("full name"), owner) &&
                     check(swimmer.gender, QStringLiteral("gender"), owner) &&
-                    check(swimmer.club, QStringLiteral("club"), owner) &&
-                    check(swimmer.grade, QStringLiteral("grade"), owner);
+                    check(swimmer.Club, QStringLiteral("club"), owner) &&
+                    check(swimmer.Grade, QStringLiteral("grade"), owner);
     if (!ok) return false;
     addLine({swimmer.surname, swimmer.christianname, swimmer.fullname,
-             dateText(swimmer.dateofbirth), swimmer.gender, QStringLiteral("false"), swimmer.club,
-             swimmer.grade});
+             dateText(swimmer.Dateofbirth), swimmer.gender, QStringLiteral("false"), swimmer.Club,
+             swimmer.Grade});
     return true;
 }
 

@@ -50,8 +50,8 @@ struct TimeFile {
     QString created;
     QString sender;
     QString contents;
-    // Line 4; `amendable` is true only for the text "true". No picture.
-    SwimmerRow swimmer;
+    // Line 4; `Amendable` is true only for the text "true". No picture.
+    SwimmerRecord swimmer;
     std::vector<TimeFileLine> times;  // line 5 onward, in the file's order
 };
 
@@ -64,7 +64,7 @@ public:
                    const QString& swimmer);
 
     // The swimmer line. False when a value was refused.
-    bool addSwimmer(const SwimmerRow& swimmer);
+    bool addSwimmer(const SwimmerRecord& swimmer);
     // A time line for the swimmer named at the start (its own fullname is not
     // written); the three flags are written "no". False when a value was
     // refused.

@@ -57,7 +57,7 @@ TimeFileBuild build_time_file(Database& db, TimeFileKind kind, const QDateTime& 
                               const QString& sender, const QString& swimmer) {
     TimeFileWriter writer(kind, created, sender, swimmer);
     // Only the user's own swimmers are exported, and each has a row.
-    const std::optional<SwimmerRow> row = find_swimmer(db, swimmer);
+    const std::optional<SwimmerRecord> row = find_swimmer(db, swimmer);
     if (row) writer.addSwimmer(*row);
     if (!writer.refusal()) {
         if (kind == TimeFileKind::BestTimes) {

@@ -14,15 +14,15 @@ namespace {
 const QString kSiân = QStringLiteral("Si\u00E2n O'Neill");
 const QDateTime kWritten(QDate(2026, 12, 14), QTime(10, 30, 5));
 
-SwimmerRow swimmer() {
-    SwimmerRow row;
+SwimmerRecord swimmer() {
+    SwimmerRecord row;
     row.surname = QStringLiteral("O'Neill");
     row.christianname = QStringLiteral("Si\u00E2n");
     row.fullname = kSiân;
-    row.dateofbirth = QDate(2010, 5, 1);
+    row.Dateofbirth = QDate(2010, 5, 1);
     row.gender = QStringLiteral("F");
-    row.amendable = true;  // the user's own, yet written "false"
-    row.grade = QStringLiteral("U14");
+    row.Amendable = true;  // the user's own, yet written "false"
+    row.Grade = QStringLiteral("U14");
     return row;
 }
 
@@ -88,16 +88,16 @@ TEST(TimeFile, ReadsBackWhatItWrote) {
     EXPECT_EQ(file.sender, QStringLiteral("File sent by - Coach Kim"));
     EXPECT_EQ(file.contents, QStringLiteral("Best Times for ") + kSiân);
 
-    SwimmerRow expectedSwimmer = swimmer();
-    expectedSwimmer.amendable = false;
+    SwimmerRecord expectedSwimmer = swimmer();
+    expectedSwimmer.Amendable = false;
     EXPECT_EQ(file.swimmer.surname, expectedSwimmer.surname);
     EXPECT_EQ(file.swimmer.christianname, expectedSwimmer.christianname);
     EXPECT_EQ(file.swimmer.fullname, kSiân);
-    EXPECT_EQ(file.swimmer.dateofbirth, QDate(2010, 5, 1));
+    EXPECT_EQ(file.swimmer.Dateofbirth, QDate(2010, 5, 1));
     EXPECT_EQ(file.swimmer.gender, QStringLiteral("F"));
-    EXPECT_FALSE(file.swimmer.amendable);
-    EXPECT_EQ(file.swimmer.club, QString());
-    EXPECT_EQ(file.swimmer.grade, QStringLiteral("U14"));
+    EXPECT_FALSE(file.swimmer.Amendable);
+    EXPECT_EQ(file.swimmer.Club, QString());
+    EXPECT_EQ(file.swimmer.Grade, QStringLiteral("U14"));
 
     const std::vector<TimeRow> written = swims();
     ASSERT_EQ(file.times.size(), written.size());
@@ -127,33 +127,33 @@ TEST(TimeFile, ReadsBackWhatItWrote) {
 TEST(TimeFile, AValueThatWouldShiftTheFieldsIsRefusedByName) {
     struct Case {
         const char* what;
-        std::function<void(SwimmerRow&, TimeRow&)> spoil;
+        std::function<void(SwimmerRecord&, TimeRow&)> spoil;
         QString sender;
         QString message;
     };
     const QString tail = QStringLiteral(", which a time file cannot carry: ");
     const QString end = QStringLiteral(". Change it, then create the file again.");
     const std::vector<Case> cases = {
-        {"club", [](SwimmerRow& s, TimeRow&) { s.club = QStringLiteral("North, East"); },
+        {"club", [](SwimmerRecord& s, TimeRow&) { s.Club = QStringLiteral("North, East"); },
          QStringLiteral("Kim"),
          QStringLiteral("The club of ") + kSiân + QStringLiteral(" holds a comma") + tail +
              QStringLiteral("\"North, East\"") + end},
-        {"pool", [](SwimmerRow&, TimeRow& t) { t.pool = QStringLiteral("Town, North"); },
+        {"pool", [](SwimmerRecord&, TimeRow& t) { t.pool = QStringLiteral("Town, North"); },
          QStringLiteral("Kim"),
          QStringLiteral("The pool of the 100 Freestyle (SC) swim of 28/11/2026 holds a comma") +
              tail + QStringLiteral("\"Town, North\"") + end},
-        {"memo", [](SwimmerRow&, TimeRow& t) { t.memo = QStringLiteral("fast\nstart"); },
+        {"memo", [](SwimmerRecord&, TimeRow& t) { t.memo = QStringLiteral("fast\nstart"); },
          QStringLiteral("Kim"),
          QStringLiteral("The memo of the 100 Freestyle (SC) swim of 28/11/2026 holds a line "
                         "break") +
              tail + QStringLiteral("\"fast\nstart\"") + end},
-        {"sender", [](SwimmerRow&, TimeRow&) {}, QStringLiteral("Kim, coach"),
+        {"sender", [](SwimmerRecord&, TimeRow&) {}, QStringLiteral("Kim, coach"),
          QStringLiteral("The sender's name holds a comma") + tail +
              QStringLiteral("\"Kim, coach\"") + end},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SwimmerRow s = swimmer();
+        SwimmerRecord s = swimmer();
         TimeRow t = swims().front();
         c.spoil(s, t);
         TimeFileWriter writer(TimeFileKind::AllTimes, kWritten, c.sender, kSiân);
