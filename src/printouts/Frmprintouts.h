@@ -14,6 +14,10 @@ class Frmprintouts;
 // date, the gala sheet, target times, target split times, every logged time of
 // one stroke and distance over the three courses, and the swimming CV. Every
 // sheet goes to the printer chosen in the printer dialog, or to a PDF file.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first, with
+// no falling back on the settings' swimmer) and target_splits_on; a swimmer
+// picked becomes current_swimmer. PRINTCV2 writes nothing.
 class Frmprintouts : public Screen {
     Q_OBJECT
 public:

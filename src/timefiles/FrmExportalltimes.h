@@ -10,6 +10,9 @@ class FrmExportalltimes;
 
 // "Export all Swim Times.": writes an All-Times-File of one of the user's own
 // swimmers, every time logged for the swimmer.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first, else
+// the settings' swimmer); a swimmer picked becomes current_swimmer.
 class FrmExportalltimes : public TimeFileExportScreen {
     Q_OBJECT
 public:

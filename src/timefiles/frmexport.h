@@ -10,6 +10,9 @@ class frmexport;
 
 // "Create a Best-Time-File.": writes a Best-Time-File of one of the user's own
 // swimmers, the best time of every stroke and distance of the three courses.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first, else
+// the settings' swimmer); a swimmer picked becomes current_swimmer.
 class frmexport : public TimeFileExportScreen {
     Q_OBJECT
 public:
