@@ -1,4 +1,3 @@
-// Owns: cvdata.
 #pragma once
 
 #include <QDate>
@@ -6,6 +5,8 @@
 #include <vector>
 
 class Database;
+
+// Owns: cvdata.
 
 // One entry of a swimmer's swimming CV: an event the swimmer took part in.
 struct CvEntry {

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "common/Dates.h"
+#include "printouts/PrintCv.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/RecordTableModel.h"
 #include "store/CvData.h"
@@ -73,6 +74,9 @@ frmcv::frmcv(AppContext& app, QWidget* parent)
     set_column_widths(m_ui->ListView1, listColumns());
     // Nothing enables the Help button; F1 still opens the screen's topic.
     m_ui->Cmdhelp->setEnabled(false);
+    // The print-outs screen prints the listed swimmer's CV; this screen stays
+    // as it is.
+    on(m_ui->cmdprint, &QPushButton::clicked, [this] { print_cv(this->app(), this, swimmer()); });
     on(m_ui->Txtnote, &QPlainTextEdit::textChanged,
        [this] { m_ui->lblchars->setText(QString::number(m_ui->Txtnote->toPlainText().size())); });
 }

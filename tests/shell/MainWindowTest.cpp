@@ -417,11 +417,10 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
         if (!entry.available()) unavailable << QString::fromUtf8(entry.control);
     }
     unavailable.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(
-        unavailable,
-        (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
-                     "mnuexportalltimes", "mnuimport", "mnuimporttargets", "mnunew", "mnuprintouts",
-                     "mnusend", "Mnushowsquadtimes", "mnushowtips", "mnutrends", "mnuweb"}));
+    EXPECT_EQ(unavailable,
+              (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
+                           "mnuimport", "mnuimporttargets", "mnunew", "Mnushowsquadtimes",
+                           "mnushowtips", "mnutrends", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 

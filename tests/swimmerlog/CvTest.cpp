@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -8,6 +10,7 @@
 #include "store/ControlRow.h"
 #include "store/CvData.h"
 #include "support/FromMainWindow.h"
+#include "support/PdfPrinter.h"
 #include "support/Printing.h"
 #include "support/SwimmersScreenTest.h"
 #include "swimmerlog/CvLog.h"
@@ -158,6 +161,52 @@ TEST_F(CvTest, TheBoxesTakeNoMoreThanTheirColumnsHold) {
     QTest::keyClicks(QApplication::focusWidget(), QString(250, QLatin1Char('n')));
     EXPECT_EQ(note->toPlainText().size(), 249);
     EXPECT_EQ(ui::text(s, "lblchars"), "249");
+}
+
+TEST_F(CvTest, PrintGoesThroughThePrintOutsScreenToAPdfFile) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    addEntry(kAnn, {2026, 5, 1}, "Open Meet");
+    addEntry(kAnn, {2026, 6, 1}, "County Champs");
+    auto screen = showActiveScreen<frmcv>();
+    QWidget* s = screen.get();
+
+    // Nothing logged: said before any printer dialog; a cancelled dialog
+    // prints nothing.
+    ui::pick(s, "CmbSwimmer", kBob);
+    ui::click(s, "cmdprint");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{"No CV data has been logged yet for this swimmer."});
+    EXPECT_EQ(fakes.printer->dialogs, 0);
+    ui::pick(s, "CmbSwimmer", kAnn);
+    fakes.messages->clear();
+    fakes.printer->cancelNext();
+    ui::click(s, "cmdprint");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Print Cancelled."});
+    EXPECT_TRUE(fakes.printer->jobs.empty());
+
+    // Printed to a PDF file from the print dialog: the listed swimmer's CV,
+    // newest entry first, and the CV screen as it was.
+    const QString pdf = program.path(QStringLiteral("cv.pdf"));
+    fakes.services.printer = std::make_unique<PdfPrinter>(pdf);
+    fakes.messages->clear();
+    ui::type(s, "txtevent", "Half typed");
+    ui::click(s, "cmdprint");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Swim CV"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(kAnn)) << text.toStdString();
+    EXPECT_GT(text.indexOf(QStringLiteral("Open Meet")),
+              text.indexOf(QStringLiteral("County Champs")))
+        << text.toStdString();
+    EXPECT_GE(text.indexOf(QStringLiteral("County Champs")), 0) << text.toStdString();
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(ui::text(s, "txtevent"), "Half typed");
+    EXPECT_EQ(ui::text(s, "CmbSwimmer"), kAnn);
+    EXPECT_EQ(app.state.current_swimmer, kAnn);
 }
 
 TEST_F(CvTest, OpensFromTheMenuAndTheToolbar) {
