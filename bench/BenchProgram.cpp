@@ -75,7 +75,7 @@ double median(std::vector<double> values) {
     return values.empty() ? -1 : values[values.size() / 2];
 }
 
-QByteArray run_child(const char* program, const QStringList& arguments) {
+QByteArray run_child(const char* program, const QStringList& arguments, int timeoutMs) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -84,7 +84,7 @@ QByteArray run_child(const char* program, const QStringList& arguments) {
     }
     process.setProcessEnvironment(environment);
     process.start(QString::fromLocal8Bit(program), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         return {};
     }

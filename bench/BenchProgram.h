@@ -27,8 +27,8 @@ double median(std::vector<double> values);
 
 // Runs this benchmark again as a child process with `arguments` (on the
 // offscreen platform unless another is set) and returns what it printed; empty
-// when it failed or ran over two minutes. Its errors go to this one's.
-QByteArray run_child(const char* program, const QStringList& arguments);
+// when it failed or ran over `timeoutMs`. Its errors go to this one's.
+QByteArray run_child(const char* program, const QStringList& arguments, int timeoutMs = 120000);
 
 class BenchProgram {
 public:

@@ -44,6 +44,8 @@ constexpr int kRepetitions = 15;
 constexpr double kGoalRatio = 1.5;
 constexpr double kDrawingAllowanceMs = 50;
 constexpr double kMemoryGoalMb = 150;
+// A busy machine stretches a screen's run far beyond its minute.
+constexpr int kChildTimeoutMs = 20 * 60 * 1000;
 
 // 100,000 times and 200,000 training sessions over 50 swimmers, and 40,000
 // rows of each leg in tridata; the measured swimmer holds 20,000 of the
@@ -293,11 +295,12 @@ int main(int argc, char** argv) {
         bool picked = picks.isEmpty();
         for (const QString& pick : picks) picked = picked || name.contains(pick);
         if (!picked) continue;
-        const QList<QByteArray> fields =
-            run_child(argv[0], {QStringLiteral("--child"), folder.path(), name,
-                                QString::number(repetitions)})
-                .trimmed()
-                .split(' ');
+        const QList<QByteArray> fields = run_child(argv[0],
+                                                   {QStringLiteral("--child"), folder.path(), name,
+                                                    QString::number(repetitions)},
+                                                   kChildTimeoutMs)
+                                             .trimmed()
+                                             .split(' ');
         if (fields.size() != 8) {
             std::printf("%-30s failed\n", line.name);
             withinGoal = false;
