@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/DatabasePassword.h"
+#include "common/Distances.h"
 #include "common/Events.h"
 #include "common/Periods.h"
 #include "common/SwimTime.h"
