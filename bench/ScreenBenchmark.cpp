@@ -247,7 +247,9 @@ QString loadAverage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 6 && qstrcmp(argv[1], "--child") == 0) {
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
+        // A child measures; it never starts children of its own.
+        if (argc != 5) return 1;
         return child(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]),
                      QByteArray(argv[4]).toInt());
     }
