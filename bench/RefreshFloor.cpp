@@ -43,7 +43,9 @@ QString floor_text(sqlite3_stmt* stmt, int column) {
 }
 
 QDate floor_date(sqlite3_stmt* stmt, int column) {
-    return QDate::fromString(floor_text(stmt, column).left(10), Qt::ISODate);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return stored_date(text ? QByteArrayView(text, sqlite3_column_bytes(stmt, column))
+                            : QByteArrayView());
 }
 
 bool floor_step(sqlite3* db, sqlite3_stmt* stmt) {
