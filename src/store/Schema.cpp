@@ -251,6 +251,13 @@ const Index kIndexes[] = {
      "times (fullname, course COLLATE BINARY, stroke, distance, totaltimeinseconds, Date DESC)"},
     {"kestrova_diary_swimmer_date", "diary", "diary (fullname, Date)"},
     {"kestrova_diary_totals", "diary", "diary (fullname, year, Month, distance, Date)"},
+    // The analysis lists' rows of a swimmer and leg, newest first (the key
+    // breaks ties of a date); and everything the weekly and monthly graphs
+    // read of them, by week, from the index alone.
+    {"kestrova_tridata_swimmer_date", "tridata", "tridata (fullname, trileg, logdate)"},
+    {"kestrova_tridata_periods", "tridata",
+     "tridata (fullname, trileg, absweek, absmonth, swimdistm, swimdistkm, swimdistmile, "
+     "swimtime)"},
 };
 
 // One target per event, and one set of target splits per event and split
