@@ -253,27 +253,34 @@ int main(int argc, char** argv) {
         return child(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]),
                      QByteArray(argv[4]).toInt());
     }
-    // Arguments: --repetitions=N, and words that pick the screens whose name
-    // holds one of them (every screen when none is given).
+    // Arguments: --repetitions=N; --folder=DIR to keep the database in DIR
+    // (made there once, used again by later runs; a child can then be run by
+    // hand, under a profiler: --child DIR "screen name" N); and words that pick
+    // the screens whose name holds one of them (every screen when none is
+    // given).
     int repetitions = kRepetitions;
+    QString kept;
     QStringList picks;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument.startsWith(QLatin1String("--repetitions="))) {
             repetitions = std::max(1, argument.section(QLatin1Char('='), 1).toInt());
+        } else if (argument.startsWith(QLatin1String("--folder="))) {
+            kept = argument.section(QLatin1Char('='), 1);
         } else {
             picks << argument;
         }
     }
 
-    QTemporaryDir folder;
-    if (!folder.isValid()) return 1;
+    QTemporaryDir temporary;
+    if (kept.isEmpty() && !temporary.isValid()) return 1;
+    const QString folder = kept.isEmpty() ? temporary.path() : kept;
     qint64 generatingNs = monotonic_ns();
     try {
-        generate_bench_database(folder.path(), kShape);
+        if (!QFile::exists(database_path(folder))) generate_bench_database(folder, kShape);
         // The measured swimmer is the main swimmer of the settings, bike the
         // leg of the bike and run screens, kilometres their unit.
-        Database db = open_database(folder.path(), kDefaultDatabasePassword);
+        Database db = open_database(folder, kDefaultDatabasePassword);
         db.execute(QStringLiteral("UPDATE control SET defaultswimmer = ?, bikerundefault = "
                                   "'bike', kmmile = 'k'"),
                    measuredSwimmer());
@@ -284,7 +291,7 @@ int main(int argc, char** argv) {
     }
     generatingNs = monotonic_ns() - generatingNs;
     std::printf(
-        "%s: %d times rows, %d diary rows and %d of each leg in tridata, generated in %.1f s; "
+        "%s: %d times rows, %d diary rows and %d of each leg in tridata, made ready in %.1f s; "
         "%s holds %d training sessions and %d of each leg. %d repetitions, load average %s.\n",
         kShape.name, kShape.times, kShape.sessions, kShape.triPerLeg, double(generatingNs) / 1e9,
         qPrintable(measuredSwimmer()), kShape.heldSessions, kShape.heldTriPerLeg, repetitions,
@@ -297,12 +304,12 @@ int main(int argc, char** argv) {
         bool picked = picks.isEmpty();
         for (const QString& pick : picks) picked = picked || name.contains(pick);
         if (!picked) continue;
-        const QList<QByteArray> fields = run_child(argv[0],
-                                                   {QStringLiteral("--child"), folder.path(), name,
-                                                    QString::number(repetitions)},
-                                                   kChildTimeoutMs)
-                                             .trimmed()
-                                             .split(' ');
+        const QList<QByteArray> fields =
+            run_child(argv[0],
+                      {QStringLiteral("--child"), folder, name, QString::number(repetitions)},
+                      kChildTimeoutMs)
+                .trimmed()
+                .split(' ');
         if (fields.size() != 8) {
             std::printf("%-30s failed\n", line.name);
             withinGoal = false;
