@@ -6,7 +6,6 @@
 #include "common/Formats.h"
 #include "common/SwimTime.h"
 #include "common/TimeBoxes.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
@@ -21,14 +20,6 @@ const QString kSumMessage = QStringLiteral(
 const QString kCountMessage =
     QStringLiteral("The number of splits entered is incorrect. Please adjust.");
 
-void uncheck(QAbstractButton* a, QAbstractButton* b) {
-    QButtonGroup* group = a->group();
-    if (group) group->setExclusive(false);
-    a->setChecked(false);
-    b->setChecked(false);
-    if (group) group->setExclusive(true);
-}
-
 }  // namespace
 
 FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
@@ -36,13 +27,12 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(320);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    useControls(
-        {m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
-         m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->ButtonRow1},
-        QStringLiteral("StatusBarmain"));
+    useControls({m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
+                 m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->Cmdhelp,
+                 m_ui->CmdQuit},
+                QStringLiteral("StatusBarmain"));
     m_split = m_ui->TimeEntry2;
     tellRanges(m_split);
-    m_save = m_ui->ButtonRow1->button(QStringLiteral("cmdupdate"));
 
     auto* splitGroup = new QButtonGroup(this);
     splitGroup->addButton(m_ui->opt50);
@@ -58,17 +48,17 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->verticalHeader()->hide();
-        apply_grid_columns(list, split_list_columns());
+        set_column_widths(list, split_list_columns());
     }
 
-    onEventPicked([this] { try_get_data(); }, [this] { try_get_data(); });
+    onEventPicked([this] { eventPicked(); }, [this] { eventPicked(); });
     on(m_ui->opt50, &QRadioButton::clicked, [this] { splitDistanceClicked(50); });
     on(m_ui->Opt100, &QRadioButton::clicked, [this] { splitDistanceClicked(100); });
     on(m_ui->Cmdok, &QPushButton::clicked, [this] { Cmdok_Click(); });
     on(m_ui->ListView1, &QTableView::doubleClicked,
        [this](const QModelIndex& index) { ListView1_DblClick(index); });
     on(m_ui->CmdSetSplits, &QPushButton::clicked, [this] { CmdSetSplits_Click(); });
-    on(m_save, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
 
     // Nothing can be entered, saved or rescaled until a selection opens an entry.
     openEntry(false);
@@ -86,8 +76,17 @@ bool FrmTargetSplits::load() {
         loadEvent(QStringLiteral("Use this screen to set target splits."), 50);
     m_stroke->setCurrentIndex(m_stroke->count() > 0 ? 0 : -1);
     m_distance->setCurrentIndex(m_distance->count() > 0 ? 0 : -1);
-    if (courseChosen) try_get_data();
+    if (courseChosen) eventPicked();
     return true;
+}
+
+void FrmTargetSplits::eventPicked() {
+    try_get_data();
+    // The date the user picked stays through every refresh; only picking an
+    // event brings its target's date back, and only a date the save accepts.
+    if (m_storedTargetDate.isValid() && m_storedTargetDate >= services().clock->today()) {
+        m_ui->DTPickertargetdate->setDate(m_storedTargetDate);
+    }
 }
 
 bool FrmTargetSplits::selectionComplete() const {
@@ -102,8 +101,8 @@ void FrmTargetSplits::openEntry(bool open) {
 }
 
 void FrmTargetSplits::showSaveDue(bool due) {
-    m_save->setEnabled(due);
-    set_next_step(m_save, due);
+    m_ui->cmdupdate->setEnabled(due);
+    set_next_step(m_ui->cmdupdate, due);
 }
 
 void FrmTargetSplits::splitDistanceClicked(int splitDistance) {
@@ -115,6 +114,7 @@ void FrmTargetSplits::try_get_data() {
     m_due = 0;
     // No split is due, so nothing can be entered until the entry opens again.
     openEntry(false);
+    m_storedTargetDate = QDate();
     if (!selectionComplete()) return;
     get_best_time();
     get_target_time();
@@ -146,14 +146,11 @@ void FrmTargetSplits::try_get_data() {
 void FrmTargetSplits::get_target_time() {
     const std::optional<TargetTime> target = showTargetTime();
     m_storedTargetTotal = target ? qint64(std::nearbyint(target->total)) : 0;
+    m_storedTargetDate = target ? target->date : QDate();
     if (target) {
         enterTargetText(target->time_text);
-        // The stored target comes back whole: Save keeps its event date unless
-        // the user changes it.
-        if (target->date.isValid()) m_ui->DTPickertargetdate->setDate(target->date);
     } else {
         m_time->clear();
-        m_ui->DTPickertargetdate->setDate(services().clock->today());
     }
 }
 
@@ -365,8 +362,8 @@ void FrmTargetSplits::cmdupdate_Click() {
     splitsRow.times = m_entry.times();
     try {
         save_target_with_splits(db(), newTarget, splitsRow);
-    } catch (const DbError&) {
-        messages.ok(QStringLiteral("Error during save."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error during save."), error);
         return;
     }
     messages.ok(QStringLiteral("Target Split Times saved sucessfully."));
@@ -374,7 +371,7 @@ void FrmTargetSplits::cmdupdate_Click() {
     showSaveDue(false);
     set_split_rows(*m_entered, {});
     set_split_rows(*m_stored, {});
-    uncheck(m_ui->opt50, m_ui->Opt100);
+    clear_options({m_ui->opt50, m_ui->Opt100});
     m_due = 0;
     m_splitDist = 0;
     clean_array();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,11 @@ class RecordTableModel;
 // The target-splits screen: a new target time for one swimmer, stroke,
 // distance and course, with the target time of each of its 50 or 100 splits,
 // saved together; stored target splits can be rescaled to a new target.
+//
+// Program-wide state: the event lists start at current_swimmer, current_stroke,
+// current_distance and current_course and a pick sets them (as EventSelection
+// does); each best-time lookup sets best_total; sounds_off is read afresh from
+// the settings as it opens.
 class FrmTargetSplits : public TargetEventScreen {
     Q_OBJECT
 public:
@@ -38,6 +44,9 @@ public:
 
 private:
     bool selectionComplete() const;
+    // A swimmer, stroke, distance or course picked: the screen is refreshed,
+    // and the stored target's event date comes back when it still lies ahead.
+    void eventPicked();
     void splitDistanceClicked(int splitDistance);
     void openEntry(bool open);
     void showSaveDue(bool due);
@@ -52,7 +61,6 @@ private:
 
     std::unique_ptr<Ui::FrmTargetSplits> m_ui;
     TimeEntry* m_split = nullptr;  // the split being entered (m_time holds the new target)
-    QPushButton* m_save = nullptr;
     RecordTableModel* m_entered = nullptr;
     RecordTableModel* m_stored = nullptr;
 
@@ -61,5 +69,6 @@ private:
     int m_due = 0;        // the splits to enter; 0 while no entry is open
     qint64 m_newTargetTotal = 0;
     qint64 m_storedTargetTotal = 0;
+    QDate m_storedTargetDate;  // the event date of the selection's current target
     std::optional<SplitTimes> m_found;
 };

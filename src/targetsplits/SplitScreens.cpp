@@ -1,16 +1,16 @@
 #include "targetsplits/SplitScreens.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 #include "common/SwimTime.h"
 #include "screenkit/AppContext.h"
 #include "store/ControlRow.h"
+#include "store/TimeRecords.h"
 #include "targetsplits/TargetLists.h"
 
 void fill_stroke_list(Database& db, QComboBox* list) {
     list->clear();
-    list->addItems(stroke_names(db));
+    list->addItems(stored_strokes(db));
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
@@ -20,10 +20,6 @@ void fill_split_distance_list(Database& db, QComboBox* list) {
         list->addItem(distance, int(leading_number(distance)));
     }
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
-}
-
-QPushButton* screen_button(QWidget* screen, const char* name) {
-    return screen->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 void refresh_sounds_off(AppContext& app) {

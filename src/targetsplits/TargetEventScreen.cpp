@@ -2,14 +2,15 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 
 #include "common/Dates.h"
 #include "common/Events.h"
-#include "screenkit/ButtonRow.h"
 #include "screenkit/EventSelection.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
+#include "store/TimeRecords.h"
 #include "targetsplits/TargetLists.h"
 
 void TargetEventScreen::useControls(const EventControls& controls, const QString& statusBarName) {
@@ -25,11 +26,9 @@ void TargetEventScreen::useControls(const EventControls& controls, const QString
     m_date = controls.date;
     tellRanges(m_time);
 
-    QPushButton* help = controls.buttons->button(QStringLiteral("Cmdhelp"));
-    help->setToolTip(QStringLiteral("Click for help on this screen."));
-    on(help, &QPushButton::clicked, [this] { showHelp(); });
-    on(controls.buttons->button(QStringLiteral("CmdQuit")), &QPushButton::clicked,
-       [this] { reject(); });
+    controls.help->setToolTip(QStringLiteral("Click for help on this screen."));
+    on(controls.help, &QPushButton::clicked, [this] { showHelp(); });
+    on(controls.quit, &QPushButton::clicked, [this] { reject(); });
 }
 
 void TargetEventScreen::onEventPicked(const std::function<void()>& whole,
@@ -51,7 +50,7 @@ void TargetEventScreen::tellRanges(TimeEntry* entry) {
 bool TargetEventScreen::loadEvent(const QString& status, int distancesOver) {
     m_date->setDate(services().clock->today());
     m_statusPanel->setText(status);
-    m_controls.event->fill(app(), stroke_names(db()), distance_texts(db(), distancesOver));
+    m_controls.event->fill(app(), stored_strokes(db()), distance_texts(db(), distancesOver));
     m_course->setCourse(QString());
 
     state().sounds_off = 0;

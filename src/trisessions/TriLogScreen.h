@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "screenkit/ListColumns.h"
 #include "screenkit/Screen.h"
 #include "store/TriData.h"
 
-class ButtonRow;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -18,8 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class RecordTableModel;
-template <typename Row>
-struct RecordColumn;
 struct BoxRule;
 struct DistanceTexts;
 enum class DistanceUnit;
@@ -28,21 +26,15 @@ enum class DistanceUnit;
 // list and Show Previous Data, the list of the swimmer's sessions of one leg
 // (newest first; a double-click or Return on a row loads it to be amended or
 // deleted), the date, the distance boxes (a distance typed in one fills the
-// others as it is left), the three duration boxes, the checks of the boxes as
-// they are left and again at Save, the create and edit modes, Save, Delete,
+// others as it is left), the three duration boxes, the checks of the boxes the
+// user typed in (what the screen wrote itself is not checked) as they are left
+// and again at Save, the create and edit modes, Save, Delete,
 // Clear, Help and Back. Each screen is its own form: it hands its controls over
 // in the constructor with its texts and list columns, and adds what is its own
 // (pool lengths; legs, routes and pulse) through the hooks below.
 class TriLogScreen : public Screen {
     Q_OBJECT
 public:
-    // A column of the list: its heading, its starting width and its cells.
-    struct ListColumn {
-        QString heading;
-        int width = 0;  // twips
-        std::function<QString(const TriSession&)> text;
-    };
-
     bool load() override;
 
     // Fills the swimmer list with the user's own swimmers.
@@ -62,8 +54,11 @@ protected:
         QLineEdit* seconds = nullptr;
         QLineEdit* note = nullptr;
         QTableView* list = nullptr;
-        // Cmdhelp, CmdUpdate, cmdclear, Cmddelete and CmdQuittri.
-        ButtonRow* buttons = nullptr;
+        QPushButton* help = nullptr;
+        QPushButton* save = nullptr;
+        QPushButton* clear = nullptr;
+        QPushButton* erase = nullptr;  // Delete
+        QPushButton* back = nullptr;
     };
 
     struct Setup {
@@ -71,7 +66,7 @@ protected:
         const BoxRule& (*distance_rule)(DistanceUnit) = nullptr;
         // Whether Save refuses a session without metres.
         bool distance_required = false;
-        QList<ListColumn> columns;
+        QList<ListColumn<TriSession>> columns;
         // The messages of Save (with the status line of a new entry) and of
         // Delete.
         QString saved;
@@ -88,7 +83,8 @@ protected:
     // Called by the screen's constructor once its form is set up: the checks of
     // the distance and duration boxes come first, in that order.
     void wire(const Controls& controls, Setup setup);
-    // A further box checked by `rule` as it is left and again at Save.
+    // A further box checked by `rule` as it is left and again at Save, when the
+    // user typed in it.
     void addCheckedBox(QLineEdit* box, const BoxRule& rule);
 
     const QString& leg() const { return m_leg; }
@@ -131,7 +127,6 @@ private:
     void deleteSession();
     bool swimmerIsListed() const;
     void setEditMode();
-    QList<RecordColumn<TriSession>> recordColumns() const;
     void setListColumns();
 
     bool checkBox(QLineEdit* box);
@@ -141,7 +136,6 @@ private:
 
     Controls m_c;
     Setup m_setup;
-    QPushButton* m_delete = nullptr;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     std::vector<std::pair<QLineEdit*, const BoxRule*>> m_checked;

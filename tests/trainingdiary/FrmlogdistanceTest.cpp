@@ -41,9 +41,10 @@ protected:
             [](ControlRow& row) { row.defaultpool = QStringLiteral("Leisure Centre"); });
     }
 
-    // Opens the screen as the program does and leaves it open for the test.
-    std::unique_ptr<Frmlogdistance> open() {
-        auto screen = std::make_unique<Frmlogdistance>(app);
+    // Opens the screen as the program does, on the session of `editKey` (0: a
+    // new session), and leaves it open for the test.
+    std::unique_ptr<Frmlogdistance> open(qint32 editKey = 0) {
+        auto screen = std::make_unique<Frmlogdistance>(app, nullptr, editKey);
         EXPECT_TRUE(screen->load());
         screen->show();
         return screen;
@@ -196,6 +197,19 @@ TEST_F(LogDistanceTest, SaveWritesEveryColumnAndThePeriodNumbersOfTheIsoWeek) {
     }
 }
 
+// Return on Save stores the session once: the entries stay for the next one,
+// and the focus moves on to its first box, so a second Return stores nothing.
+TEST_F(LogDistanceTest, ReturnTwiceOnSaveStoresTheSessionOnce) {
+    auto s = showActiveScreen<Frmlogdistance>();
+    ui::type(s.get(), "txtdistswum", QStringLiteral("2500"));
+    ui::keyIn(s.get(), "cmdupdate", Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"New Training session saved for Ann Lee"}));
+    EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(s.get(), "DTPicker1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(ui::text(s.get(), "txtdistswum"), QStringLiteral("2500")) << "the entries stay";
+}
+
 TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
     program.setControl([](ControlRow& row) { row.defaultswimmer.clear(); });
     auto s = open();
@@ -223,6 +237,24 @@ TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
     ui::click(s.get(), "cmdupdate");
     EXPECT_EQ(fakes.messages->texts(), QStringList({"New Training session saved for Bob Ray"}));
     EXPECT_EQ(rows().size(), 1) << "today itself is accepted";
+}
+
+// A save that fails says why on a line below the screen's own message, and
+// keeps the entries for another try.
+TEST_F(LogDistanceTest, AFailedSaveSaysWhyBelowItsMessage) {
+    auto s = open();
+    ui::type(s.get(), "txtdistswum", QStringLiteral("2500"));
+    {
+        AnotherProgramReading reader(program);
+        ui::click(s.get(), "cmdupdate");
+    }
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList({"Error saving training session.\nThe database file is locked by "
+                           "another program."}));
+    EXPECT_TRUE(rows().isEmpty());
+    ui::click(s.get(), "cmdupdate");
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("New Training session saved for Ann Lee"));
+    EXPECT_EQ(rows().size(), 1);
 }
 
 TEST_F(LogDistanceTest, OnlyAWholeValidStartTimeIsStored) {
@@ -301,7 +333,7 @@ TEST_F(LogDistanceTest, CopyForASecondSwimmerIsCheckedAgainAtSaveAndStoredWithTh
     fakes.messages->clear();
     ui::pick(s.get(), "Cmbswimmer2", kAnn);
     ui::click(s.get(), "cmdupdate");
-    EXPECT_EQ(fakes.messages->texts(), QStringList({"Error saving training session."}));
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"Error saving training session.\nrefused"}));
     EXPECT_TRUE(rows().isEmpty());
 
     db.executeScript(QStringLiteral("DROP TRIGGER refuse_copy;"));
@@ -324,8 +356,7 @@ TEST_F(LogDistanceTest, CopyForASecondSwimmerIsCheckedAgainAtSaveAndStoredWithTh
 
 TEST_F(LogDistanceTest, AmendingSavesOnceAndReturnsToCreateMode) {
     const qint64 key = addSession(kBob, 1500, QDate(2026, 11, 3), QStringLiteral("SY"));
-    app.state.edit_session_key = qint32(key);
-    auto s = open();
+    auto s = open(qint32(key));
     EXPECT_TRUE(s->isEditMode());
     EXPECT_EQ(ui::text(s.get(), "lblmode"), QStringLiteral(" Edit Mode "));
     EXPECT_EQ(ui::text(s.get(), "StatusBarlogdistancePanel1"),
@@ -352,7 +383,6 @@ TEST_F(LogDistanceTest, AmendingSavesOnceAndReturnsToCreateMode) {
     EXPECT_EQ(rows().first().bignote, QString());
     EXPECT_EQ(rows().first().course, QStringLiteral("SY"));
     EXPECT_FALSE(s->isEditMode());
-    EXPECT_EQ(app.state.edit_session_key, 0);
     EXPECT_EQ(ui::text(s.get(), "lblmode"), QStringLiteral(" Create Mode "));
     EXPECT_EQ(ui::text(s.get(), "StatusBarlogdistancePanel1"),
               QStringLiteral("The amended distance has been included in your Session Diary"));
@@ -369,12 +399,15 @@ TEST_F(LogDistanceTest, AmendingSavesOnceAndReturnsToCreateMode) {
 }
 
 TEST_F(LogDistanceTest, MissingSessionToAmendOpensInCreateMode) {
-    app.state.edit_session_key = 4711;
-    auto s = open();
+    auto s = open(4711);
     EXPECT_EQ(fakes.messages->texts(), QStringList({"Training session details not found."}));
     EXPECT_FALSE(s->isEditMode());
-    EXPECT_EQ(app.state.edit_session_key, 0);
     EXPECT_EQ(ui::text(s.get(), "lblmode"), QStringLiteral(" Create Mode "));
+    // Nothing is amended under the missing key: Save stores a new session.
+    ui::type(s.get(), "txtdistswum", QStringLiteral("1000"));
+    ui::click(s.get(), "cmdupdate");
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows().first().distance, 1000);
 }
 
 TEST_F(LogDistanceTest, StatisticsCoverTheMonthTheScreenOpenedIn) {
@@ -469,8 +502,7 @@ TEST_F(LogDistanceTest, SessionRecordIsStoredAsPlainTextAndOnlyWhenSwitchedOn) {
               QStringLiteral("Warm up 400\nMain set 10x100\nCool down 200"));
 
     // Opened again for amendment, the record comes back as plain text.
-    app.state.edit_session_key = qint32(rows().first().key);
-    auto again = open();
+    auto again = open(qint32(rows().first().key));
     EXPECT_EQ(record(again.get())->toPlainText(), rows().first().bignote);
     EXPECT_FALSE(record(again.get())->toHtml().contains(QStringLiteral("font-weight:700")));
 }
