@@ -373,7 +373,7 @@ TEST(KitChart, ALongSeriesIsDrawnPerPixelColumnAndKeepsItsTable) {
         KitChart chart;
         chart.setStyle(style);
         chart.setRows(rows);
-        showAt(chart, KitChart::twips(13800, 4000));
+        showAt(chart, twips(13800, 4000));
         QChart* plot = chartOf(chart);
         const qreal columns = plot->plotArea().width();
 
