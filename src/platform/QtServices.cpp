@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/FocusReturn.h"
 #include "platform/HelpViewer.h"
 
 namespace {
@@ -51,6 +52,7 @@ public:
         QMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok,
                         dialogParent());
         box.setTextFormat(Qt::PlainText);
+        FocusReturn focusBack;
         box.exec();
     }
 
@@ -68,6 +70,7 @@ private:
                         QMessageBox::Yes | QMessageBox::No, dialogParent());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(first);
+        FocusReturn focusBack;
         return box.exec() == QMessageBox::Yes;
     }
 
@@ -75,6 +78,7 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override {
         bool accepted = false;
+        FocusReturn focusBack;
         const QString text = QInputDialog::getText(dialogParent(), titleOr(title), prompt,
                                                    QLineEdit::Normal, defaultText, &accepted);
         if (!accepted) return std::nullopt;

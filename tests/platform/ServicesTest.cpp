@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -203,6 +204,37 @@ TEST_F(Opener, AScreenWhoseLoadRefusesIsNotShown) {
     EXPECT_EQ(fakes.opener->refused, QStringList{"frmDemo"});
     EXPECT_TRUE(fakes.opener->opened.isEmpty());
     EXPECT_EQ(fakes.messages->texts(), QStringList{"Nothing to show."});
+}
+
+// A screen that closes itself behind a box (which took the activation) leaves
+// the window below active, with its focus where the user left it.
+TEST_F(Opener, TheWindowBelowGetsItsFocusBack) {
+    QWidget below;
+    auto* layout = new QVBoxLayout(&below);
+    auto* first = new QLineEdit(&below);
+    auto* second = new QLineEdit(&below);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    below.show();
+    QApplication::setActiveWindow(&below);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&below));
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), second);
+
+    const std::unique_ptr<ScreenOpener> opener = make_qt_screen_opener();
+    frmDemoChild child(app);
+    QTimer::singleShot(0, &child, [&] {
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        child.accept();
+    });
+    opener->open(child);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &below);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClicks(QApplication::focusWidget(), "ok");
+    EXPECT_EQ(second->text(), QStringLiteral("ok"));
 }
 
 TEST_F(Opener, NoSoundWhileSoundsAreOff) {
