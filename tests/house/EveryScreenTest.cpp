@@ -13,7 +13,8 @@
 #include "support/ScreenTest.h"
 
 // Every screen the main window opens, as a user meets it: it fits a 1024x768
-// screen, Tab and Shift+Tab walk its controls round and stay inside it, every
+// screen, Tab and Shift+Tab walk its controls round and stay inside it, one
+// press to a control (a date box, an up/down box, a list: one stop each), every
 // button shows when it has the focus, and Escape closes it as its close box
 // does.
 
@@ -97,11 +98,16 @@ TEST_P(EveryScreen, FitsAndWorksFromTheKeyboard) {
         const Walk tab = walk(s, Qt::Key_Tab);
         const QList<QWidget*>& forward = tab.passed;
         EXPECT_FALSE(forward.isEmpty()) << "Tab is trapped or leaves the screen";
+        EXPECT_TRUE(tab.stayed.isEmpty())
+            << "more than one Tab stop: " << tab.stayed.join(QStringLiteral(", ")).toStdString();
         EXPECT_TRUE(tab.unseenFocus.isEmpty())
             << "focus not visible on: " << tab.unseenFocus.join(QStringLiteral(", ")).toStdString();
         const Walk backtab = walk(s, Qt::Key_Backtab);
         const QList<QWidget*>& backward = backtab.passed;
         EXPECT_FALSE(backward.isEmpty()) << "Shift+Tab is trapped or leaves the screen";
+        EXPECT_TRUE(backtab.stayed.isEmpty())
+            << "more than one Shift+Tab stop: "
+            << backtab.stayed.join(QStringLiteral(", ")).toStdString();
         EXPECT_TRUE(backtab.unseenFocus.isEmpty())
             << "focus not visible on: "
             << backtab.unseenFocus.join(QStringLiteral(", ")).toStdString();

@@ -254,4 +254,24 @@ TEST_F(EventSelectionTest, FillsAndPreselectsFromTheProgramStateAndPicksSetIt) {
     EXPECT_EQ(app.state.current_course, "SY");
 }
 
+// The lists are pick-only: a typed key picks the entry it starts, and the
+// list is never edited.
+TEST_F(EventSelectionTest, ATypedKeyPicksFromTheList) {
+    program.addSwimmer("Ann", "Lee");
+    EventSelection selection;
+    selection.fill(app, {"Backstroke", "Freestyle"}, {"50", "100", "200"});
+    selection.show();
+    QApplication::setActiveWindow(&selection);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&selection));
+    selection.strokeList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    EXPECT_EQ(selection.stroke(), "Freestyle");
+    EXPECT_EQ(app.state.current_stroke, "Freestyle");
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    selection.distanceList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(selection.distance(), "100");
+    EXPECT_FALSE(selection.distanceList()->isEditable());
+}
+
 }  // namespace
