@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "screenkit/KeyFilters.h"
+#include "screenkit/ListColumns.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ void Screen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Every date box of every screen is one Tab stop.
     one_tab_stop_in(this);
+    // Every list's rows fit their font.
+    fit_rows_in(this);
     // The boxes of the opening come once the screen stands on the display.
     if (!m_openingBoxes.isEmpty()) {
         QMetaObject::invokeMethod(this, &Screen::tellOpeningBoxes, Qt::QueuedConnection);

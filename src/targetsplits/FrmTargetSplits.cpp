@@ -368,9 +368,12 @@ void FrmTargetSplits::cmdupdate_Click() {
     }
     messages.ok(QStringLiteral("Target Split Times saved sucessfully."));
 
+    // The labels and the stored list show what is stored now, so that the
+    // next save amends these rows instead of adding others.
+    get_target_time();
+    get_target_split();
     showSaveDue(false);
     set_split_rows(*m_entered, {});
-    set_split_rows(*m_stored, {});
     clear_options({m_ui->opt50, m_ui->Opt100});
     m_due = 0;
     m_splitDist = 0;

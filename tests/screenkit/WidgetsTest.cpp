@@ -140,6 +140,23 @@ TEST(ListColumns, TwipsRoundToTheNearestPixelAndColumnsGrowOnly) {
     EXPECT_EQ(table.columnWidth(1), 80) << "a wide enough column keeps its width";
 }
 
+// A key column too narrow to read is hidden, stays hidden as the others grow,
+// and rows are as high as their font needs.
+TEST(ListColumns, KeyColumnsAreHiddenAndRowsFitTheirFont) {
+    QTableWidget table(40, 3);
+    for (int row = 0; row < 40; ++row) {
+        table.setItem(row, 0, new QTableWidgetItem("Freestyle"));
+        table.setItem(row, 2, new QTableWidgetItem("Strc"));
+    }
+    set_column_widths(&table, QList<int>{1440, 900, 50});
+    grow_columns_to_fit(&table);
+    EXPECT_FALSE(table.isColumnHidden(0));
+    EXPECT_FALSE(table.isColumnHidden(1));
+    EXPECT_TRUE(table.isColumnHidden(2));
+    EXPECT_LE(table.rowHeight(0), table.fontMetrics().height() + 8);
+    EXPECT_GE(table.rowHeight(0), table.fontMetrics().height());
+}
+
 }  // namespace
 
 namespace {

@@ -131,6 +131,11 @@ TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarge
         EXPECT_FALSE(ui::isEnabled(&s, "cmdupdate"));
         EXPECT_FALSE(ui::find<QRadioButton>(&s, "opt50")->isChecked());
         EXPECT_EQ(list(s, "ListView1")->model()->rowCount(), 0);
+        // The stored list shows what was saved.
+        EXPECT_EQ(ui::text(&s, "Lblcurrent"), QStringLiteral("Current Target Splits."));
+        EXPECT_EQ(ui::text(&s, "lblcurrtargettime"), QStringLiteral("01:00.00"));
+        EXPECT_EQ(listRow(s, "ListView2", 1),
+                  (QStringList{"Split 2", "100", "00:30.60", "51.00%"}));
         // A double-click on the emptied list does nothing.
         QTest::mouseDClick(list(s, "ListView1")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_FALSE(ui::isEnabled(&s, "Cmdok"));
