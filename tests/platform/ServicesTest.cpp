@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -83,6 +84,37 @@ TEST(PrintDocument, PrintsReadableTextToAPdf) {
     EXPECT_TRUE(text.contains(QStringLiteral("01:05.20")));
     EXPECT_TRUE(text.contains(QStringLiteral("second page")));
     EXPECT_TRUE(text.contains(QLatin1Char('\f'))) << "two pages";
+}
+
+// Help opens centred over the screen that asked for it, names every topic in
+// full, and Escape closes it.
+TEST(HelpViewer, OpensOverItsScreenShowsWholeTitlesAndClosesWithEscape) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kestrova.hlp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "@topic 0 Welcome\n<p>start here</p>\n@topic 200 Maintain Long Distance Swims "
+        "and Bike or Run Sessions\n<p>log a swim</p>\n");
+    file.close();
+    QWidget screen;
+    screen.setGeometry(600, 300, 300, 200);
+    screen.show();
+    auto* viewer = new HelpViewer(path, &screen);
+    viewer->showTopic(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    const QPoint offset = viewer->frameGeometry().center() - screen.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4);
+    auto* topics = viewer->findChild<QListWidget*>("helpTopics");
+    for (int row = 0; row < topics->count(); ++row) {
+        EXPECT_LE(topics->fontMetrics().horizontalAdvance(topics->item(row)->text()),
+                  topics->viewport()->width())
+            << topics->item(row)->text().toStdString();
+    }
+    QPointer<HelpViewer> watched(viewer);
+    QTest::keyClick(topics, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!watched || !watched->isVisible());
 }
 
 // Boxes and help belong to the screen they were asked from: a box is centred
