@@ -34,8 +34,12 @@ QWidget* dialogParent() {
     if (QWidget* active = QApplication::activeWindow()) return active;
     QWidget* shown = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->isMinimized() &&
-            !(window->windowFlags() & (Qt::Popup | Qt::ToolTip | Qt::SplashScreen))) {
+        // A tool window (the splash of the start-up) counts; a menu or a tip
+        // does not. The window's type is compared whole: a tool window's
+        // flags share bits with a popup's.
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && !window->isMinimized() && type != Qt::Popup &&
+            type != Qt::ToolTip && type != Qt::SplashScreen) {
             shown = window;
         }
     }

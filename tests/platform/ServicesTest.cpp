@@ -149,6 +149,27 @@ TEST(QtServices, BoxesAndHelpBelongToTheOpenScreen) {
     EXPECT_TRUE(helpWindow->isWindow());
 }
 
+// At start-up, before any window is active, a box stands over the splash.
+TEST(QtServices, ABoxAtStartUpStandsOverTheSplash) {
+    Services services = make_platform_services();
+    QDialog splash(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
+    splash.setGeometry(500, 300, 400, 250);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QWidget* boxParent = nullptr;
+    bool overTheSplash = false;
+    QTimer::singleShot(0, &splash, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxParent = box->parentWidget();
+            overTheSplash = splash.frameGeometry().contains(box->frameGeometry().center());
+            box->accept();
+        }
+    });
+    services.messages->ok(QStringLiteral("There are no amendable swimmers setup."));
+    EXPECT_EQ(boxParent, &splash);
+    EXPECT_TRUE(overTheSplash);
+}
+
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {
     Services services = make_qt_services();
     services.sound->play(QStringLiteral("/no/such/file.wav"));
