@@ -195,7 +195,8 @@ void FrmTargetSplits::refresh_split_list() {
         SplitListRow row;
         row.split = n;
         row.distance = n * m_entry.splitDistance();
-        row.time = split.text;
+        // A split taken back and not yet entered again lists as 0.
+        row.time = split.text.isEmpty() ? QStringLiteral("0") : split.text;
         if (m_newTargetTotal > 0) {
             row.share = format_percent(double(split.split) / double(m_newTargetTotal));
         }

@@ -152,6 +152,23 @@ TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarge
     EXPECT_EQ(target->date, QDate(2027, 2, 1));
 }
 
+// Taking a second split back before the first is entered again leaves the
+// first listed as 0, and the set cannot be saved until it is entered.
+TEST_F(TargetSplits, ASplitTakenBackAndNotEnteredAgainListsAsZero) {
+    open([&](Screen& s) {
+        chooseEvent(s, "100", "Opt100");
+        typeTarget(s, "1", "00", "00");
+        enterSplit(s, "", "29", "50");
+        ui::click(&s, "Cmdok");
+        doubleClickRow(s, 0);
+        doubleClickRow(s, 1);
+        enterSplit(s, "0", "30", "50");
+        EXPECT_EQ(listRow(s, "ListView1", 0).at(2), QStringLiteral("0"));
+        EXPECT_EQ(listRow(s, "ListView1", 1).at(2), QStringLiteral("00:30.50"));
+        EXPECT_FALSE(saveDue(s));
+    });
+}
+
 TEST_F(TargetSplits, RescalingUsesTheStoredSplitsOwnSum) {
     storeEvenSplits(11000);  // the target was changed to 01:50.00 since
     open([&](Screen& s) {
