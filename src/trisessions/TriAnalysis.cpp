@@ -229,7 +229,7 @@ TriChart make_chart(const std::vector<TriSession>& shown, const TriChartOptions&
     for (size_t k = 0; k < n; ++k) {
         const TriSession& session = shown[k];
         ChartRow& row = chart.rows[n - 1 - k];
-        row.label = short_date(session.logdate).left(10);
+        row.label = short_date(session.logdate);
         row.value = std::numeric_limits<double>::quiet_NaN();
         const std::optional<double> value = chart_value(session, options);
         const std::optional<qint64> below = value ? whole(*value - 1) : std::nullopt;
