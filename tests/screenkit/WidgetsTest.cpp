@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "screenkit/CourseOptions.h"
 #include "screenkit/EventSelection.h"
@@ -93,6 +95,37 @@ TEST(TimeEntry, TidiesTotalsAndChecksRanges) {
     EXPECT_TRUE(entry.findChild<QLineEdit*>("txtminutes"));
     entry.setMinutesName("Txtminutes");
     EXPECT_TRUE(entry.findChild<QLineEdit*>("Txtminutes"));
+}
+
+// A screen's heading line ("Mins :  Seconds .  Hundredths") stands over the
+// boxes word by word, however wide the entry is laid out.
+TEST(TimeEntry, TheWordsOfAHeadingLineStandOverTheirBoxes) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* entry = new TimeEntry(&window);
+    layout->addWidget(entry);
+    entry->setHeadingText(QStringLiteral("Mins :  Seconds .  Hundredths"));
+    window.resize(640, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        const char* heading;
+        const char* box;
+        const char* word;
+    } columns[] = {{"lblminutes", "txtminutes", "Mins"},
+                   {"lblseconds", "Txtseconds", "Seconds"},
+                   {"lblhundredths", "Txthundreds", "Hundredths"}};
+    for (const auto& c : columns) {
+        auto* heading = window.findChild<QLabel*>(c.heading);
+        auto* box = window.findChild<QWidget*>(c.box);
+        ASSERT_TRUE(heading && box);
+        EXPECT_EQ(heading->text(), QString::fromLatin1(c.word));
+        EXPECT_TRUE(heading->isVisible());
+        const QRect headingRect(heading->mapTo(&window, QPoint(0, 0)), heading->size());
+        const QRect boxRect(box->mapTo(&window, QPoint(0, 0)), box->size());
+        EXPECT_LE(headingRect.bottom(), boxRect.top()) << c.heading;
+        EXPECT_LE(std::abs(headingRect.center().x() - boxRect.center().x()), 2) << c.heading;
+    }
 }
 
 TEST(TimeEntry, ABoxOutOfRangeIsEmptiedWhenLeft) {
