@@ -141,6 +141,8 @@ void FrmTargetSplits::try_get_data() {
     clean_array();
     m_ui->Lblremainings->clear();
     get_target_split();
+    // The first split is typed next.
+    m_split->box(TimeBox::Minutes)->setFocus();
 }
 
 void FrmTargetSplits::get_target_time() {
@@ -258,15 +260,22 @@ void FrmTargetSplits::Cmdok_Click() {
         }
     }
 
+    // The focus goes where the user goes next: OK for the last split offered,
+    // Save once the set is complete and matches, else the box to type in.
     const qint64 left = m_newTargetTotal - sum;
     if (entered + 1 == m_due && sum < m_newTargetTotal) {
         m_split->setTotal(left);
         m_ui->Cmdok->setFocus();
-    } else {
-        m_split->clear();
+        return;
     }
-    if (left > 100) m_split->box(TimeBox::Seconds)->setFocus();
-    if (left > 6000) m_split->box(TimeBox::Minutes)->setFocus();
+    m_split->clear();
+    if (m_ui->cmdupdate->isEnabled()) {
+        m_ui->cmdupdate->setFocus();
+    } else if (left > 6000) {
+        m_split->box(TimeBox::Minutes)->setFocus();
+    } else if (left > 100) {
+        m_split->box(TimeBox::Seconds)->setFocus();
+    }
 }
 
 void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {

@@ -96,18 +96,21 @@ TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarge
         EXPECT_EQ(ui::text(&s, "Lblcurrent"), QStringLiteral("No Target Splits Set."));
         EXPECT_EQ(ui::text(&s, "lblcurrtargettime"), QStringLiteral("not set"));
         EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Enter Split 1"));
+        EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "Txtminutes"))
+            << "the first split is typed next";
 
         typeTarget(s, "1", "00", "00");
         enterSplit(s, "", "29", "5");
         EXPECT_EQ(listRow(s, "ListView1", 0), (QStringList{"Split 1", "50", "00:29.50", "49.17%"}));
         EXPECT_EQ(ui::text(&s, "Lblremainings"), QStringLiteral("00:30.50 to target."));
         EXPECT_EQ(boxes(s), QStringLiteral("003050")) << "the last split is offered";
-        EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "Txtseconds"));
-        ui::click(&s, "Cmdok");
+        ASSERT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "Cmdok"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(ui::text(&s, "Lblremainings"), QStringLiteral("On target."));
         EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Splits"));
         EXPECT_TRUE(saveDue(s));
         EXPECT_FALSE(ui::isEnabled(&s, "Cmdok"));
+        EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "cmdupdate"));
 
         // Split 1 taken back and typed shorter: the set no longer matches.
         doubleClickRow(s, 0);
