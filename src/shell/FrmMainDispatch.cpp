@@ -12,6 +12,7 @@
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtri.h"
 #include "longdistance/frmtrianalysis.h"
+#include "printouts/Frmprintouts.h"
 #include "shell/frmmaintaincontrol.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
 #include "swimmerlog/FrmSwimmers.h"
@@ -24,6 +25,8 @@
 #include "targetsplits/Frmshowsplits.h"
 #include "targetsplits/Frmshowtargetsplits.h"
 #include "targetsplits/frmShowTargets.h"
+#include "timefiles/FrmExportalltimes.h"
+#include "timefiles/frmexport.h"
 #include "trainingdiary/FrmAllswims.h"
 #include "trainingdiary/FrmExportSessions.h"
 #include "trainingdiary/FrmShowSessionDetail.h"
@@ -39,9 +42,8 @@
 // screen yet and shows disabled; to enable it, include its screen's header
 // above and add its line. Not listed yet: mnupicturechange (frmChangepicture), mnudeleteswimmer
 // (FrmDeleteSwimmers), mnucompareswimtimes (Frmcomparetimes), mnucomparecourses
-// (Frmcomparecourses), mnutrends (Frmgraphtimes), mnusend (frmexport), mnuexportalltimes
-// (FrmExportalltimes), mnuimport (Frmimport), mnuimporttargets (frmimporttargettimes),
-// Mnushowsquadtimes (frmshowsquadtimes), mnuprintouts (Frmprintouts), mnumainpersdata
+// (Frmcomparecourses), mnutrends (Frmgraphtimes), mnuimport (Frmimport),
+// mnuimporttargets (frmimporttargettimes), Mnushowsquadtimes (frmshowsquadtimes), mnumainpersdata
 // (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv), mnudatabase
 // (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
 ScreenFactory entry_screen(std::string_view control) {
@@ -73,6 +75,9 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnubikerunanalysis", screen_factory<Frmbikerunanalysis>},
         {"mnubranalysisgraph", screen_factory<Frmbikerunanalysisgraph>},
         {"mnubikerunweekgraph", screen_factory<Frmgraphbikerunweek>},
+        {"mnusend", screen_factory<frmexport>},
+        {"mnuexportalltimes", screen_factory<FrmExportalltimes>},
+        {"mnuprintouts", screen_factory<Frmprintouts>},
         {"mnumaintcontrol", screen_factory<frmmaintaincontrol>},
     };
     const auto found = screens.find(control);
