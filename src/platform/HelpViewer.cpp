@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 HelpViewer::HelpViewer(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -15,8 +17,8 @@ HelpViewer::HelpViewer(const QString& path, QWidget* parent) : QWidget(parent, Q
     m_text->setObjectName(QStringLiteral("helpText"));
     m_text->setOpenLinks(false);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_list, 1);
-    layout->addWidget(m_text, 3);
+    layout->addWidget(m_list, 0);
+    layout->addWidget(m_text, 1);
     resize(820, 560);
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { showCurrent(); });
     reload(path);
@@ -30,6 +32,30 @@ void HelpViewer::reload(const QString& path) {
         auto* item = new QListWidgetItem(topic.title, m_list);
         item->setData(Qt::UserRole, topic.context);
     }
+    // The topics' titles are shown whole.
+    m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() +
+                            m_list->verticalScrollBar()->sizeHint().width() + 8);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::present() {
+    if (!isVisible()) {
+        if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(owner->frameGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void HelpViewer::showTopic(int context) {
@@ -37,8 +63,7 @@ void HelpViewer::showTopic(int context) {
         if (m_list->item(row)->data(Qt::UserRole).toInt() == context) {
             m_list->setCurrentRow(row);
             showCurrent();
-            show();
-            raise();
+            present();
             return;
         }
     }
@@ -52,8 +77,7 @@ void HelpViewer::showContents() {
         m_text->setPlainText(QStringLiteral("The help file %1 could not be read.")
                                  .arg(QFileInfo(m_path).fileName()));
     }
-    show();
-    raise();
+    present();
 }
 
 void HelpViewer::showCurrent() {

@@ -17,8 +17,14 @@ public:
     void showTopic(int context);
     void showContents();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void showCurrent();
+    // Shows the viewer in front, centred over the window that asked for help
+    // when it opens.
+    void present();
 
     QString m_path;
     HelpFile m_help;

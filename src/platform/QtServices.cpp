@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/FocusReturn.h"
 #include "platform/HelpViewer.h"
 
 namespace {
@@ -33,8 +34,12 @@ QWidget* dialogParent() {
     if (QWidget* active = QApplication::activeWindow()) return active;
     QWidget* shown = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->isMinimized() &&
-            !(window->windowFlags() & (Qt::Popup | Qt::ToolTip | Qt::SplashScreen))) {
+        // A tool window (the splash of the start-up) counts; a menu or a tip
+        // does not. The window's type is compared whole: a tool window's
+        // flags share bits with a popup's.
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && !window->isMinimized() && type != Qt::Popup &&
+            type != Qt::ToolTip && type != Qt::SplashScreen) {
             shown = window;
         }
     }
@@ -51,6 +56,7 @@ public:
         QMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok,
                         dialogParent());
         box.setTextFormat(Qt::PlainText);
+        FocusReturn focusBack;
         box.exec();
     }
 
@@ -68,6 +74,7 @@ private:
                         QMessageBox::Yes | QMessageBox::No, dialogParent());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(first);
+        FocusReturn focusBack;
         return box.exec() == QMessageBox::Yes;
     }
 
@@ -75,6 +82,7 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override {
         bool accepted = false;
+        FocusReturn focusBack;
         const QString text = QInputDialog::getText(dialogParent(), titleOr(title), prompt,
                                                    QLineEdit::Normal, defaultText, &accepted);
         if (!accepted) return std::nullopt;

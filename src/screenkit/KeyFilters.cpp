@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -64,11 +65,19 @@ protected:
         // Delete, the arrows, Home, End and F1 always reach the box or the screen.
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
-        if (m_filter == KeyFilter::Swallow) return true;
+        if (m_filter == KeyFilter::Swallow) return pickByKey(watched);
         return filter_key(m_filter, currentText(watched), typed.at(0).unicode()) == 0;
     }
 
 private:
+    // A pick-only list picks with a typed key and is never edited: a list
+    // without a text box searches its entries itself ("F" picks Freestyle, "1"
+    // picks 100). Anything else refuses the key.
+    static bool pickByKey(QObject* watched) {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        return !(combo && !combo->isEditable());
+    }
+
     // Marks the text changes of the event being handled as the user's; the mark
     // is taken off once that event has been handled.
     void markUserInput() {
@@ -165,4 +174,48 @@ void limit_length(QPlainTextEdit* box, int length) {
         box->setPlainText(text.left(length));
         box->moveCursor(QTextCursor::End);
     });
+}
+
+namespace {
+
+// Before Tab (Shift+Tab) reaches the date box, its last (first) section is
+// made current, so the key leaves the box instead of moving to the next
+// section. Left and Right move a whole section.
+class OneTabStop : public QObject {
+public:
+    explicit OneTabStop(QDateTimeEdit* box) : QObject(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* box = static_cast<QDateTimeEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (box->sectionCount() == 0) return false;
+        if (key->key() == Qt::Key_Backtab ||
+            (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
+            box->setCurrentSectionIndex(0);
+        } else if (key->key() == Qt::Key_Tab) {
+            box->setCurrentSectionIndex(box->sectionCount() - 1);
+        } else if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
+            // A whole part at a time, as a date picker moves.
+            const int step = key->key() == Qt::Key_Right ? 1 : -1;
+            const int index = box->currentSectionIndex() + step;
+            if (index >= 0 && index < box->sectionCount()) box->setCurrentSectionIndex(index);
+            return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void one_tab_stop(QDateTimeEdit* box) {
+    if (box->property("oneTabStop").toBool()) return;
+    box->setProperty("oneTabStop", true);
+    new OneTabStop(box);
+}
+
+void one_tab_stop_in(QWidget* screen) {
+    for (QDateTimeEdit* box : screen->findChildren<QDateTimeEdit*>()) one_tab_stop(box);
 }

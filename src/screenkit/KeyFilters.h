@@ -2,13 +2,15 @@
 
 #include "common/InputFilters.h"
 
+class QDateTimeEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
 // Binds a filter to a line edit, text edit or list: typed printable characters
-// are dropped as the rule says, and text the user brings another way (a paste,
-// a drop) is cleaned by the same rule. Keys that are not characters (Tab,
+// are dropped as the rule says (a pick-only list, KeyFilter::Swallow, is never
+// edited: a typed letter or digit picks an entry that starts with it), and text the user brings
+// another way (a paste, a drop) is cleaned by the same rule. Keys that are not characters (Tab,
 // Escape, Return, the arrows, Home, End, Delete, Backspace, F1) always pass,
 // except Return in a box of several lines that takes no Enter. Text the
 // program sets itself is never changed, and shortcuts such as copy and paste
@@ -25,3 +27,9 @@ void limit_typing_in(QWidget* screen);
 // (typed, pasted, dropped or set by the program): the rest is cut, and the
 // cursor stands at the end.
 void limit_length(QPlainTextEdit* box, int length);
+
+// A date box is one Tab stop: Tab and Shift+Tab leave it from any of its
+// sections (day, month, year), and Left and Right move between them.
+void one_tab_stop(QDateTimeEdit* box);
+// The same for every date box of a screen.
+void one_tab_stop_in(QWidget* screen);

@@ -8,6 +8,7 @@
 #include "screenkit/Twips.h"
 
 class QTableView;
+class QWidget;
 
 // One column of a list of row values (a `Row`, such as TimeRow): its heading,
 // its starting width in twips, the alignment of its cells and heading, and the
@@ -21,7 +22,10 @@ struct ListColumn {
     std::function<QString(const Row&)> text;
 };
 
-// Gives the view's columns their starting widths, in twips, in order.
+// Gives the view's columns their starting widths, in twips, in order. A
+// column narrower than kKeyColumnTwips holds a key the user never reads: it is
+// hidden.
+constexpr int kKeyColumnTwips = 100;
 void set_column_widths(QTableView* view, const QList<int>& widths);
 template <typename Row>
 void set_column_widths(QTableView* view, const QList<ListColumn<Row>>& columns) {
@@ -30,6 +34,11 @@ void set_column_widths(QTableView* view, const QList<ListColumn<Row>>& columns) 
     set_column_widths(view, widths);
 }
 
-// Widens every column whose contents or heading need more than its width;
-// never narrows one.
+// Widens every shown column whose contents or heading need more than its
+// width; never narrows one.
 void grow_columns_to_fit(QTableView* view);
+
+// Rows as high as their font needs, so a list shows as many as it can.
+void fit_rows_to_font(QTableView* view);
+// The same for every list of a screen.
+void fit_rows_in(QWidget* screen);

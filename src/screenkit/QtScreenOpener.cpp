@@ -1,5 +1,6 @@
 #include "screenkit/QtScreenOpener.h"
 
+#include "platform/FocusReturn.h"
 #include "screenkit/Screen.h"
 
 namespace {
@@ -7,6 +8,9 @@ namespace {
 class QtScreenOpener : public ScreenOpener {
 public:
     void open(Screen& screen) override {
+        // The window below gets its focus back, whether the screen closed
+        // itself (perhaps behind a box) or the user closed it.
+        FocusReturn focusBack;
         if (!screen.guardedLoad()) return;
         screen.exec();
     }

@@ -6,6 +6,9 @@
 #include <QToolButton>
 #include <utility>
 
+#include "screenkit/KeyFilters.h"
+#include "screenkit/ListColumns.h"
+
 namespace {
 
 // Stands in for the message service while a screen loads: OK boxes wait,
@@ -119,6 +122,10 @@ void Screen::keyPressEvent(QKeyEvent* event) {
 
 void Screen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Every date box of every screen is one Tab stop.
+    one_tab_stop_in(this);
+    // Every list's rows fit their font.
+    fit_rows_in(this);
     // The boxes of the opening come once the screen stands on the display.
     if (!m_openingBoxes.isEmpty()) {
         QMetaObject::invokeMethod(this, &Screen::tellOpeningBoxes, Qt::QueuedConnection);

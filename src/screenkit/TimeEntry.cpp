@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "common/SwimTime.h"
 #include "screenkit/LeaveCheck.h"
@@ -39,6 +40,14 @@ bool TimeEntry::headings() const {
 
 void TimeEntry::setHeadings(bool shown) {
     for (QLabel* heading : m_headings) heading->setVisible(shown);
+}
+
+void TimeEntry::setHeadingText(const QString& text) {
+    m_headingText = text;
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("[:.]")));
+    if (words.size() != 3) return;
+    for (int i = 0; i < 3; ++i) m_headings[i]->setText(words[i].trimmed());
+    setHeadings(true);
 }
 
 QLineEdit* TimeEntry::box(TimeBox which) const {

@@ -13,7 +13,8 @@ class QLabel;
 // (checkRanges): the message goes to the message sink, the box is emptied and
 // takes the focus, and a click that moved the focus away ends there (see
 // LeaveCheck.h). With `headings` on, "Minutes", "Seconds" and "Hundredths"
-// stand over their own boxes (each the buddy of its box). Usable as a promoted
+// (or the words of `headingText`) stand over their own boxes (each the buddy
+// of its box). Usable as a promoted
 // widget; the boxes' object names are properties (txtminutes, Txtseconds,
 // Txthundreds by default).
 class TimeEntry : public QWidget {
@@ -22,6 +23,7 @@ class TimeEntry : public QWidget {
     Q_PROPERTY(QString secondsName READ secondsName WRITE setSecondsName)
     Q_PROPERTY(QString hundredthsName READ hundredthsName WRITE setHundredthsName)
     Q_PROPERTY(bool headings READ headings WRITE setHeadings)
+    Q_PROPERTY(QString headingText READ headingText WRITE setHeadingText)
 public:
     explicit TimeEntry(QWidget* parent = nullptr);
 
@@ -41,6 +43,10 @@ public:
 
     bool headings() const;
     void setHeadings(bool shown);
+    // The heading line as a screen words it ("Mins :  Seconds .  Hundredths"):
+    // its three words become the headings, each over its own box.
+    QString headingText() const { return m_headingText; }
+    void setHeadingText(const QString& text);
 
     QString minutesName() const { return box(TimeBox::Minutes)->objectName(); }
     QString secondsName() const { return box(TimeBox::Seconds)->objectName(); }
@@ -55,5 +61,6 @@ private:
     QLineEdit* m_boxes[3] = {};
     QLabel* m_headings[3] = {};
     std::function<void(const QString&)> m_sink;
+    QString m_headingText;
     bool m_checking = false;
 };

@@ -31,6 +31,8 @@ TrainingTotalsPanel::TrainingTotalsPanel(QWidget* parent) : QGroupBox(parent) {
         m_froms[i] = new QLabel(QStringLiteral("from"), this);
         m_sessions[i] = figure(this, sessions[i]);
         m_endings[i] = new QLabel(endings[i], this);
+        // Blanks in the wording are kept as written.
+        m_endings[i]->setTextFormat(Qt::PlainText);
     }
     m_since = figure(this, "lblsincedate");
     new QGridLayout(this);
@@ -72,6 +74,19 @@ void TrainingTotalsPanel::arrange() {
     } else {
         grid->addWidget(m_since, 0, 15);
     }
+    for (int i = 0; i < 3; ++i) {
+        int column = m_stacked ? (i == 2 ? 6 : 5) : 16;
+        for (QWidget* widget : m_appended[i]) {
+            grid->removeWidget(widget);
+            grid->addWidget(widget, m_stacked ? i : 0, column++);
+        }
+    }
+}
+
+void TrainingTotalsPanel::appendToLine(int line, const QList<QWidget*>& widgets) {
+    if (line < 0 || line > 2) return;
+    m_appended[line] += widgets;
+    arrange();
 }
 
 void TrainingTotalsPanel::showTotals(const TrainingTotals& totals, bool groupThousands) {

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 
 struct TrainingTotals;
 
@@ -17,6 +18,7 @@ class TrainingTotalsPanel : public QGroupBox {
     Q_PROPERTY(QString monthCaption READ monthCaption WRITE setMonthCaption)
     Q_PROPERTY(QString yearCaption READ yearCaption WRITE setYearCaption)
     Q_PROPERTY(QString totalCaption READ totalCaption WRITE setTotalCaption)
+    Q_PROPERTY(QString totalEnding READ totalEnding WRITE setTotalEnding)
 public:
     explicit TrainingTotalsPanel(QWidget* parent = nullptr);
 
@@ -42,6 +44,15 @@ public:
         nameFigures();
     }
 
+    // The words between the number of all sessions and the first date
+    // ("sessions. Since ", blanks kept).
+    QString totalEnding() const { return m_endings[2]->text(); }
+    void setTotalEnding(const QString& text) { m_endings[2]->setText(text); }
+
+    // Puts a screen's own figures at the end of a line of the stacked panel
+    // (0: the month, 1: the year, 2: the total), after what the line holds.
+    void appendToLine(int line, const QList<QWidget*>& widgets);
+
 private:
     void arrange();
     // Names each figure by its caption, for assistive technology.
@@ -53,5 +64,6 @@ private:
     QLabel* m_froms[3] = {};
     QLabel* m_endings[3] = {};
     QLabel* m_since = nullptr;
+    QList<QWidget*> m_appended[3];
     bool m_stacked = false;
 };

@@ -47,10 +47,16 @@ QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar) {
 void set_next_step(QAbstractButton* button, bool due) {
     button->setProperty("nextStep", due);
     // A style sheet keeps the colour under every widget style; the bold text
-    // marks the button where colour is not seen.
-    button->setStyleSheet(due ? QStringLiteral("background-color: rgb(0, 255, 0); "
-                                               "font-weight: bold;")
-                              : QString());
+    // marks the button where colour is not seen. A style sheet takes the
+    // style's focus frame away, so the focused green button gets a frame of
+    // its own: the user walking with Tab sees which button Return presses.
+    button->setStyleSheet(
+        due ? QStringLiteral("QAbstractButton { background-color: rgb(0, 255, 0); "
+                             "font-weight: bold; border: 2px solid rgb(0, 150, 0); "
+                             "border-radius: 3px; padding: 3px 10px; }"
+                             "QAbstractButton:focus { border: 2px dotted black; "
+                             "background-color: rgb(120, 255, 120); }")
+            : QString());
 }
 
 bool is_next_step(const QAbstractButton* button) {

@@ -122,6 +122,10 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
     }
     QApplication::processEvents();
     splash.close();
+    // The splash (or a first swimmer's screen) held the activation: the main
+    // window takes it, so keys work at once.
+    window->raise();
+    window->activateWindow();
     app.services->help->setHelpFile(app.file(kHelpFileName));
     return window;
 }

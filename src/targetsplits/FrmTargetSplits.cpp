@@ -141,6 +141,8 @@ void FrmTargetSplits::try_get_data() {
     clean_array();
     m_ui->Lblremainings->clear();
     get_target_split();
+    // The first split is typed next.
+    m_split->box(TimeBox::Minutes)->setFocus();
 }
 
 void FrmTargetSplits::get_target_time() {
@@ -195,7 +197,8 @@ void FrmTargetSplits::refresh_split_list() {
         SplitListRow row;
         row.split = n;
         row.distance = n * m_entry.splitDistance();
-        row.time = split.text;
+        // A split taken back and not yet entered again lists as 0.
+        row.time = split.text.isEmpty() ? QStringLiteral("0") : split.text;
         if (m_newTargetTotal > 0) {
             row.share = format_percent(double(split.split) / double(m_newTargetTotal));
         }
@@ -257,15 +260,22 @@ void FrmTargetSplits::Cmdok_Click() {
         }
     }
 
+    // The focus goes where the user goes next: OK for the last split offered,
+    // Save once the set is complete and matches, else the box to type in.
     const qint64 left = m_newTargetTotal - sum;
     if (entered + 1 == m_due && sum < m_newTargetTotal) {
         m_split->setTotal(left);
         m_ui->Cmdok->setFocus();
-    } else {
-        m_split->clear();
+        return;
     }
-    if (left > 100) m_split->box(TimeBox::Seconds)->setFocus();
-    if (left > 6000) m_split->box(TimeBox::Minutes)->setFocus();
+    m_split->clear();
+    if (m_ui->cmdupdate->isEnabled()) {
+        m_ui->cmdupdate->setFocus();
+    } else if (left > 6000) {
+        m_split->box(TimeBox::Minutes)->setFocus();
+    } else if (left > 100) {
+        m_split->box(TimeBox::Seconds)->setFocus();
+    }
 }
 
 void FrmTargetSplits::ListView1_DblClick(const QModelIndex& index) {
@@ -368,9 +378,12 @@ void FrmTargetSplits::cmdupdate_Click() {
     }
     messages.ok(QStringLiteral("Target Split Times saved sucessfully."));
 
+    // The labels and the stored list show what is stored now, so that the
+    // next save amends these rows instead of adding others.
+    get_target_time();
+    get_target_split();
     showSaveDue(false);
     set_split_rows(*m_entered, {});
-    set_split_rows(*m_stored, {});
     clear_options({m_ui->opt50, m_ui->Opt100});
     m_due = 0;
     m_splitDist = 0;

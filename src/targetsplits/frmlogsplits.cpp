@@ -251,7 +251,10 @@ void frmlogsplits::Cmdok_Click() {
     } else {
         m_ui->splitTime->clear();
     }
-    if (!oneLeft && individual) {
+    // A complete set that matches is saved next.
+    if (m_ui->cmdupdate->isEnabled()) {
+        m_ui->cmdupdate->setFocus();
+    } else if (!oneLeft && individual) {
         const qint64 left = m_total - sum;
         if (left > 6000) {
             m_ui->splitTime->box(TimeBox::Minutes)->setFocus();

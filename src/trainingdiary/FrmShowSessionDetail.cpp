@@ -18,6 +18,11 @@ FrmShowSessionDetail::FrmShowSessionDetail(AppContext& app, QWidget* parent)
     m_status = add_status_bar(this, QStringLiteral("Statusbarshowall"));
     m_ui->Image2->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(48, 48));
 
+    // Each average stands at the end of its own line of the cumulative data.
+    m_ui->Frame3->appendToLine(0, {m_ui->cumAverageMonth, m_ui->Lblavmonth});
+    m_ui->Frame3->appendToLine(1, {m_ui->cumAverageYear, m_ui->Lblavyear});
+    m_ui->averages->hide();
+
     on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] { Cmdgetdata_Click(); });
     on(m_ui->Cmdprevious, &QPushButton::clicked, [this] { Cmdprevious_Click(); });
     on(m_ui->Cmdnext, &QPushButton::clicked, [this] { Cmdnext_Click(); });

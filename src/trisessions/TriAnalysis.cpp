@@ -235,7 +235,7 @@ TriChart make_chart(const std::vector<TriSession>& shown, const TriChartOptions&
         ChartRow& row = chart.rows[n - 1 - k];
         if (k == 0 || session.logdate != labelled) {
             labelled = session.logdate;
-            label = short_date(session.logdate).left(10);
+            label = short_date(session.logdate);
         }
         row.label = label;
         row.value = std::numeric_limits<double>::quiet_NaN();

@@ -392,6 +392,15 @@ TEST_F(BikeRunAnalysisTest, TheArrowsStepTheBoxWithinTheLegsRange) {
     EXPECT_EQ(fakes.help->topics, QList<int>({690}));
 }
 
+TEST_F(BikeRunAnalysisTest, HelpSaysWhatItDoesOnBothScreens) {
+    const std::unique_ptr<Screen> screens[] = {showScreen<Frmbikerunanalysis>(),
+                                               showScreen<Frmbikerunanalysisgraph>()};
+    for (const auto& s : screens) {
+        EXPECT_EQ(ui::find<QWidget>(s.get(), "Cmdhelp")->toolTip(),
+                  QStringLiteral("Click for help on this screen."));
+    }
+}
+
 TEST_F(BikeRunAnalysisTest, TheChartShowsTheListOldestFirstInTheChosenQuantity) {
     add(Session().date(march(15)).km(5.2).seconds(5400).avhr(145.5));
     add(Session().date(march(8)).km(5.6).seconds(3600));

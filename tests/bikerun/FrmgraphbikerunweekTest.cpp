@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,6 +97,15 @@ TEST_F(BikeRunWeekGraph, OpensOnTheLegAndUnitOfTheSettings) {
               QStringLiteral("Weekly Distances Run Ann Lee"));
     EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 51"));
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
+}
+
+// The totals are results to read (and select), not boxes out of use.
+TEST_F(BikeRunWeekGraph, TotalsAreReadOnlyNotGreyed) {
+    auto s = open();
+    for (const char* box : {"txtswims", "txttottime", "txttotmiles", "txtgr"}) {
+        EXPECT_TRUE(ui::isEnabled(s.get(), box)) << box;
+        EXPECT_TRUE(ui::find<QLineEdit>(s.get(), box)->isReadOnly()) << box;
+    }
 }
 
 TEST_F(BikeRunWeekGraph, WithoutSettingsItShowsRunKilometres) {

@@ -64,19 +64,22 @@ TEST(InputFilters, TypingAndPastingIntoABox) {
     EXPECT_EQ(note.toPlainText(), QStringLiteral("easy 400freekick"));
 }
 
-TEST(InputFilters, APickOnlyListTakesNoTypingButItsArrowsWork) {
+// A pick-only list is never edited: a typed key picks the entry it starts,
+// and the arrows and Home and End pick too.
+TEST(InputFilters, APickOnlyListPicksWithATypedKeyAndItsArrows) {
     QComboBox list;
     list.addItems({"Ann Lee", "Bob Ray", "Cy Dee"});
     install_key_filter(&list, KeyFilter::Swallow);
     int picks = 0;
     QObject::connect(&list, &QComboBox::activated, [&picks] { ++picks; });
     QTest::keyClick(&list, Qt::Key_C);
-    EXPECT_EQ(list.currentIndex(), 0);
-    QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.currentIndex(), 1);
-    QTest::keyClick(&list, Qt::Key_End);
     EXPECT_EQ(list.currentIndex(), 2);
-    EXPECT_EQ(picks, 2);
+    EXPECT_FALSE(list.isEditable());
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.currentIndex(), 1);
+    QTest::keyClick(&list, Qt::Key_Home);
+    EXPECT_EQ(list.currentIndex(), 0);
+    EXPECT_EQ(picks, 3);
 }
 
 // Every filter lets the keys that move around a screen through: Tab and

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QSet>
 #include <QTest>
 #include <vector>
@@ -11,8 +13,10 @@
 #include "support/ScreenTest.h"
 
 // Every screen the main window opens, as a user meets it: it fits a 1024x768
-// screen, Tab and Shift+Tab walk its controls round and stay inside it, and
-// Escape closes it as its close box does.
+// screen, Tab and Shift+Tab walk its controls round and stay inside it, one
+// press to a control (a date box, an up/down box, a list: one stop each), every
+// button shows when it has the focus, and Escape closes it as its close box
+// does.
 
 namespace {
 
@@ -32,21 +36,42 @@ protected:
         app.state.current_swimmer = QStringLiteral("Ann Lee");
     }
 
-    // Presses `key` until the focus is back where it started; the widgets it
-    // passed, or an empty list when it left the screen or never came back.
-    static QList<QWidget*> walk(Screen& screen, Qt::Key key) {
+    struct Walk {
+        QList<QWidget*> passed;   // empty when it left the screen or never came back
+        QStringList stayed;       // controls a press did not leave (more than one stop)
+        QStringList unseenFocus;  // buttons that look the same with and without the focus
+    };
+
+    // Presses `key` until the focus is back where it started. Every press must
+    // move the focus to another control, and a button must look different
+    // while it has the focus.
+    static Walk walk(Screen& screen, Qt::Key key) {
         QWidget* start = QApplication::focusWidget();
-        QList<QWidget*> passed;
+        Walk walk;
         const Qt::KeyboardModifiers modifiers =
             key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
         for (int i = 0; i < 120; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            QWidget* before = QApplication::focusWidget();
+            // A button shows its focus once the keyboard has moved it: the
+            // focus the screen opened with is judged on the way back.
+            auto* button =
+                key == Qt::Key_Tab && i == 0 ? nullptr : qobject_cast<QAbstractButton*>(before);
+            const QImage focused = button ? button->grab().toImage() : QImage();
+            QTest::keyClick(before, key, modifiers);
             QWidget* now = QApplication::focusWidget();
-            if (!now || !screen.isAncestorOf(now)) return {};
-            if (now == start) return passed;
-            if (!passed.contains(now)) passed << now;
+            if (!now || !screen.isAncestorOf(now)) {
+                walk.passed.clear();
+                return walk;
+            }
+            if (now == before) walk.stayed << before->objectName();
+            if (button && now != before && button->grab().toImage() == focused) {
+                walk.unseenFocus << button->objectName();
+            }
+            if (now == start) return walk;
+            if (!walk.passed.contains(now)) walk.passed << now;
         }
-        return {};
+        walk.passed.clear();
+        return walk;
     }
 };
 
@@ -70,10 +95,22 @@ TEST_P(EveryScreen, FitsAndWorksFromTheKeyboard) {
         }
         ASSERT_TRUE(QApplication::focusWidget() && s.isAncestorOf(QApplication::focusWidget()))
             << "nothing takes the focus";
-        const QList<QWidget*> forward = walk(s, Qt::Key_Tab);
+        const Walk tab = walk(s, Qt::Key_Tab);
+        const QList<QWidget*>& forward = tab.passed;
         EXPECT_FALSE(forward.isEmpty()) << "Tab is trapped or leaves the screen";
-        const QList<QWidget*> backward = walk(s, Qt::Key_Backtab);
+        EXPECT_TRUE(tab.stayed.isEmpty())
+            << "more than one Tab stop: " << tab.stayed.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(tab.unseenFocus.isEmpty())
+            << "focus not visible on: " << tab.unseenFocus.join(QStringLiteral(", ")).toStdString();
+        const Walk backtab = walk(s, Qt::Key_Backtab);
+        const QList<QWidget*>& backward = backtab.passed;
         EXPECT_FALSE(backward.isEmpty()) << "Shift+Tab is trapped or leaves the screen";
+        EXPECT_TRUE(backtab.stayed.isEmpty())
+            << "more than one Shift+Tab stop: "
+            << backtab.stayed.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(backtab.unseenFocus.isEmpty())
+            << "focus not visible on: "
+            << backtab.unseenFocus.join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(QSet<QWidget*>(forward.begin(), forward.end()),
                   QSet<QWidget*>(backward.begin(), backward.end()))
             << "Tab and Shift+Tab do not pass the same controls";

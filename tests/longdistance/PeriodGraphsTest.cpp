@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -60,7 +61,6 @@ TEST_F(LongDistanceGraphs, WeeklyOpensOnTheCurrentWeekWithTotals) {
     // 1000.5 + 1000.5 + 1609.3 m in full is 3,610; 5001 s, made whole once.
     EXPECT_EQ(totals(s.get()),
               (QStringList{"3", "3,610", "2.25", "0 Days 01 hrs 23 minutes 21 seconds"}));
-    EXPECT_FALSE(ui::isEnabled(s.get(), "txttotdist"));
     EXPECT_EQ(ui::graphTableLines(s.get()).mid(0, 4),
               (QStringList{"Week\tDistance", "", "Wk 51\t2,001", "Wk 50\t1,609"}));
     EXPECT_EQ(ui::graphTableLines(s.get()).value(18), QStringLiteral("Total\t3,610"));
@@ -69,6 +69,18 @@ TEST_F(LongDistanceGraphs, WeeklyOpensOnTheCurrentWeekWithTotals) {
     EXPECT_EQ(app.state.week_chart.back().label, QStringLiteral("Wk 51"));
     EXPECT_FALSE(showDataDue(s.get()));
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
+}
+
+// The totals are results to read (and select), not boxes out of use.
+TEST_F(LongDistanceGraphs, TotalsAreReadOnlyNotGreyed) {
+    const std::unique_ptr<Screen> screens[] = {showScreen<Frmgraphlongdistance>(),
+                                               showScreen<Frmgraphlongdistmon>()};
+    for (const auto& s : screens) {
+        for (const char* box : {"txtswims", "txttotdist", "txttotmiles", "txttottime"}) {
+            EXPECT_TRUE(ui::isEnabled(s.get(), box)) << box;
+            EXPECT_TRUE(ui::find<QLineEdit>(s.get(), box)->isReadOnly()) << box;
+        }
+    }
 }
 
 TEST_F(LongDistanceGraphs, OptionsDateAndSwimmerWaitForShowData) {

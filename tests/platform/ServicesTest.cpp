@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -84,6 +86,37 @@ TEST(PrintDocument, PrintsReadableTextToAPdf) {
     EXPECT_TRUE(text.contains(QLatin1Char('\f'))) << "two pages";
 }
 
+// Help opens centred over the screen that asked for it, names every topic in
+// full, and Escape closes it.
+TEST(HelpViewer, OpensOverItsScreenShowsWholeTitlesAndClosesWithEscape) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kestrova.hlp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "@topic 0 Welcome\n<p>start here</p>\n@topic 200 Maintain Long Distance Swims "
+        "and Bike or Run Sessions\n<p>log a swim</p>\n");
+    file.close();
+    QWidget screen;
+    screen.setGeometry(600, 300, 300, 200);
+    screen.show();
+    auto* viewer = new HelpViewer(path, &screen);
+    viewer->showTopic(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    const QPoint offset = viewer->frameGeometry().center() - screen.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4);
+    auto* topics = viewer->findChild<QListWidget*>("helpTopics");
+    for (int row = 0; row < topics->count(); ++row) {
+        EXPECT_LE(topics->fontMetrics().horizontalAdvance(topics->item(row)->text()),
+                  topics->viewport()->width())
+            << topics->item(row)->text().toStdString();
+    }
+    QPointer<HelpViewer> watched(viewer);
+    QTest::keyClick(topics, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!watched || !watched->isVisible());
+}
+
 // Boxes and help belong to the screen they were asked from: a box is centred
 // over it and carries its icon; help opens as a window of the modal screen, so
 // the screen's modality does not block it.
@@ -114,6 +147,27 @@ TEST(QtServices, BoxesAndHelpBelongToTheOpenScreen) {
     EXPECT_EQ(boxParent, &screen);
     ASSERT_NE(helpWindow, nullptr);
     EXPECT_TRUE(helpWindow->isWindow());
+}
+
+// At start-up, before any window is active, a box stands over the splash.
+TEST(QtServices, ABoxAtStartUpStandsOverTheSplash) {
+    Services services = make_platform_services();
+    QDialog splash(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
+    splash.setGeometry(500, 300, 400, 250);
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QWidget* boxParent = nullptr;
+    bool overTheSplash = false;
+    QTimer::singleShot(0, &splash, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxParent = box->parentWidget();
+            overTheSplash = splash.frameGeometry().contains(box->frameGeometry().center());
+            box->accept();
+        }
+    });
+    services.messages->ok(QStringLiteral("There are no amendable swimmers setup."));
+    EXPECT_EQ(boxParent, &splash);
+    EXPECT_TRUE(overTheSplash);
 }
 
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {
@@ -203,6 +257,37 @@ TEST_F(Opener, AScreenWhoseLoadRefusesIsNotShown) {
     EXPECT_EQ(fakes.opener->refused, QStringList{"frmDemo"});
     EXPECT_TRUE(fakes.opener->opened.isEmpty());
     EXPECT_EQ(fakes.messages->texts(), QStringList{"Nothing to show."});
+}
+
+// A screen that closes itself behind a box (which took the activation) leaves
+// the window below active, with its focus where the user left it.
+TEST_F(Opener, TheWindowBelowGetsItsFocusBack) {
+    QWidget below;
+    auto* layout = new QVBoxLayout(&below);
+    auto* first = new QLineEdit(&below);
+    auto* second = new QLineEdit(&below);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    below.show();
+    QApplication::setActiveWindow(&below);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&below));
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), second);
+
+    const std::unique_ptr<ScreenOpener> opener = make_qt_screen_opener();
+    frmDemoChild child(app);
+    QTimer::singleShot(0, &child, [&] {
+        QWidget box;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        child.accept();
+    });
+    opener->open(child);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &below);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClicks(QApplication::focusWidget(), "ok");
+    EXPECT_EQ(second->text(), QStringLiteral("ok"));
 }
 
 TEST_F(Opener, NoSoundWhileSoundsAreOff) {

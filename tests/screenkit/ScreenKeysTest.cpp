@@ -58,11 +58,9 @@ TEST_F(ScreenKeys, ReturnClicksOnlyTheFocusedButtonAndEscapeClosesTheScreen) {
     EXPECT_TRUE(screen.isVisible());
 
     // Return or Enter on a focused button clicks that button.
-    // (Tab walks the date's day, month and year before it leaves the date.)
     screen.box->setFocus();
-    for (int i = 0; i < 5 && QApplication::focusWidget() != screen.save; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), screen.save);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -75,6 +73,34 @@ TEST_F(ScreenKeys, ReturnClicksOnlyTheFocusedButtonAndEscapeClosesTheScreen) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(screen.result(), QDialog::Rejected);
+}
+
+// A date box is one Tab stop, whichever of its parts the user is in; Left and
+// Right move between its parts.
+TEST_F(ScreenKeys, ADateBoxIsOneTabStop) {
+    frmKeys screen(app);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    screen.date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    screen.date->setDate(QDate(2024, 3, 9));
+
+    screen.box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), screen.date);
+    EXPECT_EQ(screen.date->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(screen.date->currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(screen.date->date(), QDate(2024, 4, 9));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), screen.save);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), screen.date);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), screen.box);
 }
 
 }  // namespace

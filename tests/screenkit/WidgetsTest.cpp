@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "screenkit/CourseOptions.h"
 #include "screenkit/EventSelection.h"
@@ -95,6 +97,37 @@ TEST(TimeEntry, TidiesTotalsAndChecksRanges) {
     EXPECT_TRUE(entry.findChild<QLineEdit*>("Txtminutes"));
 }
 
+// A screen's heading line ("Mins :  Seconds .  Hundredths") stands over the
+// boxes word by word, however wide the entry is laid out.
+TEST(TimeEntry, TheWordsOfAHeadingLineStandOverTheirBoxes) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* entry = new TimeEntry(&window);
+    layout->addWidget(entry);
+    entry->setHeadingText(QStringLiteral("Mins :  Seconds .  Hundredths"));
+    window.resize(640, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const struct {
+        const char* heading;
+        const char* box;
+        const char* word;
+    } columns[] = {{"lblminutes", "txtminutes", "Mins"},
+                   {"lblseconds", "Txtseconds", "Seconds"},
+                   {"lblhundredths", "Txthundreds", "Hundredths"}};
+    for (const auto& c : columns) {
+        auto* heading = window.findChild<QLabel*>(c.heading);
+        auto* box = window.findChild<QWidget*>(c.box);
+        ASSERT_TRUE(heading && box);
+        EXPECT_EQ(heading->text(), QString::fromLatin1(c.word));
+        EXPECT_TRUE(heading->isVisible());
+        const QRect headingRect(heading->mapTo(&window, QPoint(0, 0)), heading->size());
+        const QRect boxRect(box->mapTo(&window, QPoint(0, 0)), box->size());
+        EXPECT_LE(headingRect.bottom(), boxRect.top()) << c.heading;
+        EXPECT_LE(std::abs(headingRect.center().x() - boxRect.center().x()), 2) << c.heading;
+    }
+}
+
 TEST(TimeEntry, ABoxOutOfRangeIsEmptiedWhenLeft) {
     QWidget window;
     auto* entry = new TimeEntry(&window);
@@ -138,6 +171,23 @@ TEST(ListColumns, TwipsRoundToTheNearestPixelAndColumnsGrowOnly) {
     grow_columns_to_fit(&table);
     EXPECT_GT(table.columnWidth(0), 40);
     EXPECT_EQ(table.columnWidth(1), 80) << "a wide enough column keeps its width";
+}
+
+// A key column too narrow to read is hidden, stays hidden as the others grow,
+// and rows are as high as their font needs.
+TEST(ListColumns, KeyColumnsAreHiddenAndRowsFitTheirFont) {
+    QTableWidget table(40, 3);
+    for (int row = 0; row < 40; ++row) {
+        table.setItem(row, 0, new QTableWidgetItem("Freestyle"));
+        table.setItem(row, 2, new QTableWidgetItem("Strc"));
+    }
+    set_column_widths(&table, QList<int>{1440, 900, 50});
+    grow_columns_to_fit(&table);
+    EXPECT_FALSE(table.isColumnHidden(0));
+    EXPECT_FALSE(table.isColumnHidden(1));
+    EXPECT_TRUE(table.isColumnHidden(2));
+    EXPECT_LE(table.rowHeight(0), table.fontMetrics().height() + 8);
+    EXPECT_GE(table.rowHeight(0), table.fontMetrics().height());
 }
 
 }  // namespace
@@ -252,6 +302,26 @@ TEST_F(EventSelectionTest, FillsAndPreselectsFromTheProgramStateAndPicksSetIt) {
     QTest::mouseClick(selection.courseOptions()->option("SY"), Qt::LeftButton);
     EXPECT_EQ(app.state.current_stroke, "Freestyle");
     EXPECT_EQ(app.state.current_course, "SY");
+}
+
+// The lists are pick-only: a typed key picks the entry it starts, and the
+// list is never edited.
+TEST_F(EventSelectionTest, ATypedKeyPicksFromTheList) {
+    program.addSwimmer("Ann", "Lee");
+    EventSelection selection;
+    selection.fill(app, {"Backstroke", "Freestyle"}, {"50", "100", "200"});
+    selection.show();
+    QApplication::setActiveWindow(&selection);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&selection));
+    selection.strokeList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    EXPECT_EQ(selection.stroke(), "Freestyle");
+    EXPECT_EQ(app.state.current_stroke, "Freestyle");
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    selection.distanceList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    EXPECT_EQ(selection.distance(), "100");
+    EXPECT_FALSE(selection.distanceList()->isEditable());
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(top->objectName() == "frmSplash" && top->isVisible()) << "splash closed";
     }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get())) << "keys reach the main window";
 }
 
 // What the start reads ahead while the window is built shows the settings'

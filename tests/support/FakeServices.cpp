@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "platform/FocusReturn.h"
+
 namespace {
 
 QString effectiveTitle(const QString& title) {
@@ -182,6 +184,7 @@ bool FakeDesktop::startProgram(const QString& path) {
 
 void FakeOpener::open(Screen& screen) {
     const QString name = screen.objectName();
+    FocusReturn focusBack;  // as the real opener does
     if (!screen.guardedLoad()) {
         refused << name;
         return;

@@ -220,11 +220,12 @@ TEST_F(LogSplits, IndividualSplitsWithATakenBackSplit) {
         // One split left: it is offered as the exact remainder.
         EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("34"));
         EXPECT_EQ(ui::text(&s, "Txthundreds"), QStringLiteral("50"));
-        EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, "Cmdok"));
-        ui::click(&s, "Cmdok");
+        ASSERT_EQ(s.focusWidget(), ui::find<QWidget>(&s, "Cmdok"));
+        QTest::keyClick(s.focusWidget(), Qt::Key_Return);
         EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Splits"));
         EXPECT_FALSE(ui::isEnabled(&s, "Cmdok"));
         EXPECT_TRUE(saveDue(s));
+        EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, "cmdupdate")) << "Save is next";
         EXPECT_EQ(ui::text(&s, "Lblremainings"), QStringLiteral("split times = swim time."));
         EXPECT_EQ(listRow(s, 2), (QStringList{"Split 2", "100", "00:32.50", "25.00%", "01:02.50"}));
 

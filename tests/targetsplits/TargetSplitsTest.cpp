@@ -96,18 +96,21 @@ TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarge
         EXPECT_EQ(ui::text(&s, "Lblcurrent"), QStringLiteral("No Target Splits Set."));
         EXPECT_EQ(ui::text(&s, "lblcurrtargettime"), QStringLiteral("not set"));
         EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Enter Split 1"));
+        EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "Txtminutes"))
+            << "the first split is typed next";
 
         typeTarget(s, "1", "00", "00");
         enterSplit(s, "", "29", "5");
         EXPECT_EQ(listRow(s, "ListView1", 0), (QStringList{"Split 1", "50", "00:29.50", "49.17%"}));
         EXPECT_EQ(ui::text(&s, "Lblremainings"), QStringLiteral("00:30.50 to target."));
         EXPECT_EQ(boxes(s), QStringLiteral("003050")) << "the last split is offered";
-        EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "Txtseconds"));
-        ui::click(&s, "Cmdok");
+        ASSERT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "Cmdok"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(ui::text(&s, "Lblremainings"), QStringLiteral("On target."));
         EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Splits"));
         EXPECT_TRUE(saveDue(s));
         EXPECT_FALSE(ui::isEnabled(&s, "Cmdok"));
+        EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(&s, "cmdupdate"));
 
         // Split 1 taken back and typed shorter: the set no longer matches.
         doubleClickRow(s, 0);
@@ -131,6 +134,11 @@ TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarge
         EXPECT_FALSE(ui::isEnabled(&s, "cmdupdate"));
         EXPECT_FALSE(ui::find<QRadioButton>(&s, "opt50")->isChecked());
         EXPECT_EQ(list(s, "ListView1")->model()->rowCount(), 0);
+        // The stored list shows what was saved.
+        EXPECT_EQ(ui::text(&s, "Lblcurrent"), QStringLiteral("Current Target Splits."));
+        EXPECT_EQ(ui::text(&s, "lblcurrtargettime"), QStringLiteral("01:00.00"));
+        EXPECT_EQ(listRow(s, "ListView2", 1),
+                  (QStringList{"Split 2", "100", "00:30.60", "51.00%"}));
         // A double-click on the emptied list does nothing.
         QTest::mouseDClick(list(s, "ListView1")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_FALSE(ui::isEnabled(&s, "Cmdok"));
@@ -145,6 +153,23 @@ TEST_F(TargetSplits, SplitsEnteredOneByOneWithOneTakenBackAreSavedWithTheirTarge
     ASSERT_TRUE(target);
     EXPECT_EQ(target->time_text, QStringLiteral("01:00.00"));
     EXPECT_EQ(target->date, QDate(2027, 2, 1));
+}
+
+// Taking a second split back before the first is entered again leaves the
+// first listed as 0, and the set cannot be saved until it is entered.
+TEST_F(TargetSplits, ASplitTakenBackAndNotEnteredAgainListsAsZero) {
+    open([&](Screen& s) {
+        chooseEvent(s, "100", "Opt100");
+        typeTarget(s, "1", "00", "00");
+        enterSplit(s, "", "29", "50");
+        ui::click(&s, "Cmdok");
+        doubleClickRow(s, 0);
+        doubleClickRow(s, 1);
+        enterSplit(s, "0", "30", "50");
+        EXPECT_EQ(listRow(s, "ListView1", 0).at(2), QStringLiteral("0"));
+        EXPECT_EQ(listRow(s, "ListView1", 1).at(2), QStringLiteral("00:30.50"));
+        EXPECT_FALSE(saveDue(s));
+    });
 }
 
 TEST_F(TargetSplits, RescalingUsesTheStoredSplitsOwnSum) {

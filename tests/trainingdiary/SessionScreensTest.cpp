@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -167,6 +168,34 @@ TEST_F(SessionScreens, DetailsShowTheStatisticsOfTheMonthOpenedIn) {
     EXPECT_EQ(ui::text(s.get(), "lbltotdist"), QStringLiteral("10,000"));
     EXPECT_EQ(ui::text(s.get(), "Lblavyear"), QStringLiteral("2250.00"));
     EXPECT_EQ(ui::text(s.get(), "lblsincedate"), short_date(QDate(2025, 5, 1)));
+}
+
+// Each average ends the line of its own figures, and the total line keeps its
+// wording, blanks and all.
+TEST_F(SessionScreens, DetailsPutEachAverageOnItsOwnLine) {
+    add(kAnn, QDate(2026, 12, 1), 2250);
+    auto s = showScreen<FrmShowSessionDetail>();
+    const auto place = [&](const char* name) {
+        auto* label = ui::find<QWidget>(s.get(), name);
+        EXPECT_TRUE(label->isVisible()) << name;
+        return QRect(label->mapTo(s.get(), QPoint(0, 0)), label->size());
+    };
+    const struct {
+        const char* average;
+        const char* sessions;
+    } lines[] = {{"Lblavmonth", "lblnltm"}, {"Lblavyear", "lblnlty"}};
+    for (const auto& line : lines) {
+        const QRect average = place(line.average);
+        const QRect sessions = place(line.sessions);
+        EXPECT_LE(std::abs(average.center().y() - sessions.center().y()), 3) << line.average;
+        EXPECT_GT(average.left(), sessions.right()) << line.average;
+    }
+    EXPECT_GT(place("Lblavyear").top(), place("Lblavmonth").bottom());
+    QStringList endings;
+    for (const QLabel* label : s->findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("Since"))) endings << label->text();
+    }
+    EXPECT_EQ(endings, QStringList{QStringLiteral("sessions.                      Since ")});
 }
 
 TEST_F(SessionScreens, DetailsWorkFromTheKeyboard) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <cmath>
 
+#include "common/Dates.h"
 #include "store/ControlRow.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"
@@ -169,6 +171,20 @@ TEST(TriAnalysis, TotalsAreAddedInFullAndRoundedForDisplay) {
     const TriTotals rides = add_up({ride(10.004, 6.2, 3600), ride(10.004, 6.2, 3600)});
     EXPECT_EQ(total_distance_text(rides.distance(DistanceUnit::Kilometres)),
               QStringLiteral("20.01"));
+}
+
+// A date label shows the whole date, also where the short date form is longer
+// than ten characters.
+TEST(TriAnalysis, ChartLabelsShowTheWholeDate) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+    const QString whole = short_date(QDate(2026, 12, 14));
+    const TriChart chart = make_chart({swim(1800, 1512, {2026, 12, 14})},
+                                      {TriQuantity::Distance, DistanceUnit::Metres});
+    QLocale::setDefault(before);
+    ASSERT_GT(whole.size(), 10) << whole.toStdString();
+    ASSERT_EQ(chart.rows.size(), 1u);
+    EXPECT_EQ(chart.rows[0].label, whole);
 }
 
 TEST(TriAnalysis, ChartRunsOldestFirstWithLabelsAndValues) {
