@@ -1,5 +1,7 @@
 #include "store/TimeRecords.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "store/Database.h"
@@ -128,4 +130,75 @@ std::vector<int> stored_distances(Database& db) {
     std::vector<int> distances;
     while (query.next()) distances.push_back(int(query.integer("distance")));
     return distances;
+}
+
+namespace {
+
+// The rows of keys one statement asks for: five parameters each, well within
+// the engine's limit of bound parameters.
+constexpr size_t kKeysPerStatement = 150;
+
+// Each asked event's best row is found as lookup_best_time finds it, then read
+// by its key. `k` places each answer.
+QString bestTimesSql(size_t count) {
+    QStringList rows;
+    for (size_t i = 0; i < count; ++i) rows << QStringLiteral("(?, ?, ?, ?, ?)");
+    return QStringLiteral("WITH asked(k, fullname, stroke, distance, course) AS (VALUES ") +
+           rows.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               ") SELECT asked.k, best.counter, best.totaltimeinseconds, "
+               "best.swimtime FROM asked LEFT JOIN times AS best ON best.counter = ") +
+           best_time_key_subquery(QStringLiteral("asked.fullname"), QStringLiteral("asked.stroke"),
+                                  QStringLiteral("asked.distance"), QStringLiteral("asked.course"));
+}
+
+}  // namespace
+
+std::vector<std::optional<BestTime>> best_times_of(Database& db,
+                                                   const std::vector<BestTimeKey>& keys) {
+    std::vector<std::optional<BestTime>> bests(keys.size());
+    for (size_t first = 0; first < keys.size(); first += kKeysPerStatement) {
+        const size_t count = std::min(kKeysPerStatement, keys.size() - first);
+        Statement query = db.prepare(bestTimesSql(count));
+        int parameter = 0;
+        for (size_t i = first; i < first + count; ++i) {
+            const BestTimeKey& key = keys[i];
+            query.bind(++parameter, qint64(i));
+            query.bind(++parameter, key.fullname);
+            query.bind(++parameter, key.stroke);
+            query.bind(++parameter, key.distance);
+            query.bind(++parameter, key.course);
+        }
+        while (query.next()) {
+            const qint64 index = query.integer(0);
+            if (query.isNull(1) || index < 0 || size_t(index) >= keys.size()) continue;
+            // A total at or above the mark of "no time" is no time, as the
+            // single lookup reads it.
+            const float total = float(query.real(2));
+            if (!(total < kNoBestTotal)) continue;
+            BestTime best;
+            best.total = total;
+            best.time_text = query.text(3);
+            bests[size_t(index)] = std::move(best);
+        }
+    }
+    return bests;
+}
+
+std::vector<EventSwim> event_swims_newest_first(Database& db, const QString& swimmer,
+                                                const QString& stroke, int distance,
+                                                const QString& course) {
+    // The unary plus keeps the planner on the event's run of the course event
+    // index, which holds both columns read, and sorts that run.
+    Statement query = db.prepare(
+        QStringLiteral("SELECT Date, totaltimeinseconds FROM times WHERE fullname = ?1 "
+                       "AND stroke = ?2 AND distance = ?3 AND course = ?4 COLLATE BINARY "
+                       "ORDER BY +Date DESC, counter DESC"));
+    query.bindAll(swimmer, stroke, distance, course);
+    std::vector<EventSwim> swims;
+    while (query.next()) {
+        swims.push_back({QDate::fromString(query.text(0).left(10), Qt::ISODate),
+                         qint64(std::nearbyint(query.real(1)))});
+    }
+    return swims;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/RecordQueries.h"
+
 class Database;
 class Statement;
 
@@ -69,3 +71,32 @@ std::vector<TimeRow> time_rows_by_keys(Database& db, const std::vector<qint64>& 
 // tables, in stored order.
 QStringList stored_strokes(Database& db);
 std::vector<int> stored_distances(Database& db);
+
+// One event of a swimmer on a course whose best time is asked for.
+struct BestTimeKey {
+    QString fullname;
+    QString stroke;
+    int distance = 0;
+    QString course;
+};
+
+// The best time of each key, in the keys' order, as lookup_best_time finds it
+// (the fastest; of equal times the first logged; the course compared exactly),
+// with its time text and total only; nothing where there is none. One
+// statement answers a comparison screen's keys together, seeking each event's
+// best in the event index.
+std::vector<std::optional<BestTime>> best_times_of(Database& db,
+                                                   const std::vector<BestTimeKey>& keys);
+
+// One swim of an event: its date and its time in hundredths.
+struct EventSwim {
+    QDate date;
+    qint64 total = 0;
+};
+
+// Every swim of one event of a swimmer on a course (compared exactly), newest
+// first; swims of one date the last logged first. Read from the course event
+// index alone.
+std::vector<EventSwim> event_swims_newest_first(Database& db, const QString& swimmer,
+                                                const QString& stroke, int distance,
+                                                const QString& course);
