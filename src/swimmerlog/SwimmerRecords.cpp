@@ -1,5 +1,6 @@
 #include "swimmerlog/SwimmerRecords.h"
 
+#include "common/Dates.h"
 #include "common/Names.h"
 #include "store/Database.h"
 
@@ -32,11 +33,7 @@ bool has_picture(const QString& image) {
 }
 
 int swimmer_age(const QDate& birthday, const QDate& today) {
-    int age = today.year() - birthday.year();
-    const bool birthdayToCome = birthday.month() > today.month() ||
-                                (birthday.month() == today.month() && birthday.day() > today.day());
-    if (birthdayToCome) --age;
-    return age;
+    return age_on(birthday, today);
 }
 
 bool swimmer_name_taken(Database& db, const QString& fullname) {
