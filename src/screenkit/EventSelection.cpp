@@ -51,9 +51,14 @@ EventSelection::EventSelection(QWidget* parent) : QWidget(parent) {
     connect(m_course, &CourseOptions::courseChosen, this, &EventSelection::picked);
 }
 
+void EventSelection::setSwimmerShown(bool shown) {
+    m_swimmerShown = shown;
+    m_swimmer->setHidden(!shown);
+}
+
 void EventSelection::fill(AppContext& app, const QStringList& strokes, const QStringList& distances,
                           SwimmerList which) {
-    pop_swim_combo(app, m_swimmer, which);
+    if (m_swimmerShown) pop_swim_combo(app, m_swimmer, which);
     m_stroke->clear();
     m_stroke->addItems(strokes);
     m_distance->clear();
