@@ -17,7 +17,11 @@
 #include "swimmerlog/FrmSwimmers.h"
 #include "swimtimes/FrmDeletetimes.h"
 #include "swimtimes/FrmShowtimes.h"
+#include "swimtimes/Frmcomparecourses.h"
+#include "swimtimes/Frmcomparetimes.h"
+#include "swimtimes/Frmgraphtimes.h"
 #include "swimtimes/frmlogtimes.h"
+#include "swimtimes/frmshowsquadtimes.h"
 #include "targetsplits/FrmTargetSplits.h"
 #include "targetsplits/FrmTargetTimes.h"
 #include "targetsplits/Frmdeletesplits.h"
@@ -38,10 +42,9 @@
 // "mnupicturechange"), by the entry's control name. An entry not listed has no
 // screen yet and shows disabled; to enable it, include its screen's header
 // above and add its line. Not listed yet: mnupicturechange (frmChangepicture), mnudeleteswimmer
-// (FrmDeleteSwimmers), mnucompareswimtimes (Frmcomparetimes), mnucomparecourses
-// (Frmcomparecourses), mnutrends (Frmgraphtimes), mnusend (frmexport), mnuexportalltimes
+// (FrmDeleteSwimmers), mnusend (frmexport), mnuexportalltimes
 // (FrmExportalltimes), mnuimport (Frmimport), mnuimporttargets (frmimporttargettimes),
-// Mnushowsquadtimes (frmshowsquadtimes), mnuprintouts (Frmprintouts), mnumainpersdata
+// mnuprintouts (Frmprintouts), mnumainpersdata
 // (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv), mnudatabase
 // (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
 ScreenFactory entry_screen(std::string_view control) {
@@ -50,6 +53,9 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnushowswimmers", screen_factory<FrmSwimmers>},
         {"mnurecordtimes", screen_factory<frmlogtimes>},
         {"mnushowtimes", screen_factory<FrmShowtimes>},
+        {"mnucompareswimtimes", screen_factory<Frmcomparetimes>},
+        {"mnucomparecourses", screen_factory<Frmcomparecourses>},
+        {"mnutrends", screen_factory<Frmgraphtimes>},
         {"mnudeleteswimtimes", screen_factory<FrmDeletetimes>},
         {"mnusettargets", screen_factory<FrmTargetTimes>},
         {"mnushowtargets", screen_factory<frmShowTargets>},
@@ -64,6 +70,7 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnushowalldistances", screen_factory<FrmAllswims>},
         {"mnuexporttrain", screen_factory<FrmExportSessions>},
         {"mnueditdeletetraining", screen_factory<frmeditdeletetraining>},
+        {"Mnushowsquadtimes", screen_factory<frmshowsquadtimes>},
         {"mnumaintlong", screen_factory<frmtri>},
         {"mnulonganalysis", screen_factory<frmtrianalysis>},
         {"mnulonganalysisgraph", screen_factory<Frmtrianalysisgraph>},

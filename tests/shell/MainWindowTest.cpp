@@ -418,11 +418,10 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     }
     unavailable.sort(Qt::CaseInsensitive);
     EXPECT_EQ(unavailable,
-              (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
-                           "mnudeleteswimmer", "mnuexportalltimes", "mnugraphpdata", "mnuimport",
-                           "mnuimporttargets", "mnumaincv", "mnumainpersdata", "mnunew",
-                           "mnupicturechange", "mnuprintouts", "mnusend", "Mnushowsquadtimes",
-                           "mnushowtips", "mnutrends", "mnuweb"}));
+              (QStringList{"mnuabout", "mnudatabase", "mnudeleteswimmer", "mnuexportalltimes",
+                           "mnugraphpdata", "mnuimport", "mnuimporttargets", "mnumaincv",
+                           "mnumainpersdata", "mnunew", "mnupicturechange", "mnuprintouts",
+                           "mnusend", "mnushowtips", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 
@@ -439,7 +438,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     EXPECT_EQ(tips.first(), "Create Swimmer.");
     EXPECT_EQ(tips.last(), "Switch to Times Matrix");
     EXPECT_TRUE(action("swimmer")->isEnabled());
-    EXPECT_FALSE(action("trends")->isEnabled());
+    EXPECT_TRUE(action("trends")->isEnabled());
     EXPECT_TRUE(action("logtimes")->isEnabled());
     EXPECT_FALSE(action("sbrgraf")->isEnabled()) << "no 16-week graph yet";
     EXPECT_FALSE(action("timesmatrix")->isEnabled());
