@@ -72,21 +72,25 @@ std::vector<TimeRow> time_rows_by_keys(Database& db, const std::vector<qint64>& 
 QStringList stored_strokes(Database& db);
 std::vector<int> stored_distances(Database& db);
 
-// One event of a swimmer on a course whose best time is asked for.
-struct BestTimeKey {
+// A swimmer and a course whose best times are asked for, and an event.
+struct BestTimeAsker {
     QString fullname;
-    QString stroke;
-    int distance = 0;
     QString course;
 };
+struct SwimEvent {
+    QString stroke;
+    int distance = 0;
+};
 
-// The best time of each key, in the keys' order, as lookup_best_time finds it
+// The best time of each event for each asker, as lookup_best_time finds it
 // (the fastest; of equal times the first logged; the course compared exactly),
-// with its time text and total only; nothing where there is none. One
-// statement answers a comparison screen's keys together, seeking each event's
-// best in the event index.
+// with its time text and total only; nothing where there is none. The answer
+// of event e for asker j is at e x askers + j. One statement answers a
+// comparison screen's events together, seeking each event's best in the event
+// index.
 std::vector<std::optional<BestTime>> best_times_of(Database& db,
-                                                   const std::vector<BestTimeKey>& keys);
+                                                   const std::vector<BestTimeAsker>& askers,
+                                                   const std::vector<SwimEvent>& events);
 
 // One swim of an event: its date and its time in hundredths.
 struct EventSwim {

@@ -1,5 +1,7 @@
 #include "swimtimes/CompareTimes.h"
 
+#include <QStringBuilder>
+
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "store/TimeRecords.h"
@@ -15,20 +17,28 @@ qint64 hundredths(const BestTime& best) {
     return qint64(best.total);
 }
 
-// The keys of every standard event, stroke by stroke and within a stroke
-// distance by distance, each asked for each of `who` (swimmer and course).
-// The answer of stroke s, distance d and asker j is at (s x 7 + d) x n + j.
-std::vector<BestTimeKey> eventKeys(const std::vector<std::pair<QString, QString>>& who) {
-    std::vector<BestTimeKey> keys;
-    keys.reserve(kStandardStrokes.size() * kStandardDistances.size() * who.size());
-    for (const QString& stroke : kStandardStrokes) {
-        for (int distance : kStandardDistances) {
-            for (const auto& [fullname, course] : who) {
-                keys.push_back({fullname, stroke, distance, course});
-            }
+// Every standard event, stroke by stroke and within a stroke distance by
+// distance. The best time of stroke s, distance d and asker j of n is at
+// (s x 7 + d) x n + j.
+const std::vector<SwimEvent>& standardEvents() {
+    static const std::vector<SwimEvent> events = [] {
+        std::vector<SwimEvent> all;
+        for (const QString& stroke : kStandardStrokes) {
+            for (int distance : kStandardDistances) all.push_back({stroke, distance});
         }
-    }
-    return keys;
+        return all;
+    }();
+    return events;
+}
+
+// The distances as the grids show them.
+const QString& distanceText(size_t distance) {
+    static const std::array<QString, 7> texts = [] {
+        std::array<QString, 7> all;
+        for (size_t d = 0; d < all.size(); ++d) all[d] = QString::number(kStandardDistances[d]);
+        return all;
+    }();
+    return texts[distance];
 }
 
 size_t answerIndex(size_t stroke, size_t distance, size_t asker, size_t askers) {
@@ -51,17 +61,17 @@ QString comparison_result(const QString& name1, qint64 total1, const QString& na
     const qint64 slower = first ? total2 : total1;
     const qint64 margin = slower - faster;
     const double behind = distance - double(distance) * double(faster) / double(slower);
-    const QString unit =
-        course == kShortCourseYards ? QStringLiteral(" yards )") : QStringLiteral(" meters )");
-    return (first ? name1 : name2) + QStringLiteral(" by ") + margin_seconds_text(margin) +
-           (margin == 100 ? QStringLiteral(" second.") : QStringLiteral(" seconds.")) +
-           QStringLiteral(" (") + format_two_decimals(behind) + unit;
+    const QLatin1String unit(course == kShortCourseYards ? " yards )" : " meters )");
+    const QLatin1String seconds(margin == 100 ? " second. (" : " seconds. (");
+    // Built in one piece: a comparison makes up to 35 of these.
+    return (first ? name1 : name2) % QLatin1String(" by ") % margin_seconds_text(margin) % seconds %
+           format_two_decimals(behind) % unit;
 }
 
 SwimmerComparison compare_swimmers(Database& db, const QString& name1, const QString& name2,
                                    const QString& course) {
     const std::vector<std::optional<BestTime>> bests =
-        best_times_of(db, eventKeys({{name1, course}, {name2, course}}));
+        best_times_of(db, {{name1, course}, {name2, course}}, standardEvents());
     SwimmerComparison comparison;
     for (size_t s = 0; s < kStandardStrokes.size(); ++s) {
         for (size_t d = 0; d < kStandardDistances.size(); ++d) {
@@ -83,8 +93,7 @@ SwimmerComparison compare_swimmers(Database& db, const QString& name1, const QSt
                 }
             }
             comparison.lines.push_back(
-                {{QString::number(kStandardDistances[d]), kStandardStrokes[s], timeText(best1),
-                  timeText(best2), result}});
+                {{distanceText(d), kStandardStrokes[s], timeText(best1), timeText(best2), result}});
         }
         comparison.lines.push_back({});
     }
@@ -115,8 +124,9 @@ QString course_heading(const QString& course) {
 
 CourseComparison compare_courses(Database& db, const QString& swimmer,
                                  const std::array<QString, 3>& courses, CourseGrouping grouping) {
-    const std::vector<std::optional<BestTime>> bests = best_times_of(
-        db, eventKeys({{swimmer, courses[0]}, {swimmer, courses[1]}, {swimmer, courses[2]}}));
+    const std::vector<std::optional<BestTime>> bests =
+        best_times_of(db, {{swimmer, courses[0]}, {swimmer, courses[1]}, {swimmer, courses[2]}},
+                      standardEvents());
     const size_t strokes = kStandardStrokes.size();
     const size_t distances = kStandardDistances.size();
     const bool byStroke = grouping == CourseGrouping::ByStroke;
@@ -126,7 +136,7 @@ CourseComparison compare_courses(Database& db, const QString& swimmer,
         for (size_t event = 0; event < (byStroke ? distances : strokes); ++event) {
             const size_t s = byStroke ? group : event;
             const size_t d = byStroke ? event : group;
-            QStringList cells{QString::number(kStandardDistances[d]), kStandardStrokes[s]};
+            QStringList cells{distanceText(d), kStandardStrokes[s]};
             bool any = false;
             for (size_t c = 0; c < courses.size(); ++c) {
                 const std::optional<BestTime>& best = bests[answerIndex(s, d, c, courses.size())];

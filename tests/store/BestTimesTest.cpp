@@ -46,41 +46,51 @@ TEST_F(BestTimes, ManyAtOnceAnswerAsTheSingleLookupDoes) {
     program.addTime(kBob, kFree, 1500, "SY", 100000, QDate(2026, 6, 2));
     program.addTime(kBob, kFree, 1500, "SY", 99000, QDate(2026, 6, 9));
 
-    // Every standard event of both swimmers and five courses (one unknown):
-    // more keys than one statement takes.
-    std::vector<BestTimeKey> keys;
-    for (const QString& who : {kAnn, kBob.toUpper()}) {
-        for (const QString& course : {"SC", "LC", "SY", "sc", ""}) {
-            for (const QString& stroke : kStandardStrokes) {
-                for (int distance : kStandardDistances) {
-                    keys.push_back({who, stroke, distance, course});
-                }
-            }
+    // Every standard event of both swimmers on five courses (one unknown):
+    // more askers and events than one statement takes.
+    std::vector<BestTimeAsker> askers;
+    for (int round = 0; round < 6; ++round) {
+        for (const QString& who : {kAnn, kBob.toUpper()}) {
+            for (const QString& course : {"SC", "LC", "SY", "sc", ""})
+                askers.push_back({who, course});
         }
     }
-    ASSERT_GT(keys.size(), 300u);
-    const std::vector<std::optional<BestTime>> bests = best_times_of(db, keys);
-    ASSERT_EQ(bests.size(), keys.size());
+    std::vector<SwimEvent> events;
+    for (int round = 0; round < 5; ++round) {
+        for (const QString& stroke : kStandardStrokes) {
+            for (int distance : kStandardDistances) events.push_back({stroke, distance});
+        }
+    }
+    ASSERT_GT(askers.size(), 50u);
+    ASSERT_GT(events.size(), 150u);
+    const std::vector<std::optional<BestTime>> bests = best_times_of(db, askers, events);
+    ASSERT_EQ(bests.size(), askers.size() * events.size());
     int found = 0;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const BestTimeKey& key = keys[i];
-        const std::optional<BestTime> single =
-            lookup_best_time(db, key.fullname, key.stroke, key.distance, key.course);
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
-                         .arg(key.fullname, key.stroke)
-                         .arg(key.distance)
-                         .arg(key.course)
-                         .toStdString());
-        ASSERT_EQ(bests[i].has_value(), single.has_value());
-        if (!single) continue;
-        ++found;
-        EXPECT_EQ(bests[i]->time_text, single->time_text);
-        EXPECT_EQ(bests[i]->total, single->total);
+    for (size_t e = 0; e < 35; ++e) {
+        for (size_t j = 0; j < 10; ++j) {
+            const SwimEvent& event = events[e];
+            const BestTimeAsker& asker = askers[j];
+            const std::optional<BestTime> single =
+                lookup_best_time(db, asker.fullname, event.stroke, event.distance, asker.course);
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
+                             .arg(asker.fullname, event.stroke)
+                             .arg(event.distance)
+                             .arg(asker.course)
+                             .toStdString());
+            // The same answer wherever the asker and the event stand in the lists.
+            for (const size_t at : {e * askers.size() + j, (e + 140) * askers.size() + j + 50}) {
+                ASSERT_EQ(bests[at].has_value(), single.has_value());
+                if (!single) continue;
+                EXPECT_EQ(bests[at]->time_text, single->time_text);
+                EXPECT_EQ(bests[at]->total, single->total);
+            }
+            if (single) ++found;
+        }
     }
     EXPECT_EQ(found, 4);
     // The first logged of the equal times, with its own text.
-    EXPECT_EQ(bests[3 * 7 + 2]->time_text, QStringLiteral("01:02.50"));
-    EXPECT_TRUE(best_times_of(db, {}).empty());
+    EXPECT_EQ(bests[(3 * 7 + 2) * askers.size()]->time_text, QStringLiteral("01:02.50"));
+    EXPECT_TRUE(best_times_of(db, {}, events).empty());
 }
 
 TEST_F(BestTimes, SquadListsOwnSwimmersWithTheirBestOfOneEvent) {
