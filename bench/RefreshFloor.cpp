@@ -34,12 +34,6 @@ QDate columnDate(sqlite3_stmt* stmt, int column) {
     return QDate::fromString(columnText(stmt, column).left(10), Qt::ISODate);
 }
 
-void step(sqlite3* db, sqlite3_stmt* stmt) {
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-    throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)), QStringLiteral("floor"));
-}
-
 template <typename T>
 void compareField(QStringList& out, const QString& where, const char* field, const T& refresh,
                   const T& floor) {
@@ -50,6 +44,22 @@ void compareField(QStringList& out, const QString& where, const char* field, con
 }
 
 }  // namespace
+
+sqlite3_stmt* prepare_floor_statement(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)), QStringLiteral("floor"));
+    }
+    return stmt;
+}
+
+void step_floor_statement(sqlite3* db, sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+    throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)), QStringLiteral("floor"));
+}
 
 RefreshAnswers program_refresh(Database& db, const QString& swimmer, const QString& course,
                                const QDate& today) {
@@ -81,13 +91,7 @@ FloorQueries::~FloorQueries() {
 }
 
 sqlite3_stmt* FloorQueries::prepare(const char* sql) {
-    sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("floor"));
-    }
-    return stmt;
+    return prepare_floor_statement(m_db, sql);
 }
 
 RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& course,
@@ -96,7 +100,7 @@ RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& cour
     const QByteArray name = swimmer.toUtf8();
     const QByteArray code = course.toUtf8();
 
-    step(m_db, m_begin);
+    step_floor_statement(m_db, m_begin);
     sqlite3_reset(m_begin);
 
     sqlite3_bind_text(m_best, 1, name.constData(), int(name.size()), SQLITE_STATIC);
@@ -129,18 +133,18 @@ RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& cour
     }
 
     sqlite3_bind_text(m_count, 1, name.constData(), int(name.size()), SQLITE_STATIC);
-    step(m_db, m_count);
+    step_floor_statement(m_db, m_count);
     answers.logged.count = sqlite3_column_int(m_count, 0);
     sqlite3_reset(m_count);
     sqlite3_bind_text(m_latest, 1, name.constData(), int(name.size()), SQLITE_STATIC);
-    step(m_db, m_latest);
+    step_floor_statement(m_db, m_latest);
     answers.logged.latest = columnDate(m_latest, 0);
     sqlite3_reset(m_latest);
 
     sqlite3_bind_text(m_totals, 1, name.constData(), int(name.size()), SQLITE_STATIC);
     sqlite3_bind_int(m_totals, 2, today.year());
     sqlite3_bind_int(m_totals, 3, today.month());
-    step(m_db, m_totals);
+    step_floor_statement(m_db, m_totals);
     TrainingTotals& totals = answers.totals;
     totals.first_date = today;
     if (sqlite3_column_int(m_totals, 0) > 0) {
@@ -155,7 +159,7 @@ RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& cour
     }
     sqlite3_reset(m_totals);
 
-    step(m_db, m_commit);
+    step_floor_statement(m_db, m_commit);
     sqlite3_reset(m_commit);
     return answers;
 }

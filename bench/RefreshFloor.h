@@ -15,6 +15,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 class Database;
 
+// The floors' statements, straight through the engine's C API: prepared (a
+// failure throws DbError and leaves nothing prepared), and stepped (an error
+// throws DbError).
+sqlite3_stmt* prepare_floor_statement(sqlite3* db, const char* sql);
+void step_floor_statement(sqlite3* db, sqlite3_stmt* stmt);
+
 inline constexpr int kMatrixCells = 35;  // 7 distances x 5 strokes, as the matrix lays them out
 
 struct RefreshAnswers {
