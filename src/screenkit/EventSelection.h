@@ -18,13 +18,16 @@ struct AppContext;
 // Usable as a promoted widget; the inner object names are properties
 // (CmbSwimmer, CmbStroke, cmbDistance by default; the course options' own). A
 // screen about no one swimmer leaves the swimmer list out (swimmerShown
-// false): it is hidden and fill() leaves it empty.
+// false): it is hidden and fill() leaves it empty. A screen that hands no
+// event on (handsOver false) leaves the program state's stroke, distance and
+// course as they were when the user picks.
 class EventSelection : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString swimmerName READ swimmerName WRITE setSwimmerName)
     Q_PROPERTY(QString strokeName READ strokeName WRITE setStrokeName)
     Q_PROPERTY(QString distanceName READ distanceName WRITE setDistanceName)
     Q_PROPERTY(bool swimmerShown READ swimmerShown WRITE setSwimmerShown)
+    Q_PROPERTY(bool handsOver READ handsOver WRITE setHandsOver)
 public:
     explicit EventSelection(QWidget* parent = nullptr);
 
@@ -52,6 +55,8 @@ public:
     void setDistanceName(const QString& name) { m_distance->setObjectName(name); }
     bool swimmerShown() const { return m_swimmerShown; }
     void setSwimmerShown(bool shown);
+    bool handsOver() const { return m_handsOver; }
+    void setHandsOver(bool handsOver) { m_handsOver = handsOver; }
 
 signals:
     // The user picked from one of the lists or clicked a course option (not
@@ -65,4 +70,5 @@ private:
     CourseOptions* m_course;
     bool m_bound = false;
     bool m_swimmerShown = true;
+    bool m_handsOver = true;
 };

@@ -16,6 +16,10 @@ class Frmcomparecourses;
 // Comparing course types: one swimmer's best times of every standard event in
 // the three courses side by side (the default course's column first when it
 // is yards), grouped by stroke or by distance. Any swimmer can be shown.
+//
+// Program-wide state: the swimmer list starts at current_swimmer and a pick
+// sets it; row_counter counts the rows the last listing appended; best_total is
+// left as the last of the listing's lookups leaves it.
 class Frmcomparecourses : public Screen {
     Q_OBJECT
 public:

@@ -15,6 +15,11 @@ class Frmcomparetimes;
 // course side by side, the faster swimmer of each event with the margin in
 // seconds and in distance, dead heats, and how many events each leads. Any
 // swimmer can be compared.
+//
+// Program-wide state: the first swimmer list starts at current_swimmer and a
+// pick in it sets it (the second list sets nothing); row_counter counts the
+// rows the last comparison appended; best_total is left as the last of the
+// comparison's lookups leaves it.
 class Frmcomparetimes : public Screen {
     Q_OBJECT
 public:

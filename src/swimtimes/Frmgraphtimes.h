@@ -15,6 +15,11 @@ class Frmgraphtimes;
 // swimmers' events on a course, charted oldest first as a line or bars (the
 // value axis zoomed to the times when asked), and listed newest first under
 // the event's target and best time.
+//
+// Program-wide state: the swimmer list starts at current_swimmer (or the
+// settings' default swimmer when that is listed) and a pick sets it; each Get
+// Times that finds swims sets best_total by its best-time lookup. The stroke,
+// distance and course picked here are not handed on.
 class Frmgraphtimes : public Screen {
     Q_OBJECT
 public:

@@ -16,6 +16,10 @@ class frmshowsquadtimes;
 // swimmers, with birthday, age on a chosen day and grade, filtered by gender
 // and, when ticked, leaving out those without a time. A click on a column's
 // heading (or Return on one of its cells) sorts the list by that column.
+//
+// Program-wide state: none is read, and the stroke, distance and course picked
+// here are not handed on; best_total is left as the lookup of the last swimmer
+// who passes the gender filter leaves it.
 class frmshowsquadtimes : public Screen {
     Q_OBJECT
 public:

@@ -145,6 +145,7 @@ TEST_F(SquadScreen, ListsOwnSwimmersFilteredAndSortedByClickedHeadings) {
     EXPECT_EQ(s->findChild<QDateEdit*>("dtpages")->date(), QDate(2026, 12, 14));
     EXPECT_TRUE(ui::isNextStep(s.get(), "CmdShowdata"));
     chooseFree100(s.get());
+    EXPECT_EQ(app.state.current_stroke, QString()) << "the squad hands no event on";
     ui::mouseClick(s.get(), "CmdShowdata");
     // The tick leaves out Cy, who has no time; sorted by name.
     EXPECT_EQ(listed(s.get()),

@@ -211,7 +211,7 @@ TEST_F(TrendScreen, EnlargeTwiceGivesTheNormalSizeBack) {
     EXPECT_EQ(ui::text(s.get(), "cmdenlarge"), QStringLiteral("&Enlarge Graph"));
 }
 
-TEST_F(TrendScreen, OnlyOwnSwimmersAndAChoiceIsNeeded) {
+TEST_F(TrendScreen, OnlyOwnSwimmersAChoiceIsNeededAndOnlyTheSwimmerIsHandedOn) {
     addOtherSwimmer();
     program.setControl([](ControlRow& row) { row.defaultswimmer = QStringLiteral("Zed Other"); });
     auto s = showActiveScreen<Frmgraphtimes>();
@@ -222,6 +222,12 @@ TEST_F(TrendScreen, OnlyOwnSwimmersAndAChoiceIsNeeded) {
               QStringList{"To show data a swimmer, stroke and distance must be selected."});
     ui::pick(s.get(), "CmbSwimmer", kBob);
     EXPECT_EQ(app.state.current_swimmer, kBob);
+    // The event picked here is no hand-over: the time list would list it.
+    chooseFree100(s.get());
+    ui::click(s.get(), "Optlc");
+    EXPECT_EQ(app.state.current_stroke, QString());
+    EXPECT_EQ(app.state.current_distance, QString());
+    EXPECT_EQ(app.state.current_course, QString());
 }
 
 TEST_F(TrendScreen, OpensFromTheMenuAndTheTrendsButton) {
