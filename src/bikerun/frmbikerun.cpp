@@ -14,18 +14,21 @@ QString pulseText(const std::optional<double>& pulse) {
 }
 
 // The list of earlier sessions: their stored figures, as the boxes show them.
-QList<TriLogScreen::ListColumn> listColumns() {
+QList<ListColumn<TriSession>> listColumns() {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("Log Date"), 1100,
+        {QStringLiteral("Log Date"), 1100, left,
          [](const TriSession& s) { return short_date(s.logdate); }},
-        {QStringLiteral("Route"), 4300, [](const TriSession& s) { return s.route; }},
-        {QStringLiteral("km's"), 700,
+        {QStringLiteral("Route"), 4300, left, [](const TriSession& s) { return s.route; }},
+        {QStringLiteral("km's"), 700, left,
          [](const TriSession& s) { return decimal_text(s.kilometres); }},
-        {QStringLiteral("miles"), 700, [](const TriSession& s) { return decimal_text(s.miles); }},
-        {QStringLiteral("Time"), 900, [](const TriSession& s) { return s.time_text; }},
-        {QStringLiteral("Av HR"), 700, [](const TriSession& s) { return pulseText(s.avhr); }},
-        {QStringLiteral("Max HR"), 800, [](const TriSession& s) { return pulseText(s.maxhr); }},
-        {QStringLiteral("Note"), 4400, [](const TriSession& s) { return s.note; }},
+        {QStringLiteral("miles"), 700, left,
+         [](const TriSession& s) { return decimal_text(s.miles); }},
+        {QStringLiteral("Time"), 900, left, [](const TriSession& s) { return s.time_text; }},
+        {QStringLiteral("Av HR"), 700, left, [](const TriSession& s) { return pulseText(s.avhr); }},
+        {QStringLiteral("Max HR"), 800, left,
+         [](const TriSession& s) { return pulseText(s.maxhr); }},
+        {QStringLiteral("Note"), 4400, left, [](const TriSession& s) { return s.note; }},
     };
 }
 
@@ -45,10 +48,11 @@ frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
     setup.deleted = QStringLiteral("Entry has been deleted");
     setup.not_found = QStringLiteral("This session was not found, so nothing was deleted.");
     setup.delete_error = QStringLiteral("Error deleting data.");
-    wire({m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->lblmode, m_ui->DTPicker, nullptr,
-          m_ui->Txtkliks, m_ui->txtmiles, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtnote,
-          m_ui->ListView1, m_ui->ButtonRow1},
-         std::move(setup));
+    wire(
+        {m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->lblmode, m_ui->DTPicker, nullptr, m_ui->Txtkliks,
+         m_ui->txtmiles, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtnote, m_ui->ListView1,
+         m_ui->Cmdhelp, m_ui->CmdUpdate, m_ui->cmdclear, m_ui->Cmddelete, m_ui->CmdQuittri},
+        std::move(setup));
     for (QLineEdit* box : {m_ui->Txtavg, m_ui->Txtmax}) {
         install_key_filter(box, KeyFilter::Digit);
         addCheckedBox(box, pulse_rule());

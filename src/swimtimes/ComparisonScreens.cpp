@@ -32,18 +32,20 @@ void set_up_comparison_grid(QTableView* grid, RecordTableModel* model, int heade
     grid->horizontalHeader()->setStretchLastSection(true);
 }
 
+ListColumn<ComparisonLine> comparison_column(const QString& heading, int width,
+                                             Qt::Alignment alignment, int cell) {
+    return {heading, width, alignment, [cell](const ComparisonLine& line) {
+                return cell < line.cells.size() ? line.cells[cell] : QString();
+            }};
+}
+
 int show_comparison_lines(QTableView* grid, RecordTableModel* model,
-                          std::vector<ComparisonLine> lines, const QList<GridColumn>& columns) {
+                          std::vector<ComparisonLine> lines,
+                          const QList<ListColumn<ComparisonLine>>& columns) {
     const int appended = int(lines.size());
     // The empty row under the header stays above every comparison.
     lines.insert(lines.begin(), ComparisonLine{});
-    QList<RecordColumn<ComparisonLine>> cells;
-    for (int i = 0; i < columns.size(); ++i) {
-        cells.append({columns[i].heading, columns[i].alignment, [i](const ComparisonLine& line) {
-                          return i < line.cells.size() ? line.cells[i] : QString();
-                      }});
-    }
-    model->setRecords<ComparisonLine>(std::move(lines), cells);
-    apply_grid_columns(grid, columns);
+    model->setRecords<ComparisonLine>(std::move(lines), columns);
+    set_column_widths(grid, columns);
     return appended;
 }

@@ -3,7 +3,7 @@
 #include <QList>
 #include <vector>
 
-#include "screenkit/GridColumns.h"
+#include "screenkit/ListColumns.h"
 #include "swimtimes/CompareTimes.h"
 
 class QComboBox;
@@ -25,7 +25,13 @@ QString comparison_swimmer(const QComboBox& list);
 // The grid shows `model` with its header row `headerTwips` high.
 void set_up_comparison_grid(QTableView* grid, RecordTableModel* model, int headerTwips);
 
+// A comparison grid's column: its heading, starting width in twips and
+// alignment, showing the line's cell `cell`.
+ListColumn<ComparisonLine> comparison_column(const QString& heading, int width,
+                                             Qt::Alignment alignment, int cell);
+
 // Shows the lines of a comparison under the grid's empty first row, with these
-// columns (headings, widths, alignments). Returns how many rows were appended.
+// columns. Returns how many rows were appended.
 int show_comparison_lines(QTableView* grid, RecordTableModel* model,
-                          std::vector<ComparisonLine> lines, const QList<GridColumn>& columns);
+                          std::vector<ComparisonLine> lines,
+                          const QList<ListColumn<ComparisonLine>>& columns);

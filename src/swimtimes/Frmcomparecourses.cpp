@@ -47,14 +47,14 @@ bool Frmcomparecourses::load() {
     return true;
 }
 
-QList<GridColumn> Frmcomparecourses::gridColumns() const {
+QList<ListColumn<ComparisonLine>> Frmcomparecourses::gridColumns() const {
     const std::array<QString, 3> courses = course_order(m_ui->Courses->course());
     return {
-        {QStringLiteral("Distance"), 1200, Qt::AlignCenter},
-        {QStringLiteral("Stroke"), 1900, Qt::AlignCenter},
-        {course_heading(courses[0]), 2700, Qt::AlignCenter},
-        {course_heading(courses[1]), 2700, Qt::AlignCenter},
-        {course_heading(courses[2]), 2700, Qt::AlignCenter},
+        comparison_column(QStringLiteral("Distance"), 1200, Qt::AlignCenter, 0),
+        comparison_column(QStringLiteral("Stroke"), 1900, Qt::AlignCenter, 1),
+        comparison_column(course_heading(courses[0]), 2700, Qt::AlignCenter, 2),
+        comparison_column(course_heading(courses[1]), 2700, Qt::AlignCenter, 3),
+        comparison_column(course_heading(courses[2]), 2700, Qt::AlignCenter, 4),
     };
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "screenkit/GridColumns.h"
+#include "screenkit/ListColumns.h"
 #include "screenkit/Screen.h"
 #include "swimtimes/CompareTimes.h"
 
@@ -33,7 +33,7 @@ public:
 
 private:
     void just_pbs();
-    QList<GridColumn> gridColumns() const;
+    QList<ListColumn<ComparisonLine>> gridColumns() const;
     void setStatus(const QString& text);
 
     std::unique_ptr<Ui::Frmcomparecourses> m_ui;

@@ -18,13 +18,13 @@ QString shown(const QString& name) {
     return name.isEmpty() ? QStringLiteral("Swimmer") : name;
 }
 
-QList<GridColumn> gridColumns(const QString& name1, const QString& name2) {
+QList<ListColumn<ComparisonLine>> gridColumns(const QString& name1, const QString& name2) {
     return {
-        {QStringLiteral("Distance"), 1100, Qt::AlignCenter},
-        {QStringLiteral("Stroke"), 1900, Qt::AlignCenter},
-        {name1, 2700, Qt::AlignCenter},
-        {name2, 2700, Qt::AlignCenter},
-        {QStringLiteral("Result"), 5700},
+        comparison_column(QStringLiteral("Distance"), 1100, Qt::AlignCenter, 0),
+        comparison_column(QStringLiteral("Stroke"), 1900, Qt::AlignCenter, 1),
+        comparison_column(name1, 2700, Qt::AlignCenter, 2),
+        comparison_column(name2, 2700, Qt::AlignCenter, 3),
+        comparison_column(QStringLiteral("Result"), 5700, Qt::AlignLeft | Qt::AlignVCenter, 4),
     };
 }
 

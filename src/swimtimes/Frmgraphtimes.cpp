@@ -7,8 +7,8 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/SwimTime.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/KitChart.h"
+#include "screenkit/ListColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/Database.h"
@@ -23,22 +23,14 @@ namespace {
 const QString kEnlarge = QStringLiteral("&Enlarge Graph");
 const QString kNormalSize = QStringLiteral("&Normal Size");
 
-const QList<GridColumn> kListColumns = {
-    {QStringLiteral("Swim"), 850},
-    {QStringLiteral("Date"), 1200},
-    {QStringLiteral("Time"), 1000, Qt::AlignRight | Qt::AlignVCenter},
+const QList<ListColumn<TrendListRow>> kListColumns = {
+    {QStringLiteral("Swim"), 850, Qt::AlignLeft | Qt::AlignVCenter,
+     [](const TrendListRow& row) { return row.swim; }},
+    {QStringLiteral("Date"), 1200, Qt::AlignLeft | Qt::AlignVCenter,
+     [](const TrendListRow& row) { return short_date(row.date); }},
+    {QStringLiteral("Time"), 1000, Qt::AlignRight | Qt::AlignVCenter,
+     [](const TrendListRow& row) { return row.time; }},
 };
-
-QList<RecordColumn<TrendListRow>> listColumns() {
-    return {
-        {kListColumns[0].heading, kListColumns[0].alignment,
-         [](const TrendListRow& row) { return row.swim; }},
-        {kListColumns[1].heading, kListColumns[1].alignment,
-         [](const TrendListRow& row) { return short_date(row.date); }},
-        {kListColumns[2].heading, kListColumns[2].alignment,
-         [](const TrendListRow& row) { return row.time; }},
-    };
-}
 
 }  // namespace
 
@@ -54,14 +46,14 @@ Frmgraphtimes::Frmgraphtimes(AppContext& app, QWidget* parent)
 
     KitChart* chart = m_ui->MSChart1;
     chart->setPlotBackground(Qt::white);
-    chart->setSizes(KitChart::twips(10000, 5000), KitChart::twips(13800, 6900));
+    chart->setSizes(twips(10000, 5000), twips(13800, 6900));
     chart->setAxisTitles(QString(), QStringLiteral("Seconds"));
 
     m_model = new RecordTableModel(this);
     QTableView* list = m_ui->ListView1;
     list->setModel(m_model);
-    m_model->setRecords<TrendListRow>({}, listColumns());
-    apply_grid_columns(list, kListColumns);
+    m_model->setRecords<TrendListRow>({}, kListColumns);
+    set_column_widths(list, kListColumns);
     list->setMinimumWidth(twips(4000));
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
 
@@ -141,7 +133,7 @@ int Frmgraphtimes::load_trend_data() {
         lookup_target_time(db(), swimmer, stroke, distance, course);
     m_trend = make_trend(swims, best, target);
 
-    m_model->setRecords<TrendListRow>(m_trend.rows, listColumns());
+    m_model->setRecords<TrendListRow>(m_trend.rows, kListColumns);
     grow_columns_to_fit(m_ui->ListView1);
     m_ui->lblpb->setText(best ? best->time_text : kNoTime);
     m_ui->Lbpbdate->setText(best ? short_date(best->date) : QString());

@@ -4,11 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <iterator>
 
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/SwimTime.h"
-#include "screenkit/GridColumns.h"
+#include "screenkit/ListColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/Database.h"
@@ -19,26 +20,30 @@
 namespace {
 
 // Width 0 marks a column that holds a sort key and is not seen.
-const QList<GridColumn> kListColumns = {
-    {QStringLiteral("Name"), 1800},
-    {QStringLiteral("D.O.B"), 1100, Qt::AlignCenter},
-    {QStringLiteral("Age"), 500, Qt::AlignCenter},
-    {QStringLiteral("Age as string"), 0, Qt::AlignCenter},
-    {QStringLiteral("Grade"), 900, Qt::AlignCenter},
-    {QStringLiteral("PB"), 900, Qt::AlignCenter},
-    {QStringLiteral("time in secs"), 0, Qt::AlignCenter},
-    {QStringLiteral("Pool"), 1500},
-    {QStringLiteral("Event"), 2200},
-};
-
-QList<RecordColumn<SquadRow>> listColumns() {
-    QList<RecordColumn<SquadRow>> columns;
-    for (int i = 0; i < kListColumns.size(); ++i) {
-        columns.append({kListColumns[i].heading, kListColumns[i].alignment,
-                        [i](const SquadRow& row) { return squad_cell_text(row, i); }});
+const QList<ListColumn<SquadRow>> kListColumns = [] {
+    const struct {
+        const char* heading;
+        int width;
+        Qt::Alignment alignment;
+    } columns[] = {
+        {"Name", 1800, Qt::AlignLeft | Qt::AlignVCenter},
+        {"D.O.B", 1100, Qt::AlignCenter},
+        {"Age", 500, Qt::AlignCenter},
+        {"Age as string", 0, Qt::AlignCenter},
+        {"Grade", 900, Qt::AlignCenter},
+        {"PB", 900, Qt::AlignCenter},
+        {"time in secs", 0, Qt::AlignCenter},
+        {"Pool", 1500, Qt::AlignLeft | Qt::AlignVCenter},
+        {"Event", 2200, Qt::AlignLeft | Qt::AlignVCenter},
+    };
+    QList<ListColumn<SquadRow>> list;
+    for (int i = 0; i < int(std::size(columns)); ++i) {
+        list.append({QString::fromLatin1(columns[i].heading), columns[i].width,
+                     columns[i].alignment,
+                     [i](const SquadRow& row) { return squad_cell_text(row, i); }});
     }
-    return columns;
-}
+    return list;
+}();
 
 }  // namespace
 
@@ -140,9 +145,9 @@ void frmshowsquadtimes::sortBy(int column) {
 }
 
 void frmshowsquadtimes::showRows() {
-    m_model->setRecords<SquadRow>(m_rows, listColumns());
+    m_model->setRecords<SquadRow>(m_rows, kListColumns);
     QTableView* list = m_ui->ListView1;
-    apply_grid_columns(list, kListColumns);
+    set_column_widths(list, kListColumns);
     grow_columns_to_fit(list);
     // The key columns stay unseen however wide their texts.
     list->setColumnHidden(kSquadAgeKey, true);

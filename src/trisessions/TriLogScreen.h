@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "screenkit/ListColumns.h"
 #include "screenkit/Screen.h"
 #include "store/TriData.h"
 
-class ButtonRow;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -18,8 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class RecordTableModel;
-template <typename Row>
-struct RecordColumn;
 struct BoxRule;
 struct DistanceTexts;
 enum class DistanceUnit;
@@ -37,13 +35,6 @@ enum class DistanceUnit;
 class TriLogScreen : public Screen {
     Q_OBJECT
 public:
-    // A column of the list: its heading, its starting width and its cells.
-    struct ListColumn {
-        QString heading;
-        int width = 0;  // twips
-        std::function<QString(const TriSession&)> text;
-    };
-
     bool load() override;
 
     // Fills the swimmer list with the user's own swimmers.
@@ -63,8 +54,11 @@ protected:
         QLineEdit* seconds = nullptr;
         QLineEdit* note = nullptr;
         QTableView* list = nullptr;
-        // Cmdhelp, CmdUpdate, cmdclear, Cmddelete and CmdQuittri.
-        ButtonRow* buttons = nullptr;
+        QPushButton* help = nullptr;
+        QPushButton* save = nullptr;
+        QPushButton* clear = nullptr;
+        QPushButton* erase = nullptr;  // Delete
+        QPushButton* back = nullptr;
     };
 
     struct Setup {
@@ -72,7 +66,7 @@ protected:
         const BoxRule& (*distance_rule)(DistanceUnit) = nullptr;
         // Whether Save refuses a session without metres.
         bool distance_required = false;
-        QList<ListColumn> columns;
+        QList<ListColumn<TriSession>> columns;
         // The messages of Save (with the status line of a new entry) and of
         // Delete.
         QString saved;
@@ -133,7 +127,6 @@ private:
     void deleteSession();
     bool swimmerIsListed() const;
     void setEditMode();
-    QList<RecordColumn<TriSession>> recordColumns() const;
     void setListColumns();
 
     bool checkBox(QLineEdit* box);
@@ -143,7 +136,6 @@ private:
 
     Controls m_c;
     Setup m_setup;
-    QPushButton* m_delete = nullptr;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     std::vector<std::pair<QLineEdit*, const BoxRule*>> m_checked;
