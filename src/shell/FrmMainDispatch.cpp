@@ -12,6 +12,7 @@
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtri.h"
 #include "longdistance/frmtrianalysis.h"
+#include "printouts/Frmprintouts.h"
 #include "shell/frmmaintaincontrol.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
 #include "swimmerlog/FrmSwimmers.h"
@@ -28,6 +29,8 @@
 #include "targetsplits/Frmshowsplits.h"
 #include "targetsplits/Frmshowtargetsplits.h"
 #include "targetsplits/frmShowTargets.h"
+#include "timefiles/FrmExportalltimes.h"
+#include "timefiles/frmexport.h"
 #include "trainingdiary/FrmAllswims.h"
 #include "trainingdiary/FrmExportSessions.h"
 #include "trainingdiary/FrmShowSessionDetail.h"
@@ -42,11 +45,10 @@
 // "mnupicturechange"), by the entry's control name. An entry not listed has no
 // screen yet and shows disabled; to enable it, include its screen's header
 // above and add its line. Not listed yet: mnupicturechange (frmChangepicture), mnudeleteswimmer
-// (FrmDeleteSwimmers), mnusend (frmexport), mnuexportalltimes
-// (FrmExportalltimes), mnuimport (Frmimport), mnuimporttargets (frmimporttargettimes),
-// mnuprintouts (Frmprintouts), mnumainpersdata
-// (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv), mnudatabase
-// (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
+// (FrmDeleteSwimmers), mnuimport (Frmimport), mnuimporttargets (frmimporttargettimes),
+// mnumainpersdata (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv),
+// mnudatabase (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew
+// (Frmnew).
 ScreenFactory entry_screen(std::string_view control) {
     static const std::map<std::string_view, ScreenFactory> screens = {
         {"mnucreateswimmer", screen_factory<FrmCreateSwimmer>},
@@ -80,6 +82,9 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnubikerunanalysis", screen_factory<Frmbikerunanalysis>},
         {"mnubranalysisgraph", screen_factory<Frmbikerunanalysisgraph>},
         {"mnubikerunweekgraph", screen_factory<Frmgraphbikerunweek>},
+        {"mnusend", screen_factory<frmexport>},
+        {"mnuexportalltimes", screen_factory<FrmExportalltimes>},
+        {"mnuprintouts", screen_factory<Frmprintouts>},
         {"mnumaintcontrol", screen_factory<frmmaintaincontrol>},
     };
     const auto found = screens.find(control);

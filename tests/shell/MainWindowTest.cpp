@@ -418,10 +418,9 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     }
     unavailable.sort(Qt::CaseInsensitive);
     EXPECT_EQ(unavailable,
-              (QStringList{"mnuabout", "mnudatabase", "mnudeleteswimmer", "mnuexportalltimes",
-                           "mnugraphpdata", "mnuimport", "mnuimporttargets", "mnumaincv",
-                           "mnumainpersdata", "mnunew", "mnupicturechange", "mnuprintouts",
-                           "mnusend", "mnushowtips", "mnuweb"}));
+              (QStringList{"mnuabout", "mnudatabase", "mnudeleteswimmer", "mnugraphpdata",
+                           "mnuimport", "mnuimporttargets", "mnumaincv", "mnumainpersdata",
+                           "mnunew", "mnupicturechange", "mnushowtips", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 
