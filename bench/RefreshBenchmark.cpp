@@ -1,9 +1,11 @@
 // What the main window's front screen pays for one swimmer on every refresh
 // (35 best-time lookups, the logged-times count and latest date, the training
 // totals), measured against the least the engine can answer the same in (the
-// floor), on three shapes of database; and what opening the database costs,
-// key derivation included. Prints the medians and their ratio, one line per
-// shape.
+// floor), on three shapes of database; what the two comparison screens pay for
+// one comparison (70 best times of two swimmers, 105 of one swimmer on the
+// three courses) on the large shape, against their floor; and what opening the
+// database costs, key derivation included. Prints the medians and their ratio,
+// one line per shape and per comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -11,12 +13,14 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchDatabase.h"
+#include "CompareFloor.h"
 #include "RefreshFloor.h"
 #include "common/DatabasePassword.h"
 #include "common/Events.h"
@@ -33,6 +37,16 @@ const BenchShape kShapes[] = {
     {"100k times, 50 swimmers", 50, 100000, 20000},
     {"1M times, 50 swimmers", 50, 1000000, 200000},
     {"100k times, one swimmer", 1, 100000, 20000},
+};
+
+// The shape the comparisons are timed on: the large one.
+constexpr size_t kCompareShape = 1;
+
+// One comparison screen's fill: what it shows, and the floor of the same.
+struct CompareRun {
+    const char* name;
+    std::vector<Asker> askers;
+    std::function<std::vector<ComparisonLine>()> fill;
 };
 
 // One generated database with its open connection and the floor's statements.
@@ -164,6 +178,30 @@ bool prepareShape(ShapeRun& run) {
     return true;
 }
 
+// Checks that the floor of a comparison shows what the screen shows, and that
+// the comparison has times to show. False (with the reason shown) otherwise.
+bool prepareCompare(const CompareRun& compare, CompareFloor& floor) {
+    const std::vector<ComparisonLine> lines = compare.fill();
+    const ComparisonTimes shown = shown_comparison_times(lines, compare.askers.size());
+    const QStringList wrong =
+        comparison_differences(shown, floor.times(compare.askers), compare.askers);
+    if (!wrong.isEmpty()) {
+        std::fprintf(stderr, "%s: the floor's times differ from the screen's:\n%s\n", compare.name,
+                     qPrintable(wrong.join(QLatin1Char('\n'))));
+        return false;
+    }
+    const qsizetype found = shown.size() - std::count(shown.begin(), shown.end(), kNoTime);
+    if (found == 0) {
+        std::fprintf(stderr, "%s: the generated database gives it no time to show.\n",
+                     compare.name);
+        return false;
+    }
+    std::printf("%s on %s: %d best times looked up, %d found, %d grid rows.\n", compare.name,
+                kShapes[kCompareShape].name, int(shown.size()), int(found), int(lines.size()));
+    std::fflush(stdout);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,10 +216,33 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
 
     std::vector<ShapeRun> runs(std::size(kShapes));
+    std::vector<CompareRun> compares;
+    std::unique_ptr<CompareFloor> compareFloor;
     try {
         for (size_t i = 0; i < runs.size(); ++i) {
             runs[i].shape = &kShapes[i];
             if (!prepareShape(runs[i])) return 1;
+        }
+        ShapeRun& large = runs[kCompareShape];
+        const QString first = large.swimmer;
+        const QString second = bench_swimmer_name(large.shape->refreshedSwimmer() + 1);
+        Database& db = large.db;
+        compares.push_back({"compare two swimmers",
+                            {{first, kShortCourse}, {second, kShortCourse}},
+                            [&db, first, second] {
+                                return compare_swimmers(db, first, second, kShortCourse).lines;
+                            }});
+        compares.push_back(
+            {"compare three courses",
+             {{first, kShortCourse}, {first, kLongCourse}, {first, kShortCourseYards}},
+             [&db, first] {
+                 return compare_courses(db, first, {kShortCourse, kLongCourse, kShortCourseYards},
+                                        CourseGrouping::ByStroke)
+                     .lines;
+             }});
+        compareFloor = std::make_unique<CompareFloor>(db);
+        for (const CompareRun& compare : compares) {
+            if (!prepareCompare(compare, *compareFloor)) return 1;
         }
     } catch (const DbError& error) {
         std::fprintf(stderr, "Database failure while preparing the benchmark: %s (%s)\n",
@@ -225,6 +286,23 @@ int main(int argc, char** argv) {
             },
             benchmark::kMicrosecond);
     }
+    for (size_t i = 0; i < compares.size(); ++i) {
+        const CompareRun& compare = compares[i];
+        measure(
+            benchName("compare", i),
+            [&compare] {
+                std::vector<ComparisonLine> lines = compare.fill();
+                benchmark::DoNotOptimize(lines);
+            },
+            benchmark::kMicrosecond);
+        measure(
+            benchName("compare_floor", i),
+            [&compare, &compareFloor] {
+                ComparisonTimes times = compareFloor->times(compare.askers);
+                benchmark::DoNotOptimize(times);
+            },
+            benchmark::kMicrosecond);
+    }
     const QString firstFolder = runs.front().folder->path();
     measure(
         "open_database",
@@ -238,20 +316,30 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // One line per measure: the program's median against its floor's.
     bool withinGoal = true;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const double refreshUs = reporter.median(benchName("refresh", i));
-        const double floorUs = reporter.median(benchName("floor", i));
-        const bool measured = refreshUs >= 0 && floorUs > 0;
-        const double ratio = measured ? refreshUs / floorUs : -1;
+    const auto report = [&](const QString& name, const char* what, const std::string& program,
+                            const std::string& floor) {
+        const double programUs = reporter.median(program);
+        const double floorUs = reporter.median(floor);
+        const bool measured = programUs >= 0 && floorUs > 0;
+        const double ratio = measured ? programUs / floorUs : -1;
         if (!measured || ratio > kGoalRatio) withinGoal = false;
-        std::printf("%-24s refresh median %9s us, floor median %9s us, ratio %s (goal <= %g)\n",
-                    runs[i].shape->name, qPrintable(figure(refreshUs, 1)),
+        std::printf("%-24s %-7s median %9s us, floor median %9s us, ratio %s (goal <= %g)\n",
+                    qPrintable(name), what, qPrintable(figure(programUs, 1)),
                     qPrintable(figure(floorUs, 1)), qPrintable(figure(ratio, 2)), kGoalRatio);
+    };
+    for (size_t i = 0; i < runs.size(); ++i) {
+        report(QString::fromUtf8(runs[i].shape->name), "refresh", benchName("refresh", i),
+               benchName("floor", i));
+    }
+    for (size_t i = 0; i < compares.size(); ++i) {
+        report(QString::fromUtf8(compares[i].name), "fill", benchName("compare", i),
+               benchName("compare_floor", i));
     }
     const double openUs = reporter.median("open_database");
     std::printf("open_database median %s ms; %s\n",
                 qPrintable(figure(openUs < 0 ? -1 : openUs / 1000, 1)),
-                withinGoal ? "every shape within the goal" : "NOT every shape within the goal");
+                withinGoal ? "every measure within the goal" : "NOT every measure within the goal");
     return failed ? 1 : 0;
 }

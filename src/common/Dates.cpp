@@ -24,3 +24,11 @@ QString iso_date(const QDate& date) {
 QDate date_from_iso(const QString& text) {
     return QDate::fromString(text.trimmed().left(10), Qt::ISODate);
 }
+
+int age_on(const QDate& birthday, const QDate& day) {
+    int age = day.year() - birthday.year();
+    const bool birthdayToCome = birthday.month() > day.month() ||
+                                (birthday.month() == day.month() && birthday.day() > day.day());
+    if (birthdayToCome) --age;
+    return age;
+}

@@ -20,3 +20,9 @@ QString general_date(const QDateTime& moment);
 // The form dates are stored in: ISO text, yyyy-MM-dd.
 QString iso_date(const QDate& date);
 QDate date_from_iso(const QString& text);
+
+// The age in whole years on `day` of someone born on `birthday`: the new year
+// of age starts on the birthday itself (for 29 February, on 1 March in other
+// years); negative before the birth. Worked out on the dates themselves, the
+// same under every locale.
+int age_on(const QDate& birthday, const QDate& day);

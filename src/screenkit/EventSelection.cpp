@@ -51,9 +51,14 @@ EventSelection::EventSelection(QWidget* parent) : QWidget(parent) {
     connect(m_course, &CourseOptions::courseChosen, this, &EventSelection::picked);
 }
 
+void EventSelection::setSwimmerShown(bool shown) {
+    m_swimmerShown = shown;
+    m_swimmer->setHidden(!shown);
+}
+
 void EventSelection::fill(AppContext& app, const QStringList& strokes, const QStringList& distances,
                           SwimmerList which) {
-    pop_swim_combo(app, m_swimmer, which);
+    if (m_swimmerShown) pop_swim_combo(app, m_swimmer, which);
     m_stroke->clear();
     m_stroke->addItems(strokes);
     m_distance->clear();
@@ -63,10 +68,13 @@ void EventSelection::fill(AppContext& app, const QStringList& strokes, const QSt
     m_course->setCourse(app.state.current_course);
     if (m_bound) return;
     m_bound = true;
-    connect(m_stroke, &QComboBox::activated, this,
-            [&app, this](int) { app.state.current_stroke = m_stroke->currentText(); });
-    connect(m_distance, &QComboBox::activated, this,
-            [&app, this](int) { app.state.current_distance = m_distance->currentText(); });
-    connect(m_course, &CourseOptions::courseChosen, this,
-            [&app](const QString& code) { app.state.current_course = code; });
+    connect(m_stroke, &QComboBox::activated, this, [&app, this](int) {
+        if (m_handsOver) app.state.current_stroke = m_stroke->currentText();
+    });
+    connect(m_distance, &QComboBox::activated, this, [&app, this](int) {
+        if (m_handsOver) app.state.current_distance = m_distance->currentText();
+    });
+    connect(m_course, &CourseOptions::courseChosen, this, [&app, this](const QString& code) {
+        if (m_handsOver) app.state.current_course = code;
+    });
 }

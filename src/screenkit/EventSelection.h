@@ -16,12 +16,18 @@ struct AppContext;
 // preselects the current swimmer, stroke, distance and course of the program
 // state where they are listed. A pick sets the program state's current value.
 // Usable as a promoted widget; the inner object names are properties
-// (CmbSwimmer, CmbStroke, cmbDistance by default; the course options' own).
+// (CmbSwimmer, CmbStroke, cmbDistance by default; the course options' own). A
+// screen about no one swimmer leaves the swimmer list out (swimmerShown
+// false): it is hidden and fill() leaves it empty. A screen that hands no
+// event on (handsOver false) leaves the program state's stroke, distance and
+// course as they were when the user picks.
 class EventSelection : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString swimmerName READ swimmerName WRITE setSwimmerName)
     Q_PROPERTY(QString strokeName READ strokeName WRITE setStrokeName)
     Q_PROPERTY(QString distanceName READ distanceName WRITE setDistanceName)
+    Q_PROPERTY(bool swimmerShown READ swimmerShown WRITE setSwimmerShown)
+    Q_PROPERTY(bool handsOver READ handsOver WRITE setHandsOver)
 public:
     explicit EventSelection(QWidget* parent = nullptr);
 
@@ -47,6 +53,10 @@ public:
     void setSwimmerName(const QString& name) { m_swimmer->setObjectName(name); }
     void setStrokeName(const QString& name) { m_stroke->setObjectName(name); }
     void setDistanceName(const QString& name) { m_distance->setObjectName(name); }
+    bool swimmerShown() const { return m_swimmerShown; }
+    void setSwimmerShown(bool shown);
+    bool handsOver() const { return m_handsOver; }
+    void setHandsOver(bool handsOver) { m_handsOver = handsOver; }
 
 signals:
     // The user picked from one of the lists or clicked a course option (not
@@ -59,4 +69,6 @@ private:
     QComboBox* m_distance;
     CourseOptions* m_course;
     bool m_bound = false;
+    bool m_swimmerShown = true;
+    bool m_handsOver = true;
 };

@@ -23,7 +23,11 @@
 #include "swimmerlog/frmcv.h"
 #include "swimtimes/FrmDeletetimes.h"
 #include "swimtimes/FrmShowtimes.h"
+#include "swimtimes/Frmcomparecourses.h"
+#include "swimtimes/Frmcomparetimes.h"
+#include "swimtimes/Frmgraphtimes.h"
 #include "swimtimes/frmlogtimes.h"
+#include "swimtimes/frmshowsquadtimes.h"
 #include "targetsplits/FrmTargetSplits.h"
 #include "targetsplits/FrmTargetTimes.h"
 #include "targetsplits/Frmdeletesplits.h"
@@ -45,10 +49,9 @@
 // "mnurecordtimes", and of the click on the swimmer's picture, which runs
 // "mnupicturechange"), by the entry's control name. An entry not listed has no
 // screen yet and shows disabled; to enable it, include its screen's header
-// above and add its line. Not listed yet: mnucompareswimtimes (Frmcomparetimes),
-// mnucomparecourses (Frmcomparecourses), mnutrends (Frmgraphtimes), mnuimport (Frmimport),
-// mnuimporttargets (frmimporttargettimes), Mnushowsquadtimes (frmshowsquadtimes), mnudatabase
-// (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
+// above and add its line. Not listed yet: mnuimport (Frmimport), mnuimporttargets
+// (frmimporttargettimes), mnudatabase (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout),
+// mnuweb (Frmweb), mnunew (Frmnew).
 ScreenFactory entry_screen(std::string_view control) {
     static const std::map<std::string_view, ScreenFactory> screens = {
         {"mnucreateswimmer", screen_factory<FrmCreateSwimmer>},
@@ -57,6 +60,9 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnudeleteswimmer", screen_factory<FrmDeleteSwimmers>},
         {"mnurecordtimes", screen_factory<frmlogtimes>},
         {"mnushowtimes", screen_factory<FrmShowtimes>},
+        {"mnucompareswimtimes", screen_factory<Frmcomparetimes>},
+        {"mnucomparecourses", screen_factory<Frmcomparecourses>},
+        {"mnutrends", screen_factory<Frmgraphtimes>},
         {"mnudeleteswimtimes", screen_factory<FrmDeletetimes>},
         {"mnusettargets", screen_factory<FrmTargetTimes>},
         {"mnushowtargets", screen_factory<frmShowTargets>},
@@ -71,6 +77,7 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnushowalldistances", screen_factory<FrmAllswims>},
         {"mnuexporttrain", screen_factory<FrmExportSessions>},
         {"mnueditdeletetraining", screen_factory<frmeditdeletetraining>},
+        {"Mnushowsquadtimes", screen_factory<frmshowsquadtimes>},
         {"mnumaintlong", screen_factory<frmtri>},
         {"mnulonganalysis", screen_factory<frmtrianalysis>},
         {"mnulonganalysisgraph", screen_factory<Frmtrianalysisgraph>},

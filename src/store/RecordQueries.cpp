@@ -70,6 +70,15 @@ std::optional<BestTime> lookup_best_time(Database& db, const QString& fullname,
     return BestTimeFinder(db).find(fullname, stroke, distance, course);
 }
 
+QString best_time_key_subquery(const QString& fullname, const QString& stroke,
+                               const QString& distance, const QString& course) {
+    return QStringLiteral(
+               "(SELECT counter FROM times WHERE times.fullname = %1 AND times.stroke = %2 "
+               "AND times.distance = %3 AND times.course = %4 COLLATE BINARY "
+               "ORDER BY totaltimeinseconds, counter LIMIT 1)")
+        .arg(fullname, stroke, distance, course);
+}
+
 QString best_time_upto_sql() {
     return kBestTimeUptoSql;
 }

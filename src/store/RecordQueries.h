@@ -44,6 +44,13 @@ std::optional<BestTime> lookup_best_time(Database& db, const QString& fullname,
                                          const QString& stroke, int distance,
                                          const QString& course);
 
+// For the store's own statements that look up many best times at once: a
+// subquery giving the key (`counter`) of an event's best row, the one
+// lookup_best_time finds, one seek in the event index. The operands are SQL
+// expressions of the statement (columns or parameters), never values.
+QString best_time_key_subquery(const QString& fullname, const QString& stroke,
+                               const QString& distance, const QString& course);
+
 // The same over the swims on or before `upto`.
 std::optional<BestTime> lookup_best_time_upto(Database& db, const QString& fullname,
                                               const QString& stroke, int distance,

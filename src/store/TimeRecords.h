@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "store/RecordQueries.h"
+
 class Database;
 class Statement;
 
@@ -95,3 +97,36 @@ std::vector<TimeRow> time_rows_by_keys(Database& db, const std::vector<qint64>& 
 // tables, in stored order.
 QStringList stored_strokes(Database& db);
 std::vector<int> stored_distances(Database& db);
+
+// A swimmer and a course whose best times are asked for, and an event.
+struct BestTimeAsker {
+    QString fullname;
+    QString course;
+};
+struct SwimEvent {
+    QString stroke;
+    int distance = 0;
+};
+
+// The best time of each event for each asker, as lookup_best_time finds it
+// (the fastest; of equal times the first logged; the course compared exactly),
+// with its time text and total only; nothing where there is none. The answer
+// of event e for asker j is at e x askers + j. One statement answers a
+// comparison screen's events together, seeking each event's best in the event
+// index.
+std::vector<std::optional<BestTime>> best_times_of(Database& db,
+                                                   const std::vector<BestTimeAsker>& askers,
+                                                   const std::vector<SwimEvent>& events);
+
+// One swim of an event: its date and its time in hundredths.
+struct EventSwim {
+    QDate date;
+    qint64 total = 0;
+};
+
+// Every swim of one event of a swimmer on a course (compared exactly), newest
+// first; swims of one date the last logged first. Read from the course event
+// index alone.
+std::vector<EventSwim> event_swims_newest_first(Database& db, const QString& swimmer,
+                                                const QString& stroke, int distance,
+                                                const QString& course);

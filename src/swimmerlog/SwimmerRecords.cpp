@@ -1,5 +1,6 @@
 #include "swimmerlog/SwimmerRecords.h"
 
+#include "common/Dates.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
 
@@ -28,11 +29,7 @@ bool has_picture(const QString& image) {
 }
 
 int swimmer_age(const QDate& birthday, const QDate& today) {
-    int age = today.year() - birthday.year();
-    const bool birthdayToCome = birthday.month() > today.month() ||
-                                (birthday.month() == today.month() && birthday.day() > today.day());
-    if (birthdayToCome) --age;
-    return age;
+    return age_on(birthday, today);
 }
 
 std::optional<QString> birthday_problem(const QDate& birthday, const QDate& today) {

@@ -28,12 +28,19 @@ void set_up_time_selection(EventSelection* selection, const QString& courseName)
     selection->swimmerList()->setMinimumContentsLength(20);
 }
 
-void fill_time_selection(AppContext& app, EventSelection* selection, SwimmerList which) {
-    QStringList distances{kAllDistances};
+void fill_time_selection(AppContext& app, EventSelection* selection, SwimmerList which,
+                         AnyEvent any) {
+    const bool offered = any == AnyEvent::Offered;
+    QStringList strokes = stored_strokes(app.swim_db);
+    QStringList distances;
     for (int distance : stored_distances(app.swim_db)) distances << QString::number(distance);
-    selection->fill(app, QStringList{kAllStrokes} + stored_strokes(app.swim_db), distances, which);
-    selection->strokeList()->setCurrentIndex(0);
-    selection->distanceList()->setCurrentIndex(0);
+    if (offered) {
+        strokes.prepend(kAllStrokes);
+        distances.prepend(kAllDistances);
+    }
+    selection->fill(app, strokes, distances, which);
+    selection->strokeList()->setCurrentIndex(strokes.isEmpty() ? -1 : 0);
+    selection->distanceList()->setCurrentIndex(distances.isEmpty() ? -1 : 0);
     const std::optional<ControlRow> control = read_control(app.swim_db);
     selection->courseOptions()->setCourse(control ? control->defaultcourse : kShortCourse);
 }

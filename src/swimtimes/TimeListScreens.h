@@ -25,9 +25,12 @@ struct AppContext;
 void set_up_time_selection(EventSelection* selection, const QString& courseName);
 
 // Fills the lists with the swimmers `which` names and "All strokes" and "All
-// distances" (both chosen) before the stored strokes and distances, and chooses
-// the course the settings call normal (short course without settings).
-void fill_time_selection(AppContext& app, EventSelection* selection, SwimmerList which);
+// distances" (both chosen) before the stored strokes and distances, or the
+// stored ones alone (the first of each chosen) for a screen of one event, and
+// chooses the course the settings call normal (short course without settings).
+enum class AnyEvent { Offered, NotOffered };
+void fill_time_selection(AppContext& app, EventSelection* selection, SwimmerList which,
+                         AnyEvent any = AnyEvent::Offered);
 
 // The swims the selection asks for; "All strokes" and "All distances" ask for
 // any stroke and any distance.

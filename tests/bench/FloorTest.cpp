@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../bench/CompareFloor.h"
 #include "../../bench/RefreshFloor.h"
 #include "common/Events.h"
 #include "support/TestProgram.h"
@@ -50,6 +51,37 @@ TEST(RefreshFloor, GivesTheFrontScreensAnswers) {
     const RefreshAnswers lc = expectSame(ann, "LC");
     EXPECT_EQ(lc.cells[6 * 5 + 3].total, 110000.0f);
     expectSame("Nobody", "SC");
+}
+
+// The comparison floor times the engine reading the best times a comparison
+// screen shows; the times of the screen's grid must be the floor's.
+TEST(CompareFloor, GivesTheComparisonScreensTimes) {
+    TestProgram program;
+    Database& db = program.app().swim_db;
+    const QString ann = QStringLiteral("Ann O'Hara");
+    const QString bob = QStringLiteral("Bob Ray");
+    program.addTime(ann, "Freestyle", 100, "SC", 6512, QDate(2026, 3, 1));
+    program.addTime(ann, "Freestyle", 100, "SC", 6250, QDate(2026, 4, 1));
+    program.addTime(bob, "Freestyle", 100, "SC", 6250, QDate(2026, 4, 2));  // a dead heat
+    program.addTime(bob, "Freestyle", 100, "sc", 5900, QDate(2026, 5, 2));  // not "SC"
+    program.addTime(bob, "Backstroke", 1500, "SC", 130000, QDate(2026, 6, 1));
+    program.addTime(ann, "Butterfly", 50, "SY", 3100, QDate(2026, 6, 1));
+    program.addTime(ann, "Butterfly", 50, "LC", 3300, QDate(2026, 6, 1));
+
+    CompareFloor floor(db);
+    const std::vector<Asker> two{{ann, "SC"}, {bob, "SC"}};
+    const SwimmerComparison swimmers = compare_swimmers(db, ann, bob, "SC");
+    EXPECT_EQ(
+        comparison_differences(shown_comparison_times(swimmers.lines, 2), floor.times(two), two),
+        QStringList());
+    EXPECT_EQ(swimmers.deadHeats, 1);
+
+    const std::vector<Asker> three{{ann, "SY"}, {ann, "SC"}, {ann, "LC"}};
+    const CourseComparison courses =
+        compare_courses(db, ann, {"SY", "SC", "LC"}, CourseGrouping::ByDistance);
+    const ComparisonTimes shown = shown_comparison_times(courses.lines, 3);
+    EXPECT_EQ(comparison_differences(shown, floor.times(three), three), QStringList());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), QStringLiteral("no time")), 105 - 3);
 }
 
 }  // namespace

@@ -417,10 +417,8 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
         if (!entry.available()) unavailable << QString::fromUtf8(entry.control);
     }
     unavailable.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(unavailable,
-              (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
-                           "mnuimport", "mnuimporttargets", "mnunew", "Mnushowsquadtimes",
-                           "mnushowtips", "mnutrends", "mnuweb"}));
+    EXPECT_EQ(unavailable, (QStringList{"mnuabout", "mnudatabase", "mnuimport", "mnuimporttargets",
+                                        "mnunew", "mnushowtips", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 
@@ -437,7 +435,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     EXPECT_EQ(tips.first(), "Create Swimmer.");
     EXPECT_EQ(tips.last(), "Switch to Times Matrix");
     EXPECT_TRUE(action("swimmer")->isEnabled());
-    EXPECT_FALSE(action("trends")->isEnabled());
+    EXPECT_TRUE(action("trends")->isEnabled());
     EXPECT_TRUE(action("logtimes")->isEnabled());
     for (const char* key : {"cv", "pdata", "sbrgraf", "timesmatrix"}) {
         EXPECT_TRUE(action(key)->isEnabled()) << key;
