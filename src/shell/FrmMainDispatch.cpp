@@ -26,7 +26,9 @@
 #include "targetsplits/Frmshowtargetsplits.h"
 #include "targetsplits/frmShowTargets.h"
 #include "timefiles/FrmExportalltimes.h"
+#include "timefiles/Frmimport.h"
 #include "timefiles/frmexport.h"
+#include "timefiles/frmimporttargettimes.h"
 #include "trainingdiary/FrmAllswims.h"
 #include "trainingdiary/FrmExportSessions.h"
 #include "trainingdiary/FrmShowSessionDetail.h"
@@ -42,10 +44,10 @@
 // screen yet and shows disabled; to enable it, include its screen's header
 // above and add its line. Not listed yet: mnupicturechange (frmChangepicture), mnudeleteswimmer
 // (FrmDeleteSwimmers), mnucompareswimtimes (Frmcomparetimes), mnucomparecourses
-// (Frmcomparecourses), mnutrends (Frmgraphtimes), mnuimport (Frmimport),
-// mnuimporttargets (frmimporttargettimes), Mnushowsquadtimes (frmshowsquadtimes), mnumainpersdata
-// (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv), mnudatabase
-// (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
+// (Frmcomparecourses), mnutrends (Frmgraphtimes), Mnushowsquadtimes (frmshowsquadtimes),
+// mnumainpersdata (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv),
+// mnudatabase (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew
+// (Frmnew).
 ScreenFactory entry_screen(std::string_view control) {
     static const std::map<std::string_view, ScreenFactory> screens = {
         {"mnucreateswimmer", screen_factory<FrmCreateSwimmer>},
@@ -55,6 +57,7 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnudeleteswimtimes", screen_factory<FrmDeletetimes>},
         {"mnusettargets", screen_factory<FrmTargetTimes>},
         {"mnushowtargets", screen_factory<frmShowTargets>},
+        {"mnuimporttargets", screen_factory<frmimporttargettimes>},
         {"mnuTargetsplits", screen_factory<FrmTargetSplits>},
         {"mnushowtargetsplits", screen_factory<Frmshowtargetsplits>},
         {"mnushowsplits", screen_factory<Frmshowsplits>},
@@ -77,6 +80,7 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnubikerunweekgraph", screen_factory<Frmgraphbikerunweek>},
         {"mnusend", screen_factory<frmexport>},
         {"mnuexportalltimes", screen_factory<FrmExportalltimes>},
+        {"mnuimport", screen_factory<Frmimport>},
         {"mnuprintouts", screen_factory<Frmprintouts>},
         {"mnumaintcontrol", screen_factory<frmmaintaincontrol>},
     };

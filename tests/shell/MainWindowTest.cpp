@@ -419,9 +419,9 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     unavailable.sort(Qt::CaseInsensitive);
     EXPECT_EQ(unavailable,
               (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
-                           "mnudeleteswimmer", "mnugraphpdata", "mnuimport", "mnuimporttargets",
-                           "mnumaincv", "mnumainpersdata", "mnunew", "mnupicturechange",
-                           "Mnushowsquadtimes", "mnushowtips", "mnutrends", "mnuweb"}));
+                           "mnudeleteswimmer", "mnugraphpdata", "mnumaincv", "mnumainpersdata",
+                           "mnunew", "mnupicturechange", "Mnushowsquadtimes", "mnushowtips",
+                           "mnutrends", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 
