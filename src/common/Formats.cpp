@@ -43,3 +43,7 @@ QString single_text(double value) {
     const float single = float(value);
     return ungrouped().toString(double(single), 'g', 7);
 }
+
+QString plain_number(double value) {
+    return ungrouped().toString(value, 'g', 15);
+}

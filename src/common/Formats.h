@@ -25,3 +25,8 @@ QString format_percent(double ratio);
 // A single-precision figure as text: at most seven significant digits, no
 // trailing zeros, no grouping (1.12, 0.5, 25).
 QString single_text(double value);
+
+// A stored number as the system writes it by default: no grouping, no fixed
+// number of decimals, no trailing zeros (72.5, 1.8, 60, 0), with the
+// locale's decimal separator.
+QString plain_number(double value);

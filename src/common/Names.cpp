@@ -7,3 +7,7 @@ QString folded_name(const QString& name) {
 bool same_name(const QString& a, const QString& b) {
     return folded_name(a) == folded_name(b);
 }
+
+bool is_listed_swimmer(const QString& swimmer, const QStringList& listed) {
+    return !swimmer.isEmpty() && swimmer != QLatin1String("Swimmer") && listed.contains(swimmer);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Names the program compares "without regard to case" (swimmers, templates)
 // are the same when they differ only in the case of any letter, accented or
@@ -9,3 +10,9 @@
 // comparisons are made here.
 QString folded_name(const QString& name);
 bool same_name(const QString& a, const QString& b);
+
+inline const QString kSelectSwimmer = QStringLiteral("You must select a swimmer.");
+
+// Whether a swimmer box's text names one of the listed (the user's own)
+// swimmers; its initial text "Swimmer" and an empty box do not.
+bool is_listed_swimmer(const QString& swimmer, const QStringList& listed);

@@ -203,6 +203,7 @@ void KitChart::rebuild() {
         auto* bars = new QBarSeries();
         for (const Series& series : m_series) {
             auto* set = new QBarSet(series.name);
+            if (series.colour.isValid()) set->setColor(series.colour);
             for (qsizetype i = 0; i < series.values.size() && i < m_categories.size(); ++i) {
                 const double value = series.values[i];
                 *set << (std::isfinite(value) ? value : 0.0);
@@ -216,6 +217,7 @@ void KitChart::rebuild() {
         for (const Series& series : m_series) {
             auto* line = new QLineSeries();
             line->setName(series.name);
+            if (series.colour.isValid()) line->setColor(series.colour);
             line->setPointsVisible(true);
             for (qsizetype i = 0; i < series.values.size() && i < m_categories.size(); ++i) {
                 if (std::isfinite(series.values[i])) line->append(double(i), series.values[i]);

@@ -28,7 +28,8 @@ struct Services;
 // Data: one or more series over the same categories, drawn left to right in
 // the order given. setRows() takes a chart table (ChartRow: label and value)
 // as one series; setSeries() takes several series, each with its name (shown
-// in a legend when there is more than one) and one value per category.
+// in a legend when there is more than one), one value per category and, when
+// the screen names one, its colour.
 //
 // Look: bars (grouped side by side when there are several series) or a line
 // with a point marker per value; a white plot area unless the screen sets
@@ -68,6 +69,7 @@ public:
     struct Series {
         QString name;
         QList<double> values;  // one per category
+        QColor colour = {};    // the chart's own colour for the series when not valid
     };
 
     explicit KitChart(QWidget* parent = nullptr);

@@ -5,14 +5,20 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
@@ -23,12 +29,17 @@
 #include "common/Formats.h"
 #include "platform/Services.h"
 #include "screenkit/ErrorBoundary.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/KitChart.h"
 #include "screenkit/Screen.h"
+#include "screenkit/Twips.h"
 #include "shell/FrmMainMenu.h"
+#include "shell/FrontGraph.h"
 #include "shell/FrontScreen.h"
 #include "shell/MainIcons.h"
 #include "shell/Reminders.h"
 #include "store/ControlRow.h"
+#include "store/Database.h"
 #include "store/RecordQueries.h"
 #include "store/Swimmers.h"
 #include "swimtimes/OpenLogTimes.h"
@@ -44,6 +55,11 @@ const QString kNoSwimmerInHeader = QStringLiteral("No swimmers have been set up 
 const QString kTryAgain = QStringLiteral("No swimmer has been created. Try again?");
 const QString kShowTimesItem = QStringLiteral("Show times for this event.");
 const QString kLogTimeItem = QStringLiteral("Log a new time for this event.");
+
+// The colours of the 16-week graph's legs.
+const QColor kSwimColour(0, 192, 0);
+const QColor kBikeColour(0, 0, 255);
+const QColor kRunColour(255, 0, 0);
 
 QString soundFile(MenuSound sound) {
     switch (sound) {
@@ -100,7 +116,8 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
     title.setStyleHint(QFont::Serif);
     m_ui->Label4->setFont(title);
 
-    for (QPushButton* button : {m_ui->Cmdhelp, m_ui->Cmdweb2, m_ui->Cmdweb1, m_ui->Cmdquit}) {
+    for (QPushButton* button :
+         {m_ui->Cmdhelp, m_ui->Cmdweb2, m_ui->Cmdweb1, m_ui->Cmdquit, m_ui->cmbgo}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(90);
     }
@@ -114,6 +131,41 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
     // bar wraps rather than widening it), and follows them when the totals
     // panel or the toolbar comes and goes.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The 16-week graph: each leg's colour marks its options and its scale.
+    const std::pair<QWidget*, QColor> legends[] = {
+        {m_ui->lineswim, kSwimColour},      {m_ui->linebike, kBikeColour},
+        {m_ui->linerun, kRunColour},        {m_ui->lineswimscale, kSwimColour},
+        {m_ui->linebikescale, kBikeColour}, {m_ui->linerunscale, kRunColour}};
+    for (const auto& [line, colour] : legends) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, colour);
+        line->setPalette(palette);
+    }
+    QPalette red = m_ui->optr->palette();
+    red.setColor(QPalette::WindowText, kRunColour);
+    red.setColor(QPalette::ButtonText, kRunColour);
+    m_ui->optr->setPalette(red);
+    m_ui->cmbswimscale->addItems({"1", "2", "5"});
+    m_ui->cmbbikescale->addItems({"1", "5", "10", "20", "30", "50"});
+    m_ui->Cmbrunscale->addItems({"1", "2", "5", "10"});
+    for (QComboBox* list : {m_ui->cmbswimscale, m_ui->cmbbikescale, m_ui->Cmbrunscale}) {
+        install_key_filter(list, KeyFilter::Swallow);
+    }
+    // 14100 twips wide as the graph has always been; lower, so that the window
+    // with its header, menus and toolbar fits a 1024x768 screen.
+    const QSize graphSize = twips(14100, 3900);
+    m_ui->MSChart1->setSizes(graphSize, graphSize);
+    m_ui->MSChart1->setPlotBackground(Qt::white);
+    m_ui->MSChart1->setStyle(KitChart::Style::Bars);
+    m_ui->DTset->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    const auto redraw = [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); };
+    connect_guarded(m_app, this, m_ui->DTset, &QDateEdit::dateChanged, redraw);
+    for (QRadioButton* option :
+         {m_ui->Opttime, m_ui->Optdist, m_ui->opts, m_ui->optb, m_ui->optr, m_ui->Optall}) {
+        connect_guarded(m_app, this, option, &QRadioButton::clicked, redraw);
+    }
+    connect_guarded(m_app, this, m_ui->cmbgo, &QPushButton::clicked, redraw);
 
     connect_guarded(m_app, this, m_ui->Courses, &CourseOptions::courseChosen, [this] {
         guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); });
@@ -197,10 +249,6 @@ void FrmMain::buildToolbar() {
         if (button.entry) {
             const MenuEntry* entry = find_menu_entry(QString::fromUtf8(button.entry));
             action->setEnabled(entry && entry->available());
-        } else {
-            // The switches between the matrix and the 16-week graph need the
-            // graph.
-            action->setEnabled(Frmgraf != nullptr);
         }
         m_toolbarActions.insert(key, action);
         connect_guarded(m_app, this, action, &QAction::triggered, [this, key] {
@@ -218,6 +266,11 @@ bool FrmMain::load() {
     guarded(QStringLiteral("Form_Load"), [&] {
         ok = false;
         fillOnce([this] {
+            {
+                // The graph's week is today's; it is drawn as the header is.
+                const QSignalBlocker quiet(m_ui->DTset);
+                m_ui->DTset->setDate(m_app.services->clock->today());
+            }
             READ_CONTROL();
             if (m_ending) return;
             play_sound(m_app, kSoundStart);
@@ -321,10 +374,8 @@ void FrmMain::READ_CONTROL() {
         setWeb(m_ui->Cmdweb1, web_address1, settings.web1);
         setWeb(m_ui->Cmdweb2, web_address2, settings.web2);
 
-        // The front screen is the matrix while the program has no 16-week
-        // graph, whatever the settings ask for.
-        graph_mode = (Frmgraf && settings.graph_mode == 1) ? 1 : 0;
-        if (Frmgraf) Frmgraf->setVisible(graph_mode == 1);
+        graph_mode = settings.graph_mode;
+        place_graph_frame();
     }
 
     m_ui->Frmdistances->setVisible(distances_panel_on == 1);
@@ -392,6 +443,7 @@ void FrmMain::endProgram() {
 void FrmMain::show_swimmer_header() {
     if (m_ending) return;
     const QString name = listText();
+    if (name.isEmpty()) clearSwimmerShown();
     if (!name.isEmpty()) {
         const bool readAhead = m_readAhead && m_readAhead->swimmer == name;
         const HeaderPicture header =
@@ -425,6 +477,62 @@ void FrmMain::show_swimmer_header() {
     m_ui->Label1->setText(QStringLiteral("Number of times recorded in Kestrova"));
     m_ui->Label3->setText(QStringLiteral("Date of last swim time logged"));
     m_ui->Frame2->setTitle(QStringLiteral("Logging Details"));
+    if (graph_mode == 1) draw_graph();
+}
+
+void FrmMain::clearSwimmerShown() {
+    m_ui->Image1->clear();
+    m_ui->Image1->setVisible(false);
+    m_ui->txtnumberoftimes->clear();
+    m_ui->Txtdatelastlogged->clear();
+    m_ui->Frmdistances->showTotals(TrainingTotals{});
+}
+
+void FrmMain::place_graph_frame() {
+    m_ui->frontStack->setCurrentWidget(graph_mode == 1 ? m_ui->graphPage : m_ui->matrixPage);
+}
+
+FrontGraphChoice FrmMain::graphChoice() const {
+    FrontGraphChoice choice;
+    choice.picked = m_ui->DTset->date();
+    choice.leg = m_ui->optb->isChecked()     ? FrontLeg::Bike
+                 : m_ui->optr->isChecked()   ? FrontLeg::Run
+                 : m_ui->Optall->isChecked() ? FrontLeg::All
+                                             : FrontLeg::Swim;
+    choice.time = m_ui->Opttime->isChecked();
+    choice.unitLabel = distance_unit_label;
+    choice.swimScale = m_ui->cmbswimscale->currentText().toDouble();
+    choice.bikeScale = m_ui->cmbbikescale->currentText().toDouble();
+    choice.runScale = m_ui->Cmbrunscale->currentText().toDouble();
+    choice.today = m_app.services->clock->today();
+    return choice;
+}
+
+void FrmMain::draw_graph() {
+    if (m_ending) return;
+    const FrontGraphChoice choice = graphChoice();
+    const FrontGraph graph = front_graph(m_app.swim_db, listText(), choice);
+    m_app.state.front_chart = graph.rows;
+    QList<KitChart::Series> series = {{QStringLiteral("Swim"), {}, kSwimColour},
+                                      {QStringLiteral("Bike"), {}, kBikeColour},
+                                      {QStringLiteral("Run"), {}, kRunColour}};
+    for (const FrontChartRow& row : graph.rows) {
+        series[0].values << row.swim;
+        series[1].values << row.bike;
+        series[2].values << row.run;
+    }
+    const FrontGraphTexts texts = front_graph_texts(choice, graph.yearTotal);
+    m_ui->MSChart1->setSeries(graph.window.labels, series);
+    m_ui->MSChart1->setAxisTitles(QString(), texts.axis);
+    m_ui->Frmgraf->setTitle(texts.caption);
+    // The header tells of the graph's leg only while the graph is the front
+    // screen; under the matrix it keeps telling of the swim times.
+    if (graph_mode != 1) return;
+    m_ui->Label1->setText(texts.totalLabel);
+    m_ui->Label3->setText(texts.lastLabel);
+    m_ui->Frame2->setTitle(texts.details);
+    m_ui->txtnumberoftimes->setText(texts.total);
+    m_ui->Txtdatelastlogged->setText(short_date(graph.latest));
 }
 
 void FrmMain::layout_pb_grid() {
@@ -594,7 +702,10 @@ void FrmMain::refreshSteps(Refresh code) {
             refresh_front_screen();
             break;
         case Refresh::D:
+            // A deleted swimmer leaves the list: the header follows the list
+            // to the swimmer it shows now.
             pop_swim_combo();
+            show_swimmer_header();
             getpb();
             get_distance();
             update();
@@ -639,10 +750,9 @@ void FrmMain::toolbarButton(const QString& key) {
 }
 
 void FrmMain::switchFrontScreen(int mode) {
-    if (!Frmgraf) return;
     graph_mode = mode;
     show_swimmer_header();
-    Frmgraf->setVisible(mode == 1);
+    place_graph_frame();
     getpb();
     set_split_menus();
 }

@@ -8,6 +8,7 @@
 
 #include "screenkit/AppContext.h"
 #include "shell/FrmMainDispatch.h"
+#include "shell/FrontGraph.h"
 #include "shell/FrontScreen.h"
 #include "store/ControlRow.h"
 
@@ -94,6 +95,14 @@ private:
     void refreshSteps(Refresh code);
     void toolbarButton(const QString& key);
     void switchFrontScreen(int mode);
+    // The 16-week graph: its frame takes the place of the matrix and the
+    // totals while graph_mode is 1; draw_graph draws it for the swimmer shown
+    // and, while it is the front screen, writes the header's texts.
+    void place_graph_frame();
+    void draw_graph();
+    FrontGraphChoice graphChoice() const;
+    // Shows nobody in the header and the totals (the list names no swimmer).
+    void clearSwimmerShown();
     void printThisScreen();
     void webClicked(const QString& address);
     void pictureClicked();
@@ -140,11 +149,6 @@ private:
     QString distance_unit_label = QStringLiteral("Miles");
     QString web_address1;
     QString web_address2;
-
-    // The 16-week graph's frame, laid over the matrix in graph mode. It is null
-    // while the program has no 16-week graph: the front screen is then always
-    // the matrix and the two toolbar switches are disabled.
-    QWidget* Frmgraf = nullptr;
 
     QToolBar* Toolbar1 = nullptr;
     QMap<QString, QAction*> m_entryActions;

@@ -15,7 +15,12 @@
 #include "printouts/Frmprintouts.h"
 #include "shell/frmmaintaincontrol.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
+#include "swimmerlog/FrmDeleteSwimmers.h"
 #include "swimmerlog/FrmSwimmers.h"
+#include "swimmerlog/Frmgraphpdata.h"
+#include "swimmerlog/Frmmaintainpersonaldata.h"
+#include "swimmerlog/frmChangepicture.h"
+#include "swimmerlog/frmcv.h"
 #include "swimtimes/FrmDeletetimes.h"
 #include "swimtimes/FrmShowtimes.h"
 #include "swimtimes/frmlogtimes.h"
@@ -42,16 +47,16 @@
 // "mnurecordtimes", and of the click on the swimmer's picture, which runs
 // "mnupicturechange"), by the entry's control name. An entry not listed has no
 // screen yet and shows disabled; to enable it, include its screen's header
-// above and add its line. Not listed yet: mnupicturechange (frmChangepicture), mnudeleteswimmer
-// (FrmDeleteSwimmers), mnucompareswimtimes (Frmcomparetimes), mnucomparecourses
-// (Frmcomparecourses), mnutrends (Frmgraphtimes), Mnushowsquadtimes (frmshowsquadtimes),
-// mnumainpersdata (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv),
-// mnudatabase (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew
-// (Frmnew).
+// above and add its line. Not listed yet: mnucompareswimtimes (Frmcomparetimes),
+// mnucomparecourses (Frmcomparecourses), mnutrends (Frmgraphtimes), Mnushowsquadtimes
+// (frmshowsquadtimes), mnudatabase (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout),
+// mnuweb (Frmweb), mnunew (Frmnew).
 ScreenFactory entry_screen(std::string_view control) {
     static const std::map<std::string_view, ScreenFactory> screens = {
         {"mnucreateswimmer", screen_factory<FrmCreateSwimmer>},
         {"mnushowswimmers", screen_factory<FrmSwimmers>},
+        {"mnupicturechange", screen_factory<frmChangepicture>},
+        {"mnudeleteswimmer", screen_factory<FrmDeleteSwimmers>},
         {"mnurecordtimes", screen_factory<frmlogtimes>},
         {"mnushowtimes", screen_factory<FrmShowtimes>},
         {"mnudeleteswimtimes", screen_factory<FrmDeletetimes>},
@@ -82,6 +87,9 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnuexportalltimes", screen_factory<FrmExportalltimes>},
         {"mnuimport", screen_factory<Frmimport>},
         {"mnuprintouts", screen_factory<Frmprintouts>},
+        {"mnumainpersdata", screen_factory<Frmmaintainpersonaldata>},
+        {"mnugraphpdata", screen_factory<Frmgraphpdata>},
+        {"mnumaincv", screen_factory<frmcv>},
         {"mnumaintcontrol", screen_factory<frmmaintaincontrol>},
     };
     const auto found = screens.find(control);

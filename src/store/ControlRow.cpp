@@ -44,3 +44,21 @@ void save_control(Database& db, const ControlRow& row) {
     insert.run();
     tx.commit();
 }
+
+namespace {
+
+// The one settings row every reader uses: the first.
+const QString kFirstRow =
+    QStringLiteral("rowid = (SELECT rowid FROM control ORDER BY rowid LIMIT 1)");
+
+}  // namespace
+
+bool save_reminder_date(Database& db, const QDate& date) {
+    return db.execute(QStringLiteral("UPDATE control SET logdate = ? WHERE ") + kFirstRow, date) >
+           0;
+}
+
+bool set_default_swimmer(Database& db, const QString& fullname) {
+    return db.execute(QStringLiteral("UPDATE control SET defaultswimmer = ? WHERE ") + kFirstRow,
+                      fullname) > 0;
+}

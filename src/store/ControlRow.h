@@ -37,3 +37,12 @@ std::optional<ControlRow> read_control(Database& db);
 // Replaces the settings: every row goes and the one given is added, as one
 // transaction, so a failure keeps the old row. Throws DbError.
 void save_control(Database& db, const ControlRow& row);
+
+// Sets the personal-data reminder date of the settings row in one statement,
+// the row itself staying as it is. Returns false when there is no settings row
+// to hold it. Throws DbError.
+bool save_reminder_date(Database& db, const QDate& date);
+
+// Names another main swimmer (empty for none) in the settings row. Returns
+// false when there is no settings row. Throws DbError.
+bool set_default_swimmer(Database& db, const QString& fullname);

@@ -23,3 +23,24 @@ std::vector<CvEntry> cv_entries(Database& db, const QString& fullname) {
     }
     return entries;
 }
+
+qint64 add_cv_entry(Database& db, const CvEntry& entry) {
+    db.execute(
+        QStringLiteral("INSERT INTO cvdata (fullname, cvdate, event, location, details, "
+                       "Distance, stroke, cvtime, cvnote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        entry.fullname, entry.cvdate, entry.event, entry.location, entry.details, entry.distance,
+        entry.stroke, entry.cvtime, entry.cvnote);
+    return db.lastInsertId();
+}
+
+int amend_cv_entry(Database& db, qint64 cvid, const CvEntry& entry) {
+    return db.execute(QStringLiteral("UPDATE cvdata SET fullname = ?, cvdate = ?, event = ?, "
+                                     "location = ?, details = ?, Distance = ?, stroke = ?, "
+                                     "cvtime = ?, cvnote = ? WHERE cvid = ?"),
+                      entry.fullname, entry.cvdate, entry.event, entry.location, entry.details,
+                      entry.distance, entry.stroke, entry.cvtime, entry.cvnote, cvid);
+}
+
+int delete_cv_entry(Database& db, qint64 cvid) {
+    return db.execute(QStringLiteral("DELETE FROM cvdata WHERE cvid = ?"), cvid);
+}

@@ -1,7 +1,24 @@
 #include "store/Swimmers.h"
 
+#include <iterator>
+
 #include "common/Names.h"
+#include "store/ControlRow.h"
 #include "store/Database.h"
+
+namespace {
+
+// The deletions of a swimmer's rows, one statement a table, in the order they
+// run.
+const char* const kSwimmerDeletions[] = {
+    "DELETE FROM swimmers WHERE fullname = ?",     "DELETE FROM times WHERE fullname = ?",
+    "DELETE FROM diary WHERE fullname = ?",        "DELETE FROM targets WHERE fullname = ?",
+    "DELETE FROM split_times WHERE fullname = ?",  "DELETE FROM split_targets WHERE fullname = ?",
+    "DELETE FROM cvdata WHERE fullname = ?",       "DELETE FROM tridata WHERE fullname = ?",
+    "DELETE FROM personaldata WHERE fullname = ?",
+};
+
+}  // namespace
 
 QStringList swimmer_names(Database& db, SwimmerFilter filter, SwimmerOrder order) {
     QString sql = QStringLiteral("SELECT fullname FROM swimmers");
@@ -82,4 +99,48 @@ HeaderPicture header_picture(Database& db, const QString& fullname) {
     picture.anySwimmer = true;
     if (query.boolean("named")) picture.image = query.text("image");
     return picture;
+}
+
+std::optional<SwimmerDetails> read_swimmer_details(Database& db, const QString& fullname) {
+    Statement query = db.prepare(QStringLiteral(
+        "SELECT Dateofbirth, Club, Grade, image FROM swimmers WHERE fullname = ? ORDER BY rowid "
+        "LIMIT 1"));
+    query.bindAll(fullname);
+    if (!query.next()) return std::nullopt;
+    SwimmerDetails details;
+    details.Dateofbirth = query.date("Dateofbirth");
+    details.Club = query.text("Club");
+    details.Grade = query.text("Grade");
+    details.image = query.text("image");
+    return details;
+}
+
+int amend_swimmer_details(Database& db, const QString& fullname, const SwimmerDetails& details) {
+    return db.execute(QStringLiteral("UPDATE swimmers SET image = ?, Dateofbirth = ?, Club = ?, "
+                                     "Grade = ? WHERE fullname = ?"),
+                      details.image, details.Dateofbirth, details.Club, details.Grade, fullname);
+}
+
+SwimmerDeletion delete_swimmer(Database& db, const QString& fullname) {
+    SwimmerDeletion deletion;
+    Transaction tx(db);
+    deletion.swimmers = db.execute(QString::fromLatin1(kSwimmerDeletions[0]), fullname);
+    if (deletion.swimmers == 0) return deletion;  // rolled back: nothing was touched
+    for (std::size_t i = 1; i < std::size(kSwimmerDeletions); ++i) {
+        db.execute(QString::fromLatin1(kSwimmerDeletions[i]), fullname);
+    }
+
+    const QStringList own = swimmer_names(db, SwimmerFilter::Amendable, SwimmerOrder::ByName);
+    const std::optional<ControlRow> control = read_control(db);
+    const QString main = control ? control->defaultswimmer : QString();
+    for (const QString& name : own) {
+        if (same_name(name, main)) deletion.replacement = name;
+    }
+    if (deletion.replacement.isEmpty() && !own.isEmpty()) deletion.replacement = own.first();
+    if (control && same_name(main, fullname)) {
+        set_default_swimmer(db, deletion.replacement);
+        deletion.mainSwimmerMoved = true;
+    }
+    tx.commit();
+    return deletion;
 }

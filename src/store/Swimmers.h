@@ -9,6 +9,10 @@
 class Database;
 
 // Owns: swimmers.
+//
+// delete_swimmer() below also deletes the swimmer's rows of the eight other
+// tables that name a swimmer: it is the one writer of those rows outside their
+// own owners, so that a swimmer goes whole or not at all.
 
 enum class SwimmerFilter { All, Amendable };
 enum class SwimmerOrder { Stored, ByName };
@@ -58,3 +62,41 @@ struct HeaderPicture {
     bool anySwimmer = false;
 };
 HeaderPicture header_picture(Database& db, const QString& fullname);
+
+// What the amend screen reads and changes of a swimmer: the birthday, club,
+// grade and picture. Names, sex and the amendable mark never change.
+struct SwimmerDetails {
+    QDate Dateofbirth;  // null when the row holds no date
+    QString Club;
+    QString Grade;
+    QString image;  // full path of the picture, "None", or empty when none is stored
+};
+
+// The details of the swimmer of that full name, or nothing when there is no
+// such swimmer. Throws DbError.
+std::optional<SwimmerDetails> read_swimmer_details(Database& db, const QString& fullname);
+
+// Writes the details of the swimmer of that full name; returns how many rows
+// changed (0 when there is no such swimmer). Throws DbError.
+int amend_swimmer_details(Database& db, const QString& fullname, const SwimmerDetails& details);
+
+// What deleting a swimmer did.
+struct SwimmerDeletion {
+    // The `swimmers` rows deleted: 0 when no swimmer has the name, and then
+    // nothing at all was deleted.
+    int swimmers = 0;
+    // The swimmer who stands in for the deleted one: the main swimmer of the
+    // settings when that is still one of the user's own swimmers, else the
+    // first of them by name; empty when none is left.
+    QString replacement;
+    // Whether the settings named the deleted swimmer as the main swimmer, and
+    // now name the replacement (or nobody).
+    bool mainSwimmerMoved = false;
+};
+
+// Deletes the swimmer of that full name with every row that names them, one
+// table after the other (swimmers, times, diary, targets, split_times,
+// split_targets, cvdata, tridata, personaldata), and moves the settings' main
+// swimmer on when it was this one: all of it in one transaction, or none of
+// it. Throws DbError, having deleted nothing.
+SwimmerDeletion delete_swimmer(Database& db, const QString& fullname);

@@ -237,3 +237,39 @@ QVector<TriPeriodRow> read_tri_period_rows(Database& db, const QString& fullname
     }
     return rows;
 }
+
+TriFrontFigures read_tri_front_figures(Database& db, const QString& fullname, const QString& leg,
+                                       qint64 firstWeek, qint64 lastWeek, int year) {
+    // ?1 the swimmer, ?2 the leg ('' for every leg).
+    const QString rows =
+        QStringLiteral("FROM tridata WHERE fullname = ?1 AND (?2 = '' OR trileg = ?2)");
+    TriFrontFigures figures;
+    Transaction readTogether(db);
+    Statement weeks = db.prepare(
+        QStringLiteral("SELECT absweek, trileg, SUM(swimtime) AS seconds, SUM(swimdistkm) AS km, "
+                       "SUM(swimdistmile) AS miles ") +
+        rows + QStringLiteral(" AND absweek BETWEEN ?3 AND ?4 GROUP BY absweek, trileg"));
+    weeks.bindAll(fullname, leg, firstWeek, lastWeek);
+    while (weeks.next()) {
+        TriWeekTotal week;
+        week.absweek = weeks.integer("absweek");
+        week.leg = weeks.text("trileg");
+        week.seconds = weeks.real("seconds");
+        week.kilometres = weeks.real("km");
+        week.miles = weeks.real("miles");
+        figures.weeks << week;
+    }
+    Statement latest = db.prepare(QStringLiteral("SELECT MAX(logdate) AS latest ") + rows);
+    latest.bindAll(fullname, leg);
+    if (latest.next()) figures.latest = latest.date("latest");
+    Statement total =
+        db.prepare(QStringLiteral("SELECT SUM(swimdistkm) AS km, SUM(swimdistmile) AS miles ") +
+                   rows + QStringLiteral(" AND year = ?3"));
+    total.bindAll(fullname, leg, year);
+    if (total.next()) {
+        figures.yearKilometres = total.real("km");
+        figures.yearMiles = total.real("miles");
+    }
+    readTogether.commit();
+    return figures;
+}

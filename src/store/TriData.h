@@ -118,3 +118,28 @@ struct TriPeriodRow {
 // values. Throws DbError.
 QVector<TriPeriodRow> read_tri_period_rows(Database& db, const QString& fullname,
                                            const QString& leg);
+
+// What the main window's 16-week graph reads of a swimmer's rows of one leg
+// (or of every leg): the week totals of the weeks it shows, the latest date
+// of any row, and the distance of one calendar year.
+struct TriWeekTotal {
+    qint64 absweek = 0;
+    QString leg;  // as stored; legs differing only in case are one leg
+    double seconds = 0;
+    double kilometres = 0;
+    double miles = 0;
+};
+struct TriFrontFigures {
+    // Per week key and leg, for the keys from `firstWeek` to `lastWeek`.
+    QVector<TriWeekTotal> weeks;
+    // The latest `logdate` of the rows, in any week; null when there is none.
+    QDate latest;
+    // The distance of the rows whose calendar `year` is the year asked for.
+    double yearKilometres = 0;
+    double yearMiles = 0;
+};
+
+// `leg` empty reads every leg; a leg is compared without regard to case. The
+// swimmer and the leg are bound values. Throws DbError.
+TriFrontFigures read_tri_front_figures(Database& db, const QString& fullname, const QString& leg,
+                                       qint64 firstWeek, qint64 lastWeek, int year);

@@ -1,16 +1,11 @@
 #include "swimmerlog/FrmSwimmers.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 
-#include "common/Dates.h"
 #include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
 #include "store/Database.h"
-#include "swimmerlog/SwimmerPicture.h"
+#include "swimmerlog/SwimmerDetailsView.h"
 #include "ui_FrmSwimmers.h"
 
 namespace {
@@ -62,35 +57,9 @@ void FrmSwimmers::showNoSwimmers() {
 void FrmSwimmers::setdetails() {
     if (m_current < 0 || m_current >= m_swimmers.size()) return;
     const SwimmerRecord& swimmer = m_swimmers.at(m_current);
-    m_ui->txtfullname->setText(swimmer.fullname);
-    m_ui->txtfirstname->setText(swimmer.christianname);
-    m_ui->txtlastname->setText(swimmer.surname);
-    m_ui->txtgender->setText(gender_text(swimmer.gender));
-    m_ui->txtdateofbirth->setText(short_date(swimmer.Dateofbirth));
-    m_ui->Txtgrade->setText(swimmer.Grade);
-    m_ui->Txtclub->setText(swimmer.Club);
-
     // The tick shows, and only shows, whether this is the main swimmer of the
     // settings; a click on it changes nothing and the next swimmer resets it.
-    bool mainSwimmer = false;
-    try {
-        if (const auto control = read_control(db())) {
-            mainSwimmer = control->defaultswimmer == swimmer.fullname;
-        }
-    } catch (const DbError&) {
-        // Without readable settings there is no main swimmer to mark.
-    }
-    m_ui->chkmainswimmer->setChecked(mainSwimmer);
-
-    const QImage picture =
-        has_picture(swimmer.image) ? load_swimmer_picture(swimmer.image) : QImage();
-    if (picture.isNull()) {
-        m_ui->Imageswimmer->clear();
-        m_ui->Imageswimmer->hide();
-    } else {
-        m_ui->Imageswimmer->setPixmap(QPixmap::fromImage(picture));
-        m_ui->Imageswimmer->show();
-    }
+    show_swimmer_details(*m_ui, &swimmer, is_main_swimmer(db(), swimmer.fullname));
 }
 
 void FrmSwimmers::CmdNextswimmer_Click() {
@@ -98,12 +67,8 @@ void FrmSwimmers::CmdNextswimmer_Click() {
         showNoSwimmers();
         return;
     }
-    ++m_current;
-    if (m_current >= m_swimmers.size()) {
-        m_current = 0;
-        m_status->setText(QStringLiteral("First swimmer on file."));
-    } else {
-        m_status->setText(QStringLiteral("Use Show Next button to scroll."));
-    }
+    const NextSwimmer next = next_swimmer(m_current, int(m_swimmers.size()));
+    m_current = next.index;
+    m_status->setText(next.status);
     setdetails();
 }

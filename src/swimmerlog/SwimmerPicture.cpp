@@ -9,11 +9,25 @@ namespace {
 constexpr qint64 kMaxPictureFileBytes = 32 * 1024 * 1024;
 }  // namespace
 
-QImage load_swimmer_picture(const QString& path) {
-    if (path.isEmpty()) return {};
+PictureRead read_swimmer_picture(const QString& path) {
+    PictureRead read;
     const QFileInfo file(path);
-    if (!file.isFile() || file.size() > kMaxPictureFileBytes) return {};
+    if (path.isEmpty() || !file.isFile()) {
+        read.problem = QStringLiteral("the file was not found");
+        return read;
+    }
+    if (file.size() > kMaxPictureFileBytes) {
+        read.problem = QStringLiteral("the file is larger than 32 MB");
+        return read;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return reader.read();
+    read.image = reader.read();
+    if (read.image.isNull()) read.problem = reader.errorString();
+    return read;
+}
+
+QImage load_swimmer_picture(const QString& path) {
+    if (path.isEmpty()) return {};
+    return read_swimmer_picture(path).image;
 }

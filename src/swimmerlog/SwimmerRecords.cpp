@@ -1,5 +1,23 @@
 #include "swimmerlog/SwimmerRecords.h"
 
+#include "store/ControlRow.h"
+#include "store/Database.h"
+
+bool is_main_swimmer(Database& db, const QString& fullname) {
+    try {
+        const auto control = read_control(db);
+        return control && control->defaultswimmer == fullname;
+    } catch (const DbError&) {
+        // Without readable settings there is no main swimmer to mark.
+        return false;
+    }
+}
+
+NextSwimmer next_swimmer(int current, int count) {
+    if (current + 1 >= count) return {0, QStringLiteral("First swimmer on file.")};
+    return {current + 1, QStringLiteral("Use Show Next button to scroll.")};
+}
+
 QString gender_text(const QString& gender) {
     if (gender.isEmpty()) return {};
     return gender == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female");
@@ -17,6 +35,19 @@ int swimmer_age(const QDate& birthday, const QDate& today) {
     return age;
 }
 
+std::optional<QString> birthday_problem(const QDate& birthday, const QDate& today) {
+    if (!birthday.isValid() || birthday == today) {
+        return QStringLiteral(
+            "Your swimmer has todays date as a birthday, please enter the correct birthday.");
+    }
+    const int age = swimmer_age(birthday, today);
+    if (age < 5 || age > 80) {
+        return QStringLiteral("The age of your swimmer may be wrong - ") + QString::number(age) +
+               QStringLiteral(" years. Please check.");
+    }
+    return std::nullopt;
+}
+
 std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwimmer& swimmer,
                                                      const QDate& today) {
     using Focus = SwimmerCheckFailure::Focus;
@@ -32,18 +63,8 @@ std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwim
         return SwimmerCheckFailure{QStringLiteral("Your swimmer must be male or female."),
                                    Focus::None};
     }
-    if (!swimmer.birthday.isValid() || swimmer.birthday == today) {
-        return SwimmerCheckFailure{
-            QStringLiteral("Your swimmer has todays date as a birthday, please enter the correct "
-                           "birthday."),
-            Focus::None};
-    }
-    const int age = swimmer_age(swimmer.birthday, today);
-    if (age < 5 || age > 80) {
-        return SwimmerCheckFailure{QStringLiteral("The age of your swimmer may be wrong - ") +
-                                       QString::number(age) +
-                                       QStringLiteral(" years. Please check."),
-                                   Focus::None};
+    if (const auto problem = birthday_problem(swimmer.birthday, today)) {
+        return SwimmerCheckFailure{*problem, Focus::None};
     }
     if (swimmer_name_taken(db, swimmer.fullname())) {
         return SwimmerCheckFailure{

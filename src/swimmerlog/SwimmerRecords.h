@@ -10,6 +10,19 @@ class Database;
 
 // The logic of the swimmer screens over the rows the store keeps of them.
 
+// Whether the settings name this swimmer as the main swimmer (exactly so).
+// Unreadable settings name nobody.
+bool is_main_swimmer(Database& db, const QString& fullname);
+
+// Show Next of the browser and the delete screen: the swimmer after
+// `current` of `count`, the first again after the last, with the status line
+// that says which.
+struct NextSwimmer {
+    int index = 0;
+    QString status;
+};
+NextSwimmer next_swimmer(int current, int count);
+
 // How a stored sex is shown: "Male" for "M", "Female" for any other value,
 // nothing when the row holds none.
 QString gender_text(const QString& gender);
@@ -39,6 +52,10 @@ struct NewSwimmer {
 // A swimmer's age in whole years on `today`: the new year of age starts on the
 // birthday itself (for 29 February, on 1 March in other years).
 int swimmer_age(const QDate& birthday, const QDate& today);
+
+// What is wrong with a birthday given on `today`: no date or today's date, or
+// an age under 5 or over 80; nothing when it passes.
+std::optional<QString> birthday_problem(const QDate& birthday, const QDate& today);
 
 // A failed check of a new swimmer: the message to show and the control that
 // takes the focus.

@@ -2,12 +2,6 @@
 
 #include "common/SwimTime.h"
 
-QString box_rule_message(const BoxRule& rule, const QString& text) {
-    if (text.trimmed().isEmpty()) return {};
-    const double number = leading_decimal(text);
-    return number < rule.min || number > rule.max ? rule.message : QString();
-}
-
 const BoxRule& hours_rule() {
     static const BoxRule rule{0, 48, QStringLiteral("Please enter less than 48 hours")};
     return rule;
@@ -22,10 +16,6 @@ const BoxRule& minutes_rule() {
 const BoxRule& seconds_rule() {
     static const BoxRule rule{0, 59, QStringLiteral("Please enter less than 60 seconds")};
     return rule;
-}
-
-bool is_listed_swimmer(const QString& swimmer, const QStringList& listed) {
-    return !swimmer.isEmpty() && swimmer != QLatin1String("Swimmer") && listed.contains(swimmer);
 }
 
 std::optional<EntryProblem> check_tri_entry(const EntryToCheck& entry) {

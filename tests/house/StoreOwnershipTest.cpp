@@ -195,6 +195,17 @@ using Owners = QHash<QString, QString>;
 
 const QStringList kSchemaFiles = {"store/Schema.cpp"};
 
+// The one write outside the owners: deleting a swimmer clears every table that
+// names them, one table a statement, in one transaction (`delete_swimmer` in
+// the swimmers' owner). Only that delete, by `fullname`, is allowed there.
+bool isSwimmerDeletion(const QString& pair, const Literal& literal, const QString& table) {
+    static const QRegularExpression deletion(
+        QStringLiteral("^DELETE FROM (\\w+) WHERE fullname = \\?$"));
+    const QRegularExpressionMatch match = deletion.match(literal.text);
+    return pair == QLatin1String("store/Swimmers") && match.hasMatch() &&
+           match.captured(1).toLower() == table;
+}
+
 // The tables an "Owns:" line of a header names.
 QStringList ownedTables(const QString& header) {
     static const QRegularExpression owns(QStringLiteral("^//\\s*Owns:\\s*(.*)$"),
@@ -230,7 +241,8 @@ QStringList problemsOf(const QString& path, const QString& source, const Owners&
                 problems << where + ": a write to a table named at run time";
             } else if (!owners.contains(write.table)) {
                 problems << where + ": " + write.table + " is written but no store header owns it";
-            } else if (owners.value(write.table) != pair) {
+            } else if (owners.value(write.table) != pair &&
+                       !isSwimmerDeletion(pair, literal, write.table)) {
                 problems << where + ": " + write.table + " is written outside its owner " +
                                 owners.value(write.table);
             }
@@ -321,6 +333,9 @@ TEST(StoreOwnership, TheRulesCatchSqlOutsideTheStoreAndAWriteByANonOwner) {
          false},
         {"store/Swimmers.cpp", R"x(db.execute(QStringLiteral("UPDATE times SET fullname = ?"));)x",
          false},
+        // A swimmer's deletion clears their rows of every table, there alone.
+        {"store/Swimmers.cpp", R"x(QStringLiteral("DELETE FROM times WHERE fullname = ?"))x", true},
+        {"store/Targets.cpp", R"x(QStringLiteral("DELETE FROM times WHERE fullname = ?"))x", false},
         // A table nobody owns, or one named at run time.
         {"store/TimeRecords.cpp", R"x(db.execute(QStringLiteral("DELETE FROM cvdata"));)x", false},
         {"store/TimeRecords.cpp",

@@ -407,7 +407,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
           "mnuhelpcontents", "mnurecordtimes", "mnushowtimes", "mnudeleteswimtimes"}) {
         EXPECT_TRUE(action(open)->isEnabled()) << open;
     }
-    for (const char* later : {"mnudeleteswimmer", "mnuweb", "mnushowtips", "mnuabout"}) {
+    for (const char* later : {"mnuweb", "mnushowtips", "mnuabout"}) {
         EXPECT_FALSE(action(later)->isEnabled()) << later;
     }
     // Exactly the entries whose screens are still to come stay disabled, so a
@@ -419,9 +419,7 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     unavailable.sort(Qt::CaseInsensitive);
     EXPECT_EQ(unavailable,
               (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
-                           "mnudeleteswimmer", "mnugraphpdata", "mnumaincv", "mnumainpersdata",
-                           "mnunew", "mnupicturechange", "Mnushowsquadtimes", "mnushowtips",
-                           "mnutrends", "mnuweb"}));
+                           "mnunew", "Mnushowsquadtimes", "mnushowtips", "mnutrends", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 
@@ -440,8 +438,9 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     EXPECT_TRUE(action("swimmer")->isEnabled());
     EXPECT_FALSE(action("trends")->isEnabled());
     EXPECT_TRUE(action("logtimes")->isEnabled());
-    EXPECT_FALSE(action("sbrgraf")->isEnabled()) << "no 16-week graph yet";
-    EXPECT_FALSE(action("timesmatrix")->isEnabled());
+    for (const char* key : {"cv", "pdata", "sbrgraf", "timesmatrix"}) {
+        EXPECT_TRUE(action(key)->isEnabled()) << key;
+    }
 
     // With target splits off the split menu shows only its two other entries.
     QStringList splitEntries;
@@ -541,7 +540,6 @@ TEST_F(MainWindowTest, SettingsAsTheWindowReadsThem) {
         row.defaultcourse = "SY";
         row.website1 = "http://www.a";   // 12 characters: no button
         row.website2 = "http://www.ab";  // 13: a button with the last two
-        row.showgraf = "Y";              // the matrix stays until the graph exists
         row.showdistances = false;
         row.soundsoff = true;
     });
@@ -737,8 +735,8 @@ TEST_F(MainWindowTest, StartUpAndEachRefreshRunTheFrontScreensQueriesOnce) {
     EXPECT_EQ(queries, once) << "start-up";
     EXPECT_EQ(cell(2, 3), "01:05.00");
 
-    // After a deleted swimmer the header is not refreshed, so its count and
-    // date are not read.
+    // After a deleted swimmer the header follows the list to the swimmer it
+    // shows now.
     struct Case {
         const char* entry;
         std::function<void()> before;
@@ -747,7 +745,7 @@ TEST_F(MainWindowTest, StartUpAndEachRefreshRunTheFrontScreensQueriesOnce) {
     const std::vector<Case> cases = {
         {"mnushowtimes", [] {}, once},
         {"mnucreateswimmer", [this] { createSwimmerOnOpen("Tom", "Hill"); }, once},
-        {"mnudeleteswimmer", [] {}, {35, 0, 0, 1}},
+        {"mnudeleteswimmer", [] {}, once},
         {"mnuimport", [] {}, once},
         {"mnumaintcontrol", [] {}, once},
     };

@@ -1,0 +1,64 @@
+#include "swimmerlog/PersonalDataGraph.h"
+
+#include "common/Dates.h"
+#include "common/Formats.h"
+
+QString measure_name(Measure measure) {
+    switch (measure) {
+        case Measure::Weight:
+            return QStringLiteral("Weight");
+        case Measure::Height:
+            return QStringLiteral("Height");
+        case Measure::Pulse:
+            return QStringLiteral("Pulse");
+    }
+    return {};
+}
+
+double measure_of(const PersonalDataEntry& entry, Measure measure) {
+    switch (measure) {
+        case Measure::Weight:
+            return entry.weight;
+        case Measure::Height:
+            return entry.height;
+        case Measure::Pulse:
+            return entry.pulse;
+    }
+    return 0;
+}
+
+QString measure_text(double value, Measure measure) {
+    if (measure != Measure::Pulse) return format_two_decimals(value);
+    const qint64 whole = whole_number(value);
+    return whole == 0 ? QString() : QString::number(whole);
+}
+
+PdataGraph pdata_graph(const QVector<PersonalDataEntry>& entries, Measure measure) {
+    PdataGraph graph;
+    const int n = int(entries.size());
+    for (int k = 0; k < n; ++k) {
+        const PersonalDataEntry& entry = entries[k];
+        const double value = measure_of(entry, measure);
+        graph.list.push_back({n - k, entry.logdate, value});
+        if (value == 0) continue;
+        const qint64 below = whole_number(value - 1);
+        const qint64 above = whole_number(value + 1);
+        if (!graph.zoom) {
+            graph.zoom = std::make_pair(below, above);
+            graph.to = measure_text(value, measure);
+        } else {
+            if (value > double(graph.zoom->second)) graph.zoom->second = above;
+            if (value < double(graph.zoom->first)) graph.zoom->first = below;
+        }
+        graph.from = measure_text(value, measure);
+        graph.chart.insert(graph.chart.begin(), ChartRow{short_date(entry.logdate), value});
+    }
+    return graph;
+}
+
+QString pdata_found_status(int count, const QString& swimmer) {
+    return QString::number(count) +
+           (count == 1 ? QStringLiteral(" Personal data log found for ")
+                       : QStringLiteral(" Personal data logs found for ")) +
+           swimmer;
+}
