@@ -7,17 +7,20 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "common/DatabasePassword.h"
+#include "common/Distances.h"
 #include "common/Events.h"
 #include "common/Periods.h"
 #include "common/SwimTime.h"
 #include "store/DataStore.h"
 #include "store/Schema.h"
+#include "store/TriData.h"
 
 namespace {
 
@@ -31,6 +34,10 @@ const char* const kPools[] = {"Castle Baths", "Harbour Pool", "Millfield Leisure
 const char* const kMeets[] = {"Club Championships", "County Championships", "Open Meet",
                               "League Round", "Time Trial"};
 const char* const kCoaches[] = {"M. Reid", "S. Doyle", "K. Lam"};
+const char* const kTriNotes[] = {"Steady", "Intervals", "Long and easy",
+                                 "Hilly",  "Recovery",  "Race pace"};
+const char* const kRoutes[] = {"Coast road loop", "Reservoir circuit", "Canal towpath",
+                               "Old railway line", "Hill repeats"};
 const char* const kSets[] = {
     "Warm up 400 free, 200 kick, 200 pull",
     "8 x 50 drill on 1:00",
@@ -89,6 +96,28 @@ struct GeneratedSession {
     int duration;
     QString course;
     QString bignote;
+};
+
+// Who holds each of `count` generated rows: the first `held` rows are the
+// refreshed swimmer's, the others are spread evenly over the other swimmers
+// (over all of them when none holds rows of its own).
+class SwimmerPicker {
+public:
+    SwimmerPicker(const BenchShape& shape, int held)
+        : m_held(held),
+          m_holder(shape.refreshedSwimmer()),
+          m_any(0, held > 0 ? shape.swimmers - 2 : shape.swimmers - 1) {}
+
+    int operator()(int row, std::mt19937& rng) {
+        if (row < m_held) return m_holder;
+        const int other = m_any(rng);
+        return m_held > 0 && other >= m_holder ? other + 1 : other;
+    }
+
+private:
+    int m_held;
+    int m_holder;
+    std::uniform_int_distribution<int> m_any;
 };
 
 void insertSwimmers(Database& db, const BenchShape& shape) {
@@ -181,7 +210,7 @@ void insertTimes(Database& db, const BenchShape& shape, const QStringList& names
 void insertDiary(Database& db, const BenchShape& shape, const QStringList& names,
                  std::mt19937& rng) {
     const int days = int(kFirstDay.daysTo(kBenchToday));
-    std::uniform_int_distribution<int> pickSwimmer(0, shape.swimmers - 1);
+    SwimmerPicker pickSwimmer(shape, shape.heldSessions);
     std::uniform_int_distribution<int> pickDay(0, days);
     std::uniform_int_distribution<int> pickHundreds(15, 70);
     std::uniform_int_distribution<int> pickCoach(0, 2);
@@ -195,7 +224,7 @@ void insertDiary(Database& db, const BenchShape& shape, const QStringList& names
     rows.reserve(size_t(shape.sessions));
     for (int i = 0; i < shape.sessions; ++i) {
         GeneratedSession row;
-        row.swimmer = pickSwimmer(rng);
+        row.swimmer = pickSwimmer(i, rng);
         row.date = kFirstDay.addDays(pickDay(rng));
         row.distance = pickHundreds(rng) * 100;
         row.coach = pickCoach(rng);
@@ -230,6 +259,48 @@ void insertDiary(Database& db, const BenchShape& shape, const QStringList& names
     }
 }
 
+// Long-distance swims of 1 to 5 km, bike rides of 15 to 100 km and runs of 3
+// to 25 km at a plausible pace, as the logging screens store them (a swim
+// without route or pulse).
+void insertTriSessions(Database& db, const BenchShape& shape, const QStringList& names,
+                       std::mt19937& rng) {
+    const int days = int(kFirstDay.daysTo(kBenchToday));
+    std::uniform_int_distribution<int> pickDay(0, days);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> pickNote(0, int(std::size(kTriNotes)) - 1);
+    std::uniform_int_distribution<int> pickRoute(0, int(std::size(kRoutes)) - 1);
+    std::uniform_int_distribution<int> pickPulse(120, 165);
+    for (const QString& leg : {kSwimLeg, kBikeLeg, kRunLeg}) {
+        SwimmerPicker pickSwimmer(shape, shape.heldTriPerLeg);
+        for (int i = 0; i < shape.triPerLeg; ++i) {
+            TriSession session;
+            session.fullname = names[pickSwimmer(i, rng)];
+            session.logdate = kFirstDay.addDays(pickDay(rng));
+            session.leg = leg;
+            session.note = QString::fromLatin1(kTriNotes[pickNote(rng)]);
+            double hours = 0;
+            if (leg == kSwimLeg) {
+                session.metres = 1000 + 50 * std::floor(unit(rng) * 81);
+                session.kilometres = session.metres / 1000;
+                hours = session.metres / 100 * (85 + 45 * unit(rng)) / 3600;
+            } else {
+                const bool bike = leg == kBikeLeg;
+                session.kilometres =
+                    std::round((bike ? 15 + 85 * unit(rng) : 3 + 22 * unit(rng)) * 10) / 10;
+                session.metres = session.kilometres * 1000;
+                hours = session.kilometres / (bike ? 20 + 15 * unit(rng) : 9 + 5 * unit(rng));
+                session.route = QString::fromLatin1(kRoutes[pickRoute(rng)]);
+                session.avhr = pickPulse(rng);
+                session.maxhr = *session.avhr + 15 + pickPulse(rng) % 15;
+            }
+            session.miles = session.kilometres / kKilometresPerMile;
+            session.seconds = qint64(std::llround(hours * 3600));
+            session.time_text = duration_from_seconds(session.seconds).text;
+            add_tri_session(db, session);
+        }
+    }
+}
+
 }  // namespace
 
 int BenchShape::refreshedSwimmer() const {
@@ -258,6 +329,7 @@ void generate_bench_database(const QString& folder, const BenchShape& shape) {
         insertSwimmers(db, shape);
         insertTimes(db, shape, swimmers, rng);
         insertDiary(db, shape, swimmers, rng);
+        if (shape.triPerLeg > 0) insertTriSessions(db, shape, swimmers, rng);
         tx.commit();
     }
     upgrade_schema(db);

@@ -3,14 +3,20 @@
 #include <QDate>
 #include <QString>
 
-// The size of a generated database: swimmers, `times` rows and `diary` rows,
-// spread evenly over the swimmers.
+// The size of a generated database: swimmers, `times` rows, `diary` rows and
+// `tridata` rows of each leg (long-distance swims, bike and run sessions),
+// spread evenly over the swimmers, except that the refreshed swimmer may hold
+// a given number of the training sessions and of each leg's sessions
+// (`held`), the others sharing the rest.
 struct BenchShape {
     const char* name;
     int swimmers;
     int times;
     int sessions;
-    // The swimmer whose front screen is measured.
+    int triPerLeg = 0;
+    int heldSessions = 0;
+    int heldTriPerLeg = 0;
+    // The swimmer whose front screen (and whose screens) are measured.
     int refreshedSwimmer() const;
 };
 

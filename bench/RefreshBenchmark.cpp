@@ -26,7 +26,8 @@
 namespace {
 
 constexpr int kRepetitions = 15;
-constexpr double kGoalRatio = 1.5;
+// The refresh keeps within this much of its floor on every shape.
+constexpr double kGoalRatio = 1.2;
 
 const BenchShape kShapes[] = {
     {"100k times, 50 swimmers", 50, 100000, 20000},

@@ -19,26 +19,6 @@ const char* const kBestSql =
     "SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, improvement "
     "FROM times WHERE fullname = ?1 AND stroke = ?2 AND distance = ?3 "
     "AND course = ?4 COLLATE BINARY ORDER BY totaltimeinseconds, counter LIMIT 1";
-const char* const kTotalsSql =
-    "SELECT count(*), total(distance), min(Date), "
-    "total(CASE WHEN year = ?2 THEN distance END), total(CASE WHEN year = ?2 THEN 1 END), "
-    "total(CASE WHEN year = ?2 AND Month = ?3 THEN distance END), "
-    "total(CASE WHEN year = ?2 AND Month = ?3 THEN 1 END) FROM diary WHERE fullname = ?1";
-
-QString columnText(sqlite3_stmt* stmt, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
-}
-
-QDate columnDate(sqlite3_stmt* stmt, int column) {
-    return QDate::fromString(columnText(stmt, column).left(10), Qt::ISODate);
-}
-
-void step(sqlite3* db, sqlite3_stmt* stmt) {
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-    throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)), QStringLiteral("floor"));
-}
 
 template <typename T>
 void compareField(QStringList& out, const QString& where, const char* field, const T& refresh,
@@ -50,6 +30,64 @@ void compareField(QStringList& out, const QString& where, const char* field, con
 }
 
 }  // namespace
+
+const char* const kTrainingTotalsSql =
+    "SELECT count(*), total(distance), min(Date), "
+    "total(CASE WHEN year = ?2 THEN distance END), total(CASE WHEN year = ?2 THEN 1 END), "
+    "total(CASE WHEN year = ?2 AND Month = ?3 THEN distance END), "
+    "total(CASE WHEN year = ?2 AND Month = ?3 THEN 1 END) FROM diary WHERE fullname = ?1";
+
+QString floor_text(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
+}
+
+QDate floor_date(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return stored_date(text ? QByteArrayView(text, sqlite3_column_bytes(stmt, column))
+                            : QByteArrayView());
+}
+
+bool floor_step(sqlite3* db, sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(stmt);
+    throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)), QStringLiteral("floor"));
+}
+
+sqlite3_stmt* floor_prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(db)), QStringLiteral("floor"));
+    }
+    return stmt;
+}
+
+TrainingTotals floor_training_totals(sqlite3* db, sqlite3_stmt* totalsQuery,
+                                     const QByteArray& swimmer, int year, int month,
+                                     const QDate& today) {
+    sqlite3_bind_text(totalsQuery, 1, swimmer.constData(), int(swimmer.size()), SQLITE_STATIC);
+    sqlite3_bind_int(totalsQuery, 2, year);
+    sqlite3_bind_int(totalsQuery, 3, month);
+    floor_step(db, totalsQuery);
+    TrainingTotals totals;
+    totals.first_date = today;
+    if (sqlite3_column_int(totalsQuery, 0) > 0) {
+        totals.total_sessions = sqlite3_column_int(totalsQuery, 0);
+        totals.total_distance = qint32(sqlite3_column_double(totalsQuery, 1));
+        const QDate first = floor_date(totalsQuery, 2);
+        if (first.isValid()) totals.first_date = first;
+        totals.year_distance = qint32(sqlite3_column_double(totalsQuery, 3));
+        totals.year_sessions = qint32(sqlite3_column_double(totalsQuery, 4));
+        totals.month_distance = qint32(sqlite3_column_double(totalsQuery, 5));
+        totals.month_sessions = qint32(sqlite3_column_double(totalsQuery, 6));
+    }
+    sqlite3_reset(totalsQuery);
+    return totals;
+}
 
 RefreshAnswers program_refresh(Database& db, const QString& swimmer, const QString& course,
                                const QDate& today) {
@@ -72,7 +110,7 @@ FloorQueries::FloorQueries(Database& db)
       m_best(prepare(kBestSql)),
       m_count(prepare("SELECT count(*) FROM times WHERE fullname = ?1")),
       m_latest(prepare("SELECT max(Date) FROM times WHERE fullname = ?1")),
-      m_totals(prepare(kTotalsSql)) {}
+      m_totals(prepare(kTrainingTotalsSql)) {}
 
 FloorQueries::~FloorQueries() {
     for (sqlite3_stmt* stmt : {m_begin, m_commit, m_best, m_count, m_latest, m_totals}) {
@@ -81,13 +119,7 @@ FloorQueries::~FloorQueries() {
 }
 
 sqlite3_stmt* FloorQueries::prepare(const char* sql) {
-    sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("floor"));
-    }
-    return stmt;
+    return floor_prepare(m_db, sql);
 }
 
 RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& course,
@@ -96,7 +128,7 @@ RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& cour
     const QByteArray name = swimmer.toUtf8();
     const QByteArray code = course.toUtf8();
 
-    step(m_db, m_begin);
+    floor_step(m_db, m_begin);
     sqlite3_reset(m_begin);
 
     sqlite3_bind_text(m_best, 1, name.constData(), int(name.size()), SQLITE_STATIC);
@@ -115,12 +147,12 @@ RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& cour
                 const float total = float(sqlite3_column_double(m_best, 0));
                 if (total < kNoBestTotal) {
                     cell.total = total;
-                    cell.time_text = columnText(m_best, 1);
-                    cell.date = columnDate(m_best, 2);
-                    cell.pool = columnText(m_best, 3);
-                    cell.event = columnText(m_best, 4);
+                    cell.time_text = floor_text(m_best, 1);
+                    cell.date = floor_date(m_best, 2);
+                    cell.pool = floor_text(m_best, 3);
+                    cell.event = floor_text(m_best, 4);
                     cell.position = sqlite3_column_int(m_best, 5);
-                    cell.memo = columnText(m_best, 6);
+                    cell.memo = floor_text(m_best, 6);
                     cell.improvement = float(sqlite3_column_double(m_best, 7));
                 }
             }
@@ -129,41 +161,27 @@ RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& cour
     }
 
     sqlite3_bind_text(m_count, 1, name.constData(), int(name.size()), SQLITE_STATIC);
-    step(m_db, m_count);
+    floor_step(m_db, m_count);
     answers.logged.count = sqlite3_column_int(m_count, 0);
     sqlite3_reset(m_count);
     sqlite3_bind_text(m_latest, 1, name.constData(), int(name.size()), SQLITE_STATIC);
-    step(m_db, m_latest);
-    answers.logged.latest = columnDate(m_latest, 0);
+    floor_step(m_db, m_latest);
+    answers.logged.latest = floor_date(m_latest, 0);
     sqlite3_reset(m_latest);
 
-    sqlite3_bind_text(m_totals, 1, name.constData(), int(name.size()), SQLITE_STATIC);
-    sqlite3_bind_int(m_totals, 2, today.year());
-    sqlite3_bind_int(m_totals, 3, today.month());
-    step(m_db, m_totals);
-    TrainingTotals& totals = answers.totals;
-    totals.first_date = today;
-    if (sqlite3_column_int(m_totals, 0) > 0) {
-        totals.total_sessions = sqlite3_column_int(m_totals, 0);
-        totals.total_distance = qint32(sqlite3_column_double(m_totals, 1));
-        const QDate first = columnDate(m_totals, 2);
-        if (first.isValid()) totals.first_date = first;
-        totals.year_distance = qint32(sqlite3_column_double(m_totals, 3));
-        totals.year_sessions = qint32(sqlite3_column_double(m_totals, 4));
-        totals.month_distance = qint32(sqlite3_column_double(m_totals, 5));
-        totals.month_sessions = qint32(sqlite3_column_double(m_totals, 6));
-    }
-    sqlite3_reset(m_totals);
+    answers.totals =
+        floor_training_totals(m_db, m_totals, name, today.year(), today.month(), today);
 
-    step(m_db, m_commit);
+    floor_step(m_db, m_commit);
     sqlite3_reset(m_commit);
     return answers;
 }
 
 QStringList FloorQueries::totalsPlan() {
-    sqlite3_stmt* plan = prepare((QByteArray("EXPLAIN QUERY PLAN ") + kTotalsSql).constData());
+    sqlite3_stmt* plan =
+        prepare((QByteArray("EXPLAIN QUERY PLAN ") + kTrainingTotalsSql).constData());
     QStringList lines;
-    while (sqlite3_step(plan) == SQLITE_ROW) lines << columnText(plan, 3);
+    while (sqlite3_step(plan) == SQLITE_ROW) lines << floor_text(plan, 3);
     sqlite3_finalize(plan);
     return lines;
 }

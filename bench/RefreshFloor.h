@@ -55,5 +55,20 @@ private:
     sqlite3_stmt* m_totals;
 };
 
+// What the floors share: the training totals statement (over the covering
+// index of the totals), reading a column as the program's values, stepping and
+// preparing with the engine's failures thrown as DbError.
+extern const char* const kTrainingTotalsSql;
+QString floor_text(sqlite3_stmt* stmt, int column);
+QDate floor_date(sqlite3_stmt* stmt, int column);
+// Steps a statement: true on a row, false at the end.
+bool floor_step(sqlite3* db, sqlite3_stmt* stmt);
+sqlite3_stmt* floor_prepare(sqlite3* db, const char* sql);
+// Runs the prepared totals statement for the swimmer (UTF-8), the year and the
+// month; the first date is `today` when the swimmer has no session.
+TrainingTotals floor_training_totals(sqlite3* db, sqlite3_stmt* totalsQuery,
+                                     const QByteArray& swimmer, int year, int month,
+                                     const QDate& today);
+
 // Where two sets of answers differ, one line per field; empty when they agree.
 QStringList refresh_differences(const RefreshAnswers& refresh, const RefreshAnswers& floor);

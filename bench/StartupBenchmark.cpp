@@ -5,29 +5,20 @@
 // program that starts the real start-up sequence; prints the medians.
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
-#include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "common/DatabasePassword.h"
 #include "common/Events.h"
-#include "common/ProgramFolder.h"
-#include "platform/QtServices.h"
-#include "screenkit/AppContext.h"
-#include "screenkit/QtScreenOpener.h"
 #include "shell/FrmMain.h"
-#include "shell/Startup.h"
 #include "store/DataStore.h"
 #include "swimtimes/FrmDeletetimes.h"
 #include "swimtimes/FrmShowtimes.h"
@@ -43,83 +34,19 @@ constexpr double kMemoryGoalMb = 150;
 constexpr double kListGoalSeconds = 0.09;
 const BenchShape kShape = {"100k times, one swimmer", 1, 100000, 20000};
 
-qint64 monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// The peak resident memory of this process, in megabytes.
-double peakMemoryMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-        }
-    }
-    return -1;
-}
-
-// The real clock, without the splash screen's pause.
-class NoPauseClock : public ClockService {
-public:
-    explicit NoPauseClock(std::unique_ptr<ClockService> real) : m_real(std::move(real)) {}
-    QDate today() override { return kBenchToday; }
-    QDateTime now() override { return m_real->now(); }
-    void pause(int) override {}
-
-private:
-    std::unique_ptr<ClockService> m_real;
-};
-
-// Boxes the start-up might show (the reminders) are answered at once.
-class SilentMessages : public MessageService {
-public:
-    void ok(const QString&, const QString&) override {}
-    bool yesNo(const QString&, const QString&) override { return false; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
 // One start with the longest list of `list` ("show": the time list, "delete":
 // the delete list) open: prints "to_main <seconds> startup <seconds> startup_mb
 // <MB> list_rows <rows> peak_mb <MB> list_s <seconds>". to_main is the part of
 // the start before this program's first line runs (process creation, loading
 // and linking the libraries).
 int child(int argc, char** argv, const QString& folder, qint64 startNs, const QString& list) {
-    const double toMain = double(monotonicNs() - startNs) / 1e9;
-    // The window system's notes (no runtime folder, no window raising on the
-    // offscreen platform) would bury the result lines; failures still show.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
-    qputenv("KESTROVA_HOME", folder.toLocal8Bit());
-    qputenv("KESTROVA_DB_PASSWORD", kDefaultDatabasePassword.toLatin1());
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setOrganizationName(QStringLiteral("Kestrova"));
-
-    // Declared before the context, as the program does: the folder stays locked
-    // until the database is closed.
-    ProgramFolderLock folderLock;
-    AppContext app;
-    app.program_folder = folder;
-    Services services = make_qt_services();
-    services.clock = std::make_unique<NoPauseClock>(std::move(services.clock));
-    services.messages = std::make_unique<SilentMessages>();
-    app.services = &services;
-
-    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
-    if (!window || !window->isVisible()) {
-        std::fprintf(stderr, "The main window did not open.\n");
-        return 1;
-    }
-    const double startup = double(monotonicNs() - startNs) / 1e9;
-    const double startupMb = peakMemoryMb();
+    const double toMain = double(monotonic_ns() - startNs) / 1e9;
+    BenchProgram program(argc, argv, folder);
+    if (!program.start()) return 1;
+    AppContext& app = program.app();
+    FrmMain* window = program.window();
+    const double startup = double(monotonic_ns() - startNs) / 1e9;
+    const double startupMb = peak_memory_mb();
 
     // The longest time list: every stroke and distance of the course that holds
     // the most times, on the time list or on the delete list. The time to show
@@ -129,9 +56,9 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
     std::unique_ptr<Screen> screen;
     const bool deleteList = list == QLatin1String("delete");
     if (deleteList) {
-        screen = std::make_unique<FrmDeletetimes>(app, window.get());
+        screen = std::make_unique<FrmDeletetimes>(app, window);
     } else {
-        screen = std::make_unique<FrmShowtimes>(app, window.get());
+        screen = std::make_unique<FrmShowtimes>(app, window);
     }
     screen->load();
     screen->show();
@@ -149,10 +76,10 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
     auto* view = static_cast<QAbstractItemView*>(find(deleteList ? "ListView1" : "MSFlexGrid1"));
     for (const char* option : {"optsc", "Optlc", "optscy"}) {
         static_cast<QRadioButton*>(find(option))->setChecked(true);
-        const qint64 fillStart = monotonicNs();
+        const qint64 fillStart = monotonic_ns();
         fill->click();
         QApplication::processEvents();
-        const double seconds = double(monotonicNs() - fillStart) / 1e9;
+        const double seconds = double(monotonic_ns() - fillStart) / 1e9;
         const int rows = view->model()->rowCount();
         if (rows > longest) {
             longest = rows;
@@ -160,13 +87,8 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
         }
     }
     std::printf("to_main %.4f startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f list_s %.4f\n",
-                toMain, startup, startupMb, longest, peakMemoryMb(), listSeconds);
+                toMain, startup, startupMb, longest, peak_memory_mb(), listSeconds);
     return 0;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
 }
 
 }  // namespace
@@ -202,18 +124,11 @@ int main(int argc, char** argv) {
         double listSeconds = 0;
     };
     const auto start = [&](const QString& list, Start& result) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        }
-        process.setProcessEnvironment(environment);
-        const qint64 startNs = monotonicNs();
-        process.start(QString::fromLocal8Bit(argv[0]),
-                      {QStringLiteral("--child"), folder.path(), QString::number(startNs), list});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0) return false;
-        const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+        const QList<QByteArray> fields =
+            run_child(argv[0], {QStringLiteral("--child"), folder.path(),
+                                QString::number(monotonic_ns()), list})
+                .trimmed()
+                .split(' ');
         if (fields.size() != 12) return false;
         result = {fields[1].toDouble(), fields[3].toDouble(), fields[5].toDouble(),
                   fields[7].toInt(),    fields[9].toDouble(), fields[11].toDouble()};

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QtNumeric>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,22 @@ struct Services;
 // clearZoom() returns to the automatic scale. Values outside fixed bounds are
 // clipped at the plot's edge.
 //
+// Drawing: at most one bar (or one line point's place) per pixel column of the
+// plot. A series with more values than the plot has columns is cut into runs
+// of neighbouring categories, one per column (chart_columns below), each drawn
+// as the range of its values, lowest to highest, so that no peak or trough
+// disappears: a bar from zero to the highest value (and down to the lowest
+// below zero), a line through both ends of the range at the column's place.
+// Only the drawing is cut: categories(), series(), the scale and the zoom
+// bounds stay exact, and the labels stand at the column of their category.
+// With several series as bars each takes its share of the columns, and a
+// column's bar reaches the value farthest from zero.
+//
+// Each change draws the chart anew unless a KitChart::Batch is alive: a screen
+// that sets the rows, the style, the titles and the zoom of one drawing
+// inside one Batch has the chart built once, as the Batch ends. Titles, the
+// plot's colour and the zoom never rebuild the series.
+//
 // Size: the chart has a normal and an enlarged size (its minimum size in each
 // state, in pixels; twips() converts the sizes the screens give in twips).
 // setEnlarged() switches between them and raises the chart above its
@@ -74,6 +91,20 @@ public:
 
     explicit KitChart(QWidget* parent = nullptr);
     ~KitChart() override;
+
+    // Holds the drawing back while it lives: the changes made meanwhile are
+    // drawn once, as the last Batch on the chart ends. valueRange() follows
+    // only then.
+    class Batch {
+    public:
+        explicit Batch(KitChart& chart);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KitChart& m_chart;
+    };
 
     // One series from a chart table: the labels name the categories.
     void setRows(const std::vector<ChartRow>& rows, const QString& seriesName = {});
@@ -131,7 +162,18 @@ private:
     // The plan that shows every label it shows whole within a plot `width`
     // pixels wide: level while they fit, else upright, and only as many as fit.
     LabelPlan planLabels(qreal width) const;
-    void rebuild();
+    // What changed: the series (style, data, the plot's width in columns) or
+    // only the value axis's range. Drawn now, or as the batch ends.
+    enum Change { SeriesChanged = 1, RangeChanged = 2 };
+    void changed(int change);
+    void rebuildSeries();
+    void applyRange();
+    // How many pixel columns the plot has, or would have, to draw in.
+    qsizetype plotColumns() const;
+    // How many columns the series are drawn in for a plot of `columns`.
+    qsizetype drawnColumns(qsizetype columns) const;
+    // The place on the category axis of a category: its column.
+    qreal placeOf(qsizetype category) const;
     // Labels the category axis as the plot's width allows.
     void labelCategories();
     // The chart's name for assistive technology: the name the screen gave the
@@ -149,12 +191,40 @@ private:
     QString m_categoryTitle;
     QString m_valueTitle;
     std::optional<std::pair<double, double>> m_zoom;
+    // The lowest and highest value of every series (0 included), and the
+    // automatic scale drawn from them.
+    std::pair<double, double> m_dataRange{0, 0};
     std::pair<double, double> m_autoRange{0, 1};
+    // The widest category label, measured when first needed (negative before).
+    mutable qreal m_widestLabel = -1;
+    // The columns the series are drawn in now (as many as categories when
+    // each has its own).
+    qsizetype m_columns = 0;
+    int m_batchDepth = 0;
+    int m_pending = 0;
     QSize m_normalSize;
     QSize m_enlargedSize;
     bool m_enlarged = false;
     QColor m_plotBackground = Qt::white;
 };
+
+// One pixel column of a drawn series: the run of categories it stands for
+// and the lowest and highest of their values (NaN when none is a number).
+struct ChartColumn {
+    qsizetype first = 0;
+    qsizetype count = 0;
+    double low = qQNaN();
+    double high = qQNaN();
+    // Whether the highest value comes before the lowest in the run.
+    bool highFirst = false;
+};
+
+// The drawing of one series of `values` over `categories` categories (values
+// beyond the categories are not drawn, missing ones are gaps) in at most
+// `columns` columns: one per category while they fit, else runs as even as
+// possible (their lengths differ by one at most), in order.
+std::vector<ChartColumn> chart_columns(const QList<double>& values, qsizetype categories,
+                                       qsizetype columns);
 
 // Prints a screen's picture as it stands, in landscape, through the printer
 // service: the printer dialog first (cancelling it counts as a failure), then

@@ -126,7 +126,8 @@ Statement::Statement(Statement&& other) noexcept
       m_stmt(std::exchange(other.m_stmt, nullptr)),
       m_sql(std::move(other.m_sql)),
       m_cache(std::move(other.m_cache)),
-      m_columns(std::move(other.m_columns)) {}
+      m_columns(std::move(other.m_columns)),
+      m_asked(std::move(other.m_asked)) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
@@ -136,6 +137,9 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         m_sql = std::move(other.m_sql);
         m_cache = std::move(other.m_cache);
         m_columns = std::move(other.m_columns);
+        // The names asked of the statement before belong to its columns.
+        m_asked = std::move(other.m_asked);
+        other.m_asked.clear();
     }
     return *this;
 }
@@ -220,10 +224,19 @@ int Statement::column(const char* name) const {
     const int count = sqlite3_column_count(m_stmt);
     if (m_columns.size() != size_t(count)) {
         m_columns.clear();
+        m_asked.clear();
         for (int i = 0; i < count; ++i) {
             m_columns.emplace(QByteArray(sqlite3_column_name(m_stmt, i)).toLower().toStdString(),
                               i);
         }
+    }
+    // The same text at the same place as before names the same column; a
+    // caller's buffer reused for another name is looked up afresh.
+    AskedName* reused = nullptr;
+    for (AskedName& asked : m_asked) {
+        if (asked.pointer != name) continue;
+        if (qstrcmp(asked.text, name) == 0) return asked.column;
+        reused = &asked;
     }
     const auto found = m_columns.find(QByteArray(name).toLower().toStdString());
     if (found == m_columns.end()) {
@@ -231,6 +244,11 @@ int Statement::column(const char* name) const {
                       QStringLiteral("No column named %1 in the result of: %2")
                           .arg(QString::fromUtf8(name), m_sql),
                       QString::fromLatin1(kEngine));
+    }
+    if (reused) {
+        *reused = {name, QByteArray(name), found->second};
+    } else {
+        m_asked.push_back({name, QByteArray(name), found->second});
     }
     return found->second;
 }
@@ -257,9 +275,29 @@ double Statement::real(const char* name) const {
     return real(column(name));
 }
 
+QDate stored_date(QByteArrayView utf8) {
+    // The form this program writes is read from its digits; anything else
+    // goes through the general reading of ISO dates.
+    const auto digit = [&](qsizetype at) { return utf8[at] >= '0' && utf8[at] <= '9'; };
+    const auto number = [&](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype at = from; at < from + length; ++at) value = value * 10 + (utf8[at] - '0');
+        return value;
+    };
+    if (utf8.size() >= 10 && utf8[4] == '-' && utf8[7] == '-' && digit(0) && digit(1) && digit(2) &&
+        digit(3) && digit(5) && digit(6) && digit(8) && digit(9)) {
+        const int year = number(0, 4);
+        if (year > 0) return QDate(year, number(5, 2), number(8, 2));
+    }
+    return QDate::fromString(QString::fromUtf8(utf8).left(10), Qt::ISODate);
+}
+
 QDate Statement::date(const char* name) const {
-    const QString stored = text(name);
-    return QDate::fromString(stored.left(10), Qt::ISODate);
+    return date(column(name));
+}
+
+QDate Statement::date(int column) const {
+    return stored_date(utf8(column));
 }
 
 QTime Statement::time(const char* name) const {
@@ -372,6 +410,8 @@ QString Database::cipherVersion() {
     return version;
 }
 
+const int Database::kPageCacheKiB = 32 * 1024;
+
 Database Database::open(const QString& path, const QString& password, Mode mode) {
     cipherVersion();
 
@@ -404,6 +444,9 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
     if (rc != SQLITE_OK) fail(rc);
 
     if (sqlite3_db_readonly(db.m_db, "main") == 1) fail(SQLITE_READONLY);
+    const QByteArray cache = "PRAGMA cache_size = -" + QByteArray::number(kPageCacheKiB);
+    rc = sqlite3_exec(db.m_db, cache.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
     db.m_cache = std::make_shared<StatementCache>();
     return db;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,9 +39,15 @@ QString failure_cause(const DbError& error);
 class Database;
 class StatementCache;
 
+// A stored ISO date (its first ten characters, yyyy-MM-dd) as a date; a null,
+// empty or malformed value gives the null date.
+QDate stored_date(QByteArrayView utf8);
+
 // A prepared statement. Values only ever reach SQL as bound parameters: there is
 // deliberately no way to splice text into a statement. Columns of a result row
-// are addressed by name, without regard to case.
+// are addressed by name, without regard to case, or by position. A name is
+// looked up once per statement: each later row finds it again by the caller's
+// own text (a string literal as a rule) without copying it.
 class Statement {
 public:
     Statement(Statement&& other) noexcept;
@@ -95,8 +102,9 @@ public:
     QTime time(const char* name) const;
     QVariant value(const char* name) const;
 
-    // Positional access, for aggregate queries.
+    // Positional access, for aggregate queries and the readers of many rows.
     QString text(int column) const;
+    QDate date(int column) const;
     // The text as the engine holds it (UTF-8), without a copy: valid until the
     // statement steps on. For comparing many rows' values cheaply.
     QByteArrayView utf8(int column) const;
@@ -120,6 +128,14 @@ private:
     QString m_sql;
     std::shared_ptr<StatementCache> m_cache;
     mutable ColumnIndex m_columns;
+    // The names asked for so far: the caller's pointer, its text then, and the
+    // column it named.
+    struct AskedName {
+        const char* pointer;
+        QByteArray text;
+        int column;
+    };
+    mutable std::vector<AskedName> m_asked;
 };
 
 // One open connection to an encrypted database file.
@@ -133,6 +149,12 @@ public:
     ~Database();
 
     enum class Mode { OpenExisting, CreateIfMissing };
+
+    // The page cache of every connection, in KiB of decrypted pages: enough to
+    // keep one swimmer's rows and index entries between two reads of them, so
+    // that a refresh does not decrypt them again. Pages are taken as they are
+    // first read, up to this bound.
+    static const int kPageCacheKiB;
 
     // Opens and keys the file, then proves the key with a real read. Throws
     // DbError naming the cause: wrong password or not a database, locked,

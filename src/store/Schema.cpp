@@ -255,6 +255,13 @@ const Index kIndexes[] = {
     // their window alone, by the stored period key, from these indexes alone.
     {"kestrova_diary_week", "diary", "diary (fullname, absweek, distance)"},
     {"kestrova_diary_month", "diary", "diary (fullname, absmonth, distance)"},
+    // The analysis lists' rows of a swimmer and leg, newest first (the key
+    // breaks ties of a date); and everything the weekly and monthly graphs
+    // read of them, by week, from the index alone.
+    {"kestrova_tridata_swimmer_date", "tridata", "tridata (fullname, trileg, logdate)"},
+    {"kestrova_tridata_periods", "tridata",
+     "tridata (fullname, trileg, absweek, absmonth, swimdistm, swimdistkm, swimdistmile, "
+     "swimtime)"},
 };
 
 // One target per event, and one set of target splits per event and split

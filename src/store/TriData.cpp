@@ -1,5 +1,7 @@
 #include "store/TriData.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <iterator>
 
@@ -45,26 +47,48 @@ int bindValues(Statement& statement, const TriSession& session) {
     return next;
 }
 
-std::optional<double> optionalReal(const Statement& row, const char* column) {
+// The columns of a session, in the order sessionFrom reads them.
+const QString kSessionColumns = QStringLiteral(
+    "triid, logdate, swimdistm, swimdistkm, swimdistmile, swimtime, swimtimealpha, trinote, "
+    "route, avhr, maxhr, fullname, trileg");
+
+std::optional<double> optionalReal(const Statement& row, int column) {
     if (row.isNull(column)) return std::nullopt;
     return row.real(column);
 }
 
-TriSession sessionFrom(const Statement& row) {
+// The text of a column that rows of one read repeat (the swimmer, the leg):
+// while the stored text stays the same, the rows share one copy of it.
+const QString& repeated(const Statement& row, int column, QString& last) {
+    const QByteArrayView stored = row.utf8(column);
+    if (last.isNull() || !QAnyStringView::equal(QUtf8StringView(stored), last)) {
+        last = QString::fromUtf8(stored);
+    }
+    return last;
+}
+
+// The swimmer and the leg of the row read before.
+struct RepeatedTexts {
+    QString fullname;
+    QString leg;
+};
+
+// A row of a query of kSessionColumns, read by position.
+TriSession sessionFrom(const Statement& row, RepeatedTexts& repeats) {
     TriSession session;
-    session.triid = row.integer("triid");
-    session.fullname = row.text("fullname");
-    session.logdate = row.date("logdate");
-    session.metres = row.real("swimdistm");
-    session.kilometres = row.real("swimdistkm");
-    session.miles = row.real("swimdistmile");
-    session.seconds = qint64(row.real("swimtime"));
-    session.time_text = row.text("swimtimealpha");
-    session.note = row.text("trinote");
-    session.leg = row.text("trileg");
-    session.route = row.text("route");
-    session.avhr = optionalReal(row, "avhr");
-    session.maxhr = optionalReal(row, "maxhr");
+    session.triid = row.integer(0);
+    session.logdate = row.date(1);
+    session.metres = row.real(2);
+    session.kilometres = row.real(3);
+    session.miles = row.real(4);
+    session.seconds = qint64(row.real(5));
+    session.time_text = row.text(6);
+    session.note = row.text(7);
+    session.route = row.text(8);
+    session.avhr = optionalReal(row, 9);
+    session.maxhr = optionalReal(row, 10);
+    session.fullname = repeated(row, 11, repeats.fullname);
+    session.leg = repeated(row, 12, repeats.leg);
     return session;
 }
 
@@ -76,20 +100,23 @@ bool is_route_leg(const QString& leg) {
 }
 
 QVector<TriSession> list_tri_sessions(Database& db, const QString& fullname, const QString& leg) {
-    Statement query =
-        db.prepare(QStringLiteral("SELECT * FROM tridata WHERE trileg = ? AND fullname = ? ORDER "
-                                  "BY logdate DESC, triid DESC"));
+    Statement query = db.prepare(QStringLiteral("SELECT ") + kSessionColumns +
+                                 QStringLiteral(" FROM tridata WHERE trileg = ? AND fullname = ? "
+                                                "ORDER BY logdate DESC, triid DESC"));
     query.bindAll(leg, fullname);
     QVector<TriSession> sessions;
-    while (query.next()) sessions << sessionFrom(query);
+    RepeatedTexts repeats;
+    while (query.next()) sessions << sessionFrom(query, repeats);
     return sessions;
 }
 
 std::optional<TriSession> read_tri_session(Database& db, qint64 triid) {
-    Statement query = db.prepare(QStringLiteral("SELECT * FROM tridata WHERE triid = ?"));
+    Statement query = db.prepare(QStringLiteral("SELECT ") + kSessionColumns +
+                                 QStringLiteral(" FROM tridata WHERE triid = ?"));
     query.bind(1, triid);
     if (!query.next()) return std::nullopt;
-    return sessionFrom(query);
+    RepeatedTexts repeats;
+    return sessionFrom(query, repeats);
 }
 
 qint64 add_tri_session(Database& db, const TriSession& session) {
@@ -225,15 +252,14 @@ QVector<TriPeriodRow> read_tri_period_rows(Database& db, const QString& fullname
         QStringLiteral("SELECT absweek, absmonth, swimdistm, swimdistkm, swimdistmile, swimtime "
                        "FROM tridata WHERE trileg = ? AND fullname = ? ORDER BY absweek DESC"));
     query.bindAll(leg, fullname);
-    const auto key = [&query](const char* column) -> std::optional<qint64> {
+    const auto key = [&query](int column) -> std::optional<qint64> {
         if (query.isNull(column)) return std::nullopt;
         return query.integer(column);
     };
     QVector<TriPeriodRow> rows;
     while (query.next()) {
-        rows.push_back({key("absweek"), key("absmonth"), query.real("swimdistm"),
-                        query.real("swimdistkm"), query.real("swimdistmile"),
-                        query.real("swimtime")});
+        rows.push_back(
+            {key(0), key(1), query.real(2), query.real(3), query.real(4), query.real(5)});
     }
     return rows;
 }

@@ -82,11 +82,12 @@ bool passes(const TriSession& session, const TriFilter& filter, DistanceUnit uni
     return true;
 }
 
-std::vector<TriSession> filter_sessions(const QVector<TriSession>& sessions,
-                                        const TriFilter& filter, DistanceUnit unit) {
+std::vector<TriSession> filter_sessions(QVector<TriSession> sessions, const TriFilter& filter,
+                                        DistanceUnit unit) {
     std::vector<TriSession> kept;
-    for (const TriSession& session : sessions) {
-        if (passes(session, filter, unit)) kept.push_back(session);
+    kept.reserve(size_t(sessions.size()));
+    for (TriSession& session : sessions) {
+        if (passes(session, filter, unit)) kept.push_back(std::move(session));
     }
     return kept;
 }
@@ -226,10 +227,17 @@ TriChart make_chart(const std::vector<TriSession>& shown, const TriChartOptions&
     TriChart chart;
     chart.rows.resize(shown.size());
     const size_t n = shown.size();
+    // Sessions of one day come together: their label is made once.
+    QDate labelled;
+    QString label;
     for (size_t k = 0; k < n; ++k) {
         const TriSession& session = shown[k];
         ChartRow& row = chart.rows[n - 1 - k];
-        row.label = short_date(session.logdate).left(10);
+        if (k == 0 || session.logdate != labelled) {
+            labelled = session.logdate;
+            label = short_date(session.logdate).left(10);
+        }
+        row.label = label;
         row.value = std::numeric_limits<double>::quiet_NaN();
         const std::optional<double> value = chart_value(session, options);
         const std::optional<qint64> below = value ? whole(*value - 1) : std::nullopt;

@@ -63,9 +63,9 @@ std::optional<QString> route_filter(const QString& boxText, const QString& leg,
                                     bool libraryHasRoutes);
 
 bool passes(const TriSession& session, const TriFilter& filter, DistanceUnit unit);
-// The rows that pass, in the order given.
-std::vector<TriSession> filter_sessions(const QVector<TriSession>& sessions,
-                                        const TriFilter& filter, DistanceUnit unit);
+// The rows that pass, in the order given (moved out of `sessions`).
+std::vector<TriSession> filter_sessions(QVector<TriSession> sessions, const TriFilter& filter,
+                                        DistanceUnit unit);
 
 // ---- Pace and speed ---------------------------------------------------------
 

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kHelpContext = 690;
+// The rows a column is fitted to (grow_columns_to_fit).
+constexpr int kFittedRows = 50;
 const QString kSelectSwimmer = QStringLiteral("Select a swimmer.");
 const QString kNoData = QStringLiteral("no data");
 const QString kEnlarge = QStringLiteral("&Enlarge Graph");
@@ -119,6 +121,8 @@ void TriAnalysisScreen::wire(const Controls& controls, const Texts& texts) {
     m_c.list->setModel(m_model);
     m_c.list->verticalHeader()->hide();
     m_c.list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Columns grow to the rows a user sees first, not to every listed row.
+    m_c.list->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
     m_c.list->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     const QString dateForm = QLocale().dateFormat(QLocale::ShortFormat);
@@ -270,7 +274,7 @@ void TriAnalysisScreen::showData() {
     m_shownCount = 0;
     const QString swimmer =
         m_c.swimmer->currentIndex() >= 0 ? m_c.swimmer->currentText() : QString();
-    const QVector<TriSession> sessions =
+    QVector<TriSession> sessions =
         swimmer.isEmpty() ? QVector<TriSession>{} : list_tri_sessions(db(), swimmer, m_leg);
     if (sessions.isEmpty()) {
         services().messages->ok(no_sessions_message(m_leg));
@@ -282,7 +286,7 @@ void TriAnalysisScreen::showData() {
         return;
     }
 
-    std::vector<TriSession> shown = filter_sessions(sessions, filter(), m_unit);
+    std::vector<TriSession> shown = filter_sessions(std::move(sessions), filter(), m_unit);
     const TriTotals totals = add_up(shown);
     if (m_c.chart && !shown.empty()) {
         const TriChartOptions options = chartOptions();
@@ -317,6 +321,8 @@ void TriAnalysisScreen::showTotals(const TriTotals& totals) {
 
 void TriAnalysisScreen::drawChart() {
     KitChart* chart = m_c.chart;
+    // Style, rows, titles and scale make one drawing.
+    const KitChart::Batch drawing(*chart);
     chart->setStyle(m_c.bars->isChecked() ? KitChart::Style::Bars : KitChart::Style::Line);
     chart->setTitle(QString());
     chart->setRows(m_chartTable.rows);
@@ -333,6 +339,7 @@ void TriAnalysisScreen::clearChart() {
     m_shownCount = 0;
     m_chartTable = {};
     m_axisTitle.clear();
+    const KitChart::Batch drawing(*m_c.chart);
     m_c.chart->clear();
     m_c.chart->clearZoom();
     m_c.chart->setAxisTitles(QString(), QString());

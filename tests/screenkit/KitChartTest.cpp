@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
+#include <QPointer>
+#include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -284,6 +286,157 @@ TEST(KitChart, EnlargesAndReturnsToNormalSize) {
     EXPECT_EQ(chart->minimumSize(), QSize(920, 460));
     chart->setEnlarged(false);
     EXPECT_EQ(chart->minimumSize(), QSize(667, 333));
+}
+
+TEST(KitChart, ColumnsKeepTheRangeOfEveryRun) {
+    const double nan = qQNaN();
+    struct Column {
+        qsizetype first;
+        qsizetype count;
+        double low;
+        double high;
+    };
+    struct Case {
+        const char* what;
+        QList<double> values;
+        qsizetype categories;
+        qsizetype columns;
+        std::vector<Column> expected;
+    };
+    const Case cases[] = {
+        {"fits: one column each", {3, 1, 2}, 3, 10, {{0, 1, 3, 3}, {1, 1, 1, 1}, {2, 1, 2, 2}}},
+        {"uneven runs differ by one at most",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         10,
+         3,
+         {{0, 3, 1, 3}, {3, 3, 4, 6}, {6, 4, 7, 10}}},
+        {"not a number is a gap, and a run of none has no range",
+         {nan, 4, nan, nan},
+         4,
+         2,
+         {{0, 2, 4, 4}, {2, 2, nan, nan}}},
+        {"a short series draws as far as its values go",
+         {5},
+         4,
+         2,
+         {{0, 2, 5, 5}, {2, 2, nan, nan}}},
+        {"no category, no column", {1, 2}, 0, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<ChartColumn> columns = chart_columns(c.values, c.categories, c.columns);
+        ASSERT_EQ(columns.size(), c.expected.size());
+        for (size_t i = 0; i < columns.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(columns[i].first, c.expected[i].first);
+            EXPECT_EQ(columns[i].count, c.expected[i].count);
+            if (std::isnan(c.expected[i].low)) {
+                EXPECT_TRUE(std::isnan(columns[i].low) && std::isnan(columns[i].high));
+            } else {
+                EXPECT_EQ(columns[i].low, c.expected[i].low);
+                EXPECT_EQ(columns[i].high, c.expected[i].high);
+            }
+        }
+    }
+
+    // A peak and a trough inside runs of ten survive, each in its run.
+    QList<double> values;
+    for (int i = 0; i < 100; ++i) values << i;
+    values[37] = 500;
+    values[64] = -20;
+    const std::vector<ChartColumn> columns = chart_columns(values, 100, 10);
+    ASSERT_EQ(columns.size(), 10u);
+    EXPECT_EQ(columns[3].first, 30);
+    EXPECT_EQ(columns[3].count, 10);
+    EXPECT_EQ(columns[3].low, 30);
+    EXPECT_EQ(columns[3].high, 500);
+    EXPECT_EQ(columns[6].low, -20);
+    EXPECT_EQ(columns[6].high, 69);
+    EXPECT_EQ(columns[9].first + columns[9].count, 100);
+
+    // The order of the range's ends, for a line drawn through both.
+    EXPECT_TRUE(chart_columns({9, 1}, 2, 1)[0].highFirst);
+    EXPECT_FALSE(chart_columns({1, 9}, 2, 1)[0].highFirst);
+}
+
+TEST(KitChart, ALongSeriesIsDrawnPerPixelColumnAndKeepsItsTable) {
+    // 5,000 sessions, one of them far above the rest and one below zero.
+    std::vector<ChartRow> rows;
+    for (int i = 0; i < 5000; ++i) {
+        rows.push_back({QDate(2010, 1, 1).addDays(i / 2).toString(QStringLiteral("dd/MM/yyyy")),
+                        double(1000 + i % 97)});
+    }
+    rows[2345].value = 9000;
+    rows[4321].value = -50;
+    for (const KitChart::Style style : {KitChart::Style::Bars, KitChart::Style::Line}) {
+        SCOPED_TRACE(style == KitChart::Style::Bars ? "bars" : "line");
+        KitChart chart;
+        chart.setStyle(style);
+        chart.setRows(rows);
+        showAt(chart, twips(13800, 4000));
+        QChart* plot = chartOf(chart);
+        const qreal columns = plot->plotArea().width();
+
+        // The table stays exact.
+        ASSERT_EQ(chart.categories().size(), 5000);
+        ASSERT_EQ(chart.series().value(0).values.size(), 5000);
+        EXPECT_EQ(chart.series()[0].values[2345], 9000);
+        EXPECT_EQ(chart.categories()[4999], rows[4999].label);
+        EXPECT_LE(chart.valueRange().first, -50);
+        EXPECT_GE(chart.valueRange().second, 9000);
+
+        QList<double> drawn;
+        qsizetype places = 0;
+        if (style == KitChart::Style::Bars) {
+            auto* bars = qobject_cast<QStackedBarSeries*>(plot->series().value(0));
+            ASSERT_NE(bars, nullptr);
+            for (QBarSet* set : bars->barSets()) {
+                places = std::max(places, qsizetype(set->count()));
+                for (int i = 0; i < set->count(); ++i) drawn << set->at(i);
+            }
+        } else {
+            auto* line = qobject_cast<QLineSeries*>(plot->series().value(0));
+            ASSERT_NE(line, nullptr);
+            QList<qreal> xs;
+            for (const QPointF& point : line->points()) {
+                drawn << point.y();
+                if (xs.isEmpty() || xs.last() != point.x()) xs << point.x();
+            }
+            places = xs.size();
+        }
+        EXPECT_LE(places, qsizetype(columns)) << "more places than pixel columns";
+        EXPECT_GE(places, qsizetype(columns) - 1);
+        EXPECT_TRUE(drawn.contains(9000)) << "the peak inside a column is lost";
+        EXPECT_TRUE(drawn.contains(-50)) << "the trough inside a column is lost";
+        // The newest category keeps its label at the right.
+        EXPECT_EQ(drawnCategoryLabels(chart).last().text, rows.back().label);
+    }
+}
+
+TEST(KitChart, ABatchDrawsOnceAndTitlesAndZoomDrawNoSeries) {
+    KitChart chart;
+    chart.setRows(rowsOf(days(30)));
+    QPointer<QAbstractSeries> drawn = chartOf(chart)->series().value(0);
+    ASSERT_FALSE(drawn.isNull());
+    chart.setAxisTitles(QString(), QStringLiteral("Minutes"));
+    chart.setZoom(2, 6);
+    chart.setTitle(QStringLiteral("Swims"));
+    EXPECT_FALSE(drawn.isNull()) << "titles or zoom rebuilt the series";
+    EXPECT_EQ(valueAxisOf(chart)->max(), 6);
+
+    {
+        const KitChart::Batch batch(chart);
+        chart.setStyle(KitChart::Style::Line);
+        chart.setRows(rowsOf(days(40)));
+        chart.clearZoom();
+        EXPECT_FALSE(drawn.isNull()) << "drawn before the batch ended";
+    }
+    EXPECT_TRUE(drawn.isNull());
+    ASSERT_EQ(chartOf(chart)->series().size(), 1);
+    auto* line = qobject_cast<QLineSeries*>(chartOf(chart)->series().value(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->count(), 40);
+    EXPECT_EQ(valueAxisOf(chart)->min(), 0);
 }
 
 TEST(KitChart, PrintsAScreenInLandscapeAlsoWhenHidden) {

@@ -137,10 +137,73 @@ TEST_F(DatabaseTest, ValuesAreBoundAndColumnsFoundWithoutRegardToCase) {
     Statement q = db.prepare(QStringLiteral("SELECT * FROM templates WHERE templatename = ?"));
     q.bind(1, name.toUpper());  // text compares without regard to case
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.text("TemplateName"), name);
+    const char* const mixedCase = "TemplateName";
+    EXPECT_EQ(q.text(mixedCase), name);
     EXPECT_EQ(q.text("bignotetemplate"), QStringLiteral("4 x 100"));
     EXPECT_TRUE(db.tableExists(QStringLiteral("TIMES")));
     EXPECT_THROW(q.text("nosuchcolumn"), DbError);
+
+    // A name is found again by the caller's text, also when the caller's
+    // buffer is reused for another name.
+    char asked[32] = "templatename";
+    EXPECT_EQ(q.text(asked), name);
+    qstrcpy(asked, "BIGNOTETEMPLATE");
+    EXPECT_EQ(q.text(asked), QStringLiteral("4 x 100"));
+    qstrcpy(asked, "templatename");
+    EXPECT_EQ(q.text(asked), name);
+    qstrcpy(asked, "nosuchcolumn");
+    EXPECT_THROW(q.text(asked), DbError);
+
+    // A statement assigned another one (here a kept one, read before) finds
+    // that one's columns by the same names.
+    const QString renamed = QStringLiteral(
+        "SELECT 'x' AS other, 'y' AS more, Bignotetemplate AS templatename FROM templates");
+    {
+        Statement before = db.prepare(renamed);
+        ASSERT_TRUE(before.next());
+        EXPECT_EQ(before.text("more"), QStringLiteral("y"));
+    }
+    q = db.prepare(renamed);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.text(mixedCase), QStringLiteral("4 x 100"));
+}
+
+// Dates are read from their stored text exactly as the general ISO reading of
+// its first ten characters reads them.
+TEST(StoredDate, ReadsTheFirstTenCharactersAsAnIsoDate) {
+    const struct {
+        const char* stored;
+        QDate expected;
+    } cases[] = {
+        {"2024-06-28", QDate(2024, 6, 28)},
+        {"2024-06-28 10:15:00", QDate(2024, 6, 28)},
+        {"2024-06-28T10:15:00", QDate(2024, 6, 28)},
+        {"0001-01-01", QDate(1, 1, 1)},
+        {"2024-02-30", QDate()},
+        {"2024-13-01", QDate()},
+        {"0000-01-01", QDate()},
+        {"2024-6-28", QDate()},
+        {"28/06/2024", QDate()},
+        {"2024-06-2x", QDate()},
+        {"2024-06", QDate()},
+        {"", QDate()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QByteArrayView utf8(c.stored);
+        EXPECT_EQ(stored_date(utf8), c.expected);
+        EXPECT_EQ(stored_date(utf8),
+                  QDate::fromString(QString::fromUtf8(utf8).left(10), Qt::ISODate));
+    }
+    EXPECT_EQ(stored_date(QByteArrayView()), QDate());
+}
+
+TEST_F(DatabaseTest, EveryConnectionHoldsOneSwimmersPages) {
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    Database db = Database::open(dbPath(), kDefaultDatabasePassword);
+    Statement cache = db.prepare(QStringLiteral("PRAGMA cache_size"));
+    ASSERT_TRUE(cache.next());
+    EXPECT_EQ(cache.integer(0), -Database::kPageCacheKiB);
 }
 
 TEST_F(DatabaseTest, ATransactionIsAllOrNothing) {

@@ -12,6 +12,7 @@
 #include "store/RecordQueries.h"
 #include "store/Schema.h"
 #include "store/TimeRecords.h"
+#include "store/TriData.h"
 
 namespace {
 
@@ -99,6 +100,43 @@ TEST(SchemaUpgrade, TridataWithoutItsFourLaterColumnsGainsExactlyThose) {
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.text("fullname"), QStringLiteral("Ann Lee"));
     EXPECT_TRUE(row.isNull("route"));
+}
+
+// A file whose long-distance and bike and run rows were never indexed gains
+// the indexes its analysis and period-graph reads seek, and those reads need
+// no sorting.
+TEST(SchemaUpgrade, AnOldTridataGainsTheIndexesOfItsReads) {
+    QTemporaryDir dir;
+    makeOldFile(dir, [](Database& db) {
+        db.executeScript(QStringLiteral(
+            "CREATE TABLE tridata (triid INTEGER PRIMARY KEY AUTOINCREMENT, fullname TEXT "
+            "COLLATE NOCASE, logdate TEXT, swimdistm REAL, swimdistkm REAL, swimdistmile REAL, "
+            "swimtime REAL, swimtimealpha TEXT, weeknum REAL, month REAL, year REAL, absweek "
+            "REAL, absmonth REAL, trinote TEXT, trileg TEXT COLLATE NOCASE);"
+            "INSERT INTO tridata (fullname, trileg, logdate) VALUES ('Ann Lee', 'swim', "
+            "'2026-05-01')"));
+    });
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    const auto plan = [&db](const char* sql) {
+        Statement query = db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(sql));
+        QString detail;
+        while (query.next()) detail += query.text("detail") + QLatin1Char(';');
+        return detail;
+    };
+    const QString list = plan(
+        "SELECT triid, trinote FROM tridata WHERE trileg = ? AND fullname = ? ORDER BY logdate "
+        "DESC, triid DESC");
+    EXPECT_TRUE(list.contains("INDEX kestrova_tridata_swimmer_date (fullname=? AND trileg=?)"))
+        << list.toStdString();
+    EXPECT_FALSE(list.contains("TEMP B-TREE")) << list.toStdString();
+    const QString periods = plan(
+        "SELECT absweek, absmonth, swimdistm, swimdistkm, swimdistmile, swimtime FROM tridata "
+        "WHERE trileg = ? AND fullname = ? ORDER BY absweek DESC");
+    EXPECT_TRUE(
+        periods.contains("COVERING INDEX kestrova_tridata_periods (fullname=? AND trileg=?)"))
+        << periods.toStdString();
+    EXPECT_FALSE(periods.contains("TEMP B-TREE")) << periods.toStdString();
+    EXPECT_EQ(list_tri_sessions(db, QStringLiteral("ann lee"), QStringLiteral("swim")).size(), 1);
 }
 
 TEST(SchemaUpgrade, ControlWithLogdateButNotWebsite1GainsTheLaterColumns) {

@@ -45,6 +45,8 @@ TEST_F(TriData, CreateListNewestFirstAmendAndDelete) {
     ASSERT_EQ(swims.size(), 2);
     EXPECT_EQ(swims[0].triid, newer);
     EXPECT_EQ(swims[1].triid, older);
+    EXPECT_EQ(swims[1].fullname, kAnn) << "the stored name, not the one asked with";
+    EXPECT_EQ(swims[1].leg, kSwimLeg);
     EXPECT_EQ(swims[0].miles, 0.0621388181196794) << "stored as computed, not 0.01";
     EXPECT_EQ(swims[0].time_text, QStringLiteral("01:05.00"));
     EXPECT_EQ(swims[0].seconds, 3900);

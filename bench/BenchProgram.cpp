@@ -1,0 +1,114 @@
+#include "BenchProgram.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "BenchDatabase.h"
+#include "common/DatabasePassword.h"
+#include "platform/QtServices.h"
+#include "screenkit/QtScreenOpener.h"
+#include "shell/FrmMain.h"
+#include "shell/Startup.h"
+
+namespace {
+
+// The real clock, without the splash screen's pause.
+class NoPauseClock : public ClockService {
+public:
+    explicit NoPauseClock(std::unique_ptr<ClockService> real) : m_real(std::move(real)) {}
+    QDate today() override { return kBenchToday; }
+    QDateTime now() override { return m_real->now(); }
+    void pause(int) override {}
+
+private:
+    std::unique_ptr<ClockService> m_real;
+};
+
+// Boxes the start-up might show (the reminders) are answered at once.
+class SilentMessages : public MessageService {
+public:
+    void ok(const QString&, const QString&) override {}
+    bool yesNo(const QString&, const QString&) override { return false; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+bool prepare(const QString& folder) {
+    // The window system's notes (no runtime folder, no window raising on the
+    // offscreen platform) would bury the result lines; failures still show.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        }
+    });
+    qputenv("KESTROVA_HOME", folder.toLocal8Bit());
+    qputenv("KESTROVA_DB_PASSWORD", kDefaultDatabasePassword.toLatin1());
+    return true;
+}
+
+}  // namespace
+
+qint64 monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+double peak_memory_mb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+QByteArray run_child(const char* program, const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromLocal8Bit(program), arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+BenchProgram::BenchProgram(int& argc, char** argv, const QString& folder)
+    : m_prepared(prepare(folder)), m_application(argc, argv) {
+    QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setOrganizationName(QStringLiteral("Kestrova"));
+    m_app.program_folder = folder;
+    m_services = make_qt_services();
+    m_services.clock = std::make_unique<NoPauseClock>(std::move(m_services.clock));
+    m_services.messages = std::make_unique<SilentMessages>();
+    m_app.services = &m_services;
+}
+
+BenchProgram::~BenchProgram() = default;
+
+bool BenchProgram::start() {
+    m_window = start_kestrova(m_app, m_folderLock);
+    if (!m_window || !m_window->isVisible()) {
+        std::fprintf(stderr, "The main window did not open.\n");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// The least the engine needs for what the analysis screens and the period
+// graphs show (the benchmark's floors of those screens): each a statement or
+// two prepared once, run in one read transaction, values read by position
+// through the engine's C API.
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+#include "common/Distances.h"
+#include "store/RecordQueries.h"
+#include "store/TriData.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Database;
+
+// Prepared statements, finalized with the floor.
+class FloorStatements {
+public:
+    explicit FloorStatements(Database& db);
+    ~FloorStatements();
+    FloorStatements(const FloorStatements&) = delete;
+    FloorStatements& operator=(const FloorStatements&) = delete;
+
+protected:
+    sqlite3_stmt* prepare(const char* sql);
+    void begin();
+    void commit();
+
+    sqlite3* m_db;
+
+private:
+    std::vector<sqlite3_stmt*> m_statements;
+    sqlite3_stmt* m_begin;
+    sqlite3_stmt* m_commit;
+};
+
+// The rows an analysis list (and its graph) shows: every row of a swimmer and
+// leg, newest first, with the columns the lists show.
+class TriListFloor : public FloorStatements {
+public:
+    explicit TriListFloor(Database& db);
+    std::vector<TriSession> rows(const QString& swimmer, const QString& leg);
+
+private:
+    sqlite3_stmt* m_rows;
+};
+
+// What a weekly or monthly graph shows: the bars, and what its totals count.
+struct PeriodFloorAnswer {
+    std::vector<double> bars;  // oldest first
+    int inWindow = 0;          // rows counted in the bars
+    int all = 0;               // rows of the swimmer (and leg) in all
+    double gross = 0;          // long-distance and bike and run: every row's distance
+    TrainingTotals totals;     // training graphs: the key statistics beside the chart
+};
+
+// The weekly long-distance or bike and run graph of the bars' distances in
+// `unit`: the rows of the window, and the count and distance of every row of
+// the leg.
+class TriWeeksFloor : public FloorStatements {
+public:
+    explicit TriWeeksFloor(Database& db);
+    PeriodFloorAnswer answer(const QString& swimmer, const QString& leg, const QDate& picked,
+                             DistanceUnit unit);
+
+private:
+    sqlite3_stmt* m_window;
+    sqlite3_stmt* m_all;
+};
+
+// The weekly or monthly training graph: the sessions of the window and the
+// training totals of the picked month and year.
+class DiaryPeriodFloor : public FloorStatements {
+public:
+    explicit DiaryPeriodFloor(Database& db);
+    PeriodFloorAnswer weeks(const QString& swimmer, const QDate& picked, const QDate& today);
+    PeriodFloorAnswer months(const QString& swimmer, const QDate& picked, const QDate& today);
+
+private:
+    PeriodFloorAnswer answer(sqlite3_stmt* window, const std::vector<qint64>& keys,
+                             const QString& swimmer, const QDate& picked, const QDate& today);
+
+    sqlite3_stmt* m_weeks;
+    sqlite3_stmt* m_months;
+    sqlite3_stmt* m_totals;
+};
