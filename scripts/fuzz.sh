@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds a libFuzzer target with clang-14 in build-fuzz and runs it for a
 # bounded time:
-#   scripts/fuzz.sh [reader|roundtrip] [seconds, default 60] [libFuzzer options...]
+#   scripts/fuzz.sh [reader|roundtrip|timefile|targetfile] [seconds, default 60]
+#                   [libFuzzer options...]
 # reader (the default) fuzzes the rich-text reader alone, roundtrip the
-# rich-text writer and reader together. New inputs go to build-fuzz/corpus/NAME
+# rich-text writer and reader together, timefile the time-file reader (and its
+# writer on what it read), targetfile the Target Times file reader. New inputs go to build-fuzz/corpus/NAME
 # (the checked-in seeds in fuzz/corpus/NAME are only read); a crashing input is
 # saved under build-fuzz/artifacts/.
 set -euo pipefail
@@ -17,6 +19,18 @@ case "${1:-}" in
         shift
         target=rtf_roundtrip_fuzzer
         corpus=roundtrip
+        dict=()
+        ;;
+    timefile)
+        shift
+        target=time_file_fuzzer
+        corpus=timefile
+        dict=()
+        ;;
+    targetfile)
+        shift
+        target=target_file_fuzzer
+        corpus=targetfile
         dict=()
         ;;
 esac

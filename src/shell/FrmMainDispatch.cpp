@@ -35,7 +35,9 @@
 #include "targetsplits/Frmshowtargetsplits.h"
 #include "targetsplits/frmShowTargets.h"
 #include "timefiles/FrmExportalltimes.h"
+#include "timefiles/Frmimport.h"
 #include "timefiles/frmexport.h"
+#include "timefiles/frmimporttargettimes.h"
 #include "trainingdiary/FrmAllswims.h"
 #include "trainingdiary/FrmExportSessions.h"
 #include "trainingdiary/FrmShowSessionDetail.h"
@@ -49,9 +51,8 @@
 // "mnurecordtimes", and of the click on the swimmer's picture, which runs
 // "mnupicturechange"), by the entry's control name. An entry not listed has no
 // screen yet and shows disabled; to enable it, include its screen's header
-// above and add its line. Not listed yet: mnuimport (Frmimport), mnuimporttargets
-// (frmimporttargettimes), mnudatabase (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout),
-// mnuweb (Frmweb), mnunew (Frmnew).
+// above and add its line. Not listed yet: mnudatabase (Frmdatabase), mnushowtips (Frmtips),
+// mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
 ScreenFactory entry_screen(std::string_view control) {
     static const std::map<std::string_view, ScreenFactory> screens = {
         {"mnucreateswimmer", screen_factory<FrmCreateSwimmer>},
@@ -66,6 +67,7 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnudeleteswimtimes", screen_factory<FrmDeletetimes>},
         {"mnusettargets", screen_factory<FrmTargetTimes>},
         {"mnushowtargets", screen_factory<frmShowTargets>},
+        {"mnuimporttargets", screen_factory<frmimporttargettimes>},
         {"mnuTargetsplits", screen_factory<FrmTargetSplits>},
         {"mnushowtargetsplits", screen_factory<Frmshowtargetsplits>},
         {"mnushowsplits", screen_factory<Frmshowsplits>},
@@ -89,6 +91,7 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnubikerunweekgraph", screen_factory<Frmgraphbikerunweek>},
         {"mnusend", screen_factory<frmexport>},
         {"mnuexportalltimes", screen_factory<FrmExportalltimes>},
+        {"mnuimport", screen_factory<Frmimport>},
         {"mnuprintouts", screen_factory<Frmprintouts>},
         {"mnumainpersdata", screen_factory<Frmmaintainpersonaldata>},
         {"mnugraphpdata", screen_factory<Frmgraphpdata>},

@@ -66,13 +66,17 @@ std::optional<SwimmerRecord> find_swimmer(Database& db, const QString& fullname)
 }
 
 bool swimmer_name_taken(Database& db, const QString& fullname) {
+    return swimmer_named(db, fullname).has_value();
+}
+
+std::optional<SwimmerRecord> swimmer_named(Database& db, const QString& fullname) {
     // Compared here rather than by the database, whose own comparison folds
     // the case of plain ASCII letters only.
-    Statement query = db.prepare(QStringLiteral("SELECT fullname FROM swimmers"));
+    Statement query = db.prepare(QStringLiteral("SELECT * FROM swimmers ORDER BY rowid"));
     while (query.next()) {
-        if (same_name(query.text(0), fullname)) return true;
+        if (same_name(query.text("fullname"), fullname)) return readSwimmer(query);
     }
-    return false;
+    return std::nullopt;
 }
 
 void add_swimmer(Database& db, const SwimmerRecord& swimmer) {

@@ -48,6 +48,11 @@ std::optional<SwimmerRecord> find_swimmer(Database& db, const QString& fullname)
 // without regard to case.
 bool swimmer_name_taken(Database& db, const QString& fullname);
 
+// The swimmer whose full name is this one without regard to case, accented
+// letters included (the first stored, should two match); nothing when there
+// is none.
+std::optional<SwimmerRecord> swimmer_named(Database& db, const QString& fullname);
+
 // Adds the row as given. Throws DbError.
 void add_swimmer(Database& db, const SwimmerRecord& swimmer);
 

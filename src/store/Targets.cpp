@@ -99,6 +99,23 @@ TargetSplitsWrite save_target_with_splits(Database& db, const TargetRow& target,
     return write;
 }
 
+int replace_targets(Database& db, const QString& fullname, const std::vector<TargetRow>& rows) {
+    Transaction tx(db);
+    db.execute(QStringLiteral("DELETE FROM targets WHERE fullname = ?"), fullname);
+    for (const TargetRow& row : rows) {
+        db.execute(QStringLiteral("INSERT OR REPLACE INTO targets (fullname, stroke, distance, "
+                                  "course, Date, targettime, totaltimeinseconds, "
+                                  "TARGETDESCRIPTION) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   row.fullname, row.stroke, row.distance, normalize_course(row.course), row.date,
+                   row.targettime, double(row.total), row.description);
+    }
+    Statement count = db.prepare(QStringLiteral("SELECT count(*) FROM targets WHERE fullname = ?"));
+    count.bindAll(fullname);
+    const int stored = count.next() ? int(count.integer(0)) : 0;
+    tx.commit();
+    return stored;
+}
+
 std::optional<SplitTimes> find_split_targets(Database& db, const QString& fullname,
                                              const QString& stroke, int distance, int splitDistance,
                                              const QString& course) {

@@ -60,6 +60,11 @@ struct TargetSplitsWrite {
 TargetSplitsWrite save_target_with_splits(Database& db, const TargetRow& target,
                                           const SplitTargetsRow& splits);
 
+// Deletes every target of the swimmer and adds these rows, in one
+// transaction; a later row of the same event replaces an earlier one. Returns
+// how many targets the swimmer then has. Throws DbError.
+int replace_targets(Database& db, const QString& fullname, const std::vector<TargetRow>& rows);
+
 // The stored target splits of an event at a split distance; none when there is
 // no such row.
 std::optional<SplitTimes> find_split_targets(Database& db, const QString& fullname,

@@ -51,15 +51,27 @@ std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
     return qint64(std::nearbyint(query.real(0)));
 }
 
-qint64 add_time_row(Database& db, const TimeRow& row) {
+qint64 add_time_row(Database& db, const TimeRow& row, TimeSource source) {
     db.execute(QStringLiteral("INSERT INTO times (fullname, stroke, distance, Date, "
                               "swimtime, totaltimeinseconds, Amendable, pool, event, "
                               "position, memo, worldrecord, ukrecord, course, improvement) "
-                              "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?)"),
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"),
                row.fullname, row.stroke, row.distance, row.date, row.swimtime, double(row.total),
-               row.pool, row.event, row.position, row.memo, normalize_course(row.course),
-               row.improvement);
+               source == TimeSource::Logged, row.pool, row.event, row.position, row.memo,
+               normalize_course(row.course), row.improvement);
     return db.lastInsertId();
+}
+
+bool time_logged(Database& db, const TimeRow& row) {
+    // The event index finds the swim by its total; the date and the text
+    // settle it.
+    Statement query = db.prepare(
+        QStringLiteral("SELECT 1 FROM times WHERE fullname = ? AND stroke = ? AND distance = ? AND "
+                       "course = ? COLLATE BINARY AND totaltimeinseconds = ? AND Date = ? AND "
+                       "swimtime = ? COLLATE BINARY LIMIT 1"));
+    query.bindAll(row.fullname, row.stroke, row.distance, normalize_course(row.course),
+                  double(row.total), row.date, row.swimtime);
+    return query.next();
 }
 
 bool amend_time_row(Database& db, qint64 counter, const TimeRow& row) {

@@ -48,9 +48,17 @@ std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
                                           const QString& stroke, int distance,
                                           const QString& course, qint64 excludeCounter = 0);
 
-// Adds the swim as one of the user's own, its course code in capitals, and
-// returns its counter. Throws DbError.
-qint64 add_time_row(Database& db, const TimeRow& row);
+// Where a swim comes from: logged by the user, or received in another user's
+// time file (stored not amendable, claiming no record).
+enum class TimeSource { Logged, Received };
+
+// Adds the swim, its course code in capitals, and returns its counter. A
+// logged swim is one of the user's own. Throws DbError.
+qint64 add_time_row(Database& db, const TimeRow& row, TimeSource source = TimeSource::Logged);
+
+// Whether the swimmer already has this swim: the same stroke, distance,
+// course (compared exactly), date and time.
+bool time_logged(Database& db, const TimeRow& row);
 
 // Rewrites the swim with that counter as the user's own, its course code in
 // capitals. Returns false when there is no such row. Throws DbError.

@@ -34,104 +34,75 @@ QString singleText(double value) {
 // reader's own, and no record is claimed.
 const QString kNo = QStringLiteral("no");
 
-QDate fileDate(const QString& text) {
-    return QDate::fromString(text, kDateFormat);
-}
-
-// The checks of one line's fields; the first failure is kept.
-class FieldCheck {
-public:
-    // A field that must hold something.
-    void filled(const QString& value, const char* what) {
-        if (value.isEmpty()) fail(QStringLiteral("the %1 is empty").arg(QLatin1String(what)));
-    }
-    void matches(const QString& value, const QRegularExpression& pattern, const char* what,
-                 const char* kind) {
-        if (!pattern.match(value).hasMatch()) wrong(value, what, kind);
-    }
-    void wrong(const QString& value, const char* what, const char* kind) {
-        fail(QStringLiteral("the %1 \"%2\" is not %3")
-                 .arg(QLatin1String(what), value, QLatin1String(kind)));
-    }
-    QDate date(const QString& value, const char* what, bool optional) {
-        if (optional && value.isEmpty()) return {};
-        const QDate date = fileDate(value);
-        if (!date.isValid()) {
-            fail(QStringLiteral("the %1 \"%2\" is not a date (yyyy-MM-dd)")
-                     .arg(QLatin1String(what), value));
-        }
-        return date;
-    }
-    const std::optional<QString>& failure() const { return m_failure; }
-
-private:
-    void fail(const QString& reason) {
-        if (!m_failure) m_failure = reason;
-    }
-    std::optional<QString> m_failure;
-};
-
 const QRegularExpression kWhole(QStringLiteral("^\\d{1,9}$"));
-const QRegularExpression kSignedWhole(QStringLiteral("^-?\\d{1,9}$"));
-const QRegularExpression kDecimal(QStringLiteral("^\\d{1,12}(\\.\\d+)?$"));
+const QRegularExpression kPosition(QStringLiteral("^[0-8]$"));
 const QRegularExpression kSignedDecimal(QStringLiteral("^-?\\d{1,12}(\\.\\d+)?$"));
 
-// Why a line of too few fields cannot be read; nothing when it has enough.
-std::optional<QString> tooFewFields(const QStringList& fields, int needed, const char* line) {
-    if (fields.size() >= needed) return std::nullopt;
-    return QStringLiteral("the %1 line has %2 fields where %3 are needed")
-        .arg(QLatin1String(line))
-        .arg(fields.size())
-        .arg(needed);
-}
+// The longest texts the program's entry boxes take; a full name is a first
+// name, a blank and a last name.
+constexpr int kFirstNameLength = 19;
+constexpr int kLastNameLength = 20;
+constexpr int kFullNameLength = kFirstNameLength + 1 + kLastNameLength;
+constexpr int kClubLength = 30;
+constexpr int kGradeLength = 10;
+constexpr int kPoolLength = 30;
+constexpr int kEventLength = 29;
+constexpr int kMemoLength = 49;
+// Longer than any stroke the program knows; the import checks the name.
+constexpr int kStrokeLength = 30;
 
 std::optional<QString> readSwimmer(const QStringList& fields, SwimmerRecord& swimmer) {
-    if (auto failure = tooFewFields(fields, kSwimmerFields, "swimmer")) return failure;
+    if (auto failure = too_few_fields(fields, kSwimmerFields, "swimmer")) return failure;
     FieldCheck check;
     swimmer.surname = fields[0];
+    check.fits(swimmer.surname, kLastNameLength, "last name");
     swimmer.christianname = fields[1];
+    check.fits(swimmer.christianname, kFirstNameLength, "first name");
     swimmer.fullname = fields[2];
     check.filled(swimmer.fullname, "swimmer's full name");
+    check.fits(swimmer.fullname, kFullNameLength, "swimmer's full name");
     swimmer.Dateofbirth = check.date(fields[3], "birthday", true);
     swimmer.gender = fields[4];
+    if (swimmer.gender != QLatin1String("M") && swimmer.gender != QLatin1String("F")) {
+        check.wrong(swimmer.gender, "gender", "M or F");
+    }
     swimmer.Amendable = fields[5] == QLatin1String("true");
     swimmer.Club = fields[6];
+    check.fits(swimmer.Club, kClubLength, "club");
     swimmer.Grade = fields[7];
+    check.fits(swimmer.Grade, kGradeLength, "grade");
     return check.failure();
 }
 
 std::optional<QString> readTime(const QStringList& fields, TimeFileLine& line) {
-    if (auto failure = tooFewFields(fields, kTimeFields, "time")) return failure;
+    if (auto failure = too_few_fields(fields, kTimeFields, "time")) return failure;
     FieldCheck check;
     TimeRow& time = line.time;
     time.fullname = fields[0];
     check.filled(time.fullname, "full name");
+    check.fits(time.fullname, kFullNameLength, "full name");
     time.stroke = fields[1];
     check.filled(time.stroke, "stroke");
+    check.fits(time.stroke, kStrokeLength, "stroke");
     check.matches(fields[2], kWhole, "distance", "a whole number");
     time.distance = fields[2].toInt();
     time.date = check.date(fields[3], "date", false);
     time.swimtime = fields[4];
-    if (time.swimtime.size() != 8 || hundredths_from_time_text(time.swimtime) < 0) {
-        check.wrong(time.swimtime, "time", "a time (mm:ss.hh)");
-    }
-    check.matches(fields[5], kDecimal, "total", "a number");
-    time.total = qint64(std::nearbyint(fields[5].toDouble()));
+    time.total = check.swimTime(time.swimtime, fields[5]);
     time.pool = fields[6];
+    check.fits(time.pool, kPoolLength, "pool");
     time.event = fields[7];
+    check.fits(time.event, kEventLength, "event");
     if (!fields[8].isEmpty()) {
-        check.matches(fields[8], kSignedWhole, "position", "a whole number");
+        check.matches(fields[8], kPosition, "position", "a place from 0 to 8");
         time.position = fields[8].toInt();
     }
     time.memo = fields[9];
+    check.fits(time.memo, kMemoLength, "memo");
     line.amendable = fields[10] == QLatin1String("yes");
     line.worldrecord = fields[11] == QLatin1String("yes");
     line.ukrecord = fields[12] == QLatin1String("yes");
-    time.course = fields[13];
-    if (time.course != kShortCourse && time.course != kLongCourse &&
-        time.course != kShortCourseYards) {
-        check.wrong(time.course, "course", "SC, LC or SY");
-    }
+    time.course = check.course(fields[13]);
     if (!fields[14].isEmpty()) {
         check.matches(fields[14], kSignedDecimal, "improvement", "a number");
         time.improvement = fields[14].toDouble();
@@ -213,54 +184,38 @@ bool TimeFileWriter::addTime(const TimeRow& time) {
     return true;
 }
 
-TimeFileRead parse_time_file(const QByteArray& bytes) {
-    if (bytes.size() > kMaxTimeFileBytes) {
-        return TimeFileError{0, QStringLiteral("the file is larger than a time file can be")};
-    }
-    QByteArray text = bytes;
-    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
-    QList<QByteArray> lines = text.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+TimeFileRead parse_time_file(QByteArrayView bytes, qint64 maxBytes) {
+    std::variant<OutsideText, FileError> text = outside_text(bytes, maxBytes);
+    if (auto* error = std::get_if<FileError>(&text)) return *error;
+    const std::vector<OutsideLine>& lines = std::get<OutsideText>(text).lines;
 
     TimeFile file;
-    for (int index = 0; index < lines.size() || index < 4; ++index) {
-        const int number = index + 1;
-        if (index >= lines.size()) {
-            return TimeFileError{number, QStringLiteral("the swimmer line is missing")};
+    file.shown = std::move(std::get<OutsideText>(text).shown);
+    if (lines.size() < 4) {
+        const int after = lines.empty() ? 0 : lines.back().number;
+        return TimeFileError{after + 1, QStringLiteral("the swimmer line is missing")};
+    }
+    file.created = lines[0].text;
+    file.sender = lines[1].text;
+    file.contents = lines[2].text;
+    file.swimmerLine = lines[3].number;
+    if (auto failure = readSwimmer(lines[3].text.split(QLatin1Char(',')), file.swimmer)) {
+        return TimeFileError{file.swimmerLine, *failure};
+    }
+    file.times.reserve(lines.size() - 4);
+    for (std::size_t n = 4; n < lines.size(); ++n) {
+        TimeFileLine time;
+        time.line = lines[n].number;
+        if (auto failure = readTime(lines[n].text.split(QLatin1Char(',')), time)) {
+            return TimeFileError{time.line, *failure};
         }
-        QByteArray raw = lines[index];
-        if (raw.endsWith('\r')) raw.chop(1);
-        QStringDecoder decode(QStringDecoder::Utf8);
-        const QString line = decode(raw);
-        if (decode.hasError()) {
-            return TimeFileError{number, QStringLiteral("the line is not UTF-8 text")};
-        }
-        std::optional<QString> failure;
-        if (number == 1) {
-            file.created = line;
-        } else if (number == 2) {
-            file.sender = line;
-        } else if (number == 3) {
-            file.contents = line;
-        } else if (number == 4) {
-            failure = readSwimmer(line.split(QLatin1Char(',')), file.swimmer);
-        } else {
-            TimeFileLine time;
-            failure = readTime(line.split(QLatin1Char(',')), time);
-            file.times.push_back(std::move(time));
-        }
-        if (failure) return TimeFileError{number, *failure};
+        file.times.push_back(std::move(time));
     }
     return file;
 }
 
-TimeFileRead read_time_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return TimeFileError{0, file.errorString()};
-    if (file.size() > kMaxTimeFileBytes) {
-        return TimeFileError{0, QStringLiteral("the file is larger than a time file can be")};
-    }
-    const QByteArray bytes = file.read(kMaxTimeFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return TimeFileError{0, file.errorString()};
-    return parse_time_file(bytes);
+TimeFileRead read_time_file(const QString& path, qint64 maxBytes) {
+    std::variant<QByteArray, FileError> bytes = read_outside_file(path, maxBytes);
+    if (auto* error = std::get_if<FileError>(&bytes)) return *error;
+    return parse_time_file(std::get<QByteArray>(bytes), maxBytes);
 }

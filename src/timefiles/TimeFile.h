@@ -9,6 +9,7 @@
 
 #include "store/Swimmers.h"
 #include "store/TimeRecords.h"
+#include "timefiles/OutsideText.h"
 
 // The time files that carry one swimmer's pool times from one user of the
 // program to another: the Best-Time-File (".btf", the best time of each course,
@@ -28,7 +29,8 @@
 // a comma (or a line break); an empty value is an empty field. Every line ends
 // with CR LF. The text is UTF-8; dates are yyyy-MM-dd and numbers use "." as
 // the decimal point whatever the regional settings, so a file reads the same
-// on every system.
+// on every system. The reader also takes what older copies wrote: Windows-1252
+// text, dates as dd/MM/yyyy, course codes in small letters, blank lines.
 
 enum class TimeFileKind { BestTimes, AllTimes };
 
@@ -38,6 +40,7 @@ QString time_file_extension(TimeFileKind kind);
 // One time line as it is read: the swim and the three flags of the file, each
 // true only when its field is exactly "yes". The swim's counter is 0.
 struct TimeFileLine {
+    int line = 0;  // the line's number in the file
     TimeRow time;
     bool amendable = false;
     bool worldrecord = false;
@@ -52,7 +55,10 @@ struct TimeFile {
     QString contents;
     // Line 4; `Amendable` is true only for the text "true". No picture.
     SwimmerRecord swimmer;
+    int swimmerLine = 0;              // its number in the file
     std::vector<TimeFileLine> times;  // line 5 onward, in the file's order
+    // The whole file as it was read, for showing.
+    QString shown;
 };
 
 // Writes a time file line by line. Each value is checked as it is added: one
@@ -90,19 +96,19 @@ constexpr qint64 kMaxTimeFileBytes = 64 * 1024 * 1024;
 
 // Why a file cannot be read: the line (numbered from 1; 0 for the file as a
 // whole) and the cause.
-struct TimeFileError {
-    int line = 0;
-    QString reason;
-};
+using TimeFileError = FileError;
 
 using TimeFileRead = std::variant<TimeFile, TimeFileError>;
 
-// Reads a time file's bytes. Every field is checked before anything is
-// handed back: the file is whole, or it is an error naming the first line
-// that is not. Lines may end with CR LF or LF alone; a leading byte-order mark
-// is passed over; fields beyond the 8th of the swimmer line and the 15th of a
-// time line are ignored.
-TimeFileRead parse_time_file(const QByteArray& bytes);
+// Reads a time file's bytes (at most `maxBytes`; see OutsideText.h for the
+// bounds and the text). Every field is checked before anything is handed
+// back: the file is whole, or it is an error naming the first line that is
+// not. Lines may end with CR LF or LF alone; blank lines are passed over;
+// fields beyond the 8th of the swimmer line and the 15th of a time line are
+// ignored. Texts are no longer than the program's entry boxes take, the
+// gender is M or F, a position 0 to 8, and a time agrees with its total.
+TimeFileRead parse_time_file(QByteArrayView bytes, qint64 maxBytes = kMaxTimeFileBytes);
 
-// Reads the file at `path` (at most kMaxTimeFileBytes) and parses it.
-TimeFileRead read_time_file(const QString& path);
+// Reads the file at `path` (at most `maxBytes`, checked before it is read) and
+// parses it.
+TimeFileRead read_time_file(const QString& path, qint64 maxBytes = kMaxTimeFileBytes);

@@ -12,12 +12,12 @@
 #include "screenkit/KeyFilters.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
+#include "timefiles/FileProgress.h"
 #include "timefiles/TimeFileExport.h"
 
 namespace {
 
 const QString kCancelled = QStringLiteral("Operation cancelled.");
-constexpr int kProgressSteps = 10;
 constexpr int kProgressPause = 100;  // milliseconds
 
 }  // namespace
@@ -31,8 +31,7 @@ void TimeFileExportScreen::wire(const Controls& controls, Texts texts) {
     setHelpContext(250);
     m_status = add_status_bar(this, QStringLiteral("StatusBarexport"));
     install_key_filter(m_c.sender, KeyFilter::Comma);
-    m_c.progress->setRange(1, kProgressSteps);
-    m_c.progress->setValue(1);
+    reset_file_progress(m_c.progress);
 
     on(m_c.create, &QPushButton::clicked, [this] { Cmddestination_Click(); });
     on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
@@ -117,17 +116,9 @@ void TimeFileExportScreen::writeTo(const QString& chosen, const QByteArray& byte
         messages.ok(m_texts.write_failed + shown + QStringLiteral(":\n") + *failure);
         return;
     }
-    showProgress();
+    step_file_progress(*services().clock, m_c.progress, kProgressPause);
     m_status->setText(QString::number(timeLines) + QStringLiteral(" times written to ") + shown);
     messages.ok(m_texts.success);
-    m_c.progress->setValue(1);
+    reset_file_progress(m_c.progress);
     m_c.back->setFocus();
-}
-
-void TimeFileExportScreen::showProgress() {
-    m_c.progress->setVisible(true);
-    for (int step = 1; step <= kProgressSteps; ++step) {
-        services().clock->pause(kProgressPause);
-        m_c.progress->setValue(step);
-    }
 }

@@ -54,7 +54,6 @@ private:
     // The export from the chosen file on; the message of its end.
     void writeTo(const QString& chosen, const QByteArray& bytes, int timeLines);
     void cancelled();
-    void showProgress();
 
     Controls m_c;
     Texts m_texts;

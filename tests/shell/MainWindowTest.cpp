@@ -417,8 +417,8 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
         if (!entry.available()) unavailable << QString::fromUtf8(entry.control);
     }
     unavailable.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(unavailable, (QStringList{"mnuabout", "mnudatabase", "mnuimport", "mnuimporttargets",
-                                        "mnunew", "mnushowtips", "mnuweb"}));
+    EXPECT_EQ(unavailable,
+              (QStringList{"mnuabout", "mnudatabase", "mnunew", "mnushowtips", "mnuweb"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 

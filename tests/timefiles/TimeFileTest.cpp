@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/Printing.h"
+#include "timefiles/TargetFile.h"
 #include "timefiles/TimeFile.h"
 #include "timefiles/TimeFileExport.h"
 
@@ -182,24 +183,20 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
         {"three lines only", head, 4, QStringLiteral("the swimmer line is missing")},
         {"short swimmer line", head + "Lee,Ann,Ann Lee\r\n", 4,
          QStringLiteral("the swimmer line has 3 fields where 8 are needed")},
-        {"birthday in local form", head + "Lee,Ann,Ann Lee,01/05/2010,F,false,,\r\n", 4,
-         QStringLiteral("the birthday \"01/05/2010\" is not a date (yyyy-MM-dd)")},
-        {"empty line", head + swimmerLine + good + "\r\n" + good, 6,
-         QStringLiteral("the time line has 1 fields where 15 are needed")},
+        {"birthday", head + "Lee,Ann,Ann Lee,31/02/2010,F,false,,\r\n", 4,
+         QStringLiteral("the birthday \"31/02/2010\" is not a date (yyyy-MM-dd or dd/MM/yyyy)")},
         {"fourteen fields", head + swimmerLine + good.left(good.lastIndexOf(',')) + "\r\n", 5,
          QStringLiteral("the time line has 14 fields where 15 are needed")},
         {"distance", head + swimmerLine + QByteArray(good).replace(",100,", ",1OO,"), 5,
          QStringLiteral("the distance \"1OO\" is not a whole number")},
-        {"date", head + swimmerLine + QByteArray(good).replace("2026-11-28", "28/11/2026"), 5,
-         QStringLiteral("the date \"28/11/2026\" is not a date (yyyy-MM-dd)")},
+        {"date", head + swimmerLine + QByteArray(good).replace("2026-11-28", "2026-11-31"), 5,
+         QStringLiteral("the date \"2026-11-31\" is not a date (yyyy-MM-dd or dd/MM/yyyy)")},
         {"time", head + swimmerLine + QByteArray(good).replace("01:05.30", "1:05.3"), 5,
          QStringLiteral("the time \"1:05.3\" is not a time (mm:ss.hh)")},
         {"improvement", head + swimmerLine + good + QByteArray(good).replace(",0\r", ",0;5\r"), 6,
          QStringLiteral("the improvement \"0;5\" is not a number")},
         {"course", head + swimmerLine + QByteArray(good).replace(",SC,", ",XX,"), 5,
          QStringLiteral("the course \"XX\" is not SC, LC or SY")},
-        {"not UTF-8", head + swimmerLine + QByteArray(good).replace("Town", "T\xF6wn"), 5,
-         QStringLiteral("the line is not UTF-8 text")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,9 +206,9 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
         EXPECT_EQ(std::get<TimeFileError>(read).reason, c.reason);
     }
 
-    // A byte-order mark, LF line ends, no end after the last line and a 16th
-    // field are all taken.
-    QByteArray loose = "\xEF\xBB\xBF" + head + swimmerLine + good + good;
+    // A byte-order mark, LF line ends, blank lines, no end after the last
+    // line and a 16th field are all taken.
+    QByteArray loose = "\xEF\xBB\xBF" + head + swimmerLine + good + "\r\n \r\n" + good;
     loose.replace("\r\n", "\n");
     loose.replace(",SC,0\n", ",SC,0,extra\n");
     loose.chop(1);
@@ -223,6 +220,13 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
     ASSERT_EQ(file.times.size(), 2u);
     EXPECT_EQ(file.times[0].time.course, QStringLiteral("SC"));
     EXPECT_EQ(file.times[1].time.improvement, std::optional<double>(0));
+    EXPECT_EQ(file.times[1].line, 8);
+
+    // Text that is not UTF-8 is Windows-1252, on every line alike.
+    const TimeFileRead older =
+        parse_time_file(head + swimmerLine + QByteArray(good).replace("Town", "T\xF6wn\x80"));
+    ASSERT_TRUE(std::holds_alternative<TimeFile>(older));
+    EXPECT_EQ(std::get<TimeFile>(older).times[0].time.pool, QStringLiteral("T\u00F6wn\u20AC"));
 }
 
 TEST(TimeFile, AFileTooLargeIsRefusedBeforeItIsRead) {
@@ -236,7 +240,7 @@ TEST(TimeFile, AFileTooLargeIsRefusedBeforeItIsRead) {
     ASSERT_TRUE(std::holds_alternative<TimeFileError>(read));
     EXPECT_EQ(std::get<TimeFileError>(read).line, 0);
     EXPECT_EQ(std::get<TimeFileError>(read).reason,
-              QStringLiteral("the file is larger than a time file can be"));
+              QStringLiteral("the file is larger than 64 MB"));
     EXPECT_TRUE(std::holds_alternative<TimeFileError>(
         read_time_file(dir.filePath(QStringLiteral("missing.atf")))));
 }
@@ -272,6 +276,64 @@ TEST(TimeFileExport, TheProposedNameIsSafeAndTheDatabaseIsNeverChosen) {
     for (const Case& c : cases) {
         EXPECT_EQ(is_database_file(c.path, database), c.refused) << c.path.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TargetFile, ReadingNamesTheFirstLineThatIsNotRight) {
+    const KnownEvents events({QStringLiteral("Freestyle"), QStringLiteral("Individual Medley")},
+                             {50, 100});
+    const QByteArray head = "My targets\r\n";
+    const QByteArray good = "Freestyle,100,01:05.30,6530,SC\r\n";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int line;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"four fields", head + good + "Freestyle,100,01:05.30,6530\r\n", 3,
+         QStringLiteral("the target line has 4 fields where 5 are needed")},
+        {"a stroke", head + "Crawl,100,01:05.30,6530,SC\r\n", 2,
+         QStringLiteral("the stroke \"Crawl\" is not one of the strokes")},
+        {"a distance", head + "Freestyle,200,01:05.30,6530,SC\r\n", 2,
+         QStringLiteral("the distance 200 is not one of the distances")},
+        {"a time", head + "Freestyle,100,01:65.30,6530,SC\r\n", 2,
+         QStringLiteral("the time \"01:65.30\" is not a time (mm:ss.hh)")},
+        {"a total", head + "Freestyle,100,01:05.30,6503,SC\r\n", 2,
+         QStringLiteral("the time \"01:05.30\" is 6530 hundredths, not the total 6503")},
+        {"a course", head + "Freestyle,100,01:05.30,6530,LM\r\n", 2,
+         QStringLiteral("the course \"LM\" is not SC, LC or SY")},
+        {"a control character", head + "Freestyle,100,01:05.30,6530,SC\x1B\r\n", 2,
+         QStringLiteral("the line holds a control character")},
+        {"too large", head + QByteArray(kMaxTargetFileBytes, ' '), 0,
+         QStringLiteral("the file is larger than 64 KB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TargetFileRead read = parse_target_file(c.bytes, events);
+        ASSERT_TRUE(std::holds_alternative<FileError>(read));
+        EXPECT_EQ(std::get<FileError>(read).line, c.line);
+        EXPECT_EQ(std::get<FileError>(read).reason, c.reason);
+    }
+
+    // Blanks around fields, small letters, a sixth field and blank lines.
+    const TargetFileRead read =
+        parse_target_file(head + "\r\n individual medley ,50, 00:31.00 ,3100,lc,extra\n\n", events);
+    ASSERT_TRUE(std::holds_alternative<TargetFile>(read));
+    const TargetFile& file = std::get<TargetFile>(read);
+    EXPECT_EQ(file.heading, QStringLiteral("My targets"));
+    ASSERT_EQ(file.targets.size(), 1u);
+    const TargetLine& target = file.targets.front();
+    EXPECT_EQ(target.line, 3);
+    EXPECT_EQ(target.stroke, QStringLiteral("Individual Medley"));
+    EXPECT_EQ(target.distance, 50);
+    EXPECT_EQ(target.targettime, QStringLiteral("00:31.00"));
+    EXPECT_EQ(target.total, 3100);
+    EXPECT_EQ(target.course, QStringLiteral("LC"));
+    EXPECT_TRUE(std::get<TargetFile>(parse_target_file({}, events)).targets.empty());
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// The comma-separated text files that other users and other programs send
+// (time files, target-time files), read with bounds: the file's size and every
+// line's length are checked before the text is taken apart, a NUL byte refuses
+// the file, UTF-8 is read as UTF-8 and anything else as Windows-1252, and a
+// file is refused whole, naming its first bad line, before anything is
+// written from it. A line may hold no control character but the tab.
+
+// Why a file cannot be read: the line (numbered from 1 as the file counts
+// them, blank lines included; 0 for the file as a whole) and the cause.
+struct FileError {
+    int line = 0;
+    QString reason;
+};
+
+// The longest line either kind of file may hold, in bytes: several times the
+// longest line a whole value of each field gives.
+inline constexpr int kMaxOutsideLineBytes = 1024;
+
+struct OutsideLine {
+    int number = 0;  // as the file counts its lines
+    QString text;    // without its line end
+};
+
+struct OutsideText {
+    // The lines that hold more than blanks, in the file's order.
+    std::vector<OutsideLine> lines;
+    // The whole text as it was read, one line per line, for showing.
+    QString shown;
+};
+
+// Takes a file's bytes apart into lines: LF or CR LF ends a line, a leading
+// UTF-8 byte-order mark is passed over, and lines of blanks only are left out
+// of `lines`.
+std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 maxBytes);
+
+// The bytes of the file at `path`: its size is checked first, and a larger
+// file is never read.
+std::variant<QByteArray, FileError> read_outside_file(const QString& path, qint64 maxBytes);
+
+// A size as the messages give it: "4 MB", "64 KB".
+QString size_text(qint64 bytes);
+
+// The message that tells a user why a file cannot be imported.
+QString file_error_message(const FileError& error);
+
+// Why a line of too few fields cannot be read; nothing when it has enough.
+std::optional<QString> too_few_fields(const QStringList& fields, int needed, const char* line);
+
+// The checks of one line's fields; the first failure is kept and the values
+// read are handed back whatever happened, so a line's checks read straight on.
+class FieldCheck {
+public:
+    // A field that must hold something.
+    void filled(const QString& value, const char* what);
+    // A text of at most `longest` characters.
+    void fits(const QString& value, int longest, const char* what);
+    void matches(const QString& value, const QRegularExpression& pattern, const char* what,
+                 const char* kind);
+    void wrong(const QString& value, const char* what, const char* kind);
+    // A date as yyyy-MM-dd, or in the older day-first form dd/MM/yyyy; an
+    // empty optional field gives the null date.
+    QDate date(const QString& value, const char* what, bool optional);
+    // A time text "mm:ss.hh" and the same time in hundredths, which must
+    // agree; the hundredths.
+    qint64 swimTime(const QString& text, const QString& total);
+    // A course code SC, LC or SY in either case; handed back in capitals.
+    QString course(const QString& value);
+    // The failure of the line, if any.
+    void fail(const QString& reason);
+    const std::optional<QString>& failure() const { return m_failure; }
+
+private:
+    std::optional<QString> m_failure;
+};
+
+// The strokes and distances the program knows (its `strokes` and `distances`
+// tables, or the standard events), against which a file's lines are checked.
+class KnownEvents {
+public:
+    KnownEvents(QStringList strokes, std::vector<int> distances);
+
+    // The stored spelling of a stroke, compared without regard to case;
+    // nothing when the program has no such stroke.
+    std::optional<QString> stroke(const QString& name) const;
+    bool hasDistance(int distance) const;
+
+    // Checks a line's stroke and distance, and puts the stroke into its stored
+    // spelling; the reason the line is refused, if it is.
+    std::optional<QString> check(QString& stroke, int distance) const;
+
+private:
+    QStringList m_strokes;
+    std::vector<int> m_distances;
+};
