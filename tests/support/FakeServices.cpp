@@ -202,6 +202,7 @@ FakeServices::FakeServices() {
     auto s = std::make_unique<FakeSound>();
     auto h = std::make_unique<FakeHelp>();
     auto d = std::make_unique<FakeDesktop>();
+    auto si = std::make_unique<FakeSystemInfo>();
     auto c = std::make_unique<FakeClock>();
     auto st = std::make_unique<FakeSettings>();
     auto o = std::make_unique<FakeOpener>();
@@ -212,6 +213,7 @@ FakeServices::FakeServices() {
     sound = s.get();
     help = h.get();
     desktop = d.get();
+    systemInfo = si.get();
     clock = c.get();
     settings = st.get();
     opener = o.get();
@@ -222,6 +224,7 @@ FakeServices::FakeServices() {
     services.sound = std::move(s);
     services.help = std::move(h);
     services.desktop = std::move(d);
+    services.systemInfo = std::move(si);
     services.clock = std::move(c);
     services.settings = std::move(st);
     services.opener = std::move(o);
