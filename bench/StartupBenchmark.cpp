@@ -28,6 +28,7 @@
 #include "screenkit/QtScreenOpener.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
+#include "shell/Tips.h"
 #include "store/DataStore.h"
 #include "swimtimes/FrmDeletetimes.h"
 #include "swimtimes/FrmShowtimes.h"
@@ -73,6 +74,22 @@ private:
     std::unique_ptr<ClockService> m_real;
 };
 
+// The tip of the day would wait for a click: the runs start as a user who has
+// turned it off.
+class NoTipsSettings : public SettingsService {
+public:
+    explicit NoTipsSettings(std::unique_ptr<SettingsService> real) : m_real(std::move(real)) {}
+    QString value(const QString& key, const QString& defaultValue) override {
+        return key == kShowTipsSetting ? QStringLiteral("0") : m_real->value(key, defaultValue);
+    }
+    void setValue(const QString& key, const QString& value) override {
+        m_real->setValue(key, value);
+    }
+
+private:
+    std::unique_ptr<SettingsService> m_real;
+};
+
 // Boxes the start-up might show (the reminders) are answered at once.
 class SilentMessages : public MessageService {
 public:
@@ -111,6 +128,7 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
     Services services = make_qt_services();
     services.clock = std::make_unique<NoPauseClock>(std::move(services.clock));
     services.messages = std::make_unique<SilentMessages>();
+    services.settings = std::make_unique<NoTipsSettings>(std::move(services.settings));
     app.services = &services;
 
     std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);

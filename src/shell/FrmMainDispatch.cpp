@@ -12,6 +12,11 @@
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtri.h"
 #include "longdistance/frmtrianalysis.h"
+#include "shell/Frmdatabase.h"
+#include "shell/Frmnew.h"
+#include "shell/Frmtips.h"
+#include "shell/Frmweb.h"
+#include "shell/frmAbout.h"
 #include "shell/frmmaintaincontrol.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
 #include "swimmerlog/FrmSwimmers.h"
@@ -42,8 +47,7 @@
 // (Frmcomparecourses), mnutrends (Frmgraphtimes), mnusend (frmexport), mnuexportalltimes
 // (FrmExportalltimes), mnuimport (Frmimport), mnuimporttargets (frmimporttargettimes),
 // Mnushowsquadtimes (frmshowsquadtimes), mnuprintouts (Frmprintouts), mnumainpersdata
-// (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv), mnudatabase
-// (Frmdatabase), mnushowtips (Frmtips), mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
+// (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv).
 ScreenFactory entry_screen(std::string_view control) {
     static const std::map<std::string_view, ScreenFactory> screens = {
         {"mnucreateswimmer", screen_factory<FrmCreateSwimmer>},
@@ -74,6 +78,11 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnubranalysisgraph", screen_factory<Frmbikerunanalysisgraph>},
         {"mnubikerunweekgraph", screen_factory<Frmgraphbikerunweek>},
         {"mnumaintcontrol", screen_factory<frmmaintaincontrol>},
+        {"mnudatabase", screen_factory<Frmdatabase>},
+        {"mnushowtips", screen_factory<Frmtips>},
+        {"mnuabout", screen_factory<frmAbout>},
+        {"mnuweb", screen_factory<Frmweb>},
+        {"mnunew", screen_factory<Frmnew>},
     };
     const auto found = screens.find(control);
     return found == screens.end() ? nullptr : found->second;

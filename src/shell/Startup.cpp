@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "screenkit/AppContext.h"
 #include "screenkit/AppServices.h"
+#include "shell/DatabaseUtilities.h"
 #include "shell/FrmMain.h"
 #include "shell/FrontScreen.h"
 #include "shell/frmSplash.h"
@@ -43,9 +44,7 @@ DatabaseOpening startOpening(AppContext& app, ProgramFolderLock& folderLock) {
     // not open the file, nor take a file the first is still making for broken.
     opening.problem = folderLock.claim(app.program_folder);
     if (!opening.problem.isEmpty()) return opening;
-    const PasswordSetting password =
-        choose_database_password(database_password_variable(),
-                                 services.settings->value(QStringLiteral("Database/Password")));
+    const PasswordSetting password = database_password_setting(*services.settings);
     if (password.password.isEmpty()) {
         opening.problem = password.error;
         return opening;

@@ -404,10 +404,11 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
 
     for (const char* open :
          {"mnucreateswimmer", "mnushowswimmers", "mnumaintcontrol", "mnuprintthis",
-          "mnuhelpcontents", "mnurecordtimes", "mnushowtimes", "mnudeleteswimtimes"}) {
+          "mnuhelpcontents", "mnurecordtimes", "mnushowtimes", "mnudeleteswimtimes", "mnudatabase",
+          "mnushowtips", "mnuabout", "mnuweb", "mnunew"}) {
         EXPECT_TRUE(action(open)->isEnabled()) << open;
     }
-    for (const char* later : {"mnudeleteswimmer", "mnuweb", "mnushowtips", "mnuabout"}) {
+    for (const char* later : {"mnudeleteswimmer", "mnuprintouts"}) {
         EXPECT_FALSE(action(later)->isEnabled()) << later;
     }
     // Exactly the entries whose screens are still to come stay disabled, so a
@@ -418,11 +419,10 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     }
     unavailable.sort(Qt::CaseInsensitive);
     EXPECT_EQ(unavailable,
-              (QStringList{"mnuabout", "mnucomparecourses", "mnucompareswimtimes", "mnudatabase",
-                           "mnudeleteswimmer", "mnuexportalltimes", "mnugraphpdata", "mnuimport",
-                           "mnuimporttargets", "mnumaincv", "mnumainpersdata", "mnunew",
-                           "mnupicturechange", "mnuprintouts", "mnusend", "Mnushowsquadtimes",
-                           "mnushowtips", "mnutrends", "mnuweb"}));
+              (QStringList{"mnucomparecourses", "mnucompareswimtimes", "mnudeleteswimmer",
+                           "mnuexportalltimes", "mnugraphpdata", "mnuimport", "mnuimporttargets",
+                           "mnumaincv", "mnumainpersdata", "mnupicturechange", "mnuprintouts",
+                           "mnusend", "Mnushowsquadtimes", "mnutrends"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 

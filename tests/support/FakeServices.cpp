@@ -216,6 +216,9 @@ FakeServices::FakeServices() {
     systemInfo = si.get();
     clock = c.get();
     settings = st.get();
+    // Tests start as a user who has turned the tip of the day off at start-up;
+    // the tests of the tips clear this.
+    settings->values[QStringLiteral("Options/Show Tips at Startup")] = QStringLiteral("0");
     opener = o.get();
     services.messages = std::move(m);
     services.files = std::move(f);
