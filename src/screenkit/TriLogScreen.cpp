@@ -35,11 +35,14 @@ TriLogScreen::~TriLogScreen() = default;
 void TriLogScreen::wire(const Controls& controls, Setup setup) {
     m_c = controls;
     m_setup = std::move(setup);
-    QPushButton* help = m_c.buttons->button(QStringLiteral("Cmdhelp"));
-    QPushButton* save = m_c.buttons->button(QStringLiteral("CmdUpdate"));
-    QPushButton* clear = m_c.buttons->button(QStringLiteral("cmdclear"));
-    QPushButton* back = m_c.buttons->button(QStringLiteral("CmdQuittri"));
-    m_delete = m_c.buttons->button(QStringLiteral("Cmddelete"));
+    const auto button = [this](QPushButton* own, const char* name) {
+        return m_c.buttons ? m_c.buttons->button(QString::fromLatin1(name)) : own;
+    };
+    QPushButton* help = button(m_c.help, "Cmdhelp");
+    QPushButton* save = button(m_c.save, "CmdUpdate");
+    QPushButton* clear = button(m_c.clear, "cmdclear");
+    QPushButton* back = button(m_c.back, "CmdQuittri");
+    m_delete = button(m_c.remove, "Cmddelete");
     help->setToolTip(QStringLiteral("Click for help on this screen."));
     setHelpContext(kHelpContext);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
@@ -176,7 +179,7 @@ void TriLogScreen::showRow() {
     m_c.hours->setText(time.hours);
     m_c.minutes->setText(time.minutes);
     m_c.seconds->setText(time.seconds);
-    m_c.note->setText(session.note);
+    if (m_c.note) m_c.note->setText(session.note);
     showOwnFields(session);
     m_editKey = session.triid;
     setEditMode();
@@ -230,7 +233,7 @@ void TriLogScreen::save() {
     session.miles = leading_decimal(m_c.miles->text());
     session.seconds = time.total_seconds;
     session.time_text = time.text;
-    session.note = m_c.note->text();
+    if (m_c.note) session.note = m_c.note->text();
     session.leg = m_leg;
     fillOwnFields(session);
 

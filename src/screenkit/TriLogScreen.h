@@ -43,6 +43,25 @@ public:
         std::function<QString(const TriSession&)> text;
     };
 
+    // What a screen sets the shared handling up with: its rules, list and
+    // messages (two screens of a leg may share one).
+    struct Setup {
+        // The bounds of the distance boxes.
+        const BoxRule& (*distance_rule)(DistanceUnit) = nullptr;
+        // Whether Save refuses a session without metres.
+        bool distance_required = false;
+        QList<ListColumn> columns;
+        // The messages of Save (with the status line of a new entry) and of
+        // Delete.
+        QString saved;
+        QString saved_status;
+        QString amended;
+        QString save_error;
+        QString deleted;
+        QString not_found;
+        QString delete_error;
+    };
+
     bool load() override;
 
     // Fills the swimmer list with the user's own swimmers.
@@ -60,27 +79,16 @@ protected:
         QLineEdit* hours = nullptr;
         QLineEdit* minutes = nullptr;
         QLineEdit* seconds = nullptr;
-        QLineEdit* note = nullptr;
+        QLineEdit* note = nullptr;  // none on the bike and run plan
         QTableView* list = nullptr;
-        // Cmdhelp, CmdUpdate, cmdclear, Cmddelete and CmdQuittri.
+        // Cmdhelp, CmdUpdate, cmdclear, Cmddelete and CmdQuittri: a row of
+        // them, or (with no row) the form's own buttons below.
         ButtonRow* buttons = nullptr;
-    };
-
-    struct Setup {
-        // The bounds of the distance boxes.
-        const BoxRule& (*distance_rule)(DistanceUnit) = nullptr;
-        // Whether Save refuses a session without metres.
-        bool distance_required = false;
-        QList<ListColumn> columns;
-        // The messages of Save (with the status line of a new entry) and of
-        // Delete.
-        QString saved;
-        QString saved_status;
-        QString amended;
-        QString save_error;
-        QString deleted;
-        QString not_found;
-        QString delete_error;
+        QPushButton* help = nullptr;
+        QPushButton* save = nullptr;
+        QPushButton* clear = nullptr;
+        QPushButton* remove = nullptr;
+        QPushButton* back = nullptr;
     };
 
     TriLogScreen(AppContext& app, QWidget* parent);

@@ -7,6 +7,7 @@
 #include "bikerun/Frmbikerunanalysisgraph.h"
 #include "bikerun/Frmgraphbikerunweek.h"
 #include "bikerun/frmbikerun.h"
+#include "bikerun/frmbikerunplan.h"
 #include "longdistance/Frmgraphlongdistance.h"
 #include "longdistance/Frmgraphlongdistmon.h"
 #include "longdistance/Frmtrianalysisgraph.h"
@@ -88,4 +89,4 @@ ScreenFactory entry_screen(std::string_view control) {
     return found == screens.end() ? nullptr : found->second;
 }
 
-const ScreenFactory open_Command1 = nullptr;  // frmbikerunplan
+const ScreenFactory open_Command1 = screen_factory<frmbikerunplan>;

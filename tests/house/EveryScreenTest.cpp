@@ -48,42 +48,52 @@ protected:
         }
         return {};
     }
+
+    // Opens the screen `make` gives through the screen opener and checks it as
+    // it shows.
+    void expectFitsAndWorksFromTheKeyboard(ScreenFactory make) {
+        std::unique_ptr<Screen> screen = make(app, nullptr);
+        bool driven = false;
+        fakes.opener->on(screen->objectName(), [&](Screen& s) {
+            driven = true;
+            QApplication::setActiveWindow(&s);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+
+            const QSize size = s.frameGeometry().size();
+            EXPECT_LE(size.width(), 1024) << "opens too wide";
+            EXPECT_LE(size.height(), 768) << "opens too tall";
+            EXPECT_LE(s.minimumSizeHint().width(), 1024);
+            EXPECT_LE(s.minimumSizeHint().height(), 768);
+
+            if (!QApplication::focusWidget() || !s.isAncestorOf(QApplication::focusWidget())) {
+                if (QWidget* first = s.nextInFocusChain()) first->setFocus(Qt::TabFocusReason);
+            }
+            ASSERT_TRUE(QApplication::focusWidget() && s.isAncestorOf(QApplication::focusWidget()))
+                << "nothing takes the focus";
+            const QList<QWidget*> forward = walk(s, Qt::Key_Tab);
+            EXPECT_FALSE(forward.isEmpty()) << "Tab is trapped or leaves the screen";
+            const QList<QWidget*> backward = walk(s, Qt::Key_Backtab);
+            EXPECT_FALSE(backward.isEmpty()) << "Shift+Tab is trapped or leaves the screen";
+            EXPECT_EQ(QSet<QWidget*>(forward.begin(), forward.end()),
+                      QSet<QWidget*>(backward.begin(), backward.end()))
+                << "Tab and Shift+Tab do not pass the same controls";
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(s.isVisible()) << "Escape does not close the screen";
+            EXPECT_EQ(s.result(), QDialog::Rejected);
+        });
+        fakes.opener->open(*screen);
+        if (!driven) GTEST_SKIP() << screen->objectName().toStdString() << " did not open";
+    }
 };
 
 TEST_P(EveryScreen, FitsAndWorksFromTheKeyboard) {
-    const MenuEntry& entry = *GetParam();
-    std::unique_ptr<Screen> screen = entry.make()(app, nullptr);
-    bool driven = false;
-    fakes.opener->on(screen->objectName(), [&](Screen& s) {
-        driven = true;
-        QApplication::setActiveWindow(&s);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    expectFitsAndWorksFromTheKeyboard(GetParam()->make());
+}
 
-        const QSize size = s.frameGeometry().size();
-        EXPECT_LE(size.width(), 1024) << "opens too wide";
-        EXPECT_LE(size.height(), 768) << "opens too tall";
-        EXPECT_LE(s.minimumSizeHint().width(), 1024);
-        EXPECT_LE(s.minimumSizeHint().height(), 768);
-
-        if (!QApplication::focusWidget() || !s.isAncestorOf(QApplication::focusWidget())) {
-            if (QWidget* first = s.nextInFocusChain()) first->setFocus(Qt::TabFocusReason);
-        }
-        ASSERT_TRUE(QApplication::focusWidget() && s.isAncestorOf(QApplication::focusWidget()))
-            << "nothing takes the focus";
-        const QList<QWidget*> forward = walk(s, Qt::Key_Tab);
-        EXPECT_FALSE(forward.isEmpty()) << "Tab is trapped or leaves the screen";
-        const QList<QWidget*> backward = walk(s, Qt::Key_Backtab);
-        EXPECT_FALSE(backward.isEmpty()) << "Shift+Tab is trapped or leaves the screen";
-        EXPECT_EQ(QSet<QWidget*>(forward.begin(), forward.end()),
-                  QSet<QWidget*>(backward.begin(), backward.end()))
-            << "Tab and Shift+Tab do not pass the same controls";
-
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_FALSE(s.isVisible()) << "Escape does not close the screen";
-        EXPECT_EQ(s.result(), QDialog::Rejected);
-    });
-    fakes.opener->open(*screen);
-    if (!driven) GTEST_SKIP() << screen->objectName().toStdString() << " did not open";
+// The bike and run plan, which only the main window's hidden button opens.
+TEST_F(EveryScreen, ThePlanOfTheHiddenButton) {
+    expectFitsAndWorksFromTheKeyboard(open_Command1);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowEntries, EveryScreen, ::testing::ValuesIn(screen_entries()),

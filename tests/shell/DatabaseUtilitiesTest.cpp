@@ -11,21 +11,10 @@
 #include "store/Maintenance.h"
 #include "store/Schema.h"
 #include "store/Swimmers.h"
+#include "support/Fixtures.h"
 #include "support/SwimmersScreenTest.h"
 
 namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 class DatabaseUtilities : public SwimmersScreenTest {
 protected:
@@ -88,7 +77,7 @@ TEST_F(DatabaseUtilities, ABackupIsNamedByTheMomentAndOpensWithThePassword) {
 
 TEST_F(DatabaseUtilities, ARefusedRestoreSaysWhyAndLeavesTheLiveFileByteForByte) {
     auto s = showActiveScreen<Frmdatabase>();
-    const QByteArray before = bytesOf(livePath());
+    const QByteArray before = file_bytes(livePath());
     const QString otherPassword =
         program.path(QStringLiteral("01-01-26-00-00-00") + kDatabaseFileName);
     {
@@ -98,9 +87,9 @@ TEST_F(DatabaseUtilities, ARefusedRestoreSaysWhyAndLeavesTheLiveFileByteForByte)
     }
     const QString damaged = program.path(QStringLiteral("02-01-26-00-00-00") + kDatabaseFileName);
     back_up_database(db, damaged, kDefaultDatabasePassword);
-    QByteArray bytes = bytesOf(damaged);
+    QByteArray bytes = file_bytes(damaged);
     bytes.replace(3000, 2000, QByteArray(2000, '\0'));
-    writeBytes(damaged, bytes);
+    write_file(damaged, bytes);
     const QString renamed = program.path(QStringLiteral("my backup.db"));
 
     EXPECT_EQ(restore(*s, std::nullopt), QStringList{"Restore Cancelled."});
@@ -115,7 +104,7 @@ TEST_F(DatabaseUtilities, ARefusedRestoreSaysWhyAndLeavesTheLiveFileByteForByte)
         EXPECT_TRUE(shown[1].startsWith("Restore Cancelled.\n")) << shown[1].toStdString();
         EXPECT_GT(shown[1].size(), QStringLiteral("Restore Cancelled.\n").size()) << "and why";
     }
-    EXPECT_EQ(bytesOf(livePath()), before);
+    EXPECT_EQ(file_bytes(livePath()), before);
     EXPECT_EQ(swimmer_names(db, SwimmerFilter::All, SwimmerOrder::ByName),
               (QStringList{kAnn, kBob}))
         << "the database is open and as it was";
@@ -167,15 +156,15 @@ TEST_F(DatabaseUtilities, CompactionAndAFileLeftByAnEarlierOne) {
     EXPECT_EQ(focused(), "CmdQuit");
 
     const QString stale = program.path(QStringLiteral("tmp") + kDatabaseFileName);
-    writeBytes(stale, "left by an earlier attempt");
-    const QByteArray before = bytesOf(livePath());
+    write_file(stale, "left by an earlier attempt");
+    const QByteArray before = file_bytes(livePath());
     fakes.messages->clear();
     ui::click(s.get(), "cmdrepair");
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     EXPECT_TRUE(fakes.messages->last().startsWith("Compact and repair FAILED.\n"));
     EXPECT_TRUE(fakes.messages->last().contains(stale));
-    EXPECT_EQ(bytesOf(stale), "left by an earlier attempt");
-    EXPECT_EQ(bytesOf(livePath()), before);
+    EXPECT_EQ(file_bytes(stale), "left by an earlier attempt");
+    EXPECT_EQ(file_bytes(livePath()), before);
     EXPECT_EQ(focused(), "cmdrepair");
 }
 

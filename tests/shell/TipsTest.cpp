@@ -7,16 +7,10 @@
 #include "shell/FrmMain.h"
 #include "shell/Frmtips.h"
 #include "shell/Tips.h"
+#include "support/Fixtures.h"
 #include "support/SwimmersScreenTest.h"
 
 namespace {
-
-QString writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
 
 TEST(TipsFile, EveryLineWholeWhateverItsEnd) {
     QTemporaryDir dir;
@@ -36,7 +30,8 @@ TEST(TipsFile, EveryLineWholeWhateverItsEnd) {
         {"commas and quotes", "Swim \"easy\", then hard\n", {"Swim \"easy\", then hard"}},
     };
     for (const Case& c : cases) {
-        const auto tips = read_tips(writeFile(dir.filePath("tips.txt"), c.bytes));
+        write_file(dir.filePath("tips.txt"), c.bytes);
+        const auto tips = read_tips(dir.filePath("tips.txt"));
         ASSERT_TRUE(tips) << c.what;
         EXPECT_EQ(*tips, c.tips) << c.what;
     }
@@ -74,7 +69,7 @@ TEST(TipsFile, TheStartUpChoice) {
 
 class TipsScreen : public SwimmersScreenTest {
 protected:
-    void writeTips(const QByteArray& bytes) { writeFile(app.file(kTipsFileName), bytes); }
+    void writeTips(const QByteArray& bytes) { write_file(app.file(kTipsFileName), bytes); }
     QString tip(QWidget* s) { return ui::text(s, "lblTipText"); }
     // The tips the screen shows over `clicks` clicks of Another Tip.
     QSet<QString> tipsShown(QWidget* s, int clicks) {

@@ -11,23 +11,12 @@
 #include "store/Database.h"
 #include "store/Maintenance.h"
 #include "store/Schema.h"
+#include "support/Fixtures.h"
 #include "support/TestProgram.h"
 
 namespace {
 
 const QString kPassword = kDefaultDatabasePassword;
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 qint64 count(Database& db, const QString& table) {
     Statement query = db.prepare(QStringLiteral("SELECT count(*) FROM ") + table);
@@ -108,7 +97,7 @@ TEST(BackupNames, TheMomentThenTheLiveFilesName) {
 TEST_F(MaintenanceTest, ABackupOpensWithThePasswordAndHoldsEverything) {
     live().executeScript(QStringLiteral("PRAGMA user_version = 1"));
     const QString path = inFolder(QStringLiteral("05-03-26-14-07-09swimming.MDB"));
-    writeBytes(path, "an older backup of the same second");
+    write_file(path, "an older backup of the same second");
     back_up_database(live(), path, kPassword);
 
     Database copy = Database::open(path, kPassword);
@@ -117,17 +106,17 @@ TEST_F(MaintenanceTest, ABackupOpensWithThePasswordAndHoldsEverything) {
     Statement version = copy.prepare(QStringLiteral("PRAGMA user_version"));
     ASSERT_TRUE(version.next());
     EXPECT_EQ(version.integer(0), 1);
-    EXPECT_FALSE(bytesOf(path).startsWith("SQLite format 3")) << "the backup is encrypted";
+    EXPECT_FALSE(file_bytes(path).startsWith("SQLite format 3")) << "the backup is encrypted";
     EXPECT_THROW(Database::open(path, QStringLiteral("OTHER12")), DbError);
     EXPECT_EQ(strayFiles({QFileInfo(path).fileName()}), QStringList());
 }
 
 TEST_F(MaintenanceTest, ABackupStoppedAtAnyStepLeavesAnOlderBackupOfItsNameAsItWas) {
     const QString path = inFolder(QStringLiteral("05-03-26-14-07-09swimming.MDB"));
-    writeBytes(path, "an older backup of the same second");
+    write_file(path, "an older backup of the same second");
     for (MaintenanceStep step : {MaintenanceStep::CopyWritten, MaintenanceStep::CopyChecked}) {
         expectStopped([&] { back_up_database(live(), path, kPassword, stopAt(step)); });
-        EXPECT_EQ(bytesOf(path), "an older backup of the same second");
+        EXPECT_EQ(file_bytes(path), "an older backup of the same second");
         EXPECT_EQ(strayFiles({QFileInfo(path).fileName()}), QStringList()) << "nothing left";
     }
 }
@@ -135,17 +124,17 @@ TEST_F(MaintenanceTest, ABackupStoppedAtAnyStepLeavesAnOlderBackupOfItsNameAsItW
 TEST_F(MaintenanceTest, ARestoredBackupBecomesTheLiveDatabaseAndTheOldOneIsKept) {
     const QString backup = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
     program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-    const QByteArray before = bytesOf(livePath());
+    const QByteArray before = file_bytes(livePath());
     const QString safety = inFolder(QStringLiteral("02-03-26-10-00-00swimming.MDB"));
 
     restore_database(live(), backup, safety, kPassword);
     EXPECT_FALSE(live().isOpen()) << "the connection is opened again by the caller";
     reopen();
     EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"});
-    EXPECT_EQ(bytesOf(backup).isEmpty(), false) << "the chosen backup stays";
+    EXPECT_EQ(file_bytes(backup).isEmpty(), false) << "the chosen backup stays";
     Database kept = Database::open(safety, kPassword);
     EXPECT_EQ(swimmers(kept), (QStringList{"Ann Lee", "Bob Ray"})) << "the safety copy";
-    EXPECT_NE(bytesOf(livePath()), before);
+    EXPECT_NE(file_bytes(livePath()), before);
     EXPECT_EQ(strayFiles({QFileInfo(backup).fileName(), QFileInfo(safety).fileName()}),
               QStringList());
 }
@@ -168,7 +157,7 @@ TEST_F(MaintenanceTest, ARestoredOlderFileIsBroughtUpToDate) {
 
 TEST_F(MaintenanceTest, ARefusedRestoreLeavesTheLiveFileByteForByte) {
     const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
-    QByteArray damaged = bytesOf(good);
+    QByteArray damaged = file_bytes(good);
     ASSERT_GT(damaged.size(), 8 * 1024);
     damaged.replace(5 * 1024, 1024, QByteArray(1024, 'x'));
 
@@ -189,17 +178,17 @@ TEST_F(MaintenanceTest, ARefusedRestoreLeavesTheLiveFileByteForByte) {
     };
     const Case cases[] = {
         {"damaged", damaged},
-        {"another password", bytesOf(elsewhere.filePath(QStringLiteral("other")))},
-        {"other tables", bytesOf(elsewhere.filePath(QStringLiteral("tables")))},
+        {"another password", file_bytes(elsewhere.filePath(QStringLiteral("other")))},
+        {"other tables", file_bytes(elsewhere.filePath(QStringLiteral("tables")))},
         {"empty", QByteArray()},
         {"plain SQLite", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0')},
     };
     const QString chosen = inFolder(QStringLiteral("chosen") + kDatabaseFileName);
     const QString safety = inFolder(QStringLiteral("safety") + kDatabaseFileName);
-    const QByteArray before = bytesOf(livePath());
+    const QByteArray before = file_bytes(livePath());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        writeBytes(chosen, c.bytes);
+        write_file(chosen, c.bytes);
         try {
             restore_database(live(), chosen, safety, kPassword);
             ADD_FAILURE() << "restored";
@@ -208,7 +197,7 @@ TEST_F(MaintenanceTest, ARefusedRestoreLeavesTheLiveFileByteForByte) {
                 << "names the file: " << error.reason().toStdString();
         }
         EXPECT_TRUE(live().isOpen()) << "refused before the connection was touched";
-        EXPECT_EQ(bytesOf(livePath()), before);
+        EXPECT_EQ(file_bytes(livePath()), before);
         EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(good).fileName()}),
                   QStringList())
             << "no safety copy and no working copy";
@@ -218,14 +207,14 @@ TEST_F(MaintenanceTest, ARefusedRestoreLeavesTheLiveFileByteForByte) {
 TEST_F(MaintenanceTest, ARestoreStoppedAtAnyStepLeavesTheLiveFileByteForByte) {
     const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
     program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
-    const QByteArray before = bytesOf(livePath());
+    const QByteArray before = file_bytes(livePath());
     const QString safety = inFolder(QStringLiteral("safety") + kDatabaseFileName);
     for (MaintenanceStep step : {MaintenanceStep::CopyWritten, MaintenanceStep::CopyChecked,
                                  MaintenanceStep::LiveClosed}) {
         SCOPED_TRACE(int(step));
         expectStopped([&] { restore_database(live(), good, safety, kPassword, stopAt(step)); });
         reopen();
-        EXPECT_EQ(bytesOf(livePath()), before);
+        EXPECT_EQ(file_bytes(livePath()), before);
         EXPECT_EQ(swimmers(live()), (QStringList{"Ann Lee", "Bob Ray"}));
         QFile::remove(safety);
         EXPECT_EQ(strayFiles({QFileInfo(good).fileName()}), QStringList());
@@ -235,7 +224,7 @@ TEST_F(MaintenanceTest, ARestoreStoppedAtAnyStepLeavesTheLiveFileByteForByte) {
     ASSERT_TRUE(QDir(program.folder()).mkdir(QFileInfo(safety).fileName()));
     EXPECT_THROW(restore_database(live(), good, safety, kPassword), MaintenanceError);
     reopen();
-    EXPECT_EQ(bytesOf(livePath()), before);
+    EXPECT_EQ(file_bytes(livePath()), before);
 }
 
 TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
@@ -272,21 +261,21 @@ TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
 }
 
 TEST_F(MaintenanceTest, ACompactionStoppedAtAnyStepLeavesTheLiveFileByteForByte) {
-    const QByteArray before = bytesOf(livePath());
+    const QByteArray before = file_bytes(livePath());
     for (MaintenanceStep step : {MaintenanceStep::CopyWritten, MaintenanceStep::CopyChecked,
                                  MaintenanceStep::LiveClosed}) {
         SCOPED_TRACE(int(step));
         expectStopped([&] { compact_database(live(), kPassword, stopAt(step)); });
         reopen();
-        EXPECT_EQ(bytesOf(livePath()), before);
+        EXPECT_EQ(file_bytes(livePath()), before);
         EXPECT_EQ(strayFiles(), QStringList()) << "the compacted copy goes";
     }
 }
 
 TEST_F(MaintenanceTest, AFileLeftByAnEarlierCompactionIsReportedAndKept) {
     const QString stale = compaction_file_path(livePath());
-    writeBytes(stale, "maybe the only copy of someone's data");
-    const QByteArray before = bytesOf(livePath());
+    write_file(stale, "maybe the only copy of someone's data");
+    const QByteArray before = file_bytes(livePath());
     try {
         compact_database(live(), kPassword);
         ADD_FAILURE() << "compacted";
@@ -294,8 +283,8 @@ TEST_F(MaintenanceTest, AFileLeftByAnEarlierCompactionIsReportedAndKept) {
         EXPECT_TRUE(error.reason().contains(stale)) << error.reason().toStdString();
     }
     EXPECT_TRUE(live().isOpen());
-    EXPECT_EQ(bytesOf(stale), "maybe the only copy of someone's data");
-    EXPECT_EQ(bytesOf(livePath()), before);
+    EXPECT_EQ(file_bytes(stale), "maybe the only copy of someone's data");
+    EXPECT_EQ(file_bytes(livePath()), before);
 }
 
 }  // namespace
