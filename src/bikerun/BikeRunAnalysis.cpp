@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "screenkit/TriAnalysis.h"
 #include "store/TriData.h"
+#include "trisessions/TriAnalysis.h"
 
 LegCaptions leg_captions(const QString& leg, const QString& unitLabel) {
     LegCaptions captions;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screenkit/TriAnalysisScreen.h"
+#include "trisessions/TriAnalysisScreen.h"
 
 class QGroupBox;
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/Distances.h"
-#include "common/TriEntry.h"
+#include "trisessions/TriEntry.h"
 
 struct ControlRow;
 

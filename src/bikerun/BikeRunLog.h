@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screenkit/TriLogScreen.h"
+#include "trisessions/TriLogScreen.h"
 
 // What the bike and run logging screen and the plan screen share of their
 // session handling: the distance rules, the list of earlier sessions and the

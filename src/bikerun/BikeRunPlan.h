@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVector>
 
-#include "common/TriEntry.h"
+#include "trisessions/TriEntry.h"
 
 // The weekly targets of the bike and run plan screen, kept on the screen only.
 

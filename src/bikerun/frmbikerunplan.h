@@ -3,7 +3,7 @@
 #include <QList>
 #include <memory>
 
-#include "screenkit/TriLogScreen.h"
+#include "trisessions/TriLogScreen.h"
 
 class QLabel;
 class QLineEdit;

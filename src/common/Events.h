@@ -27,7 +27,3 @@ QString normalize_course(const QString& course);
 
 // The unit suffix of race distances on a course: " yds" for yards, else " m".
 QString distance_suffix(const QString& course);
-
-// One mile in kilometres and in metres.
-constexpr double kKilometresPerMile = 1.6093;
-constexpr double kMetresPerMile = 1609.3;

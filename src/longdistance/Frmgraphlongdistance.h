@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "screenkit/TriPeriodScreen.h"
+#include "trisessions/TriPeriodScreen.h"
 
 namespace Ui {
 class Frmgraphlongdistance;

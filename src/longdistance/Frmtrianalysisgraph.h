@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "screenkit/TriAnalysisScreen.h"
+#include "trisessions/TriAnalysisScreen.h"
 
 namespace Ui {
 class Frmtrianalysisgraph;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screenkit/TriAnalysisScreen.h"
+#include "trisessions/TriAnalysisScreen.h"
 
 // The controls the two long-distance analysis forms have in common, under the
 // same names in both; `Form` is either form's Ui class.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "screenkit/TriLogScreen.h"
+#include "trisessions/TriLogScreen.h"
 
 namespace Ui {
 class frmtri;

@@ -6,6 +6,7 @@
 #include "store/ControlRow.h"
 #include "store/Database.h"
 #include "store/RecordQueries.h"
+#include "store/Swimmers.h"
 #include "swimmerlog/SwimmerPicture.h"
 
 namespace {
@@ -44,20 +45,6 @@ MainWindowSettings main_window_settings(const ControlRow& row) {
     settings.web2 = web_button(row.website2);
     settings.graph_mode = row.showgraf == QLatin1String("Y") ? 1 : 0;
     return settings;
-}
-
-HeaderPicture header_picture(Database& db, const QString& fullname) {
-    // The named swimmer's row comes first when there is one; any row at all
-    // says that a swimmer is stored.
-    Statement query =
-        db.prepare(QStringLiteral("SELECT image, fullname = ?1 AS named FROM swimmers "
-                                  "ORDER BY named DESC, rowid LIMIT 1"));
-    query.bindAll(fullname);
-    HeaderPicture picture;
-    if (!query.next()) return picture;
-    picture.anySwimmer = true;
-    if (query.boolean("named")) picture.image = query.text("image");
-    return picture;
 }
 
 QImage swimmer_picture(const QString& image) {

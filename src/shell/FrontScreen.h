@@ -7,6 +7,7 @@
 
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
+#include "store/Swimmers.h"
 
 class Database;
 struct AppContext;
@@ -51,16 +52,6 @@ MainWindowSettings main_window_settings(const ControlRow& row);
 
 // "KM's" when the stored unit is exactly "k", else "Miles".
 QString distance_unit_label(const QString& kmmile);
-
-// What the swimmer header needs of `swimmers`, read in one query: the stored
-// picture path of the swimmer of that full name (the first stored, should two
-// share it; nothing when no swimmer has that name), and whether any swimmer is
-// stored at all.
-struct HeaderPicture {
-    std::optional<QString> image;
-    bool anySwimmer = false;
-};
-HeaderPicture header_picture(Database& db, const QString& fullname);
 
 // A swimmer's picture from its stored path: a null image for "None", or for a
 // file that is missing, too large or not a picture.

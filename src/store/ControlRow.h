@@ -6,6 +6,8 @@
 
 class Database;
 
+// Owns: control.
+
 // The one row of program-wide settings. Yes/No columns read false when they
 // hold nothing; text columns read empty.
 struct ControlRow {

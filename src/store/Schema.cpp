@@ -251,6 +251,10 @@ const Index kIndexes[] = {
      "times (fullname, course COLLATE BINARY, stroke, distance, totaltimeinseconds, Date DESC)"},
     {"kestrova_diary_swimmer_date", "diary", "diary (fullname, Date)"},
     {"kestrova_diary_totals", "diary", "diary (fullname, year, Month, distance, Date)"},
+    // The weekly and monthly training graphs read a swimmer's sessions of
+    // their window alone, by the stored period key, from these indexes alone.
+    {"kestrova_diary_week", "diary", "diary (fullname, absweek, distance)"},
+    {"kestrova_diary_month", "diary", "diary (fullname, absmonth, distance)"},
 };
 
 // One target per event, and one set of target splits per event and split

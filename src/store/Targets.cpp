@@ -6,22 +6,6 @@
 #include "common/Events.h"
 #include "store/Database.h"
 
-namespace {
-
-QStringList timeColumns() {
-    QStringList columns;
-    for (int n = 1; n <= kSplitColumns; ++n) columns << QStringLiteral("time%1").arg(n);
-    return columns;
-}
-
-QString marks(qsizetype count) {
-    QStringList list;
-    for (qsizetype i = 0; i < count; ++i) list << QStringLiteral("?");
-    return list.join(QStringLiteral(", "));
-}
-
-}  // namespace
-
 RowWrite save_target(Database& db, const TargetRow& row) {
     const QString course = normalize_course(row.course);
     Transaction tx(db);
@@ -57,7 +41,7 @@ RowWrite save_target(Database& db, const TargetRow& row) {
 
 RowWrite save_split_targets(Database& db, const SplitTargetsRow& row) {
     const QString course = normalize_course(row.course);
-    const QStringList times = timeColumns();
+    const QStringList times = split_time_columns();
     Transaction tx(db);
 
     QStringList assignments = {QStringLiteral("Date = ?"), QStringLiteral("targettime = ?"),
@@ -88,7 +72,7 @@ RowWrite save_split_targets(Database& db, const SplitTargetsRow& row) {
             times;
         Statement add =
             db.prepare(QStringLiteral("INSERT INTO split_targets (%1) VALUES (%2)")
-                           .arg(columns.join(QStringLiteral(", ")), marks(columns.size())));
+                           .arg(columns.join(QStringLiteral(", ")), value_marks(columns.size())));
         index = 0;
         add.bind(++index, row.fullname);
         add.bind(++index, row.stroke);
@@ -129,4 +113,30 @@ std::optional<SplitTimes> find_split_targets(Database& db, const QString& fullna
         times[std::size_t(n - 1)] = qint64(std::nearbyint(query.real(column.constData())));
     }
     return times;
+}
+
+std::vector<SplitTargetsRow> read_target_splits(Database& db, const SplitSelection& selection) {
+    Statement query = db.prepare(
+        QStringLiteral("SELECT fullname, stroke, distance, course, split_distance, Date, "
+                       "targettime, totaltimeinseconds, %1 FROM split_targets "
+                       "WHERE fullname = ? AND stroke = ? AND distance = ? "
+                       "AND split_distance = ? AND course = ? ORDER BY rowid")
+            .arg(split_time_columns().join(QStringLiteral(", "))));
+    query.bindAll(selection.swimmer, selection.stroke, selection.distance, selection.splitDistance,
+                  selection.course);
+    std::vector<SplitTargetsRow> rows;
+    while (query.next()) {
+        SplitTargetsRow row;
+        row.fullname = query.text("fullname");
+        row.stroke = query.text("stroke");
+        row.distance = int(query.integer("distance"));
+        row.course = query.text("course");
+        row.splitDistance = int(query.integer("split_distance"));
+        row.date = query.date("Date");
+        row.targettime = query.text("targettime");
+        row.total = stored_hundredths(query, "totaltimeinseconds");
+        row.times = read_split_times(query);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

@@ -2,19 +2,20 @@
 
 #include <QDate>
 #include <QString>
-#include <array>
 #include <optional>
+#include <vector>
+
+#include "store/SplitColumns.h"
 
 class Database;
+
+// Owns: targets, split_targets.
 
 // The `targets` and `split_targets` rows as the target screens write them. One
 // target per swimmer, stroke, distance and course, and one set of target splits
 // per swimmer, stroke, distance, split distance and course: the schema upgrade
 // keeps a unique index on each, so a save amends the row that the lookups show
 // and adds one only when there is none.
-
-inline constexpr int kSplitColumns = 30;
-using SplitTimes = std::array<qint64, kSplitColumns>;
 
 struct TargetRow {
     QString fullname;
@@ -64,3 +65,6 @@ TargetSplitsWrite save_target_with_splits(Database& db, const TargetRow& target,
 std::optional<SplitTimes> find_split_targets(Database& db, const QString& fullname,
                                              const QString& stroke, int distance, int splitDistance,
                                              const QString& course);
+
+// The target splits of an event, in the order they were stored. Throws DbError.
+std::vector<SplitTargetsRow> read_target_splits(Database& db, const SplitSelection& selection);

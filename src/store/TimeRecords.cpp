@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Events.h"
 #include "store/Database.h"
 
 TimeRow read_time_row(const Statement& row) {
@@ -27,6 +28,43 @@ std::optional<TimeRow> time_row_by_key(Database& db, qint64 counter) {
     query.bindAll(counter);
     if (!query.next()) return std::nullopt;
     return read_time_row(query);
+}
+
+std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
+                                          const QString& stroke, int distance,
+                                          const QString& course, qint64 excludeCounter) {
+    Statement query = db.prepare(QStringLiteral(
+        "SELECT min(totaltimeinseconds) FROM times WHERE fullname = ? AND stroke = ? "
+        "AND distance = ? AND course = ? COLLATE BINARY AND counter <> ?"));
+    query.bindAll(fullname, stroke, distance, course, excludeCounter);
+    if (!query.next() || query.isNull(0)) return std::nullopt;
+    return qint64(std::nearbyint(query.real(0)));
+}
+
+qint64 add_time_row(Database& db, const TimeRow& row) {
+    db.execute(QStringLiteral("INSERT INTO times (fullname, stroke, distance, Date, "
+                              "swimtime, totaltimeinseconds, Amendable, pool, event, "
+                              "position, memo, worldrecord, ukrecord, course, improvement) "
+                              "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?)"),
+               row.fullname, row.stroke, row.distance, row.date, row.swimtime, double(row.total),
+               row.pool, row.event, row.position, row.memo, normalize_course(row.course),
+               row.improvement);
+    return db.lastInsertId();
+}
+
+bool amend_time_row(Database& db, qint64 counter, const TimeRow& row) {
+    return db.execute(
+               QStringLiteral("UPDATE times SET fullname = ?, stroke = ?, distance = ?, Date = ?, "
+                              "swimtime = ?, totaltimeinseconds = ?, Amendable = 1, pool = ?, "
+                              "event = ?, position = ?, memo = ?, worldrecord = 0, ukrecord = 0, "
+                              "course = ?, improvement = ? WHERE counter = ?"),
+               row.fullname, row.stroke, row.distance, row.date, row.swimtime, double(row.total),
+               row.pool, row.event, row.position, row.memo, normalize_course(row.course),
+               row.improvement, counter) > 0;
+}
+
+int delete_logged_time(Database& db, qint64 counter) {
+    return db.execute(QStringLiteral("DELETE FROM times WHERE counter = ?"), counter);
 }
 
 namespace {

@@ -9,6 +9,8 @@
 class Database;
 class Statement;
 
+// Owns: times, strokes, distances.
+
 // One logged swim: a `times` row, as every screen and lookup reads and writes it.
 struct TimeRow {
     qint64 counter = 0;  // the row's key; 0 for a swim not stored yet
@@ -31,6 +33,24 @@ TimeRow read_time_row(const Statement& row);
 
 // The swim of a `times` key, or nothing when there is none.
 std::optional<TimeRow> time_row_by_key(Database& db, qint64 counter);
+
+// The fastest swim of an event other than the row `excludeCounter` (0 for
+// none), in hundredths; nothing when there is no other swim.
+std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
+                                          const QString& stroke, int distance,
+                                          const QString& course, qint64 excludeCounter = 0);
+
+// Adds the swim as one of the user's own, its course code in capitals, and
+// returns its counter. Throws DbError.
+qint64 add_time_row(Database& db, const TimeRow& row);
+
+// Rewrites the swim with that counter as the user's own, its course code in
+// capitals. Returns false when there is no such row. Throws DbError.
+bool amend_time_row(Database& db, qint64 counter, const TimeRow& row);
+
+// Deletes the swim with this key; returns how many rows went (0 when it was
+// already gone). Throws DbError.
+int delete_logged_time(Database& db, qint64 counter);
 
 // One swimmer's swims on one course, of one stroke and one distance or of all
 // of them.

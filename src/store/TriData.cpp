@@ -8,6 +8,8 @@
 
 namespace {
 
+const QString kPoolLeg = QStringLiteral("P");
+
 // The columns every write sets, in the order bindCommon binds them.
 const QString kCommonColumns[] = {
     QStringLiteral("fullname"),      QStringLiteral("logdate"),      QStringLiteral("swimdistm"),
@@ -113,6 +115,41 @@ bool amend_tri_session(Database& db, qint64 triid, const TriSession& session) {
 
 int delete_tri_session(Database& db, qint64 triid) {
     return db.execute(QStringLiteral("DELETE FROM tridata WHERE triid = ?"), triid);
+}
+
+QStringList pool_names(Database& db) {
+    Statement query =
+        db.prepare(QStringLiteral("SELECT routename FROM routes WHERE routeleg = ? ORDER BY "
+                                  "routename, routeid"));
+    query.bindAll(kPoolLeg);
+    QStringList names;
+    while (query.next()) names << query.text(0);
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
+    });
+    return names;
+}
+
+bool seed_pool_library(Database& db, const QString& defaultPool) {
+    if (defaultPool.isEmpty()) return false;
+    Transaction tx(db);
+    Statement query = db.prepare(QStringLiteral("SELECT count(*) FROM routes WHERE routeleg = ?"));
+    query.bindAll(kPoolLeg);
+    if (query.next() && query.integer(0) > 0) return false;
+    add_pool(db, defaultPool);
+    tx.commit();
+    return true;
+}
+
+void add_pool(Database& db, const QString& name) {
+    db.execute(QStringLiteral("INSERT INTO routes (routename, routedistkm, routedistmile, "
+                              "routeleg) VALUES (?, 0, 0, ?)"),
+               name, kPoolLeg);
+}
+
+int delete_pool(Database& db, const QString& name) {
+    return db.execute(QStringLiteral("DELETE FROM routes WHERE routename = ? AND routeleg = ?"),
+                      name, kPoolLeg);
 }
 
 bool same_route_name(const QString& a, const QString& b) {

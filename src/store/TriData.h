@@ -8,8 +8,10 @@
 
 class Database;
 
-// Long-distance swims and bike and run sessions (`tridata`) and the route
-// library of bike and run routes (`routes`).
+// Owns: tridata, routes.
+
+// Long-distance swims and bike and run sessions (`tridata`), the route library
+// of bike and run routes and the pool library (both `routes`).
 
 // The legs a row belongs to, as stored in `tridata.trileg` and `routes.routeleg`.
 inline const QString kSwimLeg = QStringLiteral("swim");
@@ -57,6 +59,17 @@ bool amend_tri_session(Database& db, qint64 triid, const TriSession& session);
 
 // Deletes the row with that key; returns how many rows went (0 or 1).
 int delete_tri_session(Database& db, qint64 triid);
+
+// The pool library: the `routes` of leg "P". A pool is known by its name.
+
+// The names of the library's pools, sorted as the list shows them.
+QStringList pool_names(Database& db);
+// An empty library is seeded with the default pool of the settings (when one is
+// named). Returns whether a pool was added.
+bool seed_pool_library(Database& db, const QString& defaultPool);
+void add_pool(Database& db, const QString& name);
+// Removes every pool of that name; returns how many there were.
+int delete_pool(Database& db, const QString& name);
 
 // One route of the library.
 struct Route {

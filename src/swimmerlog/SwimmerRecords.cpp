@@ -1,27 +1,5 @@
 #include "swimmerlog/SwimmerRecords.h"
 
-#include "common/Names.h"
-#include "store/Database.h"
-
-QList<SwimmerRecord> all_swimmers(Database& db) {
-    Statement query = db.prepare(QStringLiteral("SELECT * FROM swimmers ORDER BY rowid"));
-    QList<SwimmerRecord> swimmers;
-    while (query.next()) {
-        SwimmerRecord row;
-        row.fullname = query.text("fullname");
-        row.christianname = query.text("christianname");
-        row.surname = query.text("surname");
-        row.Dateofbirth = query.date("Dateofbirth");
-        row.gender = query.text("gender");
-        row.Grade = query.text("Grade");
-        row.Club = query.text("Club");
-        row.image = query.text("image");
-        row.Amendable = query.boolean("Amendable");
-        swimmers << row;
-    }
-    return swimmers;
-}
-
 QString gender_text(const QString& gender) {
     if (gender.isEmpty()) return {};
     return gender == QLatin1String("M") ? QStringLiteral("Male") : QStringLiteral("Female");
@@ -37,16 +15,6 @@ int swimmer_age(const QDate& birthday, const QDate& today) {
                                 (birthday.month() == today.month() && birthday.day() > today.day());
     if (birthdayToCome) --age;
     return age;
-}
-
-bool swimmer_name_taken(Database& db, const QString& fullname) {
-    // Compared here rather than by the database, whose own comparison folds
-    // the case of plain ASCII letters only.
-    Statement query = db.prepare(QStringLiteral("SELECT fullname FROM swimmers"));
-    while (query.next()) {
-        if (same_name(query.text(0), fullname)) return true;
-    }
-    return false;
 }
 
 std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwimmer& swimmer,
@@ -92,11 +60,15 @@ std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwim
 }
 
 void insert_swimmer(Database& db, const NewSwimmer& swimmer) {
-    db.execute(QStringLiteral("INSERT INTO swimmers (christianname, surname, fullname, "
-                              "Dateofbirth, gender, Amendable, Grade, Club, image) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               swimmer.firstName, swimmer.lastName, swimmer.fullname(), swimmer.birthday,
-               swimmer.sex == NewSwimmer::Sex::Male ? QStringLiteral("M") : QStringLiteral("F"),
-               true, swimmer.grade, swimmer.club,
-               swimmer.picture.isEmpty() ? kNoPicture : swimmer.picture);
+    SwimmerRecord row;
+    row.christianname = swimmer.firstName;
+    row.surname = swimmer.lastName;
+    row.fullname = swimmer.fullname();
+    row.Dateofbirth = swimmer.birthday;
+    row.gender = swimmer.sex == NewSwimmer::Sex::Male ? QStringLiteral("M") : QStringLiteral("F");
+    row.Amendable = true;
+    row.Grade = swimmer.grade;
+    row.Club = swimmer.club;
+    row.image = swimmer.picture.isEmpty() ? kNoPicture : swimmer.picture;
+    add_swimmer(db, row);
 }

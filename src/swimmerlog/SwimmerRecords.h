@@ -1,27 +1,14 @@
 #pragma once
 
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <optional>
 
+#include "store/Swimmers.h"
+
 class Database;
 
-// One row of `swimmers` as the swimmer screens show it.
-struct SwimmerRecord {
-    QString fullname;
-    QString christianname;
-    QString surname;
-    QDate Dateofbirth;  // null when the row holds no date
-    QString gender;
-    QString Grade;
-    QString Club;
-    QString image;  // full path of the picture, or "None"
-    bool Amendable = false;
-};
-
-// Every swimmer, amendable or not, in the order they were stored.
-QList<SwimmerRecord> all_swimmers(Database& db);
+// The logic of the swimmer screens over the rows the store keeps of them.
 
 // How a stored sex is shown: "Male" for "M", "Female" for any other value,
 // nothing when the row holds none.
@@ -52,10 +39,6 @@ struct NewSwimmer {
 // A swimmer's age in whole years on `today`: the new year of age starts on the
 // birthday itself (for 29 February, on 1 March in other years).
 int swimmer_age(const QDate& birthday, const QDate& today);
-
-// Whether a swimmer of this full name exists, amendable or not, compared
-// without regard to case.
-bool swimmer_name_taken(Database& db, const QString& fullname);
 
 // A failed check of a new swimmer: the message to show and the control that
 // takes the focus.

@@ -1,7 +1,6 @@
 #include "swimtimes/DeleteTimes.h"
 
 #include "common/Dates.h"
-#include "store/Database.h"
 
 std::vector<qint64> times_to_amend(Database& db, const TimeSelection& selection) {
     std::vector<qint64> keys;
@@ -14,8 +13,4 @@ std::vector<qint64> times_to_amend(Database& db, const TimeSelection& selection)
 QString deletion_question(const QString& time, const QString& date) {
     return QStringLiteral("Are you sure you want to delete this Swim Time of ") + time +
            QLatin1Char('\n') + QStringLiteral("Logged on ") + date + QStringLiteral(" ?");
-}
-
-int delete_logged_time(Database& db, qint64 counter) {
-    return db.execute(QStringLiteral("DELETE FROM times WHERE counter = ?"), counter);
 }

@@ -16,7 +16,3 @@ std::vector<qint64> times_to_amend(Database& db, const TimeSelection& selection)
 // The confirmation asked before a swim is deleted; `time` and `date` are the
 // texts its row shows.
 QString deletion_question(const QString& time, const QString& date);
-
-// Deletes the swim with this key; returns how many rows went (0 when it was
-// already gone). Throws DbError.
-int delete_logged_time(Database& db, qint64 counter);

@@ -1,53 +1,9 @@
 #include "swimtimes/SwimTimeLog.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "common/SwimTime.h"
 #include "store/Database.h"
-
-namespace {
-
-const QString kPoolLeg = QStringLiteral("P");
-
-}  // namespace
-
-QStringList pool_names(Database& db) {
-    Statement query =
-        db.prepare(QStringLiteral("SELECT routename FROM routes WHERE routeleg = ? ORDER BY "
-                                  "routename, routeid"));
-    query.bindAll(kPoolLeg);
-    QStringList names;
-    while (query.next()) names << query.text(0);
-    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
-    });
-    return names;
-}
-
-bool seed_pool_library(Database& db, const QString& defaultPool) {
-    if (defaultPool.isEmpty()) return false;
-    Transaction tx(db);
-    Statement query = db.prepare(QStringLiteral("SELECT count(*) FROM routes WHERE routeleg = ?"));
-    query.bindAll(kPoolLeg);
-    if (query.next() && query.integer(0) > 0) return false;
-    add_pool(db, defaultPool);
-    tx.commit();
-    return true;
-}
-
-void add_pool(Database& db, const QString& name) {
-    db.execute(QStringLiteral("INSERT INTO routes (routename, routedistkm, routedistmile, "
-                              "routeleg) VALUES (?, 0, 0, ?)"),
-               name, kPoolLeg);
-}
-
-int delete_pool(Database& db, const QString& name) {
-    return db.execute(QStringLiteral("DELETE FROM routes WHERE routename = ? AND routeleg = ?"),
-                      name, kPoolLeg);
-}
 
 std::optional<EntryProblem> check_swim_entry(const QString& swimmer, const QString& stroke,
                                              const QString& distance, const QString& course,
@@ -85,17 +41,6 @@ std::optional<EntryProblem> check_swim_total(qint64 total) {
                         EntryFocus::Minutes};
 }
 
-std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
-                                          const QString& stroke, int distance,
-                                          const QString& course, qint64 excludeCounter) {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT min(totaltimeinseconds) FROM times WHERE fullname = ? AND stroke = ? "
-        "AND distance = ? AND course = ? COLLATE BINARY AND counter <> ?"));
-    query.bindAll(fullname, stroke, distance, course, excludeCounter);
-    if (!query.next() || query.isNull(0)) return std::nullopt;
-    return qint64(std::nearbyint(query.real(0)));
-}
-
 qint64 personal_best_gain(const std::optional<qint64>& previousBest, qint64 total) {
     if (!previousBest || total >= *previousBest) return 0;
     return *previousBest - total;
@@ -116,23 +61,9 @@ std::optional<SavedSwim> save_swim_time(Database& db, SwimRow row, qint64 editCo
     row.improvement = double(float(saved.gain) / 100.0f);
 
     if (editCounter == 0) {
-        db.execute(QStringLiteral("INSERT INTO times (fullname, stroke, distance, Date, "
-                                  "swimtime, totaltimeinseconds, Amendable, pool, event, "
-                                  "position, memo, worldrecord, ukrecord, course, improvement) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, 0, 0, ?, ?)"),
-                   row.fullname, row.stroke, row.distance, row.date, row.swimtime,
-                   double(row.total), row.pool, row.event, row.position, row.memo, row.course,
-                   *row.improvement);
-        saved.counter = db.lastInsertId();
+        saved.counter = add_time_row(db, row);
     } else {
-        const int changed = db.execute(
-            QStringLiteral("UPDATE times SET fullname = ?, stroke = ?, distance = ?, Date = ?, "
-                           "swimtime = ?, totaltimeinseconds = ?, Amendable = 1, pool = ?, "
-                           "event = ?, position = ?, memo = ?, worldrecord = 0, ukrecord = 0, "
-                           "course = ?, improvement = ? WHERE counter = ?"),
-            row.fullname, row.stroke, row.distance, row.date, row.swimtime, double(row.total),
-            row.pool, row.event, row.position, row.memo, row.course, *row.improvement, editCounter);
-        if (changed == 0) return std::nullopt;
+        if (!amend_time_row(db, editCounter, row)) return std::nullopt;
         saved.counter = editCounter;
     }
     tx.commit();

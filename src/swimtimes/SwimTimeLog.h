@@ -10,19 +10,8 @@
 
 class Database;
 
-// The logic behind the log-time screen: the pool library, the checks of an
-// entry, and storing a swim with its personal-best gain.
-
-// ---- The pool library: `routes` rows of leg "P". A pool is known by its name.
-
-// The names of the library's pools, sorted as the list shows them.
-QStringList pool_names(Database& db);
-// An empty library is seeded with the default pool of the settings (when one is
-// named). Returns whether a pool was added.
-bool seed_pool_library(Database& db, const QString& defaultPool);
-void add_pool(Database& db, const QString& name);
-// Removes every pool of that name; returns how many there were.
-int delete_pool(Database& db, const QString& name);
+// The logic behind the log-time screen: the checks of an entry, and storing a
+// swim with its personal-best gain.
 
 // ---- Checks of an entry before it is stored
 
@@ -46,12 +35,6 @@ std::optional<EntryProblem> check_swim_total(qint64 total);
 
 // The swim the log-time screen saves.
 using SwimRow = TimeRow;
-
-// The fastest swim of an event other than the row `excludeCounter` (0 for
-// none), in hundredths; nothing when there is no other swim.
-std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
-                                          const QString& stroke, int distance,
-                                          const QString& course, qint64 excludeCounter = 0);
 
 // The gain of a swim over the previous best, in hundredths: positive only when
 // there was a previous best and the swim is strictly faster.

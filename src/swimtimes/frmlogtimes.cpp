@@ -16,6 +16,7 @@
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
+#include "store/TriData.h"
 #include "swimtimes/TimeList.h"
 #include "targetsplits/OpenLogSplits.h"
 #include "ui_frmlogtimes.h"

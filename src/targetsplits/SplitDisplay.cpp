@@ -8,6 +8,7 @@
 #include "common/SwimTime.h"
 #include "platform/Services.h"
 #include "store/RecordQueries.h"
+#include "targetsplits/SplitEntry.h"
 #include "targetsplits/TargetTimes.h"
 
 namespace {
@@ -62,11 +63,11 @@ QStringList SplitGridRow::cells() const {
             splits};
 }
 
-SplitGrid split_grid(const std::vector<TargetSplitsRow>& targets,
+SplitGrid split_grid(const std::vector<SplitTargetsRow>& targets,
                      const std::vector<LoggedSplits>& logged, SplitMode mode, int shownSplits) {
     SplitGrid grid;
     if (logged.empty()) return grid;
-    for (const TargetSplitsRow& target : targets) {
+    for (const SplitTargetsRow& target : targets) {
         SplitGridRow row;
         row.target = true;
         row.stroke = target.stroke;
@@ -185,7 +186,7 @@ std::vector<QStringList> target_split_table(Database& db, const QString& swimmer
             const int count = shown_split_count(distance, splitDistance);
             QString individual;
             QString cumulative;
-            for (const TargetSplitsRow& row : read_target_splits(db, selection)) {
+            for (const SplitTargetsRow& row : read_target_splits(db, selection)) {
                 individual += split_time_text(row.times, count, kThreeBlanks);
                 cumulative += split_time_text(running_totals(row.times), count, kThreeBlanks);
             }

@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "targetsplits/SplitRows.h"
+#include "store/LoggedSplits.h"
+#include "store/Targets.h"
 
 class Database;
 class PrinterService;
@@ -14,6 +15,8 @@ class PrinterService;
 // event, the table of a swimmer's target splits, and the list of logged sets
 // of splits to delete. A row holds at most 30 splits; nothing is ever read
 // beyond the 30th.
+
+using SplitValues = SplitTimes;
 
 enum class SplitMode { Individual, Cumulative, Percent };
 
@@ -61,7 +64,7 @@ struct SplitGrid {
 
 // The rows of the display for stored rows already read: no rows at all when
 // nothing is logged; target rows are never shown as percentages.
-SplitGrid split_grid(const std::vector<TargetSplitsRow>& targets,
+SplitGrid split_grid(const std::vector<SplitTargetsRow>& targets,
                      const std::vector<LoggedSplits>& logged, SplitMode mode, int shownSplits);
 
 // Reads and lays out the rows of one event. Throws DbError.

@@ -1,12 +1,8 @@
 #include "targetsplits/SplitEntry.h"
 
 #include <QLocale>
-#include <QStringList>
 #include <cmath>
 #include <cstdlib>
-
-#include "common/Events.h"
-#include "store/Database.h"
 
 int SplitEntry::splits_for(int distance, int splitDistance) {
     if (splitDistance <= 0) return 0;
@@ -169,35 +165,4 @@ QString remainder_text(qint64 total, qint64 sum) {
     const QString gap = time_text(std::llabs(total - sum));
     return gap +
            (sum > total ? QStringLiteral(" above swim time.") : QStringLiteral(" to swim time."));
-}
-
-qint64 save_split_times(Database& db, const SplitTimesRow& row) {
-    QStringList columns = {QStringLiteral("fullname"),  QStringLiteral("stroke"),
-                           QStringLiteral("distance"),  QStringLiteral("Date"),
-                           QStringLiteral("swimtime"),  QStringLiteral("totaltimeinseconds"),
-                           QStringLiteral("Amendable"), QStringLiteral("split_distance"),
-                           QStringLiteral("course")};
-    for (int n = 1; n <= SplitEntry::kMaxSplits; ++n) columns << QStringLiteral("time%1").arg(n);
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-
-    Transaction tx(db);
-    Statement insert =
-        db.prepare(QStringLiteral("INSERT INTO split_times (%1) VALUES (%2)")
-                       .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-    int index = 0;
-    insert.bind(++index, row.fullname);
-    insert.bind(++index, row.stroke);
-    insert.bind(++index, row.distance);
-    insert.bind(++index, row.date);
-    insert.bind(++index, row.swimtime);
-    insert.bind(++index, double(row.total));
-    insert.bind(++index, true);
-    insert.bind(++index, row.splitDistance);
-    insert.bind(++index, normalize_course(row.course));
-    for (qint64 time : row.times) insert.bind(++index, double(time));
-    insert.run();
-    const qint64 counter = db.lastInsertId();
-    tx.commit();
-    return counter;
 }

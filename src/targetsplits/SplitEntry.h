@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/SwimTime.h"
+#include "store/LoggedSplits.h"
 
 class Database;
 
@@ -102,18 +103,3 @@ QString seconds_text(qint64 hundredths);
 // How far the splits are from the swim's total: "00:00.02 to swim time.",
 // "00:01.00 above swim time." or "split times = swim time.".
 QString remainder_text(qint64 total, qint64 sum);
-
-struct SplitTimesRow {
-    QString fullname;
-    QString stroke;
-    int distance = 0;
-    QString course;
-    QDate date;
-    QString swimtime;
-    qint64 total = 0;
-    int splitDistance = 0;
-    std::array<qint64, SplitEntry::kMaxSplits> times{};
-};
-
-// Adds one `split_times` row; returns its counter. Throws DbError.
-qint64 save_split_times(Database& db, const SplitTimesRow& row);

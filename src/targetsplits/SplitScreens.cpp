@@ -6,11 +6,12 @@
 #include "common/SwimTime.h"
 #include "screenkit/AppContext.h"
 #include "store/ControlRow.h"
+#include "store/TimeRecords.h"
 #include "targetsplits/TargetLists.h"
 
 void fill_stroke_list(Database& db, QComboBox* list) {
     list->clear();
-    list->addItems(stroke_names(db));
+    list->addItems(stored_strokes(db));
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 

@@ -10,6 +10,7 @@
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
+#include "store/TimeRecords.h"
 #include "targetsplits/TargetLists.h"
 
 void TargetEventScreen::useControls(const EventControls& controls, const QString& statusBarName) {
@@ -51,7 +52,7 @@ void TargetEventScreen::tellRanges(TimeEntry* entry) {
 bool TargetEventScreen::loadEvent(const QString& status, int distancesOver) {
     m_date->setDate(services().clock->today());
     m_statusPanel->setText(status);
-    m_controls.event->fill(app(), stroke_names(db()), distance_texts(db(), distancesOver));
+    m_controls.event->fill(app(), stored_strokes(db()), distance_texts(db(), distancesOver));
     m_course->setCourse(QString());
 
     state().sounds_off = 0;

@@ -1,21 +1,11 @@
 #include "targetsplits/TargetLists.h"
 
-#include <cmath>
-
-#include "store/Database.h"
-
-QStringList stroke_names(Database& db) {
-    QStringList names;
-    Statement query = db.prepare(QStringLiteral("SELECT stroke FROM strokes ORDER BY rowid"));
-    while (query.next()) names << query.text(0);
-    return names;
-}
+#include "store/TimeRecords.h"
 
 QStringList distance_texts(Database& db, int over) {
     QStringList texts;
-    Statement query = db.prepare(
-        QStringLiteral("SELECT distance FROM distances WHERE distance > ? ORDER BY rowid"));
-    query.bind(1, over);
-    while (query.next()) texts << QString::number(qint64(std::nearbyint(query.real(0))));
+    for (const int distance : stored_distances(db)) {
+        if (distance > over) texts << QString::number(distance);
+    }
     return texts;
 }

@@ -1,6 +1,7 @@
 #include "trainingdiary/DistanceGraphs.h"
 
 #include "common/Periods.h"
+#include "store/DiaryRecords.h"
 
 namespace {
 
@@ -23,6 +24,20 @@ DistanceWindow distanceWindow(const PeriodWindow& period, const QString& heading
     return window;
 }
 
+// The window's bars from the sessions of its keys alone.
+DistanceWindow readWindow(Database& db, const QString& fullname, const PeriodWindow& period,
+                          DiaryPeriod which, const QString& heading,
+                          std::optional<qint64> DiaryDistance::*key) {
+    std::vector<DiaryDistance> sessions;
+    if (!fullname.isEmpty() && !period.keys.empty()) {
+        sessions =
+            read_diary_distances(db, fullname, which, period.keys.front(), period.keys.back());
+    }
+    DistanceWindow window = distanceWindow(period, heading, sessions, key);
+    window.any_session = !sessions.empty() || (!fullname.isEmpty() && has_sessions(db, fullname));
+    return window;
+}
+
 }  // namespace
 
 DistanceWindow weekly_distances(const std::vector<DiaryDistance>& sessions, const QDate& picked) {
@@ -33,6 +48,16 @@ DistanceWindow weekly_distances(const std::vector<DiaryDistance>& sessions, cons
 DistanceWindow monthly_distances(const std::vector<DiaryDistance>& sessions, const QDate& picked) {
     return distanceWindow(month_window(picked, kMonthsShown), QStringLiteral("Month"), sessions,
                           &DiaryDistance::absmonth);
+}
+
+DistanceWindow weekly_distances(Database& db, const QString& fullname, const QDate& picked) {
+    return readWindow(db, fullname, week_window(picked, kWeeksShown), DiaryPeriod::Week,
+                      QStringLiteral("Week"), &DiaryDistance::absweek);
+}
+
+DistanceWindow monthly_distances(Database& db, const QString& fullname, const QDate& picked) {
+    return readWindow(db, fullname, month_window(picked, kMonthsShown), DiaryPeriod::Month,
+                      QStringLiteral("Month"), &DiaryDistance::absmonth);
 }
 
 int picked_week_number(const QDate& picked) {

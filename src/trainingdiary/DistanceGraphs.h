@@ -6,7 +6,9 @@
 
 #include "common/Periods.h"
 #include "common/ProgramState.h"
-#include "trainingdiary/DiaryReads.h"
+#include "store/DiaryRecords.h"
+
+class Database;
 
 // The logic of the weekly and monthly training-distance graphs: which sessions
 // fall in which bar, the bar labels, and the table text shown beside the chart.
@@ -34,6 +36,13 @@ DistanceWindow weekly_distances(const std::vector<DiaryDistance>& sessions, cons
 
 // The 12 months ending with the month of `picked`, labelled "Jan" to "Dec".
 DistanceWindow monthly_distances(const std::vector<DiaryDistance>& sessions, const QDate& picked);
+
+// The graphs of a swimmer as the screens show them: the functions above over
+// the sessions of the window alone, read by their stored period keys.
+// any_session tells of every session of the swimmer, in the window or not. No
+// swimmer (an empty name) has no session.
+DistanceWindow weekly_distances(Database& db, const QString& fullname, const QDate& picked);
+DistanceWindow monthly_distances(Database& db, const QString& fullname, const QDate& picked);
 
 // The week number shown for the picked date: its ISO week.
 int picked_week_number(const QDate& picked);

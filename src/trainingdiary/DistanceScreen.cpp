@@ -22,9 +22,7 @@ PeriodGraphScreen::Shown DistanceScreen::fetch(const QString& swimmer, const QDa
         m_totals->showTotals(get_training_totals(db(), swimmer, picked.year(), picked.month(),
                                                  services().clock->today()));
     }
-    const DistanceWindow shown = window(
-        swimmer.isEmpty() ? std::vector<DiaryDistance>{} : read_diary_distances(db(), swimmer),
-        picked);
+    const DistanceWindow shown = window(swimmer, picked);
     return {
         shown.rows, shown.table, m_resultStart + swimmer,
         shown.any_session ? QString() : QStringLiteral("No distances were found for ") + swimmer};

@@ -27,8 +27,7 @@ protected:
     // Called by the screen's constructor once its form is set up.
     void wire(const Controls& controls, TrainingTotalsPanel* totals, const Texts& texts);
 
-    virtual DistanceWindow window(const std::vector<DiaryDistance>& sessions,
-                                  const QDate& picked) const = 0;
+    virtual DistanceWindow window(const QString& swimmer, const QDate& picked) const = 0;
 
 private:
     Shown fetch(const QString& swimmer, const QDate& picked) override;

@@ -5,7 +5,7 @@
 #include "common/Dates.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "trainingdiary/DiaryReads.h"
+#include "store/DiaryRecords.h"
 #include "trainingdiary/RtfWriter.h"
 #include "trainingdiary/SessionFile.h"
 #include "ui_FrmExportSessions.h"

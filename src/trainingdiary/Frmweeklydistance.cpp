@@ -13,9 +13,8 @@ Frmweeklydistance::Frmweeklydistance(AppContext& app, QWidget* parent)
 
 Frmweeklydistance::~Frmweeklydistance() = default;
 
-DistanceWindow Frmweeklydistance::window(const std::vector<DiaryDistance>& sessions,
-                                         const QDate& picked) const {
-    return weekly_distances(sessions, picked);
+DistanceWindow Frmweeklydistance::window(const QString& swimmer, const QDate& picked) const {
+    return weekly_distances(db(), swimmer, picked);
 }
 
 std::vector<ChartRow>& Frmweeklydistance::chartTable() {

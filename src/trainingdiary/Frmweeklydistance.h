@@ -18,8 +18,7 @@ public:
     ~Frmweeklydistance() override;
 
 protected:
-    DistanceWindow window(const std::vector<DiaryDistance>& sessions,
-                          const QDate& picked) const override;
+    DistanceWindow window(const QString& swimmer, const QDate& picked) const override;
     std::vector<ChartRow>& chartTable() override;
 
 private:

@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "store/DiaryRecords.h"
 #include "store/RecordQueries.h"
-#include "trainingdiary/DiaryReads.h"
 
 // The session file: a report of one swimmer's training sessions between two
 // dates, built as text (lines ending with CR LF, the last line without) and

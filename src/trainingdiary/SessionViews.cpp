@@ -2,28 +2,8 @@
 
 #include "common/Dates.h"
 #include "common/Formats.h"
-#include "store/Database.h"
 
 namespace {
-
-const QString kColumns = QStringLiteral(
-    "SELECT \"Auto-count\", fullname, Date, distance, Month, weeknum, start_time, duration, "
-    "pool, coach, note, Course, bignote FROM diary ");
-
-StoredSession readRow(const Statement& query) {
-    StoredSession session;
-    static_cast<DiaryRow&>(session) = read_diary_row(query);
-    session.key = query.integer("Auto-count");
-    session.month = query.integer("Month");
-    session.weeknum = query.integer("weeknum");
-    return session;
-}
-
-std::vector<StoredSession> readAll(Statement& query) {
-    std::vector<StoredSession> sessions;
-    while (query.next()) sessions.push_back(readRow(query));
-    return sessions;
-}
 
 bool twoDigits(const QString& text, int at, int highest) {
     const QChar tens = text.at(at);
@@ -33,36 +13,6 @@ bool twoDigits(const QString& text, int at, int highest) {
 }
 
 }  // namespace
-
-std::vector<StoredSession> sessions_oldest_first(Database& db, const QString& fullname) {
-    Statement query =
-        db.prepare(kColumns + QStringLiteral("WHERE fullname = ? ORDER BY Date, \"Auto-count\""));
-    query.bind(1, fullname);
-    return readAll(query);
-}
-
-std::vector<StoredSession> sessions_newest_first(Database& db, const QString& fullname,
-                                                 const QDate& from, const QDate& to,
-                                                 bool notes_only) {
-    // Dates are ISO text, so they compare as text; the upper bound is the day
-    // after `to`, so a stored date that carries a time of day still counts.
-    QString sql = kColumns + QStringLiteral("WHERE fullname = ?1");
-    if (from.isValid()) sql += QStringLiteral(" AND Date >= ?2");
-    if (to.isValid()) sql += QStringLiteral(" AND Date < ?3");
-    if (notes_only) sql += QStringLiteral(" AND length(note) > 0");
-    sql += QStringLiteral(" ORDER BY Date DESC, \"Auto-count\" DESC");
-    Statement query = db.prepare(sql);
-    query.bind(1, fullname);
-    if (from.isValid()) query.bind(2, from);
-    if (to.isValid()) query.bind(3, to.addDays(1));
-    return readAll(query);
-}
-
-bool has_sessions(Database& db, const QString& fullname) {
-    Statement query = db.prepare(QStringLiteral("SELECT 1 FROM diary WHERE fullname = ? LIMIT 1"));
-    query.bind(1, fullname);
-    return query.next();
-}
 
 SessionStepper::Found SessionStepper::start(std::vector<StoredSession> sessions,
                                             const QDate& date) {
@@ -154,21 +104,4 @@ QString session_deletion_question(const QString& date, const QString& distance) 
 QString range_deletion_report(int count) {
     return QLatin1Char(' ') + QString::number(count) +
            QStringLiteral(" entries have been removed.");
-}
-
-int delete_session(Database& db, qint64 key) {
-    return db.execute(QStringLiteral("DELETE FROM diary WHERE \"Auto-count\" = ?"), key);
-}
-
-int delete_sessions(Database& db, const std::vector<qint64>& keys) {
-    Transaction tx(db);
-    Statement statement = db.prepare(QStringLiteral("DELETE FROM diary WHERE \"Auto-count\" = ?"));
-    int deleted = 0;
-    for (const qint64 key : keys) {
-        statement.reset();
-        statement.bind(1, key);
-        deleted += statement.run();
-    }
-    tx.commit();
-    return deleted;
 }

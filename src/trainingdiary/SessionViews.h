@@ -10,30 +10,8 @@
 
 class Database;
 
-// A stored `diary` row as the session screens show it: the row, its key (the
-// "Auto-count") and the month and week numbers stored with it.
-struct StoredSession : DiaryRow {
-    qint64 key = 0;
-    qint64 month = 0;
-    qint64 weeknum = 0;
-};
-
-// ---- Reading ------------------------------------------------------------------
-
-// Every session of a swimmer, oldest first; sessions of the same day in the
-// order they were logged. Throws DbError.
-std::vector<StoredSession> sessions_oldest_first(Database& db, const QString& fullname);
-
-// A swimmer's sessions from `from` to `to`, both days included, newest first
-// (sessions of the same day, the one logged last first). With notes_only, only
-// the sessions whose note holds at least one character (a blank counts). A null
-// `from` means no lower bound, a null `to` no upper bound. Throws DbError.
-std::vector<StoredSession> sessions_newest_first(Database& db, const QString& fullname,
-                                                 const QDate& from, const QDate& to,
-                                                 bool notes_only = false);
-
-// Whether the swimmer has any session at all. Throws DbError.
-bool has_sessions(Database& db, const QString& fullname);
+// The logic of the session screens over the sessions the store reads
+// (StoredSession).
 
 // ---- Stepping through a swimmer's sessions ------------------------------------
 
@@ -104,13 +82,3 @@ QString session_deletion_question(const QString& date, const QString& distance);
 
 // The report after the range deletion removed `count` sessions.
 QString range_deletion_report(int count);
-
-// ---- Deleting -----------------------------------------------------------------
-
-// Deletes the session with this key; returns how many rows went (0 when it was
-// already gone). Throws DbError.
-int delete_session(Database& db, qint64 key);
-
-// Deletes the sessions with these keys, all of them or, on a failure, none.
-// Returns how many rows went. Throws DbError, having deleted nothing.
-int delete_sessions(Database& db, const std::vector<qint64>& keys);

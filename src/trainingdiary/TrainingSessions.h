@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "store/DiaryRecords.h"
+#include "store/Templates.h"
 
 class Database;
 class QTextCursor;
@@ -18,15 +19,6 @@ using DiarySession = DiaryRow;
 
 // The start time stored for a session without one.
 inline const QString kNoStartTime = QStringLiteral("00:00");
-
-// Adds the session and, when copy_to is not empty, the same session for that
-// swimmer: both rows or neither. Returns the "Auto-count" of the first row.
-// Throws DbError.
-qint64 add_session(Database& db, const DiarySession& session, const QString& copy_to = {});
-
-// Rewrites the row with the given "Auto-count". A session without a course keeps
-// the row's old course. Returns false when there is no such row. Throws DbError.
-bool amend_session(Database& db, qint64 key, const DiarySession& session);
 
 // The start-time box holds "hh:mm" with "_" for each digit not typed.
 inline const QString kEmptyStartTime = QStringLiteral("__:__");
@@ -56,19 +48,6 @@ inline constexpr int kTemplateNameLength = 20;
 // first 20 characters, then without leading and trailing blanks. Empty when
 // nothing but blanks was typed.
 QString template_name_from_answer(const QString& answer);
-
-// The template names in the order they were stored.
-QStringList template_names(Database& db);
-
-// The text of the template of that name (letter case aside), or nothing.
-std::optional<QString> template_text(Database& db, const QString& name);
-
-// Adds a template unless one of that name (letter case aside) exists. Returns
-// false, adding nothing, when it does. Throws DbError.
-bool add_template(Database& db, const QString& name, const QString& text);
-
-// Deletes the templates of that name (letter case aside); returns how many.
-int delete_template(Database& db, const QString& name);
 
 // Whether every character of the cursor's selection is bold (underlined). With
 // no selection: whether text typed at the cursor would be.

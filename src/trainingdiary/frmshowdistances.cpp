@@ -13,9 +13,8 @@ frmshowdistances::frmshowdistances(AppContext& app, QWidget* parent)
 
 frmshowdistances::~frmshowdistances() = default;
 
-DistanceWindow frmshowdistances::window(const std::vector<DiaryDistance>& sessions,
-                                        const QDate& picked) const {
-    return monthly_distances(sessions, picked);
+DistanceWindow frmshowdistances::window(const QString& swimmer, const QDate& picked) const {
+    return monthly_distances(db(), swimmer, picked);
 }
 
 std::vector<ChartRow>& frmshowdistances::chartTable() {

@@ -12,7 +12,7 @@
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
 #include "screenkit/KitChart.h"
-#include "screenkit/TriAnalysisScreen.h"
+#include "screenkit/UpDownArrows.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"

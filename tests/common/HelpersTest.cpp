@@ -2,6 +2,7 @@
 
 #include "common/DatabasePassword.h"
 #include "common/Dates.h"
+#include "common/Distances.h"  // beside Events.h: the two define no name twice
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "common/Periods.h"

@@ -5,13 +5,15 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-// The layers, bottom-up: common and platform; store; screenkit; the
-// subsystems; shell. A file may include its own folder and the layers below
+// The layers, bottom-up: common and platform; store; screenkit; trisessions;
+// the subsystems; shell. A file may include its own folder and the layers below
 // it, with these limits:
-// - store and common include no screen kit, platform, subsystem or shell;
-//   common includes no store either;
+// - store and common include no screen kit, trisessions, platform, subsystem or
+//   shell; common includes no store either;
 // - platform includes no store, common-with-store or screen kit;
-// - the screen kit includes no subsystem and no shell;
+// - the screen kit includes no trisessions, subsystem or shell;
+// - trisessions includes no subsystem and no shell, and only long-distance and
+//   bike and run include it;
 // - a subsystem includes no shell, and another subsystem only through that
 //   subsystem's hand-over header (listed below).
 
@@ -19,6 +21,9 @@ namespace {
 
 const QStringList kSubsystems = {"swimmerlog",   "swimtimes", "targetsplits", "trainingdiary",
                                  "longdistance", "bikerun",   "timefiles",    "printouts"};
+
+// The subsystems standing on trisessions.
+const QStringList kTriSubsystems = {"longdistance", "bikerun"};
 
 // The headers through which one subsystem opens another's screen.
 const QStringList kHandOverHeaders = {
@@ -40,16 +45,23 @@ QString forbidden(const QString& from, const QString& to) {
     if (from == toFolder) return {};
     const QString a = layerOf(from);
     const QString b = layerOf(toFolder);
-    const QStringList screenSide = {"screenkit", "platform", "subsystem", "shell"};
+    const QStringList screenSide = {"screenkit", "trisessions", "platform", "subsystem", "shell"};
     if ((a == "store" || a == "common") && screenSide.contains(b)) {
         return a + " reaches up into " + b;
     }
     if (a == "common" && b == "store") return QStringLiteral("common reaches into the store");
-    if (a == "platform" && (b == "store" || b == "screenkit" || b == "subsystem" || b == "shell")) {
+    if (a == "platform" && (b == "store" || b == "screenkit" || b == "trisessions" ||
+                            b == "subsystem" || b == "shell")) {
         return "platform reaches into " + b;
     }
-    if (a == "screenkit" && (b == "subsystem" || b == "shell")) {
+    if (a == "screenkit" && (b == "trisessions" || b == "subsystem" || b == "shell")) {
         return "the screen kit reaches into " + b;
+    }
+    if (a == "trisessions" && (b == "subsystem" || b == "shell")) {
+        return "trisessions reaches into " + b;
+    }
+    if (a == "subsystem" && b == "trisessions" && !kTriSubsystems.contains(from)) {
+        return from + " reaches into trisessions, which only long-distance and bike and run use";
     }
     if (a == "subsystem" && b == "shell") return QStringLiteral("a subsystem reaches into shell");
     if (a == "subsystem" && b == "subsystem" && !kHandOverHeaders.contains(to)) {
@@ -106,6 +118,20 @@ TEST(LayerRules, TheRulesCatchEachForbiddenArrow) {
         {"swimtimes", "targetsplits/frmlogsplits.h", false},
         {"swimtimes", "targetsplits/OpenLogSplits.h", true},
         {"shell", "swimtimes/frmlogtimes.h", true},
+        {"trisessions", "screenkit/Screen.h", true},
+        {"trisessions", "store/TriData.h", true},
+        {"trisessions", "longdistance/frmtri.h", false},
+        {"trisessions", "bikerun/BikeRunEntry.h", false},
+        {"trisessions", "shell/FrmMain.h", false},
+        {"longdistance", "trisessions/TriLogScreen.h", true},
+        {"bikerun", "trisessions/TriAnalysis.h", true},
+        {"screenkit", "trisessions/TriAnalysis.h", false},
+        {"common", "trisessions/TriEntry.h", false},
+        {"store", "trisessions/TriAnalysis.h", false},
+        {"platform", "trisessions/TriLogScreen.h", false},
+        {"trainingdiary", "trisessions/TriPeriodGraph.h", false},
+        {"swimtimes", "trisessions/TriEntry.h", false},
+        {"shell", "trisessions/TriAnalysis.h", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(forbidden(c.from, c.to).isEmpty(), c.allowed) << c.from << " -> " << c.to;

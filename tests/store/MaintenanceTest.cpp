@@ -240,6 +240,13 @@ TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
                    QStringLiteral("Backstroke"));
     live().executeScript(QStringLiteral("PRAGMA user_version = 1"));
     const qint64 before = QFileInfo(livePath()).size();
+    const auto indexCount = [this] {
+        Statement indexes = live().prepare(QStringLiteral(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'kestrova%'"));
+        return indexes.next() ? indexes.integer(0) : -1;
+    };
+    const qint64 indexesBefore = indexCount();
+    ASSERT_GT(indexesBefore, 0);
 
     compact_database(live(), kPassword);
     reopen();
@@ -249,10 +256,7 @@ TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
     Statement version = live().prepare(QStringLiteral("PRAGMA user_version"));
     ASSERT_TRUE(version.next());
     EXPECT_EQ(version.integer(0), 1) << "the upgrade's record is kept";
-    Statement indexes = live().prepare(QStringLiteral(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'kestrova%'"));
-    ASSERT_TRUE(indexes.next());
-    EXPECT_EQ(indexes.integer(0), 7);
+    EXPECT_EQ(indexCount(), indexesBefore) << "every index of the program is kept";
     // A new time still gets a key above every key ever given.
     const qint64 key = program.addTime(QStringLiteral("Ann Lee"), QStringLiteral("Freestyle"), 50,
                                        QStringLiteral("SC"), 3000, QDate(2026, 3, 2));

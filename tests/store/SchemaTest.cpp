@@ -8,6 +8,7 @@
 #include "common/DatabasePassword.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
+#include "store/DiaryRecords.h"
 #include "store/Schema.h"
 #include "store/TimeRecords.h"
 
@@ -155,6 +156,35 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
     detail.clear();
     while (totals.next()) detail += totals.text("detail");
     EXPECT_TRUE(detail.contains("COVERING INDEX kestrova_diary_totals")) << detail.toStdString();
+}
+
+// The weekly and monthly training graphs read their window from an index
+// alone; a file of an earlier version, which lacks those indexes, gains them.
+TEST(SchemaUpgrade, TheTrainingGraphsSeekTheirWindowInAnIndexAddedToOlderFiles) {
+    QTemporaryDir dir;
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    {
+        Database older = Database::open(database_path(dir.path()), kDefaultDatabasePassword);
+        older.executeScript(
+            QStringLiteral("DROP INDEX kestrova_diary_week; "
+                           "DROP INDEX kestrova_diary_month"));
+    }
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    const std::pair<DiaryPeriod, const char*> cases[] = {
+        {DiaryPeriod::Week,
+         "COVERING INDEX kestrova_diary_week (fullname=? AND absweek>? AND "
+         "absweek<?)"},
+        {DiaryPeriod::Month,
+         "COVERING INDEX kestrova_diary_month (fullname=? AND absmonth>? AND "
+         "absmonth<?)"},
+    };
+    for (const auto& [period, seek] : cases) {
+        Statement plan =
+            db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + diary_distances_sql(period));
+        QString detail;
+        while (plan.next()) detail += plan.text("detail") + QLatin1Char(';');
+        EXPECT_TRUE(detail.contains(QString::fromLatin1(seek))) << detail.toStdString();
+    }
 }
 
 // The time lists read their keys from one index alone, sought as far as the

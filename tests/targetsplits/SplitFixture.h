@@ -7,8 +7,8 @@
 #include "common/SwimTime.h"
 #include "store/Database.h"
 #include "store/Targets.h"
+#include "targetsplits/SplitDisplay.h"
 #include "targetsplits/SplitEntry.h"
-#include "targetsplits/SplitRows.h"
 
 // Stored rows for the split screens' tests: logged splits, target splits and
 // targets, written as the screens that own those tables write them.

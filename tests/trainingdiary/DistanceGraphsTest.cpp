@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/Periods.h"
+#include "store/Database.h"
+#include "store/DiaryRecords.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"
 #include "support/TestProgram.h"
-#include "trainingdiary/DiaryReads.h"
 #include "trainingdiary/DistanceGraphs.h"
 #include "trainingdiary/TrainingSessions.h"
 
@@ -22,7 +24,12 @@ protected:
         add_session(program.db(), seed::diarySession(who, date, metres));
     }
 
-    std::vector<DiaryDistance> annsSessions() { return read_diary_distances(program.db(), kAnn); }
+    DistanceWindow annsWeeks(const QDate& picked) {
+        return weekly_distances(program.db(), kAnn, picked);
+    }
+    DistanceWindow annsMonths(const QDate& picked) {
+        return monthly_distances(program.db(), kAnn, picked);
+    }
 
     static QStringList labels(const DistanceWindow& window) {
         QStringList out;
@@ -83,13 +90,13 @@ TEST_F(DistanceGraphsTest, SessionsAroundAYearEndFallInTheirIsoWeeks) {
     addSession(QDate(2010, 1, 4), 700);     // week 1 of 2010: after the window
     addSession(QDate(2009, 1, 1), 900, QStringLiteral("Bob Ray"));
 
-    const DistanceWindow start = weekly_distances(annsSessions(), QDate(2009, 1, 1));
+    const DistanceWindow start = annsWeeks(QDate(2009, 1, 1));
     EXPECT_EQ(start.rows.back().label, QStringLiteral("Wk 1"));
     EXPECT_EQ(start.rows.back().value, 1500);
     EXPECT_EQ(start.rows[14].label, QStringLiteral("Wk 52"));
     EXPECT_EQ(start.rows[14].value, 300);
 
-    const DistanceWindow end = weekly_distances(annsSessions(), QDate(2010, 1, 3));
+    const DistanceWindow end = annsWeeks(QDate(2010, 1, 3));
     EXPECT_TRUE(end.any_session);
     EXPECT_EQ(end.rows.back().label, QStringLiteral("Wk 53"));
     EXPECT_EQ(end.rows.back().value, 3500);
@@ -103,7 +110,7 @@ TEST_F(DistanceGraphsTest, SessionsAroundAYearEndFallInTheirIsoWeeks) {
 }
 
 TEST_F(DistanceGraphsTest, NoSessionGivesEmptyFiguresAndTotal) {
-    const DistanceWindow window = weekly_distances(annsSessions(), QDate(2026, 12, 14));
+    const DistanceWindow window = annsWeeks(QDate(2026, 12, 14));
     EXPECT_FALSE(window.any_session);
     EXPECT_EQ(values(window), QList<double>(16, 0.0));
     QString expected = QStringLiteral("Week\tDistance\r\n\r\n");
@@ -119,7 +126,7 @@ TEST_F(DistanceGraphsTest, MonthlyWindowCoversTwelveMonths) {
     addSession(QDate(2026, 3, 15), 123456);
     addSession(QDate(2026, 4, 1), 50);  // after the picked month
 
-    const DistanceWindow window = monthly_distances(annsSessions(), QDate(2026, 3, 15));
+    const DistanceWindow window = annsMonths(QDate(2026, 3, 15));
     EXPECT_EQ(labels(window), (QStringList{"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
                                            "Dec", "Jan", "Feb", "Mar"}));
     EXPECT_EQ(window.keys.front(), 2025 * 12 + 4);
@@ -132,6 +139,64 @@ TEST_F(DistanceGraphsTest, MonthlyWindowCoversTwelveMonths) {
     const DistanceWindow december = monthly_distances({}, QDate(2026, 12, 1));
     EXPECT_EQ(december.rows.front().label, QStringLiteral("Jan"));
     EXPECT_EQ(december.rows.back().label, QStringLiteral("Dec"));
+}
+
+// The screens read the sessions of their window alone; their figures are
+// those of every session of the swimmer laid out in the window.
+TEST_F(DistanceGraphsTest, TheWindowReadGivesTheFiguresOfEverySession) {
+    std::vector<DiaryDistance> all;
+    Transaction seeding(program.db());
+    // A session every third day over four year ends, 2020 with its week 53.
+    for (QDate day(2018, 11, 1); day <= QDate(2022, 2, 28); day = day.addDays(3)) {
+        const qint64 metres = 1000 + day.dayOfYear() * 7;
+        addSession(day, metres);
+        const PeriodNumbers numbers = period_numbers(day);
+        all.push_back({metres, numbers.absweek, numbers.absmonth});
+        if (day.day() == 1) addSession(day, 50000, QStringLiteral("Bob Ray"));
+    }
+    // A row an older writer left without period numbers, and one whose week
+    // key carries a fraction: it counts in the bar of its whole part.
+    program.db().execute(QStringLiteral("INSERT INTO diary (fullname, distance, Date) VALUES "
+                                        "(?, 999, '2020-12-30')"),
+                         kAnn);
+    all.push_back({999, std::nullopt, std::nullopt});
+    const qint64 week53 = 2020 * 53 + 53;
+    program.db().execute(QStringLiteral("INSERT INTO diary (fullname, distance, Date, absweek, "
+                                        "absmonth) VALUES (?, 333, '2021-01-01', ?, ?)"),
+                         kAnn, double(week53) + 0.5, 2021 * 12 + 1);
+    all.push_back({333, week53, 2021 * 12 + 1});
+    seeding.commit();
+
+    const QDate picked[] = {
+        QDate(2019, 12, 29), QDate(2019, 12, 30),  // week 52 of 2019, week 1 of 2020
+        QDate(2020, 6, 17),  QDate(2020, 12, 31),  // week 53 of the 53-week year 2020
+        QDate(2021, 1, 3),   QDate(2021, 1, 4),    // its last day, then week 1 of 2021
+        QDate(2021, 3, 20),  QDate(2022, 1, 2),   QDate(2018, 12, 31),
+    };
+    for (const QDate& day : picked) {
+        const DistanceWindow weeks = annsWeeks(day);
+        const DistanceWindow expectedWeeks = weekly_distances(all, day);
+        EXPECT_EQ(labels(weeks), labels(expectedWeeks));
+        EXPECT_EQ(values(weeks), values(expectedWeeks)) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(weeks.table, expectedWeeks.table) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_TRUE(weeks.any_session);
+        const DistanceWindow months = annsMonths(day);
+        const DistanceWindow expectedMonths = monthly_distances(all, day);
+        EXPECT_EQ(labels(months), labels(expectedMonths));
+        EXPECT_EQ(values(months), values(expectedMonths))
+            << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(months.table, expectedMonths.table) << day.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(annsWeeks(QDate(2021, 1, 3)).rows.back().label, QStringLiteral("Wk 53"));
+    EXPECT_GT(annsWeeks(QDate(2021, 1, 3)).rows.back().value, 333);
+
+    // Far from every session: empty bars, but the swimmer has sessions.
+    const DistanceWindow later = annsWeeks(QDate(2030, 6, 5));
+    EXPECT_EQ(values(later), QList<double>(16, 0.0));
+    EXPECT_TRUE(later.any_session);
+    EXPECT_TRUE(annsMonths(QDate(2030, 6, 5)).any_session);
+    // No swimmer chosen: nothing at all.
+    EXPECT_FALSE(weekly_distances(program.db(), QString(), QDate(2020, 6, 17)).any_session);
 }
 
 TEST_F(DistanceGraphsTest, RowsWithoutPeriodNumbersCountNowhere) {

@@ -1,4 +1,4 @@
-#include "common/TriEntry.h"
+#include "trisessions/TriEntry.h"
 
 #include "common/SwimTime.h"
 

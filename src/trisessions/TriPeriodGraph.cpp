@@ -1,8 +1,8 @@
-#include "screenkit/TriPeriodGraph.h"
+#include "trisessions/TriPeriodGraph.h"
 
 #include "common/Formats.h"
 #include "common/Periods.h"
-#include "screenkit/TriAnalysis.h"
+#include "trisessions/TriAnalysis.h"
 
 namespace {
 

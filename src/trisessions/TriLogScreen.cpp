@@ -1,4 +1,4 @@
-#include "screenkit/TriLogScreen.h"
+#include "trisessions/TriLogScreen.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,7 +10,6 @@
 
 #include "common/Distances.h"
 #include "common/SwimTime.h"
-#include "common/TriEntry.h"
 #include "screenkit/ButtonRow.h"
 #include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
@@ -18,6 +17,7 @@
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/Database.h"
+#include "trisessions/TriEntry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screenkit/TriAnalysis.h"
+#include "trisessions/TriAnalysis.h"
 
 #include <QLocale>
 #include <cmath>

@@ -4,8 +4,8 @@
 
 #include "common/Distances.h"
 #include "common/SwimTime.h"
-#include "common/TriEntry.h"
 #include "support/Printing.h"
+#include "trisessions/TriEntry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screenkit/PeriodGraphScreen.h"
-#include "screenkit/TriPeriodGraph.h"
+#include "trisessions/TriPeriodGraph.h"
 
 class QLabel;
 class QLineEdit;

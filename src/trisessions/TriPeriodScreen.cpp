@@ -1,11 +1,11 @@
-#include "screenkit/TriPeriodScreen.h"
+#include "trisessions/TriPeriodScreen.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "screenkit/TriAnalysis.h"
 #include "store/ControlRow.h"
+#include "trisessions/TriAnalysis.h"
 
 TriPeriodScreen::TriPeriodScreen(AppContext& app, QWidget* parent, PeriodSpan span,
                                  const QString& leg)

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "common/Periods.h"
-#include "screenkit/TriPeriodGraph.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"
 #include "support/TestProgram.h"
+#include "trisessions/TriPeriodGraph.h"
 
 namespace {
 

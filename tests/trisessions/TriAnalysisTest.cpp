@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "screenkit/TriAnalysis.h"
 #include "store/ControlRow.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"
+#include "trisessions/TriAnalysis.h"
 
 namespace {
 
