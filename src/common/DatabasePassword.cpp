@@ -13,7 +13,7 @@ std::optional<QString> database_password_variable() {
 }
 
 PasswordSetting choose_database_password(const std::optional<QString>& environmentValue,
-                                         const QString& settingValue) {
+                                         const std::optional<QString>& settingValue) {
     QString source;
     QString value;
     if (environmentValue) {
@@ -26,9 +26,15 @@ PasswordSetting choose_database_password(const std::optional<QString>& environme
         }
         source = QStringLiteral("The environment variable KESTROVA_DB_PASSWORD");
         value = *environmentValue;
-    } else if (!settingValue.isEmpty()) {
+    } else if (settingValue) {
+        if (settingValue->isEmpty()) {
+            return {{},
+                    QStringLiteral("The setting Database/Password is set but empty. Set it to "
+                                   "the database password (seven capital letters or digits), "
+                                   "or remove it to use the built-in password.")};
+        }
         source = QStringLiteral("The setting Database/Password");
-        value = settingValue;
+        value = *settingValue;
     } else {
         return {kDefaultDatabasePassword, {}};
     }

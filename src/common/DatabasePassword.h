@@ -15,10 +15,10 @@ struct PasswordSetting {
 bool is_valid_database_password(const QString& value);
 
 // The environment's KESTROVA_DB_PASSWORD when set, else the per-user setting
-// Database/Password when set, else the built-in default. The variable set but
-// empty is refused: it is a mistake, not a wish for the default.
+// Database/Password when set, else the built-in default. Either set but empty
+// is refused: it is a mistake, not a wish for the default.
 PasswordSetting choose_database_password(const std::optional<QString>& environmentValue,
-                                         const QString& settingValue);
+                                         const std::optional<QString>& settingValue);
 
 // KESTROVA_DB_PASSWORD as the environment holds it; nothing when it is not set.
 std::optional<QString> database_password_variable();

@@ -60,3 +60,24 @@ DistanceTexts cross_fill_texts(DistanceUnit unit, const QString& text) {
     }
     return texts;
 }
+
+DistanceTexts whole_distance_texts(const DistanceTexts& texts, bool withMetres) {
+    const double metres = withMetres ? leading_decimal(texts.metres) : 0;
+    const double kilometres = leading_decimal(texts.kilometres);
+    const double miles = leading_decimal(texts.miles);
+    DistanceTexts filled;
+    if (withMetres && metres != 0) {
+        filled = cross_fill_texts(DistanceUnit::Metres, texts.metres);
+    } else if (kilometres != 0) {
+        filled = cross_fill_texts(DistanceUnit::Kilometres, texts.kilometres);
+    } else if (miles != 0) {
+        filled = cross_fill_texts(DistanceUnit::Miles, texts.miles);
+    } else {
+        return texts;  // no distance at all
+    }
+    DistanceTexts whole = texts;
+    if (withMetres && metres == 0) whole.metres = filled.metres;
+    if (kilometres == 0) whole.kilometres = filled.kilometres;
+    if (miles == 0) whole.miles = filled.miles;
+    return whole;
+}

@@ -44,3 +44,10 @@ DistanceTexts distance_texts_from_lengths(const QString& pool, qint64 lengths);
 // The boxes after the box of `unit` was left holding `text` (read by its leading
 // number): that box keeps its text as typed, the other two get the conversions.
 DistanceTexts cross_fill_texts(DistanceUnit unit, const QString& text);
+
+// The distance boxes made whole for a save. When a box reads 0 (or is empty)
+// while another holds a distance, it gets that distance converted (from the
+// metres, else the kilometres, else the miles); boxes that hold a distance keep
+// their texts. So no distance is stored as 0 in one unit beside a non-zero one
+// in another. Without `withMetres` (bike and run) the metres take no part.
+DistanceTexts whole_distance_texts(const DistanceTexts& texts, bool withMetres);

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 
 QString program_folder() {
     const QString home = qEnvironmentVariable("KESTROVA_HOME").trimmed();
@@ -33,10 +35,33 @@ QString program_folder_problem(const QString& folder) {
     return {};
 }
 
+QString age_text(qint64 seconds) {
+    seconds = std::max<qint64>(seconds, 0);  // a clock set ahead elsewhere
+    if (seconds < 2 * 60) return QStringLiteral("%1 seconds").arg(seconds);
+    if (seconds < 2 * 3600) return QStringLiteral("%1 minutes").arg(seconds / 60);
+    if (seconds < 2 * 86400) return QStringLiteral("%1 hours").arg(seconds / 3600);
+    return QStringLiteral("%1 days").arg(seconds / 86400);
+}
+
+namespace {
+
+// The computer a lock file names when it is not this one; empty when it names
+// this computer, or none.
+QString otherComputer(QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!lock.getLockInfo(&pid, &host, &program)) return {};
+    if (host.isEmpty() || host == QSysInfo::machineHostName()) return {};
+    return host;
+}
+
+}  // namespace
+
 ProgramFolderLock::ProgramFolderLock() = default;
 ProgramFolderLock::~ProgramFolderLock() = default;
 
-QString ProgramFolderLock::claim(const QString& folder) {
+QString ProgramFolderLock::claim(const QString& folder, const TakeOverQuestion& askTakeOver) {
     release();
     const QString problem = program_folder_problem(folder);
     if (!problem.isEmpty()) return problem;
@@ -53,6 +78,29 @@ QString ProgramFolderLock::claim(const QString& folder) {
             lock->removeStaleLockFile();
             taken = lock->tryLock(0);
         }
+    }
+    const QString computer =
+        !taken && lock->error() == QLockFile::LockFailedError ? otherComputer(*lock) : QString();
+    if (!computer.isEmpty()) {
+        // Whether the copy there still runs cannot be seen from here.
+        const QFileInfo info(lock->fileName());
+        const QString where =
+            QStringLiteral(
+                "Kestrova's program folder %1 is locked by Kestrova on the computer "
+                "\"%2\" (the lock was made %3 ago)")
+                .arg(folder, computer,
+                     age_text(info.lastModified().secsTo(QDateTime::currentDateTime())));
+        const QString question =
+            where + QStringLiteral(
+                        ".\n\nIf Kestrova is no longer running on that computer (it ended in a "
+                        "crash, or the folder was moved), take the lock over. If it may still "
+                        "be running there, answer No: two copies working on one database can "
+                        "lose data.\n\nTake over the lock?");
+        if (!askTakeOver || !askTakeOver(question)) {
+            return where + QStringLiteral("; this copy ends.");
+        }
+        lock->removeStaleLockFile();
+        taken = lock->tryLock(0);
     }
     if (taken) {
         m_lock = std::move(lock);

@@ -63,6 +63,9 @@ frmtri::frmtri(AppContext& app, QWidget* parent)
         m_ui->UpDown1->setValue(int(std::clamp<qint64>(leading_number(text), 0, kLengthsMax)));
     });
     on(m_ui->cmbpoollength, &QComboBox::currentIndexChanged, [this] { lengths_to_distance(); });
+    // A pick converts again also when it is the pool already chosen: a distance
+    // typed since then is replaced by that of the lengths.
+    on(m_ui->cmbpoollength, &QComboBox::activated, [this] { lengths_to_distance(); });
 }
 
 frmtri::~frmtri() = default;

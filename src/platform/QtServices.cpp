@@ -215,6 +215,7 @@ public:
     QString value(const QString& key, const QString& defaultValue) override {
         return m_settings.value(key, defaultValue).toString();
     }
+    bool contains(const QString& key) override { return m_settings.contains(key); }
     void setValue(const QString& key, const QString& value) override {
         m_settings.setValue(key, value);
     }

@@ -137,6 +137,8 @@ class SettingsService {
 public:
     virtual ~SettingsService() = default;
     virtual QString value(const QString& key, const QString& defaultValue = {}) = 0;
+    // Whether the key is set at all (set to an empty text included).
+    virtual bool contains(const QString& key) = 0;
     virtual void setValue(const QString& key, const QString& value) = 0;
 };
 

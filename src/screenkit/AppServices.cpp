@@ -19,3 +19,10 @@ bool confirm_deletion(AppContext& app, const QString& question, const QString& c
 void show_dao_error(AppContext& app, const DbError& error, const QString& proc) {
     app.services->messages->ok(dao_error_text(error, proc));
 }
+
+void show_save_failure(AppContext& app, const QString& message, const std::exception& error) {
+    const auto* dbError = dynamic_cast<const DbError*>(&error);
+    const QString cause =
+        dbError ? failure_cause(*dbError) : QString::fromLocal8Bit(error.what()).trimmed();
+    app.services->messages->ok(cause.isEmpty() ? message : message + QLatin1Char('\n') + cause);
+}

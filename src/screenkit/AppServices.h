@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 
 class DbError;
 struct AppContext;
@@ -16,3 +17,7 @@ bool confirm_deletion(AppContext& app, const QString& question,
 // The standard database error box for a caught failure; `proc` names the
 // failing step.
 void show_dao_error(AppContext& app, const DbError& error, const QString& proc);
+
+// A save that failed: the screen's own `message`, and on a line below it why
+// (the database locked by another program, the disk full, ...).
+void show_save_failure(AppContext& app, const QString& message, const std::exception& error);

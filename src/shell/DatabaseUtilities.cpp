@@ -3,8 +3,11 @@
 #include "platform/Services.h"
 
 PasswordSetting database_password_setting(SettingsService& settings) {
-    return choose_database_password(database_password_variable(),
-                                    settings.value(kDatabasePasswordSetting));
+    std::optional<QString> stored;
+    if (settings.contains(kDatabasePasswordSetting)) {
+        stored = settings.value(kDatabasePasswordSetting);
+    }
+    return choose_database_password(database_password_variable(), stored);
 }
 
 QString backup_label_text(const QString& programFolder) {

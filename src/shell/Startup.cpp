@@ -30,6 +30,8 @@ struct OpenedDatabase {
 // screen's pause.
 struct DatabaseOpening {
     QString problem;  // shown in one box; the file was not opened
+    // The user chose to end: another computer's lock was not taken over.
+    bool userEnded = false;
     std::future<OpenedDatabase> database;
 };
 
@@ -42,8 +44,15 @@ DatabaseOpening startOpening(AppContext& app, ProgramFolderLock& folderLock) {
     }
     // Before anything is read or made: a second copy on the same folder must
     // not open the file, nor take a file the first is still making for broken.
-    opening.problem = folderLock.claim(app.program_folder);
-    if (!opening.problem.isEmpty()) return opening;
+    opening.problem = folderLock.claim(app.program_folder, [&](const QString& question) {
+        // No on Return: a copy still running there must not be shut out.
+        const bool takeOver =
+            services.messages->yesNoDefaultNo(question, QStringLiteral("Program folder locked"));
+        opening.userEnded = !takeOver;
+        return takeOver;
+    });
+    if (opening.userEnded) opening.problem.clear();
+    if (!opening.problem.isEmpty() || opening.userEnded) return opening;
     const PasswordSetting password = database_password_setting(*services.settings);
     if (password.password.isEmpty()) {
         opening.problem = password.error;
@@ -88,6 +97,10 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
                                         int* exitStatus) {
     if (exitStatus) *exitStatus = 1;
     DatabaseOpening opening = startOpening(app, folderLock);
+    if (opening.userEnded) {
+        if (exitStatus) *exitStatus = 0;
+        return nullptr;
+    }
     frmSplash splash;
     splash.show();
     QApplication::processEvents();

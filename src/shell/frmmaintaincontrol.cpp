@@ -223,8 +223,8 @@ void frmmaintaincontrol::CmdUpdate_Click() {
         save_control(db(), enteredRow());
         services().messages->ok(QStringLiteral("Control details have been saved."));
         stored = read_control(db());
-    } catch (const DbError&) {
-        services().messages->ok(kSaveFailed);
+    } catch (const DbError& error) {
+        show_save_failure(app(), kSaveFailed, error);
         return;
     }
     if (stored) set_values(*stored);

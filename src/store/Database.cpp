@@ -94,6 +94,23 @@ DbError::DbError(int number, const QString& description, const QString& source)
       m_description(description),
       m_source(source) {}
 
+QString failure_cause(const DbError& error) {
+    switch (error.number() & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return QStringLiteral("The database file is locked by another program.");
+        case SQLITE_FULL:
+            return QStringLiteral("The disk is full.");
+        case SQLITE_READONLY:
+            return QStringLiteral("The database file is read-only.");
+        case SQLITE_IOERR:
+            return QStringLiteral("The database file could not be read or written (%1).")
+                .arg(error.description());
+        default:
+            return error.description();
+    }
+}
+
 // ---------------------------------------------------------------- Statement
 
 Statement::Statement(sqlite3* db, sqlite3_stmt* stmt, QString sql,

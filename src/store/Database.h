@@ -30,6 +30,11 @@ private:
     QString m_source;
 };
 
+// Why a statement or a change failed, in words a user can act on: the
+// database file locked by another program, the disk full, the file read-only
+// or not readable or writable; else the failure's own description.
+QString failure_cause(const DbError& error);
+
 class Database;
 class StatementCache;
 

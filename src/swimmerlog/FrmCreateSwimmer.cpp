@@ -111,8 +111,8 @@ void FrmCreateSwimmer::CmdUpdate_Click() {
             return;
         }
         insert_swimmer(db(), swimmer);
-    } catch (const DbError&) {
-        services().messages->ok(QStringLiteral("Error during save."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error during save."), error);
         return;
     }
     m_saved = swimmer.fullname();

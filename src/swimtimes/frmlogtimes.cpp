@@ -300,8 +300,8 @@ void frmlogtimes::cmdupdate_Click() {
 
     try {
         get_best_time();
-    } catch (const DbError&) {
-        messages.ok(kSaveError);
+    } catch (const DbError& error) {
+        show_save_failure(app(), kSaveError, error);
         return;
     }
 
@@ -358,8 +358,8 @@ void frmlogtimes::cmdupdate_Click() {
     std::optional<SavedSwim> saved;
     try {
         saved = save_swim_time(db(), row, m_editMode ? state().edit_time_key : 0);
-    } catch (const DbError&) {
-        messages.ok(kSaveError);
+    } catch (const DbError& error) {
+        show_save_failure(app(), kSaveError, error);
         return;
     }
     if (!saved) {
@@ -402,8 +402,10 @@ void frmlogtimes::offerPool() {
         try {
             add_pool(db(), pool);
             messages.ok(QStringLiteral("New pool added."));
-        } catch (const DbError&) {
-            messages.ok(QStringLiteral("Error adding pool. The swim time itself has been saved."));
+        } catch (const DbError& error) {
+            show_save_failure(
+                app(), QStringLiteral("Error adding pool. The swim time itself has been saved."),
+                error);
         }
     }
     m_typedPool = false;

@@ -61,7 +61,7 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
         apply_grid_columns(list, split_list_columns());
     }
 
-    onEventPicked([this] { try_get_data(); }, [this] { try_get_data(); });
+    onEventPicked([this] { eventPicked(); }, [this] { eventPicked(); });
     on(m_ui->opt50, &QRadioButton::clicked, [this] { splitDistanceClicked(50); });
     on(m_ui->Opt100, &QRadioButton::clicked, [this] { splitDistanceClicked(100); });
     on(m_ui->Cmdok, &QPushButton::clicked, [this] { Cmdok_Click(); });
@@ -86,8 +86,17 @@ bool FrmTargetSplits::load() {
         loadEvent(QStringLiteral("Use this screen to set target splits."), 50);
     m_stroke->setCurrentIndex(m_stroke->count() > 0 ? 0 : -1);
     m_distance->setCurrentIndex(m_distance->count() > 0 ? 0 : -1);
-    if (courseChosen) try_get_data();
+    if (courseChosen) eventPicked();
     return true;
+}
+
+void FrmTargetSplits::eventPicked() {
+    try_get_data();
+    // The date the user picked stays through every refresh; only picking an
+    // event brings its target's date back, and only a date the save accepts.
+    if (m_storedTargetDate.isValid() && m_storedTargetDate >= services().clock->today()) {
+        m_ui->DTPickertargetdate->setDate(m_storedTargetDate);
+    }
 }
 
 bool FrmTargetSplits::selectionComplete() const {
@@ -115,6 +124,7 @@ void FrmTargetSplits::try_get_data() {
     m_due = 0;
     // No split is due, so nothing can be entered until the entry opens again.
     openEntry(false);
+    m_storedTargetDate = QDate();
     if (!selectionComplete()) return;
     get_best_time();
     get_target_time();
@@ -146,14 +156,11 @@ void FrmTargetSplits::try_get_data() {
 void FrmTargetSplits::get_target_time() {
     const std::optional<TargetTime> target = showTargetTime();
     m_storedTargetTotal = target ? qint64(std::nearbyint(target->total)) : 0;
+    m_storedTargetDate = target ? target->date : QDate();
     if (target) {
         enterTargetText(target->time_text);
-        // The stored target comes back whole: Save keeps its event date unless
-        // the user changes it.
-        if (target->date.isValid()) m_ui->DTPickertargetdate->setDate(target->date);
     } else {
         m_time->clear();
-        m_ui->DTPickertargetdate->setDate(services().clock->today());
     }
 }
 
@@ -365,8 +372,8 @@ void FrmTargetSplits::cmdupdate_Click() {
     splitsRow.times = m_entry.times();
     try {
         save_target_with_splits(db(), newTarget, splitsRow);
-    } catch (const DbError&) {
-        messages.ok(QStringLiteral("Error during save."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error during save."), error);
         return;
     }
     messages.ok(QStringLiteral("Target Split Times saved sucessfully."));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,9 @@ public:
 
 private:
     bool selectionComplete() const;
+    // A swimmer, stroke, distance or course picked: the screen is refreshed,
+    // and the stored target's event date comes back when it still lies ahead.
+    void eventPicked();
     void splitDistanceClicked(int splitDistance);
     void openEntry(bool open);
     void showSaveDue(bool due);
@@ -61,5 +65,6 @@ private:
     int m_due = 0;        // the splits to enter; 0 while no entry is open
     qint64 m_newTargetTotal = 0;
     qint64 m_storedTargetTotal = 0;
+    QDate m_storedTargetDate;  // the event date of the selection's current target
     std::optional<SplitTimes> m_found;
 };

@@ -153,8 +153,8 @@ void FrmTargetTimes::cmdupdate_Click() {
     row.description = m_ui->Txtdescription->text();
     try {
         save_target(db(), row);
-    } catch (const DbError&) {
-        messages.ok(QStringLiteral("Error during save."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error during save."), error);
         return;
     }
     messages.ok(QStringLiteral("New target time saved."));

@@ -300,8 +300,8 @@ void frmlogsplits::cmdupdate_Click() {
     row.times = m_entry.times();
     try {
         save_split_times(db(), row);
-    } catch (const DbError&) {
-        messages.ok(QStringLiteral("Error saving Split Times."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error saving Split Times."), error);
         return;
     }
     messages.ok(QStringLiteral("Split Times saved sucessfully."));

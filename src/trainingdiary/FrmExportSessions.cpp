@@ -1,6 +1,7 @@
 #include "trainingdiary/FrmExportSessions.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "common/Dates.h"
 #include "screenkit/Widgets.h"
@@ -206,7 +207,10 @@ void FrmExportSessions::Cmdsave_Click() {
         return;
     }
     const QString path = with_rtf_extension(*chosen);
-    if (const std::optional<QString> failure = save_rtf_file(path, m_ui->RTB1->toPlainText())) {
+    // The document's own characters: its plain text would turn a no-break
+    // space into a space. Its paragraph marks end the file's lines.
+    const QString text = m_ui->RTB1->document()->toRawText();
+    if (const std::optional<QString> failure = save_rtf_file(path, text)) {
         services().messages->ok(QStringLiteral("Save cancelled.") + QLatin1Char('\n') + *failure);
         return;
     }

@@ -407,8 +407,8 @@ void Frmlogdistance::saveSession() {
         } else {
             add_session(db(), session, copy);
         }
-    } catch (const std::exception&) {
-        services().messages->ok(kSaveFailed);
+    } catch (const std::exception& error) {
+        show_save_failure(app(), kSaveFailed, error);
         return;
     }
 
@@ -437,6 +437,9 @@ void Frmlogdistance::saveSession() {
         show_dao_error(app(), error, QStringLiteral("Frmlogdistance.get_key_stats"));
     }
     setEditMode(false);
+    // The entries stay for the next session; the focus leaves Save for its
+    // first box, so that a second Return does not store this one again.
+    m_ui->DTPicker1->setFocus();
 }
 
 void Frmlogdistance::CmdClear_Click() {

@@ -177,8 +177,8 @@ void SessionRecordPanel::Cmdsavetemplate_Click() {
                                               QStringLiteral(" saved."));
                 break;
             }
-        } catch (const DbError&) {
-            m_app->services->messages->ok(QStringLiteral("Error writing template."));
+        } catch (const DbError& error) {
+            show_save_failure(*m_app, QStringLiteral("Error writing template."), error);
             return;
         }
     }

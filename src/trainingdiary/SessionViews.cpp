@@ -59,8 +59,15 @@ QString start_time_cell(const QString& stored) {
 
 QString broken_note(const QString& note) {
     constexpr int kLineLength = 100;
-    if (note.size() <= kLineLength) return note;
-    return note.left(kLineLength) + QLatin1Char('\n') + note.mid(kLineLength);
+    // Counted in characters: one of two UTF-16 units (an emoji) is never cut.
+    qsizetype at = 0;
+    for (int counted = 0; counted < kLineLength && at < note.size(); ++counted) {
+        const bool pair = note.at(at).isHighSurrogate() && at + 1 < note.size() &&
+                          note.at(at + 1).isLowSurrogate();
+        at += pair ? 2 : 1;
+    }
+    if (at >= note.size()) return note;
+    return note.left(at) + QLatin1Char('\n') + note.mid(at);
 }
 
 QString days_text(const QDate& from, const QDate& to) {

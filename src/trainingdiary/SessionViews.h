@@ -56,8 +56,8 @@ QString start_time_text(const QString& stored);
 // ("00:00") empty as well.
 QString start_time_cell(const QString& stored);
 
-// A note of at most 100 characters as it is; a longer one broken once, after
-// its 100th character, by a line feed.
+// A note of at most 100 characters (code points) as it is; a longer one broken
+// once, after its 100th character, by a line feed.
 QString broken_note(const QString& note);
 
 // The day count beside two date pickers: To minus From in days and " Days".

@@ -224,6 +224,11 @@ void TriLogScreen::save() {
     m_c.hours->setText(time.hours);
     m_c.minutes->setText(time.minutes);
     m_c.seconds->setText(time.seconds);
+    // A box emptied beside a distance (a typed mileage refused, say) gets that
+    // distance too: no unit is stored as 0 beside another that is not.
+    showDistance(whole_distance_texts(
+        {m_c.metres ? m_c.metres->text() : QString(), m_c.kilometres->text(), m_c.miles->text()},
+        m_c.metres != nullptr));
 
     TriSession session;
     session.fullname = entry.swimmer;
@@ -245,10 +250,10 @@ void TriLogScreen::save() {
         // session and its new route are stored together or not at all.
         route = routeToStore(session);
         key = save_tri_session(db(), amending ? m_editKey : 0, session, route);
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // Nothing was stored: the entry stays as it is, in the mode it was in,
         // so that Save can be tried again without storing the session twice.
-        messages.ok(m_setup.save_error);
+        show_save_failure(app(), m_setup.save_error, error);
         return;
     }
     if (key == 0) {
@@ -268,6 +273,9 @@ void TriLogScreen::save() {
     clearEntry();
     listSessions();
     saveChecked();
+    // The next entry begins: the focus leaves Save, so that a second Return
+    // does not save again.
+    m_c.date->setFocus();
 }
 
 void TriLogScreen::deleteSession() {
@@ -347,6 +355,10 @@ const BoxRule* TriLogScreen::ruleOf(QLineEdit* box) const {
 bool TriLogScreen::checkBox(QLineEdit* box) {
     const BoxRule* rule = ruleOf(box);
     if (!rule) return true;
+    // Only what the user typed is checked: a figure the screen wrote itself (a
+    // conversion, a loaded session, a route's distance) stands as it is, so
+    // 100 km fill in 62.14 miles although a typed mileage stops at 60.
+    if (!box->isModified()) return true;
     const QString message = box_rule_message(*rule, box->text());
     if (!message.isEmpty()) {
         services().messages->ok(message);
@@ -383,7 +395,7 @@ void TriLogScreen::crossFill(QLineEdit* box) {
 
 bool TriLogScreen::checkAllBoxes() {
     for (const auto& [box, rule] : m_checked) {
-        if (!box_rule_message(*rule, box->text()).isEmpty()) {
+        if (box->isModified() && !box_rule_message(*rule, box->text()).isEmpty()) {
             checkBox(box);
             return false;
         }

@@ -28,8 +28,9 @@ enum class DistanceUnit;
 // list and Show Previous Data, the list of the swimmer's sessions of one leg
 // (newest first; a double-click or Return on a row loads it to be amended or
 // deleted), the date, the distance boxes (a distance typed in one fills the
-// others as it is left), the three duration boxes, the checks of the boxes as
-// they are left and again at Save, the create and edit modes, Save, Delete,
+// others as it is left), the three duration boxes, the checks of the boxes the
+// user typed in (what the screen wrote itself is not checked) as they are left
+// and again at Save, the create and edit modes, Save, Delete,
 // Clear, Help and Back. Each screen is its own form: it hands its controls over
 // in the constructor with its texts and list columns, and adds what is its own
 // (pool lengths; legs, routes and pulse) through the hooks below.
@@ -96,7 +97,8 @@ protected:
     // Called by the screen's constructor once its form is set up: the checks of
     // the distance and duration boxes come first, in that order.
     void wire(const Controls& controls, Setup setup);
-    // A further box checked by `rule` as it is left and again at Save.
+    // A further box checked by `rule` as it is left and again at Save, when the
+    // user typed in it.
     void addCheckedBox(QLineEdit* box, const BoxRule& rule);
 
     const QString& leg() const { return m_leg; }

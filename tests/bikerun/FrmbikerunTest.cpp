@@ -110,6 +110,23 @@ TEST_F(FrmbikerunTest, ADistanceBoxFillsTheOtherOrIsRefused) {
     }
 }
 
+// 1000 km are 621.39 miles, above the 600 a typed mileage may be: the miles
+// the screen filled in are not checked as typed, and the session is saved.
+TEST_F(FrmbikerunTest, AThousandKilometresAreSavedWithTheMilesTheyFillIn) {
+    auto screen = open();
+    typeIn(screen.get(), "Txtkliks", "1000");
+    tab();
+    tab();  // through the miles box the screen filled
+    typeIn(screen.get(), "txtmins", "40");
+    fakes.messages->clear();
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"New Data saved."}));
+    const QVector<TriSession> sessions = list_tri_sessions(db, kAnn, kBikeLeg);
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0].kilometres, 1000);
+    EXPECT_EQ(decimal_text(sessions[0].miles), QStringLiteral("621.388181196794"));
+}
+
 TEST_F(FrmbikerunTest, AnEmptyPulseIsStoredAsNoValueAndLoadsBackEmpty) {
     auto screen = open();
     typeIn(screen.get(), "txtmins", "5");
@@ -237,7 +254,7 @@ TEST_F(FrmbikerunTest, AFailedRouteWriteStoresNeitherAndASecondSaveStoresOnce) {
     typeIn(screen.get(), "txtmins", "40");
     fakes.messages->answerYes();
     ui::click(screen.get(), "CmdUpdate");
-    EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error saving data."));
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error saving data.\nrefused"));
     EXPECT_TRUE(list_tri_sessions(db, kAnn, kBikeLeg).isEmpty());
     EXPECT_EQ(box(screen.get(), "txtmins"), QStringLiteral("40")) << "the entry stays";
 

@@ -101,14 +101,16 @@ TEST(Events, TheStandardEvents) {
 }
 
 TEST(DatabasePassword, TheEnvironmentThenTheSettingThenTheDefault) {
-    EXPECT_EQ(choose_database_password(std::nullopt, "").password, kDefaultDatabasePassword);
+    EXPECT_EQ(choose_database_password(std::nullopt, std::nullopt).password,
+              kDefaultDatabasePassword);
     EXPECT_TRUE(is_valid_database_password(kDefaultDatabasePassword));
     EXPECT_EQ(choose_database_password(std::nullopt, "ABC1234").password,
               QStringLiteral("ABC1234"));
     EXPECT_EQ(choose_database_password(QStringLiteral("ZZZ9999"), "ABC1234").password,
               QStringLiteral("ZZZ9999"));
     for (const char* bad : {"abc1234", "ABC123", "ABC12345", "ABC-123"}) {
-        const PasswordSetting refused = choose_database_password(QString::fromLatin1(bad), "");
+        const PasswordSetting refused =
+            choose_database_password(QString::fromLatin1(bad), std::nullopt);
         EXPECT_TRUE(refused.password.isEmpty()) << bad;
         EXPECT_TRUE(refused.error.contains("seven capital letters or digits"));
         EXPECT_FALSE(refused.error.contains(QString::fromLatin1(bad))) << "never shows the value";
@@ -117,6 +119,9 @@ TEST(DatabasePassword, TheEnvironmentThenTheSettingThenTheDefault) {
     const PasswordSetting empty = choose_database_password(QString(), "ABC1234");
     EXPECT_TRUE(empty.password.isEmpty());
     EXPECT_TRUE(empty.error.contains("KESTROVA_DB_PASSWORD is set but empty"));
+    const PasswordSetting emptySetting = choose_database_password(std::nullopt, QString());
+    EXPECT_TRUE(emptySetting.password.isEmpty());
+    EXPECT_TRUE(emptySetting.error.contains("Database/Password is set but empty"));
 }
 
 }  // namespace

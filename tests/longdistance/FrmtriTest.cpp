@@ -107,6 +107,20 @@ TEST_F(FrmtriTest, LengthsOfAPoolFillTheThreeBoxes) {
     EXPECT_EQ(box(screen.get(), "txtmiles"), QString());
 }
 
+// A pick of the pool list converts the lengths again, also a pick of the pool
+// already chosen: it replaces a distance typed since.
+TEST_F(FrmtriTest, PickingThePoolAgainConvertsTheLengthsAgain) {
+    auto screen = open();
+    ui::pick(screen.get(), "cmbpoollength", "25 M");
+    typeIn(screen.get(), "txtLENGTHS", "40");
+    typeIn(screen.get(), "Txtkliks", "2");
+    tab();
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("2000"));
+    ui::pick(screen.get(), "cmbpoollength", "25 M");
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("1000"));
+    EXPECT_EQ(box(screen.get(), "Txtkliks"), QStringLiteral("1"));
+}
+
 TEST_F(FrmtriTest, LeavingADistanceBoxFillsTheOthersOrRefusesTheValue) {
     struct Case {
         const char* name;
@@ -143,6 +157,52 @@ TEST_F(FrmtriTest, LeavingADistanceBoxFillsTheOthersOrRefusesTheValue) {
     }
 }
 
+// A distance the screen converted itself is not checked as if the user had
+// typed it, neither as its box is left nor at Save: 100 km are 62.14 miles,
+// above the 60 a typed mileage may be. No save stores 0 miles beside metres.
+TEST_F(FrmtriTest, AConvertedDistanceIsNotCheckedAsIfTypedAndNoUnitIsStoredAsZero) {
+    const double miles = 100 / kKilometresPerMile;
+    auto screen = open();
+    typeIn(screen.get(), "Txtkliks", "100");
+    tab();
+    tab();  // through the miles box the screen filled
+    typeIn(screen.get(), "txthrs", "2");
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"New Swim Data saved."}));
+    QVector<TriSession> swims = list_tri_sessions(db, kAnn, kSwimLeg);
+    ASSERT_EQ(swims.size(), 1);
+    EXPECT_EQ(swims[0].metres, 100000);
+    EXPECT_EQ(swims[0].kilometres, 100);
+    EXPECT_NEAR(swims[0].miles, miles, 1e-9);
+
+    // The stored swim over 60 miles is amended, its note only.
+    fakes.messages->clear();
+    openRow(screen.get(), 0);
+    typeIn(screen.get(), "Txtnote", "choppy");
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"Swim data has been amended and saved."}));
+    swims = list_tri_sessions(db, kAnn, kSwimLeg);
+    ASSERT_EQ(swims.size(), 1);
+    EXPECT_EQ(swims[0].note, QStringLiteral("choppy"));
+    EXPECT_NEAR(swims[0].miles, miles, 1e-9);
+
+    // A mileage typed over the bound is refused and emptied; the save then
+    // stores the miles of the distance the other boxes hold.
+    fakes.messages->clear();
+    typeIn(screen.get(), "Txtkliks", "100");
+    tab();
+    typeIn(screen.get(), "txtmiles", "62.5");
+    tab();
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"Please enter a milage less than 60.00"}));
+    EXPECT_EQ(box(screen.get(), "txtmiles"), QString());
+    typeIn(screen.get(), "txthrs", "3");
+    ui::click(screen.get(), "CmdUpdate");
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("New Swim Data saved."));
+    swims = list_tri_sessions(db, kAnn, kSwimLeg);
+    ASSERT_EQ(swims.size(), 2);
+    for (const TriSession& swim : swims) EXPECT_NEAR(swim.miles, miles, 1e-9);
+}
+
 TEST_F(FrmtriTest, ARefusedBoxEndsTheClickThatLeftItAndSaveChecksAgain) {
     auto screen = open();
     typeIn(screen.get(), "txtdistswum", "1000");
@@ -153,10 +213,11 @@ TEST_F(FrmtriTest, ARefusedBoxEndsTheClickThatLeftItAndSaveChecksAgain) {
     EXPECT_TRUE(list_tri_sessions(db, kAnn, kSwimLeg).isEmpty()) << "the click stored nothing";
     EXPECT_FALSE(ui::find<QAbstractButton>(screen.get(), "CmdUpdate")->isDown());
 
-    // A value that never left its box is checked by Save itself.
+    // A value that never left its box (Save pressed with Alt+S) is checked by
+    // Save itself.
     fakes.messages->clear();
-    ui::find<QLineEdit>(screen.get(), "txtsecs")->setText(QStringLiteral("75"));
-    ui::click(screen.get(), "CmdUpdate");
+    typeIn(screen.get(), "txtsecs", "75");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(fakes.messages->texts(), QStringList({"Please enter less than 60 seconds"}));
     EXPECT_TRUE(list_tri_sessions(db, kAnn, kSwimLeg).isEmpty());
 }
@@ -299,6 +360,8 @@ TEST_F(FrmtriTest, WorksFromTheKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(fakes.messages->last(), QStringLiteral("New Swim Data saved."));
     EXPECT_EQ(list_tri_sessions(db, kAnn, kSwimLeg).size(), 1);
+    // The focus has left Save for the next entry's first box.
+    EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(screen.get(), "DTPicker"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(screen->isVisible());
 }

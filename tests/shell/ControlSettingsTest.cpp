@@ -276,7 +276,7 @@ TEST_F(ControlSettingsTest, AFailedSaveKeepsTheOldRowAndTheEntries) {
     ui::type(&s, "Txtdefaultpool", "Somewhere else");
     ui::click(&s, "CmdUpdate");
 
-    EXPECT_EQ(fakes.messages->texts(), QStringList{kSaveFailed});
+    EXPECT_EQ(fakes.messages->texts(), QStringList{kSaveFailed + QStringLiteral("\ndisk full")});
     const auto stored = read_control(db);
     ASSERT_TRUE(stored) << "the delete was rolled back with the failed insert";
     expectSameRow(*stored, fullRow());

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -114,6 +116,60 @@ TEST(TwoStarts, OnlyOneTakesTheFolderAndTheOtherSaysKestrovaIsRunning) {
     EXPECT_EQ(nextStart(folder.path()), QStringLiteral("opened"));
 }
 
+// Leaves in `folder` the lock file a copy of Kestrova on another computer
+// left there `hoursAgo` hours ago: made as this computer makes it, then named
+// for the other one.
+void leaveForeignLock(const QString& folder, const QByteArray& computer, int hoursAgo) {
+    const QString path = QDir(folder).filePath(kFolderLockFileName);
+    QByteArray contents;
+    {
+        QLockFile own(path);
+        ASSERT_TRUE(own.tryLock(0));
+        contents = readAll(path);
+        own.unlock();
+    }
+    QList<QByteArray> lines = contents.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    lines[0] = "4242";
+    lines[2] = computer;
+    if (lines.size() > 3) lines[3] = "0123456789abcdef0123456789abcdef";  // its machine id
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n'));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-hoursAgo * 3600 - 60),
+                                 QFileDevice::FileModificationTime));
+}
+
+TEST(FolderLock, AnotherComputersLockIsTakenOverOnlyWhenTheUserSaysSo) {
+    QTemporaryDir folder;
+    leaveForeignLock(folder.path(), "pool-laptop", 3);
+    const QString lockPath = QDir(folder.path()).filePath(kFolderLockFileName);
+    const QByteArray left = readAll(lockPath);
+
+    QStringList asked;
+    ProgramFolderLock lock;
+    const QString refused = lock.claim(folder.path(), [&](const QString& question) {
+        asked << question;
+        return false;
+    });
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("\"pool-laptop\""))) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("3 hours ago"))) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(folder.path()));
+    EXPECT_FALSE(refused.isEmpty());
+    EXPECT_FALSE(lock.held());
+    EXPECT_EQ(readAll(lockPath), left) << "No leaves the other computer's lock";
+    // Without anyone to ask, the lock is not taken either.
+    EXPECT_TRUE(nextStart(folder.path()).contains(QStringLiteral("pool-laptop")));
+    EXPECT_EQ(readAll(lockPath), left);
+
+    EXPECT_EQ(lock.claim(folder.path(), [](const QString&) { return true; }), QString());
+    EXPECT_TRUE(lock.held());
+    EXPECT_NE(readAll(lockPath), left) << "the lock names this computer now";
+}
+
 class SecondStart : public ::testing::Test {
 protected:
     SecondStart() {
@@ -157,6 +213,32 @@ TEST_F(SecondStart, AnEmptyPasswordVariableIsAnErrorNotTheDefault) {
     qunsetenv("KESTROVA_DB_PASSWORD");
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     EXPECT_TRUE(fakes.messages->last().contains("KESTROVA_DB_PASSWORD is set but empty"));
+    EXPECT_FALSE(QFileInfo::exists(database_path(dir.path()))) << "nothing was made";
+}
+
+// The question comes with No on Return; No ends the start as the user's own
+// choice, with nothing more to say and nothing touched.
+TEST_F(SecondStart, AnotherComputersLockIsAskedAboutAndNoEndsTheStart) {
+    leaveForeignLock(dir.path(), "pool-laptop", 30);
+    const QByteArray left = readAll(QDir(dir.path()).filePath(kFolderLockFileName));
+    fakes.messages->answerNo();
+    int status = -1;
+    EXPECT_EQ(start_kestrova(app, folderLock, &status), nullptr);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_EQ(fakes.messages->shown[0].kind, ShownMessage::YesNo);
+    EXPECT_TRUE(fakes.messages->shown[0].defaultNo);
+    EXPECT_TRUE(fakes.messages->shown[0].text.contains(QStringLiteral("30 hours ago")));
+    EXPECT_EQ(readAll(QDir(dir.path()).filePath(kFolderLockFileName)), left);
+    EXPECT_FALSE(QFileInfo::exists(database_path(dir.path()))) << "nothing was made";
+}
+
+TEST_F(SecondStart, AnEmptyPasswordSettingIsAnErrorNotTheDefault) {
+    fakes.settings->values[QStringLiteral("Database/Password")] = QString();
+    EXPECT_EQ(start_kestrova(app, folderLock), nullptr);
+    ASSERT_EQ(fakes.messages->shown.size(), 1);
+    EXPECT_TRUE(fakes.messages->last().contains("Database/Password is set but empty"))
+        << fakes.messages->last().toStdString();
     EXPECT_FALSE(QFileInfo::exists(database_path(dir.path()))) << "nothing was made";
 }
 

@@ -172,6 +172,7 @@ public:
     QString value(const QString& key, const QString& defaultValue) override {
         return values.value(key, defaultValue);
     }
+    bool contains(const QString& key) override { return values.contains(key); }
     void setValue(const QString& key, const QString& value) override { values[key] = value; }
     QMap<QString, QString> values;
 };

@@ -1,5 +1,7 @@
 #include "support/TestProgram.h"
 
+#include <sqlite3.h>
+
 #include "common/DatabasePassword.h"
 #include "common/SwimTime.h"
 #include "store/DataStore.h"
@@ -42,4 +44,14 @@ qint64 TestProgram::addTime(const QString& fullname, const QString& stroke, int 
                  fullname, stroke, distance, date, time_text(hundredths), double(hundredths), pool,
                  course);
     return db().lastInsertId();
+}
+
+AnotherProgramReading::AnotherProgramReading(TestProgram& program)
+    : m_db(Database::open(database_path(program.folder()), kDefaultDatabasePassword)) {
+    sqlite3_busy_timeout(program.db().handle(), 20);
+    m_db.executeScript(QStringLiteral("BEGIN; SELECT count(*) FROM swimmers;"));
+}
+
+AnotherProgramReading::~AnotherProgramReading() {
+    m_db.executeScript(QStringLiteral("COMMIT"));
 }

@@ -37,3 +37,17 @@ private:
     QTemporaryDir m_dir;
     AppContext m_app;
 };
+
+// Another program reading the test program's database: while it lives, no
+// save reaches the file, and the program's connection gives up waiting for it
+// after a few milliseconds.
+class AnotherProgramReading {
+public:
+    explicit AnotherProgramReading(TestProgram& program);
+    AnotherProgramReading(const AnotherProgramReading&) = delete;
+    AnotherProgramReading& operator=(const AnotherProgramReading&) = delete;
+    ~AnotherProgramReading();
+
+private:
+    Database m_db;
+};

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -100,6 +101,24 @@ void type(QObject* root, const QString& name, const QString& typed) {
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(), typed);
     leave(box);
+}
+
+void typeDate(QObject* root, const QString& name, const QDate& date) {
+    auto* picker = find<QDateEdit>(root, name);
+    requireUsable(picker, name);
+    activate(picker, name);
+    // Reached as Tab reaches it, the box selects its first part. The digits
+    // are typed alone: a part once full moves on to the next by itself.
+    picker->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != picker) {
+        throw ControlError(name.toStdString() + " does not take the focus");
+    }
+    QString digits = date.toString(picker->displayFormat());
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    QTest::keyClicks(picker, digits);
+    QTest::keyClick(picker, Qt::Key_Tab);
+    QApplication::processEvents();
 }
 
 void setText(QObject* root, const QString& name, const QString& value) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -42,6 +43,11 @@ void click(QObject* root, const QString& name);
 // with Tab: the box's checks run as the focus moves on. A box on a window that
 // is not shown cannot be typed into.
 void type(QObject* root, const QString& name, const QString& text);
+
+// Reaches a date box as Tab does and types the digits of `date` over it as
+// keys, in the box's own display form (each part written in full, as
+// "dd/MM/yyyy"), then leaves it with Tab.
+void typeDate(QObject* root, const QString& name, const QDate& date);
 
 // Clicks into a box, replaces its text by pasting `text` with Ctrl+V (past the
 // key filter, as a paste goes), then leaves it with Tab.

@@ -278,7 +278,7 @@ TEST_F(CreateSwimmerTest, AFailedInsertIsReportedAndTheScreenStaysOpen) {
     auto& s = open();
     fill({"Ann", "Lee", {2010, 1, 1}, "OptMale", pathOfLength(20)});
     ui::click(&s, "CmdUpdate");
-    EXPECT_EQ(fakes.messages->texts(), QStringList{"Error during save."});
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Error during save.\ndisk full"});
     EXPECT_TRUE(s.isVisible());
     EXPECT_TRUE(s.savedSwimmer().isEmpty());
 }

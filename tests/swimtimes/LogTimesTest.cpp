@@ -492,7 +492,7 @@ TEST_F(LogTimes, AFailureAfterTheSwimIsStoredDoesNotInviteASecondSave) {
         EXPECT_EQ(fakes.messages->texts().mid(0, 3),
                   (QStringList{kSaved, kPoolQuestion,
                                QStringLiteral("Error adding pool. The swim time itself has been "
-                                              "saved.")}));
+                                              "saved.\nno such table: routes")}));
         EXPECT_EQ(ui::text(&s, "txtminutes"), QString()) << "the entry moved on";
     });
     ASSERT_EQ(rows().size(), 1);
@@ -508,7 +508,7 @@ TEST_F(LogTimes, AFailedStoreKeepsTheEntry) {
                            "SELECT RAISE(ABORT, 'disk full'); END"));
         ui::click(&s, "cmdupdate");
         EXPECT_EQ(fakes.messages->texts(),
-                  QStringList{QStringLiteral("Error with the save routine.")});
+                  QStringList{QStringLiteral("Error with the save routine.\ndisk full")});
         EXPECT_EQ(ui::text(&s, "txtminutes"), QStringLiteral("01"));
         EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("10"));
     });

@@ -302,7 +302,7 @@ TEST_F(LogSplits, AFailedSaveKeepsTheSplits) {
         enterSplit(s, "", "31", "");
         ui::click(&s, "cmdupdate");
         EXPECT_EQ(fakes.messages->texts(),
-                  QStringList{QStringLiteral("Error saving Split Times.")});
+                  QStringList{QStringLiteral("Error saving Split Times.\ndisk full")});
         EXPECT_TRUE(s.isVisible());
         EXPECT_TRUE(saveDue(s));
         db.executeScript(QStringLiteral("DROP TRIGGER refuse"));

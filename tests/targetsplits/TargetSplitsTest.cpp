@@ -200,6 +200,54 @@ TEST_F(TargetSplits, ARescalingThatCannotLandExactlyAsksForAnAdjustment) {
     });
 }
 
+// The event date the user picks stays through every refresh of the selection;
+// a stored target's date comes back only with its own event, and only while
+// it lies ahead (a past one would block the save).
+TEST_F(TargetSplits, ThePickedEventDateStaysUntilTheUserPicksATargetWithADateAhead) {
+    storeEvenSplits(12000);  // 200 LC, dated 1 March 2027
+    TargetRow past;
+    past.fullname = kAnn;
+    past.stroke = kFree;
+    past.distance = 400;
+    past.course = QStringLiteral("LC");
+    past.date = QDate(2026, 6, 1);
+    past.targettime = QStringLiteral("05:00.00");
+    past.total = 30000;
+    save_target(db, past);
+    const auto picked = [](Screen& s) {
+        return ui::find<QDateEdit>(&s, "DTPickertargetdate")->date();
+    };
+    open([&](Screen& s) {
+        chooseEvent(s, "100", "opt50");
+        ui::typeDate(&s, "DTPickertargetdate", QDate(2027, 2, 1));
+        ASSERT_EQ(picked(s), QDate(2027, 2, 1));
+        ui::click(&s, "Opt100");
+        EXPECT_EQ(picked(s), QDate(2027, 2, 1)) << "a split option refreshes, the date stays";
+        ui::pick(&s, "cmbDistance", "400");
+        EXPECT_EQ(ui::text(&s, "lblcurrtargettime"), QStringLiteral("05:00.00"));
+        EXPECT_EQ(picked(s), QDate(2027, 2, 1)) << "a target's past date does not come back";
+        ui::pick(&s, "cmbDistance", "200");
+        EXPECT_EQ(picked(s), QDate(2027, 3, 1)) << "the picked target's date ahead comes back";
+        ui::typeDate(&s, "DTPickertargetdate", QDate(2027, 2, 1));
+        ui::click(&s, "Opt100");
+        ui::click(&s, "opt50");
+        EXPECT_EQ(picked(s), QDate(2027, 2, 1));
+
+        // The steps: no target for the event, the date typed, then the
+        // other split distance; the save stores the typed date.
+        ui::pick(&s, "CmbStroke", QStringLiteral("Backstroke"));
+        ui::click(&s, "Opt100");
+        typeTarget(s, "2", "10", "00");
+        enterSplit(s, "1", "05", "00");
+        enterSplit(s, "1", "05", "00");
+        ui::click(&s, "cmdupdate");
+        EXPECT_EQ(fakes.messages->last(), kSaved);
+    });
+    auto target = lookup_target_time(db, kAnn, QStringLiteral("Backstroke"), 200, "LC");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->date, QDate(2027, 2, 1));
+}
+
 TEST_F(TargetSplits, StoredSplitsOfNoTimeAreRefusedAndTheScreenStaysUsable) {
     storeEvenSplits(12000, 0);
     open([&](Screen& s) {
@@ -226,7 +274,7 @@ TEST_F(TargetSplits, AFailedSaveWritesNeitherRowAndKeepsTheEntry) {
         typeTarget(s, "1", "56", "00");
         ui::click(&s, "CmdSetSplits");
         ui::click(&s, "cmdupdate");
-        EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error during save."));
+        EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error during save.\ndisk full"));
         EXPECT_EQ(list(s, "ListView1")->model()->rowCount(), 4);
         EXPECT_TRUE(saveDue(s)) << "the entry is kept for another try";
     });

@@ -226,7 +226,7 @@ TEST_F(TargetTimes, AFailedSaveIsReportedAndKeepsTheEntry) {
         ui::pick(&s, "cmbDistance", "200");
         typeTime(s, "2", "10", "");
         ui::click(&s, "cmdupdate");
-        EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error during save."));
+        EXPECT_EQ(fakes.messages->last(), QStringLiteral("Error during save.\ndisk full"));
         EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("10"));
         EXPECT_EQ(ui::text(&s, "lblcurrtargettime"), QStringLiteral("not set"));
         EXPECT_TRUE(s.isVisible());

@@ -136,6 +136,25 @@ TEST_F(ExportSessionsTest, WritesTheExactSessionFileAndReadsItBack) {
     EXPECT_EQ(read_rtf(bytes).document.plainText(), expected);
 }
 
+// The file holds the report's own characters: a no-break space stays one.
+TEST_F(ExportSessionsTest, TheSavedFileKeepsANoBreakSpace) {
+    addSession(kAnn, QDate(2026, 12, 10), 1000, QStringLiteral("4\u00A0x\u00A0100"));
+    auto s = open();
+    ui::click(s.get(), "Cmdgetdata");
+    ASSERT_TRUE(report(s.get()).contains(QStringLiteral("\nShort Note.\n4")));
+    const QString path = program.path(QStringLiteral("ann.rtf"));
+    fakes.files->answer(path);
+    ui::click(s.get(), "Cmdsave");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Session File saved sucessfully. "});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("Short Note.\\par\r\n4\\u160?x\\u160?100\\par\r\n"));
+    QStringList lines;
+    for (const RtfParagraph& line : read_rtf(bytes).document.paragraphs) lines << line.text();
+    EXPECT_TRUE(lines.contains(QStringLiteral("4\u00A0x\u00A0100")));
+}
+
 TEST_F(ExportSessionsTest, AFailedSaveSaysWhyAndCancelSaysCancelled) {
     addSession(kAnn, QDate(2026, 12, 10), 1000);
     auto s = open();

@@ -196,6 +196,19 @@ TEST_F(LogDistanceTest, SaveWritesEveryColumnAndThePeriodNumbersOfTheIsoWeek) {
     }
 }
 
+// Return on Save stores the session once: the entries stay for the next one,
+// and the focus moves on to its first box, so a second Return stores nothing.
+TEST_F(LogDistanceTest, ReturnTwiceOnSaveStoresTheSessionOnce) {
+    auto s = showActiveScreen<Frmlogdistance>();
+    ui::type(s.get(), "txtdistswum", QStringLiteral("2500"));
+    ui::keyIn(s.get(), "cmdupdate", Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"New Training session saved for Ann Lee"}));
+    EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(s.get(), "DTPicker1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(rows().size(), 1);
+    EXPECT_EQ(ui::text(s.get(), "txtdistswum"), QStringLiteral("2500")) << "the entries stay";
+}
+
 TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
     program.setControl([](ControlRow& row) { row.defaultswimmer.clear(); });
     auto s = open();
@@ -223,6 +236,24 @@ TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
     ui::click(s.get(), "cmdupdate");
     EXPECT_EQ(fakes.messages->texts(), QStringList({"New Training session saved for Bob Ray"}));
     EXPECT_EQ(rows().size(), 1) << "today itself is accepted";
+}
+
+// A save that fails says why on a line below the screen's own message, and
+// keeps the entries for another try.
+TEST_F(LogDistanceTest, AFailedSaveSaysWhyBelowItsMessage) {
+    auto s = open();
+    ui::type(s.get(), "txtdistswum", QStringLiteral("2500"));
+    {
+        AnotherProgramReading reader(program);
+        ui::click(s.get(), "cmdupdate");
+    }
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList({"Error saving training session.\nThe database file is locked by "
+                           "another program."}));
+    EXPECT_TRUE(rows().isEmpty());
+    ui::click(s.get(), "cmdupdate");
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("New Training session saved for Ann Lee"));
+    EXPECT_EQ(rows().size(), 1);
 }
 
 TEST_F(LogDistanceTest, OnlyAWholeValidStartTimeIsStored) {
@@ -301,7 +332,7 @@ TEST_F(LogDistanceTest, CopyForASecondSwimmerIsCheckedAgainAtSaveAndStoredWithTh
     fakes.messages->clear();
     ui::pick(s.get(), "Cmbswimmer2", kAnn);
     ui::click(s.get(), "cmdupdate");
-    EXPECT_EQ(fakes.messages->texts(), QStringList({"Error saving training session."}));
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"Error saving training session.\nrefused"}));
     EXPECT_TRUE(rows().isEmpty());
 
     db.executeScript(QStringLiteral("DROP TRIGGER refuse_copy;"));

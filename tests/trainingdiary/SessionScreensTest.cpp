@@ -245,6 +245,23 @@ TEST_F(SessionScreens, SelectedListShowsTheRangeNewestFirstWithOrWithoutNotes) {
     EXPECT_EQ(ui::text(s.get(), "lblnumlogged"), QStringLiteral("0"));
 }
 
+// A long note breaks after its 100th character, never inside one: an emoji is
+// one character, though two UTF-16 units.
+TEST_F(SessionScreens, ALongNoteBreaksAfterItsHundredthCharacterNeverInsideOne) {
+    const QString swimmer = QString::fromUtf8("\xF0\x9F\x8F\x8A");
+    add(kAnn, QDate(2026, 12, 14), 100, QString(99, QLatin1Char('a')) + swimmer);
+    add(kAnn, QDate(2026, 12, 13), 200, QString(99, QLatin1Char('b')) + swimmer + "c");
+    add(kAnn, QDate(2026, 12, 12), 300, swimmer.repeated(100) + "d");
+
+    auto s = showScreen<FrmAllswims>();
+    press(s.get(), "Cmdgetdata");
+    auto* grid = ui::find<QTableView>(s.get(), "MSHFlexGrid1");
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(ui::cell(grid, 0, 3), QString(99, QLatin1Char('a')) + swimmer) << "one line";
+    EXPECT_EQ(ui::cell(grid, 1, 3), QString(99, QLatin1Char('b')) + swimmer + "\nc");
+    EXPECT_EQ(ui::cell(grid, 2, 3), swimmer.repeated(100) + "\nd");
+}
+
 // ---- Editing and deleting sessions ---------------------------------------------
 
 TEST_F(SessionScreens, EditListDeletesTheChosenSessionAndListsAgain) {

@@ -41,6 +41,30 @@ TEST(Distances, CrossFillKeepsTheTypedBoxAndWritesTheOthersAsComputed) {
     }
 }
 
+TEST(Distances, ASaveNeverKeepsOneUnitAtZeroBesideAnother) {
+    struct Case {
+        bool withMetres;
+        DistanceTexts shown;
+        DistanceTexts saved;
+    };
+    const Case cases[] = {
+        {true, {"100000", "100", ""}, {"100000", "100", "62.1388181196794"}},
+        {true, {"", "2.5", "0"}, {"2500", "2.5", "1.55347045299198"}},
+        {true, {"0", "0", "6.2"}, {"9977.66", "9.97766", "6.2"}},
+        {true, {"1000", "1", "0.621"}, {"1000", "1", "0.621"}},  // whole: as shown
+        {true, {"", "", ""}, {"", "", ""}},                      // no distance at all
+        {false, {"", "10", ""}, {"", "10", "6.21388181196794"}},
+        {false, {"", "", "600"}, {"", "965.58", "600"}},
+        {false, {"", "0", ""}, {"", "0", ""}},
+    };
+    for (const Case& c : cases) {
+        const DistanceTexts saved = whole_distance_texts(c.shown, c.withMetres);
+        EXPECT_EQ(saved.metres, c.saved.metres) << c.shown.kilometres.toStdString();
+        EXPECT_EQ(saved.kilometres, c.saved.kilometres) << c.shown.kilometres.toStdString();
+        EXPECT_EQ(saved.miles, c.saved.miles) << c.shown.kilometres.toStdString();
+    }
+}
+
 TEST(Distances, LengthsOfEachPool) {
     struct Case {
         const char* pool;
