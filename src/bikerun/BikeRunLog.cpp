@@ -11,18 +11,21 @@ QString pulseText(const std::optional<double>& pulse) {
 }
 
 // The list of earlier sessions: their stored figures, as the boxes show them.
-QList<TriLogScreen::ListColumn> listColumns() {
+QList<ListColumn<TriSession>> listColumns() {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("Log Date"), 1100,
+        {QStringLiteral("Log Date"), 1100, left,
          [](const TriSession& s) { return short_date(s.logdate); }},
-        {QStringLiteral("Route"), 4300, [](const TriSession& s) { return s.route; }},
-        {QStringLiteral("km's"), 700,
+        {QStringLiteral("Route"), 4300, left, [](const TriSession& s) { return s.route; }},
+        {QStringLiteral("km's"), 700, left,
          [](const TriSession& s) { return decimal_text(s.kilometres); }},
-        {QStringLiteral("miles"), 700, [](const TriSession& s) { return decimal_text(s.miles); }},
-        {QStringLiteral("Time"), 900, [](const TriSession& s) { return s.time_text; }},
-        {QStringLiteral("Av HR"), 700, [](const TriSession& s) { return pulseText(s.avhr); }},
-        {QStringLiteral("Max HR"), 800, [](const TriSession& s) { return pulseText(s.maxhr); }},
-        {QStringLiteral("Note"), 4400, [](const TriSession& s) { return s.note; }},
+        {QStringLiteral("miles"), 700, left,
+         [](const TriSession& s) { return decimal_text(s.miles); }},
+        {QStringLiteral("Time"), 900, left, [](const TriSession& s) { return s.time_text; }},
+        {QStringLiteral("Av HR"), 700, left, [](const TriSession& s) { return pulseText(s.avhr); }},
+        {QStringLiteral("Max HR"), 800, left,
+         [](const TriSession& s) { return pulseText(s.maxhr); }},
+        {QStringLiteral("Note"), 4400, left, [](const TriSession& s) { return s.note; }},
     };
 }
 

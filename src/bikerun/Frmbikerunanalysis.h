@@ -11,6 +11,9 @@ class Frmbikerunanalysis;
 // "Bike-Run Analysis ": a swimmer's bike or run sessions that pass the date,
 // distance and route filters, listed newest first with their speed and heart
 // rates, under their count, total time and total distance. It only reads.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer.
 class Frmbikerunanalysis : public BikeRunAnalysisScreen {
     Q_OBJECT
 public:

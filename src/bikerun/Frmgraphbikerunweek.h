@@ -12,6 +12,10 @@ class Frmgraphbikerunweek;
 // the 16 weeks ending with the week of a picked date, as a chart of distance or
 // of sessions and a table, with the totals of those weeks and the gross
 // distance of the leg.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; sounds_off is read afresh from the
+// settings as it opens; week_chart holds the bars shown.
 class Frmgraphbikerunweek : public TriPeriodScreen {
     Q_OBJECT
 public:

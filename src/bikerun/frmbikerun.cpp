@@ -11,10 +11,11 @@ frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
     : TriLogScreen(app, parent), m_ui(std::make_unique<Ui::frmbikerun>()) {
     m_ui->setupUi(this);
     setLeg(kRunLeg);
-    wire({m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->lblmode, m_ui->DTPicker, nullptr,
-          m_ui->Txtkliks, m_ui->txtmiles, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtnote,
-          m_ui->ListView1, m_ui->ButtonRow1},
-         bike_run_setup());
+    wire(
+        {m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->lblmode, m_ui->DTPicker, nullptr, m_ui->Txtkliks,
+         m_ui->txtmiles, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtnote, m_ui->ListView1,
+         m_ui->Cmdhelp, m_ui->CmdUpdate, m_ui->cmdclear, m_ui->Cmddelete, m_ui->CmdQuittri},
+        bike_run_setup());
     for (QLineEdit* box : {m_ui->Txtavg, m_ui->Txtmax}) {
         install_key_filter(box, KeyFilter::Digit);
         addCheckedBox(box, pulse_rule());

@@ -11,6 +11,9 @@ class frmbikerun;
 // "Maintain Bike or Run Sessions": logs, lists, amends and deletes a swimmer's
 // bike rides and runs, one leg at a time, with their route and pulse, and
 // keeps each leg's route library.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer.
 class frmbikerun : public TriLogScreen {
     Q_OBJECT
 public:

@@ -30,7 +30,7 @@ frmbikerunplan::frmbikerunplan(AppContext& app, QWidget* parent)
     controls.help = m_ui->Cmdhelp;
     controls.save = m_ui->CmdUpdate;
     controls.clear = m_ui->cmdclear;
-    controls.remove = m_ui->Cmddelete;
+    controls.erase = m_ui->Cmddelete;
     controls.back = m_ui->CmdQuittri;
     wire(controls, bike_run_setup());
     for (QLineEdit* box : {m_ui->Txtavg, m_ui->Txtmax}) {

@@ -15,6 +15,9 @@ class frmbikerunplan;
 // with a swim target for each, typed and checked on the screen and kept
 // nowhere, above the logging of bike and run sessions as on the bike and run
 // screen, without routes and notes.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; writes plan_month (this month).
 class frmbikerunplan : public TriLogScreen {
     Q_OBJECT
 public:

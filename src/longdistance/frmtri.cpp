@@ -1,9 +1,5 @@
 #include "longdistance/frmtri.h"
 
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <algorithm>
-
 #include "common/Dates.h"
 #include "common/Distances.h"
 #include "common/PoolLengths.h"
@@ -14,20 +10,20 @@
 
 namespace {
 
-constexpr int kLengthsMax = 999;
-
 // The list of earlier swims: their stored figures, as the boxes show them.
-QList<TriLogScreen::ListColumn> listColumns() {
+QList<ListColumn<TriSession>> listColumns() {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("Log Date"), 1100,
+        {QStringLiteral("Log Date"), 1100, left,
          [](const TriSession& s) { return short_date(s.logdate); }},
-        {QStringLiteral("Distance(m)"), 1100,
+        {QStringLiteral("Distance(m)"), 1100, left,
          [](const TriSession& s) { return decimal_text(s.metres); }},
-        {QStringLiteral("km's"), 900,
+        {QStringLiteral("km's"), 900, left,
          [](const TriSession& s) { return decimal_text(s.kilometres); }},
-        {QStringLiteral("miles"), 900, [](const TriSession& s) { return decimal_text(s.miles); }},
-        {QStringLiteral("Time"), 1200, [](const TriSession& s) { return s.time_text; }},
-        {QStringLiteral("Note"), 4200, [](const TriSession& s) { return s.note; }},
+        {QStringLiteral("miles"), 900, left,
+         [](const TriSession& s) { return decimal_text(s.miles); }},
+        {QStringLiteral("Time"), 1200, left, [](const TriSession& s) { return s.time_text; }},
+        {QStringLiteral("Note"), 4200, left, [](const TriSession& s) { return s.note; }},
     };
 }
 
@@ -50,18 +46,14 @@ frmtri::frmtri(AppContext& app, QWidget* parent)
     setup.delete_error = QStringLiteral("Error deleting Swim data.");
     wire({m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->lblmode, m_ui->DTPicker, m_ui->txtdistswum,
           m_ui->Txtkliks, m_ui->txtmiles, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtnote,
-          m_ui->ListView1, m_ui->ButtonRow1},
+          m_ui->ListView1, m_ui->Cmdhelp, m_ui->CmdUpdate, m_ui->cmdclear, m_ui->Cmddelete,
+          m_ui->CmdQuittri},
          std::move(setup));
     install_key_filter(m_ui->txtLENGTHS, KeyFilter::Digit);
 
-    on(m_ui->txtLENGTHS, &QLineEdit::textChanged, [this] { lengths_to_distance(); });
     // The arrows step the number in the lengths box, from the number it holds.
-    on(m_ui->UpDown1, &QScrollBar::valueChanged,
-       [this](int value) { m_ui->txtLENGTHS->setText(QString::number(value)); });
-    on(m_ui->txtLENGTHS, &QLineEdit::textEdited, [this](const QString& text) {
-        const QSignalBlocker quiet(m_ui->UpDown1);
-        m_ui->UpDown1->setValue(int(std::clamp<qint64>(leading_number(text), 0, kLengthsMax)));
-    });
+    m_ui->UpDown1->setBuddy(m_ui->txtLENGTHS);
+    on(m_ui->txtLENGTHS, &QLineEdit::textChanged, [this] { lengths_to_distance(); });
     on(m_ui->cmbpoollength, &QComboBox::currentIndexChanged, [this] { lengths_to_distance(); });
     // A pick converts again also when it is the pool already chosen: a distance
     // typed since then is replaced by that of the lengths.
@@ -89,10 +81,6 @@ void frmtri::clearOwnFields() {
     m_clearing = true;
     m_ui->txtLENGTHS->clear();
     m_ui->cmbpoollength->setCurrentIndex(-1);
-    {
-        const QSignalBlocker quiet(m_ui->UpDown1);
-        m_ui->UpDown1->setValue(0);
-    }
     m_clearing = false;
 }
 

@@ -11,6 +11,9 @@ class frmtri;
 // "Maintain Long Distance Swims": logs, lists, amends and deletes a swimmer's
 // long-distance swims. A distance is typed in metres, kilometres or miles, or
 // worked out from a number of lengths of a pool.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer.
 class frmtri : public TriLogScreen {
     Q_OBJECT
 public:

@@ -10,6 +10,9 @@ class frmtrianalysis;
 
 // "Long Distance Analysis": a swimmer's long-distance swims within a date and
 // distance range, with two pace figures per swim and the totals.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer.
 class frmtrianalysis : public TriAnalysisScreen {
     Q_OBJECT
 public:

@@ -1,18 +1,8 @@
 #pragma once
 
-#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
-
-// A screen's heading "lblheading": bold, larger, centred. Usable as a promoted
-// label.
-class ScreenHeading : public QLabel {
-    Q_OBJECT
-public:
-    explicit ScreenHeading(QWidget* parent = nullptr);
-    explicit ScreenHeading(const QString& text, QWidget* parent = nullptr);
-};
 
 // A row of buttons with the object names and captions given. No button is
 // ever a default button (autoDefault off): Return presses the focused button

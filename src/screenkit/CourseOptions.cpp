@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 
+#include "screenkit/Widgets.h"
+
 namespace {
 const std::array<QString, 3> kCodes = {QStringLiteral("SC"), QStringLiteral("LC"),
                                        QStringLiteral("SY")};
@@ -31,12 +33,10 @@ QString CourseOptions::course() const {
 }
 
 void CourseOptions::setCourse(const QString& code) {
-    QRadioButton* chosen = option(code);
-    for (QRadioButton* button : m_options) {
-        // Auto-exclusive buttons cannot be unchecked one by one.
-        button->setAutoExclusive(false);
-        button->setChecked(button == chosen);
-        button->setAutoExclusive(true);
+    if (QRadioButton* chosen = option(code)) {
+        chosen->setChecked(true);
+    } else {
+        clear_options({m_options.begin(), m_options.end()});
     }
 }
 

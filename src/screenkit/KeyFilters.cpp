@@ -157,3 +157,12 @@ void limit_typing_in(QWidget* screen) {
         if (limit.isValid()) limit_typing(box, limit.toInt());
     }
 }
+
+void limit_length(QPlainTextEdit* box, int length) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, length] {
+        const QString text = box->toPlainText();
+        if (text.size() <= length) return;
+        box->setPlainText(text.left(length));
+        box->moveCursor(QTextCursor::End);
+    });
+}

@@ -3,6 +3,7 @@
 #include "common/InputFilters.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // Binds a filter to a line edit, text edit or list: typed printable characters
@@ -19,3 +20,8 @@ void install_key_filter(QWidget* box, KeyFilter filter);
 void limit_typing(QLineEdit* box, int limit);
 // The same for every box of a form that carries the property "typingLimit".
 void limit_typing_in(QWidget* screen);
+
+// A plain-text box holds at most `length` characters, however they arrive
+// (typed, pasted, dropped or set by the program): the rest is cut, and the
+// cursor stands at the end.
+void limit_length(QPlainTextEdit* box, int length);

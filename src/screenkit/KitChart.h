@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ProgramState.h"
+#include "screenkit/Twips.h"
 
 class QCategoryAxis;
 class QChart;
@@ -113,10 +114,6 @@ public:
 
     // The chart's picture at its present size.
     QImage image();
-
-    // Pixels for a size in twips (15 twips to a pixel at 96 dpi).
-    static int twips(int value) { return value / 15; }
-    static QSize twips(int width, int height) { return {twips(width), twips(height)}; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -33,7 +33,7 @@ void PeriodGraphScreen::wire(const Controls& controls, const QString& openingHin
     m_c.status->addWidget(m_statusPanel, 1);
     m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     m_c.chart->setPlotBackground(Qt::white);
-    m_c.chart->setSizes(KitChart::twips(11000, 5000), KitChart::twips(13800, 6900));
+    m_c.chart->setSizes(twips(11000, 5000), twips(13800, 6900));
 
     on(m_c.swimmer, &QComboBox::activated, [this] { markDue(); });
     on(m_c.date, &QDateEdit::dateChanged, [this] { markDue(); });

@@ -11,25 +11,31 @@
 #include <unordered_map>
 #include <vector>
 
+#include "screenkit/ListColumns.h"
+
 // The one read-only table model behind every list of stored rows. A screen
 // fetches its rows once (a vector of row values, such as TimeRow) and hands
 // them over with its columns; the view asks for the texts of the rows it
 // draws, so nothing is built per cell and a long list costs no more than its
 // values.
 //
-// Each column has a heading, an alignment (of its cells and its heading) and a
-// function that turns a row value into the cell's text. A key function gives
-// each row its key (a `times` counter, say), returned as item data under
-// KeyRole on every cell of the row; a row with no key (an empty separator row)
-// returns an invalid QVariant. record<Row>(row) gives back the row value
-// itself, so a handler reads what was fetched and never the text shown.
+// Each column is a ListColumn (screenkit/ListColumns.h): a heading, a starting
+// width, an alignment (of its cells and its heading) and a function that turns
+// a row value into the cell's text; the view takes the widths through
+// set_column_widths. A key function gives each row its key (a `times`
+// counter, say), returned as item data under KeyRole on every cell of the row;
+// a row with no key (an empty separator row) returns an invalid QVariant.
+// record<Row>(row) gives back the row value itself, so a handler reads what was
+// fetched and never the text shown.
 //
+//     const QList<ListColumn<TimeRow>> columns = {
+//         {"Date", 1035, Qt::AlignCenter, [](const TimeRow& r) { return short_date(r.date); }},
+//         {"Time", 840, Qt::AlignCenter, [](const TimeRow& r) { return r.swimtime; }}};
 //     RecordTableModel model;
-//     model.setRecords<TimeRow>(std::move(swims),
-//         {{"Date", Qt::AlignCenter, [](const TimeRow& r) { return short_date(r.date); }},
-//          {"Time", Qt::AlignCenter, [](const TimeRow& r) { return r.swimtime; }}},
-//         [](const TimeRow& r) { return QVariant(r.counter); });
+//     model.setRecords<TimeRow>(std::move(swims), columns,
+//                               [](const TimeRow& r) { return QVariant(r.counter); });
 //     view->setModel(&model);
+//     set_column_widths(view, columns);
 //
 // A long list need not be fetched whole: setPagedRecords takes the number of
 // rows and a function that fetches a run of them (rows first .. first+count-1,
@@ -40,13 +46,6 @@
 // A heading can be shown emphasised (bold, on a green ground) or renamed
 // without fetching again. Setting records again replaces every row (one model
 // reset); clear() empties the model and keeps its columns.
-template <typename Row>
-struct RecordColumn {
-    QString heading;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    std::function<QString(const Row&)> text;
-};
-
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -55,7 +54,7 @@ public:
     explicit RecordTableModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     template <typename Row>
-    void setRecords(std::vector<Row> rows, QList<RecordColumn<Row>> columns,
+    void setRecords(std::vector<Row> rows, QList<ListColumn<Row>> columns,
                     std::function<QVariant(const Row&)> key = {}) {
         beginResetModel();
         setHeadings(columns);
@@ -68,7 +67,7 @@ public:
     // return `count` rows; missing ones show as default rows.
     template <typename Row>
     void setPagedRecords(int rowCount, std::function<std::vector<Row>(int first, int count)> fetch,
-                         QList<RecordColumn<Row>> columns,
+                         QList<ListColumn<Row>> columns,
                          std::function<QVariant(const Row&)> key = {}) {
         beginResetModel();
         setHeadings(columns);
@@ -113,7 +112,7 @@ private:
     };
     template <typename Row>
     struct TypedStore : Store {
-        TypedStore(std::vector<Row> r, QList<RecordColumn<Row>> c,
+        TypedStore(std::vector<Row> r, QList<ListColumn<Row>> c,
                    std::function<QVariant(const Row&)> k)
             : rows(std::move(r)), columns(std::move(c)), keyOf(std::move(k)) {}
         const std::type_info& type() const override { return typeid(Row); }
@@ -127,14 +126,14 @@ private:
             return keyOf ? keyOf(rows[size_t(row)]) : QVariant();
         }
         std::vector<Row> rows;
-        QList<RecordColumn<Row>> columns;
+        QList<ListColumn<Row>> columns;
         std::function<QVariant(const Row&)> keyOf;
     };
     // Rows fetched a page at a time, each page once.
     template <typename Row>
     struct PagedStore : Store {
         static constexpr int kPageRows = 256;
-        PagedStore(int n, std::function<std::vector<Row>(int, int)> f, QList<RecordColumn<Row>> c,
+        PagedStore(int n, std::function<std::vector<Row>(int, int)> f, QList<ListColumn<Row>> c,
                    std::function<QVariant(const Row&)> k)
             : count(n), fetch(std::move(f)), columns(std::move(c)), keyOf(std::move(k)) {}
         const std::type_info& type() const override { return typeid(Row); }
@@ -159,7 +158,7 @@ private:
         }
         int count;
         std::function<std::vector<Row>(int, int)> fetch;
-        QList<RecordColumn<Row>> columns;
+        QList<ListColumn<Row>> columns;
         std::function<QVariant(const Row&)> keyOf;
         // Node-based, so a row handed out stays where it is as pages are added.
         mutable std::unordered_map<int, std::vector<Row>> pages;
@@ -171,9 +170,9 @@ private:
     };
 
     template <typename Row>
-    void setHeadings(const QList<RecordColumn<Row>>& columns) {
+    void setHeadings(const QList<ListColumn<Row>>& columns) {
         m_headings.clear();
-        for (const RecordColumn<Row>& column : columns) {
+        for (const ListColumn<Row>& column : columns) {
             m_headings.append({column.heading, column.alignment, false});
         }
     }

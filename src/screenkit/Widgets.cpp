@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -12,16 +12,9 @@
 #include <QStatusBar>
 
 #include "screenkit/AppContext.h"
-#include "screenkit/ButtonRow.h"
 #include "screenkit/KeyFilters.h"
 #include "store/ControlRow.h"
 #include "store/Swimmers.h"
-
-QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text) {
-    auto* heading = new ScreenHeading(text, screen);
-    layout->addWidget(heading);
-    return heading;
-}
 
 QLineEdit* make_time_box(QWidget* parent, const char* name, const QString& toolTip,
                          const QString& text) {
@@ -62,6 +55,24 @@ void set_next_step(QAbstractButton* button, bool due) {
 
 bool is_next_step(const QAbstractButton* button) {
     return button->property("nextStep").toBool();
+}
+
+void clear_options(const QList<QAbstractButton*>& options) {
+    for (QAbstractButton* option : options) {
+        QButtonGroup* group = option->group();
+        const bool exclusive = group ? group->exclusive() : option->autoExclusive();
+        if (group) {
+            group->setExclusive(false);
+        } else {
+            option->setAutoExclusive(false);
+        }
+        option->setChecked(false);
+        if (group) {
+            group->setExclusive(exclusive);
+        } else {
+            option->setAutoExclusive(exclusive);
+        }
+    }
 }
 
 void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which) {

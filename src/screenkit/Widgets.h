@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class QAbstractButton;
-class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QStatusBar;
@@ -18,10 +18,6 @@ T* named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
-
-// A screen's heading label "lblheading": bold, larger, centred, added to the
-// top of the screen's layout.
-QLabel* add_heading(QWidget* screen, QBoxLayout* layout, const QString& text);
 
 // One box of the three-box time entry (minutes, seconds or hundredths): two
 // digits at most, so the value checked is the value stored, and digits only.
@@ -39,6 +35,11 @@ QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar = 
 // property "nextStep" says which, for tests.
 void set_next_step(QAbstractButton* button, bool due);
 bool is_next_step(const QAbstractButton* button);
+
+// Leaves no option of an exclusive group checked: radio buttons that are
+// auto-exclusive or members of an exclusive button group, which a user (and
+// setChecked(false) alone) cannot uncheck. The group stays exclusive.
+void clear_options(const QList<QAbstractButton*>& options);
 
 // Fills a data screen's swimmer list: the user's own swimmers sorted by name
 // (or every swimmer, for the screens that show anyone's data), with

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/Events.h"
-#include "screenkit/GridColumns.h"
+#include "screenkit/Twips.h"
 
 namespace {
 constexpr int kRows = 7;
@@ -37,7 +37,7 @@ BestTimeGrid::BestTimeGrid(QWidget* parent) : QTableWidget(kRows, kColumns, pare
     }
 }
 
-// The sizes (twips, screenkit/GridColumns.h) are starting sizes that grow with
+// The sizes (twips, screenkit/Twips.h) are starting sizes that grow with
 // the font where the text needs it.
 void BestTimeGrid::layOut(const QString& distanceSuffix) {
     QFont cellFont = font();

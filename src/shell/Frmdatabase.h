@@ -14,6 +14,8 @@ class Frmdatabase;
 // the moment, restore an earlier backup over it, or compact it. Each reports
 // its outcome in one box and leaves the screen open; a failure leaves the
 // database file as it was.
+//
+// Program-wide state: none; a restore replaces the connection swim_db.
 class Frmdatabase : public Screen {
     Q_OBJECT
 public:

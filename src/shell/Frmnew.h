@@ -12,6 +12,8 @@ class Frmnew;
 // What's new: the notes of this version and of earlier ones, and a button that
 // opens the program's web site for its news. The notes can be typed in; nothing
 // typed is kept.
+//
+// Program-wide state: none.
 class Frmnew : public Screen {
     Q_OBJECT
 public:

@@ -12,6 +12,8 @@ class Frmtips;
 
 // The tip of the day: one tip drawn at random from the tips file, another on
 // request, and the choice whether the screen shows when Kestrova starts.
+//
+// Program-wide state: none.
 class Frmtips : public Screen {
     Q_OBJECT
 public:

@@ -11,6 +11,8 @@ class Frmweb;
 
 // Kestrova on the Web: three buttons that open pages of the program's web site
 // in the user's browser (the site, its target files and its best-time files).
+//
+// Program-wide state: none.
 class Frmweb : public Screen {
     Q_OBJECT
 public:

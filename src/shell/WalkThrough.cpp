@@ -1,5 +1,6 @@
 #include "shell/WalkThrough.h"
 
+#include "common/Dates.h"
 #include "common/ProgramState.h"
 #include "screenkit/Screen.h"
 #include "shell/Frmdatabase.h"
@@ -10,6 +11,20 @@ namespace {
 
 bool swimHandedOver(const ProgramState& state) {
     return state.logged_total > 0 && !state.logged_date.isEmpty();
+}
+
+// The split screen on the swim the program-wide values hold.
+std::unique_ptr<Screen> splitScreen(AppContext& app, QWidget* parent) {
+    const ProgramState& state = app.state;
+    LogSplitsHandOver swim;
+    swim.swimmer = state.current_swimmer;
+    swim.stroke = state.current_stroke;
+    swim.distance = state.current_distance;
+    swim.course = state.current_course;
+    swim.total = qint64(state.logged_total);
+    swim.swimtime = state.logged_swimtime;
+    swim.date = date_from_iso(state.logged_date);
+    return std::make_unique<frmlogsplits>(app, parent, swim);
 }
 
 }  // namespace
@@ -30,7 +45,7 @@ const std::vector<WalkThroughStep>& walk_through_steps() {
         {"frmlogtimes", "mnurecordtimes"},
         {"FrmShowtimes", "mnushowtimes"},
         {"Frmcomparetimes", "mnucompareswimtimes"},
-        {"frmlogsplits", nullptr, screen_factory<frmlogsplits>, swimHandedOver},
+        {"frmlogsplits", nullptr, splitScreen, swimHandedOver},
         {"Frmgraphtimes", "mnutrends"},
         {"FrmDeletetimes", "mnudeleteswimtimes"},
         {"frmexport", "mnusend"},

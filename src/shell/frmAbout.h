@@ -11,6 +11,9 @@ class frmAbout;
 // The about box: the program's title, version and description, a button that
 // starts the system's system-information program, and behind a click on the
 // picture a walk through every screen of the program.
+//
+// Program-wide state: none of its own; the screens of the walk read and write
+// theirs as they do from their menu entries.
 class frmAbout : public Screen {
     Q_OBJECT
 public:

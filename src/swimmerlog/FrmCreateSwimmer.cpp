@@ -27,12 +27,10 @@ FrmCreateSwimmer::FrmCreateSwimmer(AppContext& app, QWidget* parent)
     }
     m_status = add_status_bar(this, QStringLiteral("StatusBarmain"));
 
-    QPushButton* save = m_ui->buttonRow->button(QStringLiteral("CmdUpdate"));
-    QPushButton* back = m_ui->buttonRow->button(QStringLiteral("CmdQuitSwimmerscre"));
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(m_ui->cmdpicture, &QPushButton::clicked, [this] { cmdpicture_Click(); });
-    on(save, &QPushButton::clicked, [this] { CmdUpdate_Click(); });
-    on(back, &QPushButton::clicked, [this] { reject(); });
+    on(m_ui->CmdUpdate, &QPushButton::clicked, [this] { CmdUpdate_Click(); });
+    on(m_ui->CmdQuitSwimmerscre, &QPushButton::clicked, [this] { reject(); });
 }
 
 FrmCreateSwimmer::~FrmCreateSwimmer() = default;
@@ -44,11 +42,7 @@ bool FrmCreateSwimmer::load() {
         box->clear();
     m_ui->DTPickercre->setDate(services().clock->today());
     // Neither sex is preselected: the user must choose one.
-    for (QRadioButton* option : {m_ui->OptMale, m_ui->Optfemale}) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    clear_options({m_ui->OptMale, m_ui->Optfemale});
     m_picture.clear();
     m_saved.clear();
     m_ui->Imagecreate->clear();

@@ -13,6 +13,8 @@ class FrmCreateSwimmer;
 // The create-swimmer screen: a new swimmer of the user's own, checked in a
 // fixed order and added as one `swimmers` row. It closes once the swimmer is
 // saved; Back closes it without writing.
+//
+// Program-wide state: none.
 class FrmCreateSwimmer : public Screen {
     Q_OBJECT
 public:

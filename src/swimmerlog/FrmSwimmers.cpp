@@ -32,10 +32,8 @@ FrmSwimmers::FrmSwimmers(AppContext& app, QWidget* parent)
     m_status = add_status_bar(this, QStringLiteral("StatusBarswimmers"));
 
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
-    on(m_ui->buttonRow->button(QStringLiteral("CmdNextswimmer")), &QPushButton::clicked,
-       [this] { CmdNextswimmer_Click(); });
-    on(m_ui->buttonRow->button(QStringLiteral("CmdQuitSwimmers")), &QPushButton::clicked,
-       [this] { reject(); });
+    on(m_ui->CmdNextswimmer, &QPushButton::clicked, [this] { CmdNextswimmer_Click(); });
+    on(m_ui->CmdQuitSwimmers, &QPushButton::clicked, [this] { reject(); });
 }
 
 FrmSwimmers::~FrmSwimmers() = default;

@@ -14,6 +14,8 @@ class FrmSwimmers;
 // The swimmer browser: every swimmer, amendable or not, one at a time, with
 // the picture and the main-swimmer tick. Show Next steps through them and
 // goes back to the first after the last. It changes nothing.
+//
+// Program-wide state: none.
 class FrmSwimmers : public Screen {
     Q_OBJECT
 public:

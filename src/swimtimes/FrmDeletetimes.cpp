@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "common/Dates.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/RecordTableModel.h"
+#include "screenkit/Twips.h"
 #include "screenkit/Widgets.h"
 #include "store/Database.h"
 #include "swimtimes/DeleteTimes.h"
@@ -16,32 +16,30 @@
 namespace {
 
 constexpr int kStandardWidth = 1440;  // twips
-constexpr int kKeyColumn = 10;
 
-const QList<GridColumn> kListColumns = {
-    {QStringLiteral("Swimmer"), kStandardWidth},
-    {QStringLiteral("Distance"), 850, Qt::AlignCenter},
-    {QStringLiteral("Stroke"), kStandardWidth},
-    {QStringLiteral("Date"), 1100},
-    {QStringLiteral("Time"), 1000, Qt::AlignCenter},
-    {QStringLiteral("Improvement"), kStandardWidth, Qt::AlignCenter},
-    {QStringLiteral("Pool"), kStandardWidth},
-    {QStringLiteral("Event"), kStandardWidth},
-    {QStringLiteral("Position"), 900, Qt::AlignCenter},
-    {QStringLiteral("Memo"), 3000},
-    {QStringLiteral("Key"), kStandardWidth},
-};
+// The text of a swim's cell `field` (time_cell_text).
+std::function<QString(const LoggedSwim&)> cell(int field) {
+    return [field](const LoggedSwim& swim) { return time_cell_text(swim, field); };
+}
 
 // The time list's cells and the row's key.
-QList<RecordColumn<LoggedSwim>> listColumns() {
-    QList<RecordColumn<LoggedSwim>> columns;
-    for (int i = 0; i < kListColumns.size(); ++i) {
-        columns.append(
-            {kListColumns[i].heading, kListColumns[i].alignment, [i](const LoggedSwim& swim) {
-                 return i == kKeyColumn ? QString::number(swim.counter) : time_cell_text(swim, i);
-             }});
-    }
-    return columns;
+QList<ListColumn<LoggedSwim>> listColumns() {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    return {
+        {QStringLiteral("Swimmer"), kStandardWidth, left, cell(0)},
+        {QStringLiteral("Distance"), 850, centred, cell(1)},
+        {QStringLiteral("Stroke"), kStandardWidth, left, cell(2)},
+        {QStringLiteral("Date"), 1100, left, cell(3)},
+        {QStringLiteral("Time"), 1000, centred, cell(4)},
+        {QStringLiteral("Improvement"), kStandardWidth, centred, cell(5)},
+        {QStringLiteral("Pool"), kStandardWidth, left, cell(6)},
+        {QStringLiteral("Event"), kStandardWidth, left, cell(7)},
+        {QStringLiteral("Position"), 900, centred, cell(8)},
+        {QStringLiteral("Memo"), 3000, left, cell(9)},
+        {QStringLiteral("Key"), kStandardWidth, left,
+         [](const LoggedSwim& swim) { return QString::number(swim.counter); }},
+    };
 }
 
 const QString kReselectDelete = QStringLiteral("Please reselect the Swim that you want to Delete.");
@@ -64,7 +62,7 @@ FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent)
     set_up_time_list_view(list, m_model);
     list->setMinimumSize(twips(13500), twips(3500));
     m_model->setRecords<LoggedSwim>({}, listColumns());
-    apply_grid_columns(list, kListColumns);
+    set_column_widths(list, listColumns());
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
 
     on(m_ui->Cmdgettimes, &QPushButton::clicked, [this] { Cmdgettimes_Click(); });
@@ -130,7 +128,7 @@ int FrmDeletetimes::fillList() {
             },
             LoggedSwim{}),
         listColumns(), [](const LoggedSwim& swim) { return QVariant(swim.counter); });
-    apply_grid_columns(m_ui->ListView1, kListColumns);
+    set_column_widths(m_ui->ListView1, listColumns());
     // The set widths are where columns start: a column grows to fit its
     // heading and cells, so nothing is cut off at larger fonts.
     grow_columns_to_fit(m_ui->ListView1);

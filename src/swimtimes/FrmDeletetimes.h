@@ -14,6 +14,10 @@ class FrmDeletetimes;
 // of a stroke, distance and course, newest first; the selected swim is deleted
 // after a confirmation or opened on the log-time screen to be amended. Delete
 // and Edit wait for a row the user selects.
+//
+// Program-wide state: the event lists start at current_swimmer, current_stroke,
+// current_distance and current_course and a pick sets them (as EventSelection
+// does).
 class FrmDeletetimes : public Screen {
     Q_OBJECT
 public:

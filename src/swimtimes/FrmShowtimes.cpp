@@ -6,8 +6,8 @@
 #include <QLabel>
 
 #include "common/SwimTime.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/RecordTableModel.h"
+#include "screenkit/Twips.h"
 #include "screenkit/Widgets.h"
 #include "store/Database.h"
 #include "swimtimes/TimeListScreens.h"
@@ -20,31 +20,32 @@ namespace {
 constexpr int kTimeColumn = 4;
 constexpr int kImprovementColumn = 5;
 
-const QList<GridColumn> kGridColumns = {
-    {QStringLiteral("Swimmer"), 2000},
-    {QStringLiteral("Distance"), 800, Qt::AlignCenter},
-    {QStringLiteral("Stroke"), 1100},
-    {QStringLiteral("Date"), 1100, Qt::AlignCenter},
-    {QStringLiteral("Time"), 1200, Qt::AlignCenter},
-    {QStringLiteral("Improvement (secs)"), 2000, Qt::AlignCenter},
-    {QStringLiteral("Pool"), 2000},
-    {QStringLiteral("Event"), 2000},
-    {QStringLiteral("Position"), 1000, Qt::AlignCenter},
-    {QStringLiteral("Memo"), 2500},
-};
+// The text of a line's cell `field` (time_cell_text); an empty line shows
+// empty cells.
+std::function<QString(const TimeListLine&)> cell(int field) {
+    return [field](const TimeListLine& line) {
+        return line.separator ? QString() : time_cell_text(line.swim, field);
+    };
+}
 
-// The list's columns over its lines; an empty line shows empty cells. The
-// best-times view shows the position where the (hidden) improvement stands.
-QList<RecordColumn<TimeListLine>> listColumns(bool bestView) {
-    QList<RecordColumn<TimeListLine>> columns;
-    for (int i = 0; i < kGridColumns.size(); ++i) {
-        const int shown = bestView && i == kImprovementColumn ? 8 : i;
-        columns.append(
-            {kGridColumns[i].heading, kGridColumns[i].alignment, [shown](const TimeListLine& line) {
-                 return line.separator ? QString() : time_cell_text(line.swim, shown);
-             }});
-    }
-    return columns;
+// The list's columns. The best-times view shows the position where the
+// (hidden) improvement stands.
+QList<ListColumn<TimeListLine>> listColumns(bool bestView) {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment centred = Qt::AlignCenter;
+    return {
+        {QStringLiteral("Swimmer"), 2000, left, cell(0)},
+        {QStringLiteral("Distance"), 800, centred, cell(1)},
+        {QStringLiteral("Stroke"), 1100, left, cell(2)},
+        {QStringLiteral("Date"), 1100, centred, cell(3)},
+        {QStringLiteral("Time"), 1200, centred, cell(kTimeColumn)},
+        {QStringLiteral("Improvement (secs)"), 2000, centred,
+         cell(bestView ? 8 : kImprovementColumn)},
+        {QStringLiteral("Pool"), 2000, left, cell(6)},
+        {QStringLiteral("Event"), 2000, left, cell(7)},
+        {QStringLiteral("Position"), 1000, centred, cell(8)},
+        {QStringLiteral("Memo"), 2500, left, cell(9)},
+    };
 }
 
 QVariant lineKey(const TimeListLine& line) {
@@ -124,7 +125,7 @@ bool FrmShowtimes::load() {
 
 void FrmShowtimes::lay_out_time_grid(bool bestView) {
     QTableView* grid = m_ui->MSFlexGrid1;
-    apply_grid_columns(grid, kGridColumns);
+    set_column_widths(grid, listColumns(bestView));
     grid->setColumnHidden(kImprovementColumn, bestView);
     if (bestView) {
         m_model->setHeading(kTimeColumn, QStringLiteral("Best Times"), true);
@@ -265,9 +266,6 @@ void FrmShowtimes::logSplits(int row) {
     s.current_distance = swim ? QString::number(swim->distance) : QString();
     s.current_stroke = swim ? swim->stroke : QString();
     if (swim) s.current_course = swim->course;
-    s.logged_swimtime = swim ? swim->swimtime : QString();
-    s.logged_date = swim ? swim->date.toString(Qt::ISODate) : QString();
-    s.logged_total = swim ? float(swim->total) : 0.0f;
     if (const std::optional<QString> refusal = log_splits_refusal(true, swim)) {
         services().messages->ok(*refusal);
         return;

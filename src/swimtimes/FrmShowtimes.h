@@ -16,6 +16,14 @@ class FrmShowtimes;
 // The time list: one swimmer's logged swims on one course, by time or by date,
 // or the swimmer's best time of each standard event. A click on a row (or
 // Return on it) offers to log the splits of that swim.
+//
+// Program-wide state: the event lists start at current_swimmer, current_stroke,
+// current_distance and current_course and a pick sets them (as EventSelection
+// does); an event handed over in those fields is listed at once; row_counter
+// counts the swims listed; each best time looked up for the best-times view
+// sets best_total; a click on a row sets current_course and current_distance,
+// and logging its splits sets current_swimmer, current_stroke, current_distance
+// and current_course; log_splits_on says whether splits can be logged.
 class FrmShowtimes : public Screen {
     Q_OBJECT
 public:

@@ -18,6 +18,9 @@ struct LogTimeHandOver {
     qint32 editTimeKey = 0;
 };
 
-// Opens the log-time screen with the values handed over and returns its
-// result once it has closed; the one-shot values are back at rest by then.
+// Opens the log-time screen with the values handed over (the event's empty
+// fields taken from the current ones) and returns its result once it has
+// closed. It writes the event to current_swimmer, current_stroke,
+// current_distance and current_course, and the one-shot fast_log and
+// edit_time_key, which are back at rest by the time it returns.
 int open_logtimes(AppContext& app, QWidget* parent, const LogTimeHandOver& handOver);

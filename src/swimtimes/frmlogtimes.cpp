@@ -31,22 +31,12 @@ const QString kEditMode = QStringLiteral(" Edit Mode ");
 const QString kHint = QStringLiteral("Use this screen to record your swim times");
 const QString kSaveError = QStringLiteral("Error with the save routine.");
 
-// A plain text box holds at most `length` characters, however they arrive.
-void limitLength(QPlainTextEdit* box, int length) {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, length] {
-        const QString text = box->toPlainText();
-        if (text.size() <= length) return;
-        box->setPlainText(text.left(length));
-        QTextCursor cursor = box->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        box->setTextCursor(cursor);
-    });
-}
-
 }  // namespace
 
-frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent)
-    : Screen(app, parent), m_ui(std::make_unique<Ui::frmlogtimes>()) {
+frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent, LogTimeHandOver handOver)
+    : Screen(app, parent),
+      m_ui(std::make_unique<Ui::frmlogtimes>()),
+      m_handOver(std::move(handOver)) {
     m_ui->setupUi(this);
     setHelpContext(200);
 
@@ -61,7 +51,7 @@ frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent)
     install_key_filter(m_ui->Txtevent, KeyFilter::Comma);
     m_ui->Txtmemo->setMaximumHeight(m_ui->Txtmemo->fontMetrics().lineSpacing() * 4);
     install_key_filter(m_ui->Txtmemo, KeyFilter::Comma);
-    limitLength(m_ui->Txtmemo, kMemoLength);
+    limit_length(m_ui->Txtmemo, kMemoLength);
     Options = {m_ui->Option1, m_ui->Option2, m_ui->Option3, m_ui->Option4,
                m_ui->Option5, m_ui->Option6, m_ui->Option7, m_ui->Option8};
 
@@ -103,14 +93,6 @@ void frmlogtimes::connectControls() {
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
-
-    // However the screen closes, the hand-over values go back to their rest, so
-    // the next opening is a plain create-mode one.
-    on(this, &QDialog::finished, [this](int) {
-        state().edit_time_key = 0;
-        state().fast_log = 0;
-        m_editMode = false;
-    });
 }
 
 bool frmlogtimes::load() {
@@ -137,26 +119,27 @@ bool frmlogtimes::load() {
         chooseCourse(kShortCourse);
     }
 
-    if (state().fast_log == 1) {
+    if (m_handOver.fastLog) {
         selection->swimmerList()->setCurrentIndex(
-            selection->swimmerList()->findText(state().current_swimmer, Qt::MatchFixedString));
-        selectListText(selection->strokeList(), state().current_stroke);
-        selectListText(selection->distanceList(), state().current_distance);
-        chooseCourse(state().current_course);
+            selection->swimmerList()->findText(m_handOver.swimmer, Qt::MatchFixedString));
+        selectListText(selection->strokeList(), m_handOver.stroke);
+        selectListText(selection->distanceList(), m_handOver.distance);
+        chooseCourse(m_handOver.course);
         refreshLabels();
     }
 
     pop_pool_combo();
     m_typedPool = false;
 
-    if (state().edit_time_key != 0) showEditRow();
+    m_editKey = m_handOver.editTimeKey;
+    if (m_editKey != 0) showEditRow();
     return true;
 }
 
 void frmlogtimes::showEditRow() {
-    const std::optional<SwimRow> row = time_row_by_key(db(), state().edit_time_key);
+    const std::optional<SwimRow> row = time_row_by_key(db(), m_editKey);
     if (!row) {
-        state().edit_time_key = 0;
+        m_editKey = 0;
         return;
     }
     EventSelection* selection = m_ui->selection;
@@ -253,11 +236,7 @@ bool frmlogtimes::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmlogtimes::clearPlaces() {
-    for (QRadioButton* option : Options) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    clear_options({Options.begin(), Options.end()});
 }
 
 int frmlogtimes::chosenPlace() const {
@@ -357,7 +336,7 @@ void frmlogtimes::cmdupdate_Click() {
     // inviting the same swim to be saved twice.
     std::optional<SavedSwim> saved;
     try {
-        saved = save_swim_time(db(), row, m_editMode ? state().edit_time_key : 0);
+        saved = save_swim_time(db(), row, m_editMode ? m_editKey : 0);
     } catch (const DbError& error) {
         show_save_failure(app(), kSaveError, error);
         return;
@@ -431,7 +410,7 @@ void frmlogtimes::offerSplits(const SwimRow& row) {
 
 void frmlogtimes::leaveEditMode() {
     m_editMode = false;
-    state().edit_time_key = 0;
+    m_editKey = 0;
     m_ui->lblmode->setText(kCreateMode);
 }
 

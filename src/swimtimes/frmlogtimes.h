@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "screenkit/Screen.h"
+#include "swimtimes/OpenLogTimes.h"
 #include "swimtimes/SwimTimeLog.h"
 
 class QComboBox;
@@ -15,12 +16,19 @@ class frmlogtimes;
 
 // The log-time screen: one pool swim at a time, with the best time and target
 // of the chosen event beside it and the user's pool library. It opens in create
-// mode, preset for one event when fast_log is 1, or on one stored swim when
-// edit_time_key names a row.
+// mode, preset for the event handed over when that is a fast log (one cell of
+// the best-time matrix), or on one stored swim when the hand-over names its key
+// (open_logtimes, which writes fast_log and edit_time_key for it).
+//
+// Program-wide state: the event lists start at current_swimmer,
+// current_stroke, current_distance and current_course and a pick sets them (as
+// EventSelection does); a Save sets current_course; each best-time lookup sets
+// best_total; sounds_off is read afresh from the settings as it opens;
+// log_splits_on says whether a Save offers the splits.
 class frmlogtimes : public Screen {
     Q_OBJECT
 public:
-    explicit frmlogtimes(AppContext& app, QWidget* parent = nullptr);
+    explicit frmlogtimes(AppContext& app, QWidget* parent = nullptr, LogTimeHandOver handOver = {});
     ~frmlogtimes() override;
 
     bool load() override;
@@ -60,6 +68,9 @@ private:
     std::array<QRadioButton*, 8> Options{};
     QLabel* m_statusPanel = nullptr;
 
+    LogTimeHandOver m_handOver;
     bool m_editMode = false;
+    // The `times.counter` amended in edit mode.
+    qint32 m_editKey = 0;
     bool m_typedPool = false;
 };

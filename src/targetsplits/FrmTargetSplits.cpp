@@ -6,7 +6,6 @@
 #include "common/Formats.h"
 #include "common/SwimTime.h"
 #include "common/TimeBoxes.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
@@ -21,14 +20,6 @@ const QString kSumMessage = QStringLiteral(
 const QString kCountMessage =
     QStringLiteral("The number of splits entered is incorrect. Please adjust.");
 
-void uncheck(QAbstractButton* a, QAbstractButton* b) {
-    QButtonGroup* group = a->group();
-    if (group) group->setExclusive(false);
-    a->setChecked(false);
-    b->setChecked(false);
-    if (group) group->setExclusive(true);
-}
-
 }  // namespace
 
 FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
@@ -36,13 +27,12 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(320);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    useControls(
-        {m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
-         m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->ButtonRow1},
-        QStringLiteral("StatusBarmain"));
+    useControls({m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
+                 m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->Cmdhelp,
+                 m_ui->CmdQuit},
+                QStringLiteral("StatusBarmain"));
     m_split = m_ui->TimeEntry2;
     tellRanges(m_split);
-    m_save = m_ui->ButtonRow1->button(QStringLiteral("cmdupdate"));
 
     auto* splitGroup = new QButtonGroup(this);
     splitGroup->addButton(m_ui->opt50);
@@ -58,7 +48,7 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->verticalHeader()->hide();
-        apply_grid_columns(list, split_list_columns());
+        set_column_widths(list, split_list_columns());
     }
 
     onEventPicked([this] { eventPicked(); }, [this] { eventPicked(); });
@@ -68,7 +58,7 @@ FrmTargetSplits::FrmTargetSplits(AppContext& app, QWidget* parent)
     on(m_ui->ListView1, &QTableView::doubleClicked,
        [this](const QModelIndex& index) { ListView1_DblClick(index); });
     on(m_ui->CmdSetSplits, &QPushButton::clicked, [this] { CmdSetSplits_Click(); });
-    on(m_save, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
 
     // Nothing can be entered, saved or rescaled until a selection opens an entry.
     openEntry(false);
@@ -111,8 +101,8 @@ void FrmTargetSplits::openEntry(bool open) {
 }
 
 void FrmTargetSplits::showSaveDue(bool due) {
-    m_save->setEnabled(due);
-    set_next_step(m_save, due);
+    m_ui->cmdupdate->setEnabled(due);
+    set_next_step(m_ui->cmdupdate, due);
 }
 
 void FrmTargetSplits::splitDistanceClicked(int splitDistance) {
@@ -381,7 +371,7 @@ void FrmTargetSplits::cmdupdate_Click() {
     showSaveDue(false);
     set_split_rows(*m_entered, {});
     set_split_rows(*m_stored, {});
-    uncheck(m_ui->opt50, m_ui->Opt100);
+    clear_options({m_ui->opt50, m_ui->Opt100});
     m_due = 0;
     m_splitDist = 0;
     clean_array();

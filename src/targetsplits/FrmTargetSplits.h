@@ -18,6 +18,11 @@ class RecordTableModel;
 // The target-splits screen: a new target time for one swimmer, stroke,
 // distance and course, with the target time of each of its 50 or 100 splits,
 // saved together; stored target splits can be rescaled to a new target.
+//
+// Program-wide state: the event lists start at current_swimmer, current_stroke,
+// current_distance and current_course and a pick sets them (as EventSelection
+// does); each best-time lookup sets best_total; sounds_off is read afresh from
+// the settings as it opens.
 class FrmTargetSplits : public TargetEventScreen {
     Q_OBJECT
 public:
@@ -56,7 +61,6 @@ private:
 
     std::unique_ptr<Ui::FrmTargetSplits> m_ui;
     TimeEntry* m_split = nullptr;  // the split being entered (m_time holds the new target)
-    QPushButton* m_save = nullptr;
     RecordTableModel* m_entered = nullptr;
     RecordTableModel* m_stored = nullptr;
 

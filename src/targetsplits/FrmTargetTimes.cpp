@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 
 #include "common/TimeBoxes.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
@@ -15,28 +14,22 @@
 namespace {
 
 // The list's columns: the last repeats the stroke, too narrow to read.
-const QList<GridColumn> kListColumns = {
-    {QStringLiteral("Stroke"), 1440},      {QStringLiteral("Distance"), 900},
-    {QStringLiteral("Target Time"), 1100}, {QStringLiteral("Best Time"), 1100},
-    {QStringLiteral("Progress"), 1300},    {QStringLiteral("Description"), 4600},
-    {QStringLiteral("Stroke"), 50}};
-
-// The list's cells, one function a column of kListColumns.
-QList<RecordColumn<TargetListRow>> listColumns() {
-    const std::function<QString(const TargetListRow&)> texts[] = {
-        [](const TargetListRow& row) { return row.stroke; },
-        [](const TargetListRow& row) { return QString::number(row.distance); },
-        [](const TargetListRow& row) { return row.target; },
-        [](const TargetListRow& row) { return row.best; },
-        [](const TargetListRow& row) { return row.progress; },
-        [](const TargetListRow& row) { return row.description; },
-        [](const TargetListRow& row) { return row.stroke; },
+QList<ListColumn<TargetListRow>> listColumns() {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    return {
+        {QStringLiteral("Stroke"), 1440, left, [](const TargetListRow& row) { return row.stroke; }},
+        {QStringLiteral("Distance"), 900, left,
+         [](const TargetListRow& row) { return QString::number(row.distance); }},
+        {QStringLiteral("Target Time"), 1100, left,
+         [](const TargetListRow& row) { return row.target; }},
+        {QStringLiteral("Best Time"), 1100, left,
+         [](const TargetListRow& row) { return row.best; }},
+        {QStringLiteral("Progress"), 1300, left,
+         [](const TargetListRow& row) { return row.progress; }},
+        {QStringLiteral("Description"), 4600, left,
+         [](const TargetListRow& row) { return row.description; }},
+        {QStringLiteral("Stroke"), 50, left, [](const TargetListRow& row) { return row.stroke; }},
     };
-    QList<RecordColumn<TargetListRow>> columns;
-    for (int i = 0; i < kListColumns.size(); ++i) {
-        columns.append({kListColumns[i].heading, kListColumns[i].alignment, texts[i]});
-    }
-    return columns;
 }
 
 }  // namespace
@@ -45,10 +38,10 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
     : TargetEventScreen(app, parent), m_ui(std::make_unique<Ui::FrmTargetTimes>()) {
     m_ui->setupUi(this);
     setHelpContext(300);
-    useControls(
-        {m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
-         m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->ButtonRow1},
-        QStringLiteral("StatusBartarget"));
+    useControls({m_ui->EventSelection1, m_ui->TimeEntry1, m_ui->DTPickertargetdate, m_ui->lblpb,
+                 m_ui->Lbpbdate, m_ui->lblcurrtargettime, m_ui->lblcurrtargetdate, m_ui->Cmdhelp,
+                 m_ui->CmdQuit},
+                QStringLiteral("StatusBartarget"));
 
     m_model = new RecordTableModel(this);
     m_model->setRecords<TargetListRow>({}, listColumns());
@@ -56,7 +49,7 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
     m_ui->ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->ListView1->verticalHeader()->hide();
-    apply_grid_columns(m_ui->ListView1, kListColumns);
+    set_column_widths(m_ui->ListView1, listColumns());
     // The view reports double-clicks on rows only; one beside them is watched
     // for here, so that it can ask for a row.
     m_ui->ListView1->viewport()->installEventFilter(this);
@@ -73,8 +66,7 @@ FrmTargetTimes::FrmTargetTimes(AppContext& app, QWidget* parent)
             get_best_time();
             get_target_time();
         });
-    on(m_ui->ButtonRow1->button(QStringLiteral("cmdupdate")), &QPushButton::clicked,
-       [this] { cmdupdate_Click(); });
+    on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
 }
 
 FrmTargetTimes::~FrmTargetTimes() = default;

@@ -14,6 +14,11 @@ class RecordTableModel;
 // The target-times screen: one target per swimmer, stroke, distance and
 // course, set or amended with the date of its event and a description, and the
 // swimmer's targets on the chosen course listed against best times.
+//
+// Program-wide state: the event lists start at current_swimmer, current_stroke,
+// current_distance and current_course and a pick sets them (as EventSelection
+// does); each best-time lookup sets best_total; sounds_off is read afresh from
+// the settings as it opens.
 class FrmTargetTimes : public TargetEventScreen {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 
 #include "common/Events.h"
 #include "common/SwimTime.h"
-#include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr int kTimeColumn = 3;
 constexpr int kDateColumn = 2;
 
-QList<GridColumn> listColumns() {
+TextColumns listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {{QStringLiteral("Distance"), 850, left},
             {QStringLiteral("Stroke"), 0, left},
@@ -43,8 +42,8 @@ Frmdeletesplits::Frmdeletesplits(AppContext& app, QWidget* parent)
     // A double click, or Return on the chosen row.
     on(m_ui->ListView1, &QAbstractItemView::activated,
        [this](const QModelIndex& index) { ListView1_DblClick(index); });
-    on(screen_button(this, "Cmdhelp"), &QPushButton::clicked, [this] { showHelp(); });
-    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
     const auto due = [this] { set_next_step(m_ui->Cmdgettimes, true); };
     for (QComboBox* list : {m_ui->CmbSwimmer, m_ui->CmbStroke, m_ui->cmbDistance}) {
         connect(list, &QComboBox::activated, this, due);

@@ -16,6 +16,9 @@ class RecordTableModel;
 // user's own swimmers for an event and split distance, newest swim first, and
 // deletes the set the user double-clicks (or chooses with Return) after a
 // confirmation.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; found_counter counts the sets listed.
 class Frmdeletesplits : public Screen {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 
 #include "common/Events.h"
 #include "common/SwimTime.h"
-#include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
@@ -16,7 +15,7 @@ namespace {
 const QString kPrintFailed =
     QStringLiteral("Print cancelled - or printer cannot support this screen dump.");
 
-QList<GridColumn> gridColumns() {
+TextColumns gridColumns() {
     const Qt::Alignment centred = Qt::AlignCenter;
     return {{QStringLiteral("Stroke"), 1350, Qt::AlignLeft | Qt::AlignVCenter},
             {QStringLiteral("Dist"), 700, centred},
@@ -29,7 +28,12 @@ QList<GridColumn> gridColumns() {
 }  // namespace
 
 Frmshowsplits::Frmshowsplits(AppContext& app, QWidget* parent)
-    : Screen(app, parent), m_ui(std::make_unique<Ui::Frmshowsplits>()) {
+    : Frmshowsplits(
+          app, parent,
+          {app.state.current_swimmer, app.state.current_stroke, app.state.current_distance}) {}
+
+Frmshowsplits::Frmshowsplits(AppContext& app, QWidget* parent, ShowSplitsHandOver event)
+    : Screen(app, parent), m_ui(std::make_unique<Ui::Frmshowsplits>()), m_event(std::move(event)) {
     m_ui->setupUi(this);
     setHelpContext(340);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
@@ -37,9 +41,9 @@ Frmshowsplits::Frmshowsplits(AppContext& app, QWidget* parent)
     show_text_table(m_ui->MSFlexGrid1, m_model, gridColumns());
 
     on(m_ui->cmdshowtimes, &QPushButton::clicked, [this] { cmdshowtimes_Click(); });
-    on(screen_button(this, "cmdprint"), &QPushButton::clicked, [this] { cmdprint_Click(); });
-    on(screen_button(this, "Cmdhelp"), &QPushButton::clicked, [this] { showHelp(); });
-    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
+    on(m_ui->cmdprint, &QPushButton::clicked, [this] { cmdprint_Click(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
     for (QComboBox* list : {m_ui->CmbSwimmer, m_ui->CmbStroke, m_ui->cmbDistance}) {
         connect(list, &QComboBox::activated, this, [this] { selectionChanged(); });
     }
@@ -77,10 +81,10 @@ bool Frmshowsplits::load() {
     set_split_grid();
     m_ui->Optsplit100->setChecked(true);
 
-    if (!s.current_swimmer.isEmpty()) {
-        handOver(m_ui->CmbSwimmer, s.current_swimmer);
-        handOver(m_ui->cmbDistance, s.current_distance);
-        handOver(m_ui->CmbStroke, s.current_stroke);
+    if (!m_event.swimmer.isEmpty()) {
+        handOver(m_ui->CmbSwimmer, m_event.swimmer);
+        handOver(m_ui->cmbDistance, m_event.distance);
+        handOver(m_ui->CmbStroke, m_event.stroke);
         fill_split_grid();
     }
     m_ui->Optind->setChecked(true);

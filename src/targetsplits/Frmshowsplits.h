@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "screenkit/Screen.h"
+#include "targetsplits/OpenShowSplits.h"
 #include "targetsplits/SplitDisplay.h"
 
 namespace Ui {
@@ -14,13 +15,20 @@ class RecordTableModel;
 
 // The split display: the logged splits of one swimmer's event under its target
 // splits, as split times, running times or shares of the swim, fastest or most
-// recent swim first. Reads current_swimmer, current_stroke and
-// current_distance as it opens and, when a swimmer is handed over, lists that
-// event at once.
+// recent swim first. It opens on the event handed over (open_showsplits) or,
+// from the menu, on the program's current event; when that names a swimmer,
+// the event is listed at once.
+//
+// Program-wide state: from the menu it reads current_swimmer, current_stroke
+// and current_distance; a swimmer picked becomes current_swimmer; row_counter
+// and found_counter count the rows listed and the swims found.
 class Frmshowsplits : public Screen {
     Q_OBJECT
 public:
+    // On the program's current event.
     explicit Frmshowsplits(AppContext& app, QWidget* parent = nullptr);
+    // On the event handed over.
+    Frmshowsplits(AppContext& app, QWidget* parent, ShowSplitsHandOver event);
     ~Frmshowsplits() override;
 
     bool load() override;
@@ -44,5 +52,6 @@ private:
     std::unique_ptr<Ui::Frmshowsplits> m_ui;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
+    ShowSplitsHandOver m_event;
     SplitGrid m_shown;
 };

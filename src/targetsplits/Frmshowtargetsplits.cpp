@@ -1,13 +1,12 @@
 #include "targetsplits/Frmshowtargetsplits.h"
 
-#include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
 #include "targetsplits/SplitDisplay.h"
 #include "ui_Frmshowtargetsplits.h"
 
 namespace {
 
-QList<GridColumn> listColumns() {
+TextColumns listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {{QStringLiteral("Stroke"), 0, left},        {QStringLiteral("Dist'"), 700, left},
             {QStringLiteral("Split"), 700, left},       {QStringLiteral("Best Time"), 1200, left},
@@ -21,8 +20,8 @@ Frmshowtargetsplits::Frmshowtargetsplits(AppContext& app, QWidget* parent)
     : TargetTableScreen(app, parent), m_ui(std::make_unique<Ui::Frmshowtargetsplits>()) {
     m_ui->setupUi(this);
     setHelpContext(330);
-    useControls({m_ui->CmbSwimmer, m_ui->CourseType, m_ui->ListView1}, listColumns(),
-                QStringLiteral("Select a swimmer to see the Targets Splits"));
+    useControls({m_ui->CmbSwimmer, m_ui->CourseType, m_ui->ListView1, m_ui->Cmdhelp, m_ui->CmdQuit},
+                listColumns(), QStringLiteral("Select a swimmer to see the Targets Splits"));
 }
 
 Frmshowtargetsplits::~Frmshowtargetsplits() = default;

@@ -12,6 +12,10 @@ class Frmshowtargetsplits;
 // swimmers on a course, as split times and as running times, beside the best
 // time and the target time of the event. A pick of swimmer or course rebuilds
 // it at once.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; sounds_off is read afresh from the
+// settings as it opens.
 class Frmshowtargetsplits : public TargetTableScreen {
     Q_OBJECT
 public:

@@ -6,13 +6,15 @@
 
 int open_logsplits(AppContext& app, QWidget* parent, const LogSplitsHandOver& swim) {
     ProgramState& state = app.state;
-    state.current_swimmer = swim.swimmer;
-    state.current_stroke = swim.stroke;
-    state.current_distance = swim.distance;
-    if (!swim.course.isEmpty()) state.current_course = swim.course;
-    state.logged_total = float(swim.total);
-    state.logged_swimtime = swim.swimtime;
-    state.logged_date = iso_date(swim.date);
-    frmlogsplits screen(app, parent);
+    LogSplitsHandOver given = swim;
+    if (given.course.isEmpty()) given.course = state.current_course;
+    state.current_swimmer = given.swimmer;
+    state.current_stroke = given.stroke;
+    state.current_distance = given.distance;
+    state.current_course = given.course;
+    state.logged_total = float(given.total);
+    state.logged_swimtime = given.swimtime;
+    state.logged_date = iso_date(given.date);
+    frmlogsplits screen(app, parent, given);
     return open_handed_over(app, screen);
 }

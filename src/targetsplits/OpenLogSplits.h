@@ -19,5 +19,7 @@ struct LogSplitsHandOver {
 };
 
 // Opens the split screen on that swim and returns its result once it has
-// closed; the one-shot values are back at rest by then.
+// closed. It writes the swim to current_swimmer, current_stroke,
+// current_distance and current_course, and the one-shot logged_total,
+// logged_swimtime and logged_date, which are back at rest by then.
 int open_logsplits(AppContext& app, QWidget* parent, const LogSplitsHandOver& swim);

@@ -10,7 +10,7 @@ QString open_showsplits(AppContext& app, QWidget* parent, const ShowSplitsHandOv
     s.current_stroke = event.stroke;
     s.current_distance = event.distance;
     {
-        Frmshowsplits screen(app, parent);
+        Frmshowsplits screen(app, parent, event);
         open_handed_over(app, screen);
     }
     s.row_counter = callerRows;

@@ -3,15 +3,12 @@
 #include <QString>
 #include <vector>
 
-#include "screenkit/GridColumns.h"
+#include "screenkit/ListColumns.h"
 
 class RecordTableModel;
 
 // The two split lists of the target-splits screen, on the kit's
 // RecordTableModel.
-
-// The four columns of both split lists, with their widths.
-QList<GridColumn> split_list_columns();
 
 // A row of a split list: "Split n", its distance, its time and its share of
 // the total.
@@ -21,6 +18,9 @@ struct SplitListRow {
     QString time;
     QString share;  // "25.00%", or empty
 };
+
+// The four columns of both split lists.
+QList<ListColumn<SplitListRow>> split_list_columns();
 
 // Replaces every row of a split list's model (an empty list keeps its
 // columns).

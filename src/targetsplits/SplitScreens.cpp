@@ -1,7 +1,6 @@
 #include "targetsplits/SplitScreens.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 #include "common/SwimTime.h"
 #include "screenkit/AppContext.h"
@@ -21,10 +20,6 @@ void fill_split_distance_list(Database& db, QComboBox* list) {
         list->addItem(distance, int(leading_number(distance)));
     }
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
-}
-
-QPushButton* screen_button(QWidget* screen, const char* name) {
-    return screen->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 void refresh_sounds_off(AppContext& app) {

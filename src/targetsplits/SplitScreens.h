@@ -2,8 +2,6 @@
 
 class Database;
 class QComboBox;
-class QPushButton;
-class QWidget;
 struct AppContext;
 
 // What the four split screens share.
@@ -15,9 +13,6 @@ void fill_stroke_list(Database& db, QComboBox* list);
 // shorter swim has no splits to show), in stored order, the first chosen; each
 // entry keeps its number as item data.
 void fill_split_distance_list(Database& db, QComboBox* list);
-
-// A push button of a screen's button rows, by its object name.
-QPushButton* screen_button(QWidget* screen, const char* name);
 
 // sounds_off afresh from the settings: 0, then -1 when the settings row turns
 // sounds off.

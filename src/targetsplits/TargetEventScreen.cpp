@@ -2,10 +2,10 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 
 #include "common/Dates.h"
 #include "common/Events.h"
-#include "screenkit/ButtonRow.h"
 #include "screenkit/EventSelection.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
@@ -26,11 +26,9 @@ void TargetEventScreen::useControls(const EventControls& controls, const QString
     m_date = controls.date;
     tellRanges(m_time);
 
-    QPushButton* help = controls.buttons->button(QStringLiteral("Cmdhelp"));
-    help->setToolTip(QStringLiteral("Click for help on this screen."));
-    on(help, &QPushButton::clicked, [this] { showHelp(); });
-    on(controls.buttons->button(QStringLiteral("CmdQuit")), &QPushButton::clicked,
-       [this] { reject(); });
+    controls.help->setToolTip(QStringLiteral("Click for help on this screen."));
+    on(controls.help, &QPushButton::clicked, [this] { showHelp(); });
+    on(controls.quit, &QPushButton::clicked, [this] { reject(); });
 }
 
 void TargetEventScreen::onEventPicked(const std::function<void()>& whole,

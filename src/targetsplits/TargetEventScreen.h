@@ -9,12 +9,12 @@
 #include "store/Targets.h"
 #include "targetsplits/TargetTimes.h"
 
-class ButtonRow;
 class CourseOptions;
 class EventSelection;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QPushButton;
 class TimeEntry;
 
 // What the target-times and target-splits screens share: the event a target
@@ -38,7 +38,8 @@ protected:
         QLabel* bestDate = nullptr;
         QLabel* target = nullptr;
         QLabel* targetDate = nullptr;
-        ButtonRow* buttons = nullptr;  // with Cmdhelp and CmdQuit
+        QPushButton* help = nullptr;
+        QPushButton* quit = nullptr;
     };
 
     using Screen::Screen;

@@ -12,7 +12,7 @@
 #include "store/ControlRow.h"
 #include "targetsplits/SplitScreens.h"
 
-void TargetTableScreen::useControls(const TableControls& controls, const QList<GridColumn>& columns,
+void TargetTableScreen::useControls(const TableControls& controls, const TextColumns& columns,
                                     const QString& status) {
     m_controls = controls;
     m_columns = columns;
@@ -21,12 +21,11 @@ void TargetTableScreen::useControls(const TableControls& controls, const QList<G
     m_model = new RecordTableModel(this);
     show_text_table(controls.table, m_model, columns);
 
-    QPushButton* help = screen_button(this, "Cmdhelp");
-    help->setToolTip(QStringLiteral("Click for help on this screen."));
+    controls.help->setToolTip(QStringLiteral("Click for help on this screen."));
     on(controls.swimmer, &QComboBox::activated, [this] { get_all_data(); });
     on(controls.course, &CourseOptions::courseChosen, [this] { get_all_data(); });
-    on(help, &QPushButton::clicked, [this] { showHelp(); });
-    on(screen_button(this, "CmdQuit"), &QPushButton::clicked, [this] { close(); });
+    on(controls.help, &QPushButton::clicked, [this] { showHelp(); });
+    on(controls.quit, &QPushButton::clicked, [this] { close(); });
 }
 
 bool TargetTableScreen::load() {

@@ -3,13 +3,13 @@
 #include <QString>
 #include <vector>
 
-#include "screenkit/GridColumns.h"
 #include "screenkit/Screen.h"
 #include "targetsplits/TextTable.h"
 
 class CourseOptions;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableView;
 class RecordTableModel;
 
@@ -29,6 +29,8 @@ protected:
         QComboBox* swimmer = nullptr;
         CourseOptions* course = nullptr;
         QTableView* table = nullptr;
+        QPushButton* help = nullptr;
+        QPushButton* quit = nullptr;
     };
 
     using Screen::Screen;
@@ -36,7 +38,7 @@ protected:
     // Takes the form's controls once it is set up: the table under `columns`,
     // the status bar (showing `status` as the screen opens), the picks, help
     // and quit.
-    void useControls(const TableControls& controls, const QList<GridColumn>& columns,
+    void useControls(const TableControls& controls, const TextColumns& columns,
                      const QString& status);
 
     // The table's rows for a swimmer on a course. Throws DbError.
@@ -44,7 +46,7 @@ protected:
 
 private:
     TableControls m_controls;
-    QList<GridColumn> m_columns;
+    TextColumns m_columns;
     QString m_statusText;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;

@@ -5,7 +5,7 @@
 
 #include "screenkit/RecordTableModel.h"
 
-void show_text_table(QTableView* view, RecordTableModel* model, const QList<GridColumn>& columns) {
+void show_text_table(QTableView* view, RecordTableModel* model, const TextColumns& columns) {
     set_text_rows(model, columns, {});
     view->setModel(model);
     view->verticalHeader()->hide();
@@ -13,18 +13,16 @@ void show_text_table(QTableView* view, RecordTableModel* model, const QList<Grid
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setWordWrap(false);
-    apply_grid_columns(view, columns);
+    set_column_widths(view, columns);
     grow_columns_to_fit(view);
     QObject::connect(model, &QAbstractItemModel::modelReset, view,
                      [view] { grow_columns_to_fit(view); });
 }
 
-void set_text_rows(RecordTableModel* model, const QList<GridColumn>& columns,
-                   std::vector<TextRow> rows) {
-    QList<RecordColumn<TextRow>> cells;
-    for (int i = 0; i < columns.size(); ++i) {
-        cells.append({columns[i].heading, columns[i].alignment,
-                      [i](const TextRow& row) { return row.cells.value(i); }});
+void set_text_rows(RecordTableModel* model, const TextColumns& columns, std::vector<TextRow> rows) {
+    TextColumns cells = columns;
+    for (int i = 0; i < cells.size(); ++i) {
+        if (!cells[i].text) cells[i].text = [i](const TextRow& row) { return row.cells.value(i); };
     }
     model->setRecords<TextRow>(std::move(rows), std::move(cells),
                                [](const TextRow& row) { return row.key; });

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <vector>
 
-#include "screenkit/GridColumns.h"
+#include "screenkit/ListColumns.h"
 
 class QTableView;
 class RecordTableModel;
@@ -27,11 +27,14 @@ std::vector<TextRow> text_rows(const std::vector<Row>& rows) {
     return texts;
 }
 
+// The columns of a text table: a column without a text function of its own
+// shows the row's cell of its position.
+using TextColumns = QList<ListColumn<TextRow>>;
+
 // Gives `view` the model, empty under `columns`, with their widths (each
 // growing to fit its heading and cells after every fill), single-row selection
 // and no editing.
-void show_text_table(QTableView* view, RecordTableModel* model, const QList<GridColumn>& columns);
+void show_text_table(QTableView* view, RecordTableModel* model, const TextColumns& columns);
 
 // Replaces every row of the model by `rows` under `columns`.
-void set_text_rows(RecordTableModel* model, const QList<GridColumn>& columns,
-                   std::vector<TextRow> rows);
+void set_text_rows(RecordTableModel* model, const TextColumns& columns, std::vector<TextRow> rows);

@@ -1,13 +1,12 @@
 #include "targetsplits/frmShowTargets.h"
 
-#include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
 #include "targetsplits/TargetsVsBest.h"
 #include "ui_frmShowTargets.h"
 
 namespace {
 
-QList<GridColumn> listColumns() {
+TextColumns listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignCenter;
     return {{QStringLiteral("Stroke"), 1725, left},
@@ -28,7 +27,8 @@ frmShowTargets::frmShowTargets(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(300);
     m_ui->CmbSwimmer->setPlaceholderText(QStringLiteral("Swimmer"));
-    useControls({m_ui->CmbSwimmer, m_ui->CourseType, m_ui->ListView1}, listColumns(),
+    useControls({m_ui->CmbSwimmer, m_ui->CourseType, m_ui->ListView1, m_ui->Cmdhelp, m_ui->CmdQuit},
+                listColumns(),
                 QStringLiteral("Select a swimmer to see Targets and Best Times compared"));
 }
 

@@ -12,6 +12,10 @@ class frmShowTargets;
 // of every standard event on a course that has either, with the progress
 // towards the target in seconds and percent. Read only; a pick of swimmer or
 // course rebuilds the table at once.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; sounds_off is read afresh from the
+// settings as it opens.
 class frmShowTargets : public TargetTableScreen {
     Q_OBJECT
 public:

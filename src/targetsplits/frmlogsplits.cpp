@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "common/Dates.h"
 #include "common/Formats.h"
@@ -22,20 +21,12 @@ const QString kSumMessage = QStringLiteral(
     "Total time of Splits does not equal the total time of the swim. Please correct.");
 const QString kLightGreen = QStringLiteral("background-color: rgb(192, 255, 192);");
 
-void uncheck(QButtonGroup* group) {
-    group->setExclusive(false);
-    for (QAbstractButton* button : group->buttons()) button->setChecked(false);
-    group->setExclusive(true);
-}
-
 }  // namespace
 
-frmlogsplits::frmlogsplits(AppContext& app, QWidget* parent)
-    : Screen(app, parent), m_ui(std::make_unique<Ui::frmlogsplits>()) {
+frmlogsplits::frmlogsplits(AppContext& app, QWidget* parent, LogSplitsHandOver swim)
+    : Screen(app, parent), m_ui(std::make_unique<Ui::frmlogsplits>()), m_swim(std::move(swim)) {
     m_ui->setupUi(this);
     setHelpContext(205);
-    cmdupdate = m_ui->buttonRow->button(QStringLiteral("cmdupdate"));
-    CmdQuit = m_ui->buttonRow->button(QStringLiteral("CmdQuit"));
     m_statusPanel = add_status_bar(this, QStringLiteral("StatusBarmain"));
     m_ui->splitTime->setMessageSink([this](const QString& text) { services().messages->ok(text); });
 
@@ -51,8 +42,8 @@ frmlogsplits::frmlogsplits(AppContext& app, QWidget* parent)
                         m_ui->Cmdok,
                         m_ui->ListView1,
                         m_ui->Cmdhelp,
-                        cmdupdate,
-                        CmdQuit};
+                        m_ui->cmdupdate,
+                        m_ui->CmdQuit};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     on(m_ui->opt50, &QRadioButton::clicked, [this] { chooseSplitDistance(50); });
@@ -63,28 +54,28 @@ frmlogsplits::frmlogsplits(AppContext& app, QWidget* parent)
     on(m_ui->ListView1, &QTreeWidget::itemDoubleClicked,
        [this](QTreeWidgetItem* item, int) { ListView1_DblClick(item); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
-    on(cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
-    on(CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
+    on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
     resize(806, 615);
 }
 
 frmlogsplits::~frmlogsplits() = default;
 
 bool frmlogsplits::load() {
-    m_total = qint64(std::nearbyint(state().logged_total));
-    m_date = date_from_iso(state().logged_date);
+    m_total = m_swim.total;
+    m_date = m_swim.date;
     if (m_total <= 0 || !m_date.isValid()) {
         services().messages->ok(QStringLiteral(
             "There is no swim to log split times for. Please log the swim time first."));
         return false;
     }
-    m_distance = distance_number(state().current_distance);
+    m_distance = distance_number(m_swim.distance);
 
-    m_ui->Lblswimmer->setText(state().current_swimmer);
-    m_ui->Lblstroke->setText(state().current_stroke);
-    m_ui->Lbldistance->setText(state().current_distance);
-    m_ui->lblcourse->setText(state().current_course);
-    m_ui->Lblswimtime->setText(state().logged_swimtime);
+    m_ui->Lblswimmer->setText(m_swim.swimmer);
+    m_ui->Lblstroke->setText(m_swim.stroke);
+    m_ui->Lbldistance->setText(m_swim.distance);
+    m_ui->lblcourse->setText(m_swim.course);
+    m_ui->Lblswimtime->setText(m_swim.swimtime);
     m_ui->Lblswimdate->setText(short_date(m_date));
     m_ui->Lbltimeinseconds->setText(seconds_text(m_total));
 
@@ -124,7 +115,7 @@ void frmlogsplits::chooseSplitDistance(int splitDistance) {
         } else if (m_entry.splitDistance() == 100) {
             m_ui->Opt100->setChecked(true);
         } else {
-            uncheck(group);
+            clear_options(group->buttons());
         }
         return;
     }
@@ -193,8 +184,8 @@ void frmlogsplits::setEntryEnabled(bool enabled) {
 }
 
 void frmlogsplits::showSaveDue(bool due) {
-    cmdupdate->setEnabled(due);
-    set_next_step(cmdupdate, due);
+    m_ui->cmdupdate->setEnabled(due);
+    set_next_step(m_ui->cmdupdate, due);
 }
 
 void frmlogsplits::Cmdok_Click() {
@@ -289,12 +280,12 @@ void frmlogsplits::cmdupdate_Click() {
         return;
     }
     SplitTimesRow row;
-    row.fullname = state().current_swimmer;
-    row.stroke = state().current_stroke;
-    row.distance = int(leading_number(state().current_distance));
-    row.course = state().current_course;
+    row.fullname = m_swim.swimmer;
+    row.stroke = m_swim.stroke;
+    row.distance = int(leading_number(m_swim.distance));
+    row.course = m_swim.course;
     row.date = m_date;
-    row.swimtime = state().logged_swimtime;
+    row.swimtime = m_swim.swimtime;
     row.total = m_total;
     row.splitDistance = m_entry.splitDistance();
     row.times = m_entry.times();

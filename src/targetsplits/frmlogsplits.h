@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "screenkit/Screen.h"
+#include "targetsplits/OpenLogSplits.h"
 #include "targetsplits/SplitEntry.h"
 
 class QLabel;
-class QPushButton;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -14,13 +14,16 @@ class frmlogsplits;
 }
 
 // The split screen: the splits of one swim that has just been logged (handed
-// over in current_swimmer, current_stroke, current_distance, current_course,
-// logged_total, logged_swimtime and logged_date), taken one at a time and saved
-// as one `split_times` row once they add up exactly to the swim's time.
+// over by open_logsplits), taken one at a time and saved as one `split_times`
+// row once they add up exactly to the swim's time.
+//
+// Program-wide state: none of its own; open_logsplits writes the swim's
+// current_swimmer, current_stroke, current_distance, current_course and the
+// one-shot logged_total, logged_swimtime and logged_date for it.
 class frmlogsplits : public Screen {
     Q_OBJECT
 public:
-    explicit frmlogsplits(AppContext& app, QWidget* parent = nullptr);
+    frmlogsplits(AppContext& app, QWidget* parent, LogSplitsHandOver swim);
     ~frmlogsplits() override;
 
     // Refuses to open without a swim handed over.
@@ -49,10 +52,9 @@ private:
     qint64 total() const { return m_total; }
 
     std::unique_ptr<Ui::frmlogsplits> m_ui;
-    QPushButton* cmdupdate = nullptr;
-    QPushButton* CmdQuit = nullptr;
     QLabel* m_statusPanel = nullptr;
 
+    LogSplitsHandOver m_swim;
     SplitEntry m_entry;
     int m_distance = 0;
     qint64 m_total = 0;

@@ -11,16 +11,16 @@
 
 namespace {
 
-std::vector<SessionColumn> gridColumns() {
+SessionColumns gridColumns() {
     const Qt::Alignment centred = Qt::AlignCenter;
     return {
-        {{QStringLiteral("Date"), 1400, centred},
+        {QStringLiteral("Date"), 1400, centred,
          [](const StoredSession& s) { return short_date(s.date); }},
-        {{QStringLiteral("Distance"), 1200, centred},
+        {QStringLiteral("Distance"), 1200, centred,
          [](const StoredSession& s) { return QString::number(s.distance); }},
-        {{QStringLiteral("Week No"), 1200, centred},
+        {QStringLiteral("Week No"), 1200, centred,
          [](const StoredSession& s) { return QString::number(s.weeknum); }},
-        {{QStringLiteral("Coaching Note"), 11000, Qt::AlignLeft | Qt::AlignVCenter},
+        {QStringLiteral("Coaching Note"), 11000, Qt::AlignLeft | Qt::AlignVCenter,
          [](const StoredSession& s) { return broken_note(s.note); }},
     };
 }

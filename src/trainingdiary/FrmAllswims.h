@@ -13,6 +13,10 @@ class FrmAllswims;
 // Lists a swimmer's training sessions between two dates, newest first, with
 // their notes (optionally only those with a note), beside the swimmer's
 // distance and sessions this month, this year and in all. It changes no data.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; sounds_off is read afresh from the
+// settings as it opens.
 class FrmAllswims : public Screen {
     Q_OBJECT
 public:

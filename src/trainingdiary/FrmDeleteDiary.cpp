@@ -10,13 +10,13 @@
 
 namespace {
 
-std::vector<SessionColumn> gridColumns() {
+SessionColumns gridColumns() {
     return {
-        {{QStringLiteral("Date"), 1400, Qt::AlignCenter},
+        {QStringLiteral("Date"), 1400, Qt::AlignCenter,
          [](const StoredSession& s) { return short_date(s.date); }},
-        {{QStringLiteral("Distance"), 1200, Qt::AlignRight | Qt::AlignVCenter},
+        {QStringLiteral("Distance"), 1200, Qt::AlignRight | Qt::AlignVCenter,
          [](const StoredSession& s) { return QString::number(s.distance); }},
-        {{QStringLiteral("Coaching Note"), 11000, Qt::AlignLeft | Qt::AlignVCenter},
+        {QStringLiteral("Coaching Note"), 11000, Qt::AlignLeft | Qt::AlignVCenter,
          [](const StoredSession& s) { return broken_note(s.note); }},
     };
 }

@@ -13,6 +13,10 @@ class FrmDeleteDiary;
 
 // Lists a swimmer's training sessions between two dates and deletes all of the
 // listed sessions together, after one confirmation.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; sounds_off is read afresh from the
+// settings as it opens; row_counter counts the sessions listed.
 class FrmDeleteDiary : public Screen {
     Q_OBJECT
 public:

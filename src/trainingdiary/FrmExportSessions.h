@@ -14,6 +14,10 @@ class FrmExportSessions;
 
 // Writes the session file: a report of one swimmer's training sessions between
 // two dates, built in the window, then saved as a rich-text file or printed.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; sounds_off is read afresh from the
+// settings as it opens.
 class FrmExportSessions : public Screen {
     Q_OBJECT
 public:

@@ -13,6 +13,10 @@ class FrmShowSessionDetail;
 // Shows one training session of a swimmer in full, beside the swimmer's
 // distance and sessions this month, this year and in all; steps to the
 // previous and next session in date order.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; sounds_off is read afresh from the
+// settings as it opens; row_counter is set back to 0 as it opens.
 class FrmShowSessionDetail : public Screen {
     Q_OBJECT
 public:

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
-#include <QToolButton>
 #include <algorithm>
 
 #include "common/Dates.h"
@@ -47,31 +46,20 @@ const QString kCopyToSelf =
 
 constexpr int kHelpContext = 500;
 constexpr int kNoteLength = 200;
-constexpr int kLengthsMax = 999;
-constexpr int kDurationMax = 240;
-constexpr int kDurationStep = 5;
 // 500 twips from the left of the display, where the widened screen stands.
 constexpr int kWideLeftPixels = 33;
 
 }  // namespace
 
-Frmlogdistance::Frmlogdistance(AppContext& app, QWidget* parent)
-    : Screen(app, parent), m_ui(std::make_unique<Ui::Frmlogdistance>()) {
+Frmlogdistance::Frmlogdistance(AppContext& app, QWidget* parent, qint32 editSessionKey)
+    : Screen(app, parent), m_ui(std::make_unique<Ui::Frmlogdistance>()), m_editKey(editSessionKey) {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     setHelpContext(kHelpContext);
-    cmdupdate = m_ui->buttonRow->button(QStringLiteral("cmdupdate"));
-    CmdClear = m_ui->buttonRow->button(QStringLiteral("CmdClear"));
-    CmdQuit = m_ui->buttonRow->button(QStringLiteral("CmdQuit"));
     m_status = add_status_bar(this, QStringLiteral("StatusBarlogdistance"));
 
-    // The title's look is the screen's own; the picture stands at its right.
-    QFont titleFont(QStringLiteral("Times New Roman"));
-    titleFont.setStyleHint(QFont::Serif);
-    titleFont.setPointSizeF(15.75);
-    m_ui->Label6->setFont(titleFont);
-    m_ui->lblmode->setFont(titleFont);
+    // The picture stands at the heading's right.
     m_ui->Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogInfoView).pixmap(48, 48));
     QFont noteFont = m_ui->txtnote->font();
     noteFont.setPointSizeF(9.75);
@@ -84,8 +72,10 @@ Frmlogdistance::Frmlogdistance(AppContext& app, QWidget* parent)
     install_key_filter(m_ui->Txtduration, KeyFilter::Digit);
     install_key_filter(m_ui->Txtpool, KeyFilter::CommaEnter);
     install_key_filter(m_ui->txtnote, KeyFilter::CommaEnter);
-    connectArrows(m_ui->UpDown1, m_ui->txtLENGTHS, kLengthsMax, 1);
-    connectArrows(m_ui->UpDown2, m_ui->Txtduration, kDurationMax, kDurationStep);
+    limit_length(m_ui->txtnote, kNoteLength);
+    // The arrows step the whole number in their box, kept within their range.
+    m_ui->UpDown1->setBuddy(m_ui->txtLENGTHS);
+    m_ui->UpDown2->setBuddy(m_ui->Txtduration);
     watch_leaving(m_ui->mebtime);
     m_ui->Frame5->setContext(app);
 
@@ -95,37 +85,15 @@ Frmlogdistance::Frmlogdistance(AppContext& app, QWidget* parent)
     on(m_ui->cmbpoollength, &QComboBox::currentTextChanged, [this] { recomputeDistance(); });
     on(m_ui->cmbpoollength, &QComboBox::activated, [this] { recomputeDistance(); });
     on(m_ui->mebtime, &QLineEdit::editingFinished, [this] { mebtime_LostFocus(); });
-    on(m_ui->txtnote, &QPlainTextEdit::textChanged, [this] {
-        // The note holds at most 200 characters, however they arrive.
-        const QString text = m_ui->txtnote->toPlainText();
-        if (text.size() <= kNoteLength) return;
-        m_ui->txtnote->setPlainText(text.left(kNoteLength));
-        m_ui->txtnote->moveCursor(QTextCursor::End);
-    });
     on(m_ui->Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
-    on(cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
-    on(CmdClear, &QPushButton::clicked, [this] { CmdClear_Click(); });
-    on(CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
+    on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
+    on(m_ui->CmdClear, &QPushButton::clicked, [this] { CmdClear_Click(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
     setWide(false);
 }
 
 Frmlogdistance::~Frmlogdistance() = default;
-
-void Frmlogdistance::connectArrows(QWidget* arrows, QLineEdit* buddy, int maximum, int step) {
-    // The arrows step the whole number in the box, kept within 0 and maximum.
-    const auto connectArrow = [&](const QString& suffix, int delta) {
-        auto* arrow = arrows->findChild<QToolButton*>(arrows->objectName() + suffix);
-        arrow->setFixedHeight(buddy->sizeHint().height() / 2);
-        on(arrow, &QToolButton::clicked, [buddy, delta, maximum] {
-            const qint64 value =
-                std::clamp<qint64>(leading_number(buddy->text()) + delta, 0, maximum);
-            buddy->setText(QString::number(value));
-        });
-    };
-    connectArrow(QStringLiteral("Up"), step);
-    connectArrow(QStringLiteral("Down"), -step);
-}
 
 bool Frmlogdistance::load() {
     setWide(false);
@@ -169,9 +137,8 @@ bool Frmlogdistance::load() {
         m_ui->Command1->setVisible(sessionsOn);
         m_ui->Frame5->setRecordPlainText(QString());
 
-        if (state().edit_session_key != 0) {
-            if (const std::optional<DiarySession> session =
-                    diary_row_by_key(db(), state().edit_session_key)) {
+        if (m_editKey != 0) {
+            if (const std::optional<DiarySession> session = diary_row_by_key(db(), m_editKey)) {
                 setEditMode(true);
                 m_copyOffered = false;
                 readBackSession(*session);
@@ -179,7 +146,7 @@ bool Frmlogdistance::load() {
                     "Please edit the data in this session that is incorrect and then Update"));
             } else {
                 services().messages->ok(kSessionNotFound);
-                state().edit_session_key = 0;
+                m_editKey = 0;
                 setEditMode(false);
             }
         }
@@ -201,12 +168,6 @@ bool Frmlogdistance::load() {
         move(frame.topLeft());
     }
     return true;
-}
-
-void Frmlogdistance::done(int result) {
-    // However the screen is left, the main window opens it next in create mode.
-    state().edit_session_key = 0;
-    Screen::done(result);
 }
 
 void Frmlogdistance::fillSecondSwimmerList(const QStringList& names) {
@@ -398,9 +359,9 @@ void Frmlogdistance::saveSession() {
     const bool amending = m_editMode;
     try {
         if (amending) {
-            if (!amend_session(db(), state().edit_session_key, session)) {
+            if (!amend_session(db(), m_editKey, session)) {
                 services().messages->ok(kSessionNotFound);
-                state().edit_session_key = 0;
+                m_editKey = 0;
                 setEditMode(false);
                 return;
             }
@@ -417,7 +378,7 @@ void Frmlogdistance::saveSession() {
             QStringLiteral("Traing session has been amended and saved.\r\nClick on the Back "
                            "Button to return to the training sessions."));
         setStatus(QStringLiteral("The amended distance has been included in your Session Diary"));
-        state().edit_session_key = 0;
+        m_editKey = 0;
         setEditMode(false);
         // The amended session is stored: a further Save must not add it again.
         CmdClear_Click();
@@ -463,7 +424,7 @@ void Frmlogdistance::CmdQuit_Click() {
                                     QStringLiteral("Warning"))) {
         return;
     }
-    state().edit_session_key = 0;
+    m_editKey = 0;
     setEditMode(false);
     close();
 }

@@ -5,6 +5,6 @@
 
 int open_logdistance(AppContext& app, QWidget* parent, qint32 editSessionKey) {
     app.state.edit_session_key = editSessionKey;
-    Frmlogdistance screen(app, parent);
+    Frmlogdistance screen(app, parent, editSessionKey);
     return open_handed_over(app, screen);
 }

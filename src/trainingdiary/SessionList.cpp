@@ -5,25 +5,18 @@
 
 #include "screenkit/RecordTableModel.h"
 
-void show_session_list(QTableView* view, RecordTableModel* model,
-                       const std::vector<SessionColumn>& columns) {
+void show_session_list(QTableView* view, RecordTableModel* model, const SessionColumns& columns) {
     set_sessions(model, columns, {});
-    QList<GridColumn> grid;
-    for (const SessionColumn& column : columns) grid << column.grid;
     view->setModel(model);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(false);
-    apply_grid_columns(view, grid);
+    set_column_widths(view, columns);
     grow_columns_to_fit(view);
 }
 
-void set_sessions(RecordTableModel* model, const std::vector<SessionColumn>& columns,
+void set_sessions(RecordTableModel* model, const SessionColumns& columns,
                   std::vector<StoredSession> sessions) {
-    QList<RecordColumn<StoredSession>> shown;
-    for (const SessionColumn& column : columns) {
-        shown.append({column.grid.heading, column.grid.alignment, column.text});
-    }
-    model->setRecords<StoredSession>(std::move(sessions), std::move(shown),
+    model->setRecords<StoredSession>(std::move(sessions), columns,
                                      [](const StoredSession& s) { return QVariant(s.key); });
 }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "screenkit/GridColumns.h"
+#include "screenkit/ListColumns.h"
 #include "trainingdiary/SessionViews.h"
 
 class QTableView;
@@ -13,19 +13,14 @@ class RecordTableModel;
 // The session screens' grids and lists: sessions on the kit's RecordTableModel,
 // each row keyed by its session's key (the diary "Auto-count").
 
-// One column of a session list: its heading, width and alignment, and what it
-// shows of a session.
-struct SessionColumn {
-    GridColumn grid;
-    std::function<QString(const StoredSession&)> text;
-};
+// The columns of a session list.
+using SessionColumns = QList<ListColumn<StoredSession>>;
 
 // Shows the model, empty under `columns`, in the view with the columns' set
 // widths, and widens each column whose heading or cells need more.
-void show_session_list(QTableView* view, RecordTableModel* model,
-                       const std::vector<SessionColumn>& columns);
+void show_session_list(QTableView* view, RecordTableModel* model, const SessionColumns& columns);
 // Replaces every session listed.
-void set_sessions(RecordTableModel* model, const std::vector<SessionColumn>& columns,
+void set_sessions(RecordTableModel* model, const SessionColumns& columns,
                   std::vector<StoredSession> sessions);
 // After a new listing: columns grow to fit, rows to their lines.
 void fit_session_list(QTableView* view);

@@ -1,7 +1,6 @@
 #include "trainingdiary/frmeditdeletetraining.h"
 
 #include "common/Dates.h"
-#include "screenkit/ButtonRow.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "trainingdiary/OpenLogDistance.h"
@@ -16,7 +15,7 @@ enum Column { kSwimmer, kDate, kDistance, kStartTime, kPool, kDuration, kCoach, 
 const QString kReselectDelete = QStringLiteral("Please reselect the Swim that you want to Delete.");
 const QString kReselectEdit = QStringLiteral("Please reselect the Swim that you want to edit.");
 
-std::vector<SessionColumn> listColumns() {
+SessionColumns listColumns() {
     const auto cell = [](int column) {
         return
             [column](const StoredSession& session) { return edit_list_cells(session).at(column); };
@@ -26,15 +25,15 @@ std::vector<SessionColumn> listColumns() {
     // The swimmer column has a list's standard width, 1440 twips; the key's is
     // too narrow to be seen.
     return {
-        {{QStringLiteral("Swimmer"), 1440, left}, cell(kSwimmer)},
-        {{QStringLiteral("Date"), 1100, left}, cell(kDate)},
-        {{QStringLiteral("Distance"), 1000, centred}, cell(kDistance)},
-        {{QStringLiteral("Start Time"), 1000, centred}, cell(kStartTime)},
-        {{QStringLiteral("Pool"), 1300, left}, cell(kPool)},
-        {{QStringLiteral("Duration"), 1000, centred}, cell(kDuration)},
-        {{QStringLiteral("Coach"), 1300, left}, cell(kCoach)},
-        {{QStringLiteral("Note"), 5000, left}, cell(kNote)},
-        {{QStringLiteral("Key"), 10, left}, cell(kKey)},
+        {QStringLiteral("Swimmer"), 1440, left, cell(kSwimmer)},
+        {QStringLiteral("Date"), 1100, left, cell(kDate)},
+        {QStringLiteral("Distance"), 1000, centred, cell(kDistance)},
+        {QStringLiteral("Start Time"), 1000, centred, cell(kStartTime)},
+        {QStringLiteral("Pool"), 1300, left, cell(kPool)},
+        {QStringLiteral("Duration"), 1000, centred, cell(kDuration)},
+        {QStringLiteral("Coach"), 1300, left, cell(kCoach)},
+        {QStringLiteral("Note"), 5000, left, cell(kNote)},
+        {QStringLiteral("Key"), 10, left, cell(kKey)},
     };
 }
 
@@ -54,16 +53,12 @@ frmeditdeletetraining::frmeditdeletetraining(AppContext& app, QWidget* parent)
     // The key travels in the rows' data; its column is not for reading.
     m_ui->ListView1->setColumnHidden(kKey, true);
 
-    ButtonRow* buttons = m_ui->buttonRow;
-    buttons->button(QStringLiteral("Cmdhelp"))
-        ->setToolTip(QStringLiteral("Click for help on this screen."));
+    m_ui->Cmdhelp->setToolTip(QStringLiteral("Click for help on this screen."));
     on(m_ui->Cmdgetdiary, &QPushButton::clicked, [this] { Cmdgetdiary_Click(); });
-    on(buttons->button(QStringLiteral("Cmddelete")), &QPushButton::clicked,
-       [this] { Cmddelete_Click(); });
-    on(buttons->button(QStringLiteral("Cmdedit")), &QPushButton::clicked,
-       [this] { Cmdedit_Click(); });
-    on(buttons->button(QStringLiteral("Cmdhelp")), &QPushButton::clicked, [this] { showHelp(); });
-    on(buttons->button(QStringLiteral("CmdQuit")), &QPushButton::clicked, [this] { close(); });
+    on(m_ui->Cmddelete, &QPushButton::clicked, [this] { Cmddelete_Click(); });
+    on(m_ui->Cmdedit, &QPushButton::clicked, [this] { Cmdedit_Click(); });
+    on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
     const auto getIsDue = [this] { set_next_step(m_ui->Cmdgetdiary, true); };
     on(m_ui->CmbSwimmer, &QComboBox::activated, getIsDue);
     on(m_ui->DTfrom, &QDateEdit::dateChanged, getIsDue);

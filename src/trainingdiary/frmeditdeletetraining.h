@@ -13,6 +13,10 @@ class frmeditdeletetraining;
 // Lists a swimmer's training sessions, newest first (all of them or those since
 // a date), and deletes one of them or opens it on the logging screen to amend
 // it. The list is fetched again after either.
+//
+// Program-wide state: reads current_swimmer (the swimmer listed at first); a
+// swimmer picked becomes current_swimmer; row_counter is set back to 0 as it
+// opens.
 class frmeditdeletetraining : public Screen {
     Q_OBJECT
 public:

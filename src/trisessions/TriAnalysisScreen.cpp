@@ -16,7 +16,6 @@
 
 #include "common/Dates.h"
 #include "common/SwimTime.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/Widgets.h"
@@ -32,8 +31,8 @@ const QString kNormalSize = QStringLiteral("&Normal Size");
 
 // The chart's normal and enlarged sizes; the enlarged chart takes the list's
 // place.
-const QSize kChartNormal = KitChart::twips(13800, 4000);
-const QSize kChartEnlarged = KitChart::twips(13800, 5200);
+const QSize kChartNormal = twips(13800, 4000);
+const QSize kChartEnlarged = twips(13800, 5200);
 
 // A pulse as stored; empty when none was given.
 QString stored_pulse(const std::optional<double>& pulse) {
@@ -44,7 +43,7 @@ QString stored_pulse(const std::optional<double>& pulse) {
 
 // ---- Columns ----------------------------------------------------------------
 
-QList<TriListColumn> swim_list_columns(qint64 x, qint64 y, int noteWidth) {
+QList<ListColumn<TriSession>> swim_list_columns(qint64 x, qint64 y, int noteWidth) {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
         {QStringLiteral("Log Date"), 1100, left,
@@ -65,9 +64,9 @@ QList<TriListColumn> swim_list_columns(qint64 x, qint64 y, int noteWidth) {
     };
 }
 
-QList<TriListColumn> bike_run_list_columns(DistanceUnit unit, bool graph) {
+QList<ListColumn<TriSession>> bike_run_list_columns(DistanceUnit unit, bool graph) {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    QList<TriListColumn> columns{
+    QList<ListColumn<TriSession>> columns{
         {QStringLiteral("Log Date"), 1100, left,
          [](const TriSession& s) { return short_date(s.logdate); }},
         {QStringLiteral("Route"), 3000, left, [](const TriSession& s) { return s.route; }},
@@ -226,7 +225,7 @@ void TriAnalysisScreen::pop_swim_combo() {
     setListColumns();
 }
 
-QList<TriListColumn> TriAnalysisScreen::listColumns() const {
+QList<ListColumn<TriSession>> TriAnalysisScreen::listColumns() const {
     if (is_route_leg(m_leg)) return bike_run_list_columns(m_unit, m_c.chart != nullptr);
     const qint64 x = m_c.perMetres ? leading_number(m_c.perMetres->text()) : 0;
     const qint64 y = m_c.perMinutes ? leading_number(m_c.perMinutes->text()) : 0;
@@ -234,15 +233,9 @@ QList<TriListColumn> TriAnalysisScreen::listColumns() const {
 }
 
 void TriAnalysisScreen::setListColumns() {
-    const QList<TriListColumn> columns = listColumns();
-    QList<RecordColumn<TriSession>> records;
-    QList<GridColumn> widths;
-    for (const TriListColumn& column : columns) {
-        records.append({column.heading, column.alignment, column.text});
-        widths.append({column.heading, column.width, column.alignment});
-    }
-    m_model->setRecords<TriSession>({}, records);
-    apply_grid_columns(m_c.list, widths);
+    const QList<ListColumn<TriSession>> columns = listColumns();
+    m_model->setRecords<TriSession>({}, columns);
+    set_column_widths(m_c.list, columns);
     // Headings wider than their starting width are not cut.
     grow_columns_to_fit(m_c.list);
 }
@@ -297,12 +290,7 @@ void TriAnalysisScreen::showData() {
         m_axisTitle = value_axis_title(options.quantity, m_unit);
     }
     m_shownCount = int(shown.size());
-    const QList<TriListColumn> columns = listColumns();
-    QList<RecordColumn<TriSession>> records;
-    for (const TriListColumn& column : columns) {
-        records.append({column.heading, column.alignment, column.text});
-    }
-    m_model->setRecords<TriSession>(std::move(shown), records);
+    m_model->setRecords<TriSession>(std::move(shown), listColumns());
     m_c.list->setEnabled(true);
     grow_columns_to_fit(m_c.list);
     showTotals(totals);

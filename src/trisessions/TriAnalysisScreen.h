@@ -21,23 +21,14 @@ class QRadioButton;
 class QStatusBar;
 class QTableView;
 
-// One column of an analysis list: heading, starting width in twips, alignment
-// and the cell's text.
-struct TriListColumn {
-    QString heading;
-    int width = 0;
-    Qt::Alignment alignment = Qt::AlignCenter;
-    std::function<QString(const TriSession&)> text;
-};
-
 // The columns of the swim lists: date, the three distances, time, time per x
 // metres, distance per y minutes and note (`noteWidth` twips).
-QList<TriListColumn> swim_list_columns(qint64 x, qint64 y, int noteWidth);
+QList<ListColumn<TriSession>> swim_list_columns(qint64 x, qint64 y, int noteWidth);
 // The columns of the bike and run lists: date, route, km's, miles, time, speed
 // in the unit, the pulses and the note. The list screen shows Av HR and Max HR
 // as stored; the graph screen (`graph`) only Av HR, made whole. A pulse not
 // given shows empty.
-QList<TriListColumn> bike_run_list_columns(DistanceUnit unit, bool graph);
+QList<ListColumn<TriSession>> bike_run_list_columns(DistanceUnit unit, bool graph);
 
 // What the analysis screens of swims and of bike and run sessions share, list
 // and graph alike: the swimmer list, the date and distance filters (and the
@@ -132,7 +123,7 @@ protected:
 
     // The columns of the list as they stand now (the pace figures use the
     // boxes' numbers at the time of Show Data). By default the leg's columns.
-    virtual QList<TriListColumn> listColumns() const;
+    virtual QList<ListColumn<TriSession>> listColumns() const;
     // The filter of the controls as they stand.
     TriFilter filter() const;
     // What the chart shows, from the options as they stand.

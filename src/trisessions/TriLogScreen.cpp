@@ -10,8 +10,6 @@
 
 #include "common/Distances.h"
 #include "common/SwimTime.h"
-#include "screenkit/ButtonRow.h"
-#include "screenkit/GridColumns.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/LeaveCheck.h"
 #include "screenkit/RecordTableModel.h"
@@ -35,21 +33,13 @@ TriLogScreen::~TriLogScreen() = default;
 void TriLogScreen::wire(const Controls& controls, Setup setup) {
     m_c = controls;
     m_setup = std::move(setup);
-    const auto button = [this](QPushButton* own, const char* name) {
-        return m_c.buttons ? m_c.buttons->button(QString::fromLatin1(name)) : own;
-    };
-    QPushButton* help = button(m_c.help, "Cmdhelp");
-    QPushButton* save = button(m_c.save, "CmdUpdate");
-    QPushButton* clear = button(m_c.clear, "cmdclear");
-    QPushButton* back = button(m_c.back, "CmdQuittri");
-    m_delete = button(m_c.remove, "Cmddelete");
-    help->setToolTip(QStringLiteral("Click for help on this screen."));
+    m_c.help->setToolTip(QStringLiteral("Click for help on this screen."));
     setHelpContext(kHelpContext);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
 
     m_model = new RecordTableModel(this);
-    m_model->setRecords<TriSession>({}, recordColumns());
+    m_model->setRecords<TriSession>({}, m_setup.columns);
     m_c.list->setModel(m_model);
     m_status = add_status_bar(this, QStringLiteral("StatusBarmpd"));
 
@@ -85,11 +75,11 @@ void TriLogScreen::wire(const Controls& controls, Setup setup) {
     // A double-click on a row, or Return on the current row, loads it.
     on(m_c.list, &QAbstractItemView::doubleClicked, [this] { showRow(); });
     on(m_c.list, &QAbstractItemView::activated, [this] { showRow(); });
-    on(save, &QPushButton::clicked, [this] { this->save(); });
-    on(m_delete, &QPushButton::clicked, [this] { deleteSession(); });
-    on(clear, &QPushButton::clicked, [this] { clearEntry(); });
-    on(help, &QPushButton::clicked, [this] { showHelp(); });
-    on(back, &QPushButton::clicked, [this] { reject(); });
+    on(m_c.save, &QPushButton::clicked, [this] { save(); });
+    on(m_c.erase, &QPushButton::clicked, [this] { deleteSession(); });
+    on(m_c.clear, &QPushButton::clicked, [this] { clearEntry(); });
+    on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
+    on(m_c.back, &QPushButton::clicked, [this] { reject(); });
 }
 
 void TriLogScreen::addCheckedBox(QLineEdit* box, const BoxRule& rule) {
@@ -115,19 +105,9 @@ void TriLogScreen::pop_swim_combo() {
     setListColumns();
 }
 
-QList<RecordColumn<TriSession>> TriLogScreen::recordColumns() const {
-    QList<RecordColumn<TriSession>> columns;
-    for (const ListColumn& column : m_setup.columns) {
-        columns.append({column.heading, Qt::AlignLeft | Qt::AlignVCenter, column.text});
-    }
-    return columns;
-}
-
 void TriLogScreen::setListColumns() {
     m_model->clear();
-    QList<GridColumn> widths;
-    for (const ListColumn& column : m_setup.columns) widths.append({column.heading, column.width});
-    apply_grid_columns(m_c.list, widths);
+    set_column_widths(m_c.list, m_setup.columns);
     m_c.list->verticalHeader()->hide();
 }
 
@@ -155,7 +135,7 @@ void TriLogScreen::listSessions() {
         return;
     }
     m_model->setRecords<TriSession>(std::vector<TriSession>(sessions.begin(), sessions.end()),
-                                    recordColumns(),
+                                    m_setup.columns,
                                     [](const TriSession& s) { return QVariant(s.triid); });
     m_c.list->setEnabled(true);
     grow_columns_to_fit(m_c.list);
@@ -319,15 +299,15 @@ void TriLogScreen::clearEntry() {
 void TriLogScreen::setCreateMode() {
     m_editing = false;
     showCaptions();
-    m_delete->setEnabled(false);
-    m_delete->setVisible(false);
+    m_c.erase->setEnabled(false);
+    m_c.erase->setVisible(false);
 }
 
 void TriLogScreen::setEditMode() {
     m_editing = true;
     showCaptions();
-    m_delete->setVisible(true);
-    m_delete->setEnabled(true);
+    m_c.erase->setVisible(true);
+    m_c.erase->setEnabled(true);
 }
 
 void TriLogScreen::showCaptions() {

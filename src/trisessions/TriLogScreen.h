@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "screenkit/ListColumns.h"
 #include "screenkit/Screen.h"
 #include "store/TriData.h"
 
-class ButtonRow;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -18,8 +18,6 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class RecordTableModel;
-template <typename Row>
-struct RecordColumn;
 struct BoxRule;
 struct DistanceTexts;
 enum class DistanceUnit;
@@ -37,13 +35,6 @@ enum class DistanceUnit;
 class TriLogScreen : public Screen {
     Q_OBJECT
 public:
-    // A column of the list: its heading, its starting width and its cells.
-    struct ListColumn {
-        QString heading;
-        int width = 0;  // twips
-        std::function<QString(const TriSession&)> text;
-    };
-
     // What a screen sets the shared handling up with: its rules, list and
     // messages (two screens of a leg may share one).
     struct Setup {
@@ -51,7 +42,7 @@ public:
         const BoxRule& (*distance_rule)(DistanceUnit) = nullptr;
         // Whether Save refuses a session without metres.
         bool distance_required = false;
-        QList<ListColumn> columns;
+        QList<ListColumn<TriSession>> columns;
         // The messages of Save (with the status line of a new entry) and of
         // Delete.
         QString saved;
@@ -82,13 +73,10 @@ protected:
         QLineEdit* seconds = nullptr;
         QLineEdit* note = nullptr;  // none on the bike and run plan
         QTableView* list = nullptr;
-        // Cmdhelp, CmdUpdate, cmdclear, Cmddelete and CmdQuittri: a row of
-        // them, or (with no row) the form's own buttons below.
-        ButtonRow* buttons = nullptr;
         QPushButton* help = nullptr;
         QPushButton* save = nullptr;
         QPushButton* clear = nullptr;
-        QPushButton* remove = nullptr;
+        QPushButton* erase = nullptr;  // Delete
         QPushButton* back = nullptr;
     };
 
@@ -141,7 +129,6 @@ private:
     void deleteSession();
     bool swimmerIsListed() const;
     void setEditMode();
-    QList<RecordColumn<TriSession>> recordColumns() const;
     void setListColumns();
 
     bool checkBox(QLineEdit* box);
@@ -151,7 +138,6 @@ private:
 
     Controls m_c;
     Setup m_setup;
-    QPushButton* m_delete = nullptr;
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     std::vector<std::pair<QLineEdit*, const BoxRule*>> m_checked;

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDateEdit>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -95,8 +94,7 @@ TEST_F(FrmtriTest, LengthsOfAPoolFillTheThreeBoxes) {
     auto screen = open();
     ui::pick(screen.get(), "cmbpoollength", "50 M");
     typeIn(screen.get(), "txtLENGTHS", "7");
-    auto* arrows = ui::find<QScrollBar>(screen.get(), "UpDown1");
-    arrows->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ui::click(screen.get(), "UpDown1Up");
     EXPECT_EQ(box(screen.get(), "txtLENGTHS"), QStringLiteral("8")) << "from the typed number";
     EXPECT_EQ(box(screen.get(), "txtdistswum"), QStringLiteral("400"));
     typeIn(screen.get(), "txtLENGTHS", "4");

@@ -90,10 +90,10 @@ TEST(KitChart, CategoryLabelsStandWholeAndApartAtTheScreensSizes) {
                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     // The period graphs' chart and the analysis graphs' chart, normal and
     // enlarged.
-    const QSize period = KitChart::twips(11000, 5000);
-    const QSize periodEnlarged = KitChart::twips(13800, 6900);
-    const QSize analysis = KitChart::twips(13800, 4000);
-    const QSize analysisEnlarged = KitChart::twips(13800, 5200);
+    const QSize period = twips(11000, 5000);
+    const QSize periodEnlarged = twips(13800, 6900);
+    const QSize analysis = twips(13800, 4000);
+    const QSize analysisEnlarged = twips(13800, 5200);
     struct Case {
         const char* what;
         QStringList labels;
@@ -148,7 +148,7 @@ TEST(KitChart, ThePictureOfAHiddenScreenHasWholeLabels) {
     // The weekly graphs print their picture without showing the screen.
     QWidget screen;
     KitChart* chart = chartIn(screen);
-    chart->setSizes(KitChart::twips(11000, 5000), KitChart::twips(13800, 6900));
+    chart->setSizes(twips(11000, 5000), twips(13800, 6900));
     chart->setRows(rowsOf(weeks(16)));
     ASSERT_FALSE(screen_image(screen).isNull());
     QStringList texts;
@@ -163,7 +163,7 @@ TEST(KitChart, RepeatedLabelsKeepEveryValueOnThePlot) {
         KitChart chart;
         chart.setStyle(style);
         chart.setRows(rowsOf(labels));
-        showAt(chart, KitChart::twips(13800, 4000));
+        showAt(chart, twips(13800, 4000));
         QChart* plot = chartOf(chart);
         const QPointF last = plot->mapToPosition(QPointF(3, 4), plot->series().value(0));
         EXPECT_TRUE(plot->plotArea().contains(last)) << "the fourth value is off the plot";
@@ -176,12 +176,12 @@ TEST(KitChart, RepeatedLabelsKeepEveryValueOnThePlot) {
 TEST(KitChart, RedrawingAShownChartLeavesOneValueAxis) {
     KitChart chart;
     chart.setStyle(KitChart::Style::Line);
-    showAt(chart, KitChart::twips(13800, 4000));
+    showAt(chart, twips(13800, 4000));
     chart.clear();
     chart.setStyle(KitChart::Style::Bars);
     chart.setRows(rowsOf(days(20)));
     chart.setAxisTitles(QString(), QStringLiteral("Distance"));
-    showAt(chart, KitChart::twips(13800, 4000));
+    showAt(chart, twips(13800, 4000));
 
     // The value labels drawn left of the plot: the present scale's, once each.
     QChart* plot = chartOf(chart);
@@ -277,13 +277,13 @@ TEST(KitChart, LeavesAGapForAValueThatIsNotANumber) {
 TEST(KitChart, EnlargesAndReturnsToNormalSize) {
     QWidget frame;
     KitChart* chart = chartIn(frame);
-    chart->setSizes(KitChart::twips(10000, 5000), KitChart::twips(13800, 6900));
-    EXPECT_EQ(chart->minimumSize(), QSize(666, 333));
+    chart->setSizes(twips(10000, 5000), twips(13800, 6900));
+    EXPECT_EQ(chart->minimumSize(), QSize(667, 333));
     chart->setEnlarged(true);
     EXPECT_TRUE(chart->isEnlarged());
     EXPECT_EQ(chart->minimumSize(), QSize(920, 460));
     chart->setEnlarged(false);
-    EXPECT_EQ(chart->minimumSize(), QSize(666, 333));
+    EXPECT_EQ(chart->minimumSize(), QSize(667, 333));
 }
 
 TEST(KitChart, PrintsAScreenInLandscapeAlsoWhenHidden) {

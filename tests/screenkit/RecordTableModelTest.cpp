@@ -14,10 +14,10 @@ struct Swim {
     int distance = 0;
 };
 
-QList<RecordColumn<Swim>> columns() {
-    return {{QStringLiteral("Swimmer"), Qt::AlignLeft | Qt::AlignVCenter,
+QList<ListColumn<Swim>> columns() {
+    return {{QStringLiteral("Swimmer"), 1440, Qt::AlignLeft | Qt::AlignVCenter,
              [](const Swim& s) { return s.name; }},
-            {QStringLiteral("Distance"), Qt::AlignCenter,
+            {QStringLiteral("Distance"), 800, Qt::AlignCenter,
              [](const Swim& s) { return s.key ? QString::number(s.distance) : QString(); }}};
 }
 

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QButtonGroup>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -7,9 +9,12 @@
 #include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
 #include "screenkit/EventSelection.h"
-#include "screenkit/GridColumns.h"
+#include "screenkit/KeyFilters.h"
+#include "screenkit/ListColumns.h"
+#include "screenkit/ScreenHeading.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/TrainingTotalsPanel.h"
+#include "screenkit/Widgets.h"
 #include "store/RecordQueries.h"
 #include "support/ScreenTest.h"
 
@@ -126,29 +131,61 @@ TEST(ButtonRow, ButtonsAreNamedAndNeverDefault) {
 
 namespace {
 
-TEST(GridColumns, TwipsRoundToTheNearestPixelAndColumnsGrowOnly) {
+TEST(ListColumns, TwipsRoundToTheNearestPixelAndColumnsGrowOnly) {
     const std::pair<int, int> cases[] = {{0, 0}, {15, 1}, {22, 1}, {23, 2}, {4000, 267}};
     for (const auto& [value, pixels] : cases) EXPECT_EQ(twips(value), pixels) << value;
+    EXPECT_EQ(twips(13800, 5200), QSize(920, 347)) << "sizes round the same way";
 
-    QTableWidget table(1, 0);
-    const QList<GridColumn> columns = {
-        {"Swimmer", 300, Qt::AlignLeft | Qt::AlignVCenter},
+    QTableWidget table(1, 2);
+    const QList<ListColumn<QString>> columns = {
+        {"Swimmer", 600, Qt::AlignLeft | Qt::AlignVCenter},
         {"Time", 1200, Qt::AlignCenter},
     };
-    apply_grid_columns(&table, columns);
-    ASSERT_EQ(table.columnCount(), 2);
-    EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Time");
+    set_column_widths(&table, columns);
+    EXPECT_EQ(table.columnWidth(0), 40);
     EXPECT_EQ(table.columnWidth(1), 80);
-    EXPECT_EQ(column_alignment(columns, 1), Qt::AlignCenter);
     table.setItem(0, 0, new QTableWidgetItem("A rather long swimmer's name"));
     grow_columns_to_fit(&table);
-    EXPECT_GT(table.columnWidth(0), 20);
+    EXPECT_GT(table.columnWidth(0), 40);
     EXPECT_EQ(table.columnWidth(1), 80) << "a wide enough column keeps its width";
 }
 
 }  // namespace
 
 namespace {
+
+// An exclusive group can be left with no option checked, whether its buttons
+// are auto-exclusive or in a button group, and it stays exclusive; a
+// plain-text box is cut to its length however the text arrives.
+TEST(OptionsAndBoxes, ClearingAGroupKeepsItExclusiveAndAPlainTextBoxKeepsItsLength) {
+    QWidget screen;
+    auto* a = new QRadioButton("A", &screen);
+    auto* b = new QRadioButton("B", &screen);
+    QWidget other;
+    auto* c = new QRadioButton("C", &other);
+    auto* d = new QRadioButton("D", &other);
+    QButtonGroup group;
+    group.addButton(c);
+    group.addButton(d);
+    for (const QList<QAbstractButton*>& options :
+         {QList<QAbstractButton*>{a, b}, QList<QAbstractButton*>{c, d}}) {
+        options[0]->setChecked(true);
+        clear_options(options);
+        EXPECT_FALSE(options[0]->isChecked() || options[1]->isChecked());
+        options[1]->setChecked(true);
+        options[0]->setChecked(true);
+        EXPECT_FALSE(options[1]->isChecked()) << "still exclusive";
+    }
+
+    QPlainTextEdit memo;
+    limit_length(&memo, 5);
+    memo.setPlainText("Felt strong");
+    EXPECT_EQ(memo.toPlainText(), "Felt ");
+    memo.setFocus();
+    QTest::keyClicks(&memo, "ab");
+    EXPECT_EQ(memo.toPlainText(), "Felt ");
+    EXPECT_EQ(memo.textCursor().position(), 5);
+}
 
 TEST(TrainingTotalsPanel, ShowsEveryFigureUnderItsName) {
     TrainingTotals totals;

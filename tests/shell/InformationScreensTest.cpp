@@ -197,8 +197,9 @@ TEST_F(InformationScreens, TheWalkThroughOpensEveryScreenInItsOrder) {
     app.state.current_distance = QStringLiteral("100");
     fakes.opener->opened.clear();
     ui::click(about.get(), "Image2");
-    EXPECT_EQ(fakes.opener->opened.indexOf("frmlogsplits"),
-              fakes.opener->opened.indexOf("FrmShowtimes") + 1);
+    EXPECT_GT(fakes.opener->opened.indexOf("frmlogsplits"),
+              fakes.opener->opened.indexOf("FrmShowtimes"));
+    EXPECT_EQ(fakes.opener->opened.size(), present.size() + 1);
 }
 
 // From the Help menu: the about box without a sound, the web and what's-new

@@ -9,6 +9,7 @@
 
 #include "store/ControlRow.h"
 #include "support/ScreenTest.h"
+#include "swimtimes/OpenLogTimes.h"
 #include "swimtimes/SwimTimeLog.h"
 #include "swimtimes/frmlogtimes.h"
 
@@ -41,11 +42,18 @@ protected:
         app.state.current_swimmer = kAnn;
     }
 
-    // Opens the screen as the program does and drives it with `drive`.
-    void open(const std::function<void(Screen&)>& drive) {
+    // Opens the screen as the program does, with `handOver`, and drives it
+    // with `drive`.
+    void open(const std::function<void(Screen&)>& drive, const LogTimeHandOver& handOver = {}) {
         fakes.opener->on(QStringLiteral("frmlogtimes"), drive);
-        frmlogtimes screen(app);
-        fakes.opener->open(screen);
+        open_logtimes(app, nullptr, handOver);
+    }
+
+    // The hand-over that opens the screen on a stored swim to amend it.
+    static LogTimeHandOver amend(qint64 key) {
+        LogTimeHandOver handOver;
+        handOver.editTimeKey = qint32(key);
+        return handOver;
     }
 
     static void enterEvent(Screen& s, const QString& stroke, const QString& distance,
@@ -178,15 +186,15 @@ TEST_F(LogTimes, AmendingTheBestComparesWithTheOtherSwims) {
         fakes.messages->clear();
         if (c.otherSwim) program.addTime(kAnn, kFree, 100, "SC", 6600, QDate(2026, 4, 1));
         const qint64 best = program.addTime(kAnn, kFree, 100, "SC", 6523, QDate(2026, 5, 1));
-        app.state.edit_time_key = qint32(best);
-
-        open([&](Screen& s) {
-            EXPECT_EQ(ui::text(&s, "lblmode"), QStringLiteral(" Edit Mode "));
-            EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("05"));
-            ui::type(&s, "Txthundreds", "00");
-            ui::click(&s, "cmdupdate");
-            EXPECT_EQ(ui::text(&s, "lblmode"), QStringLiteral(" Create Mode "));
-        });
+        open(
+            [&](Screen& s) {
+                EXPECT_EQ(ui::text(&s, "lblmode"), QStringLiteral(" Edit Mode "));
+                EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("05"));
+                ui::type(&s, "Txthundreds", "00");
+                ui::click(&s, "cmdupdate");
+                EXPECT_EQ(ui::text(&s, "lblmode"), QStringLiteral(" Create Mode "));
+            },
+            amend(best));
 
         EXPECT_EQ(fakes.messages->texts(), QStringList{kAmended}) << "nothing announced";
         EXPECT_TRUE(fakes.sound->played.isEmpty());
@@ -211,30 +219,37 @@ TEST_F(LogTimes, EditModeShowsTheRowAndAMissingRowMeansCreateMode) {
             "VALUES (?, 'Butterfly', 200, '2026-06-02', '02:31.07', 15107, 1, 'Ponds Forge', "
             "'County champs', 3, 'Felt strong', 0, 0, 'LC', 0)"),
         kAnn);
-    app.state.edit_time_key = qint32(db.lastInsertId());
-    open([&](Screen& s) {
-        EXPECT_EQ(ui::text(&s, "CmbSwimmer"), kAnn);
-        EXPECT_EQ(ui::text(&s, "CmbStroke"), QStringLiteral("Butterfly"));
-        EXPECT_EQ(ui::text(&s, "cmbDistance"), QStringLiteral("200"));
-        EXPECT_TRUE(ui::find<QRadioButton>(&s, "Optlc")->isChecked());
-        EXPECT_EQ(ui::find<QDateEdit>(&s, "DTPickerlogtimes")->date(), QDate(2026, 6, 2));
-        EXPECT_EQ(ui::text(&s, "txtminutes"), QStringLiteral("02"));
-        EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("31"));
-        EXPECT_EQ(ui::text(&s, "Txthundreds"), QStringLiteral("07"));
-        EXPECT_EQ(ui::text(&s, "Cmbpool"), QStringLiteral("Ponds Forge"));
-        EXPECT_EQ(ui::text(&s, "Txtevent"), QStringLiteral("County champs"));
-        EXPECT_EQ(ui::text(&s, "Txtmemo"), QStringLiteral("Felt strong"));
-        EXPECT_TRUE(ui::find<QRadioButton>(&s, "Option3")->isChecked());
-        EXPECT_EQ(ui::text(&s, "lblpb"), QStringLiteral("02:31.07"));
-        ui::click(&s, "CmdQuit");
-    });
+    open(
+        [&](Screen& s) {
+            EXPECT_EQ(ui::text(&s, "CmbSwimmer"), kAnn);
+            EXPECT_EQ(ui::text(&s, "CmbStroke"), QStringLiteral("Butterfly"));
+            EXPECT_EQ(ui::text(&s, "cmbDistance"), QStringLiteral("200"));
+            EXPECT_TRUE(ui::find<QRadioButton>(&s, "Optlc")->isChecked());
+            EXPECT_EQ(ui::find<QDateEdit>(&s, "DTPickerlogtimes")->date(), QDate(2026, 6, 2));
+            EXPECT_EQ(ui::text(&s, "txtminutes"), QStringLiteral("02"));
+            EXPECT_EQ(ui::text(&s, "Txtseconds"), QStringLiteral("31"));
+            EXPECT_EQ(ui::text(&s, "Txthundreds"), QStringLiteral("07"));
+            EXPECT_EQ(ui::text(&s, "Cmbpool"), QStringLiteral("Ponds Forge"));
+            EXPECT_EQ(ui::text(&s, "Txtevent"), QStringLiteral("County champs"));
+            EXPECT_EQ(ui::text(&s, "Txtmemo"), QStringLiteral("Felt strong"));
+            EXPECT_TRUE(ui::find<QRadioButton>(&s, "Option3")->isChecked());
+            EXPECT_EQ(ui::text(&s, "lblpb"), QStringLiteral("02:31.07"));
+            ui::click(&s, "CmdQuit");
+        },
+        amend(db.lastInsertId()));
     EXPECT_EQ(app.state.edit_time_key, 0) << "Back";
 
-    app.state.edit_time_key = 9999;
-    open([&](Screen& s) {
-        EXPECT_EQ(ui::text(&s, "lblmode"), QStringLiteral(" Create Mode "));
-        EXPECT_EQ(app.state.edit_time_key, 0);
-    });
+    open(
+        [&](Screen& s) {
+            EXPECT_EQ(ui::text(&s, "lblmode"), QStringLiteral(" Create Mode "));
+            // Nothing is amended under the missing key: Save stores a new swim.
+            enterEvent(s, kFree, QStringLiteral("100"));
+            enterTime(s, "1", "5", "");
+            ui::click(&s, "cmdupdate");
+            EXPECT_EQ(fakes.messages->last(), kSaved);
+        },
+        amend(9999));
+    EXPECT_EQ(rows().size(), 2);
 }
 
 TEST_F(LogTimes, FastLogPresetsTheEventAndBackClearsIt) {
@@ -244,22 +259,21 @@ TEST_F(LogTimes, FastLogPresetsTheEventAndBackClearsIt) {
                               "(?, 'Butterfly', 200, 'LC', '2026-07-01', '02:25.00', 14500, "
                               "'Nationals')"),
                kAnn);
-    app.state.fast_log = 1;
-    app.state.current_stroke = QStringLiteral("Butterfly");
-    app.state.current_distance = QStringLiteral("200");
-    app.state.current_course = QStringLiteral("LC");
-    open([&](Screen& s) {
-        EXPECT_EQ(ui::text(&s, "CmbSwimmer"), kAnn);
-        EXPECT_EQ(ui::text(&s, "CmbStroke"), QStringLiteral("Butterfly"));
-        EXPECT_EQ(ui::text(&s, "cmbDistance"), QStringLiteral("200"));
-        EXPECT_TRUE(ui::find<QRadioButton>(&s, "Optlc")->isChecked());
-        EXPECT_EQ(ui::text(&s, "lblpb"), QStringLiteral("02:31.07"));
-        EXPECT_EQ(ui::text(&s, "Lbpbdate"), QStringLiteral("02/06/2026"));
-        EXPECT_EQ(ui::text(&s, "lbltargettime"), QStringLiteral("02:25.00"));
-        EXPECT_EQ(ui::text(&s, "Lbltargdescription"), QStringLiteral("Nationals"));
-        ui::click(&s, "CmdQuit");
-        EXPECT_FALSE(s.isVisible());
-    });
+    open(
+        [&](Screen& s) {
+            EXPECT_EQ(ui::text(&s, "CmbSwimmer"), kAnn);
+            EXPECT_EQ(ui::text(&s, "CmbStroke"), QStringLiteral("Butterfly"));
+            EXPECT_EQ(ui::text(&s, "cmbDistance"), QStringLiteral("200"));
+            EXPECT_TRUE(ui::find<QRadioButton>(&s, "Optlc")->isChecked());
+            EXPECT_EQ(ui::text(&s, "lblpb"), QStringLiteral("02:31.07"));
+            EXPECT_EQ(ui::text(&s, "Lbpbdate"), QStringLiteral("02/06/2026"));
+            EXPECT_EQ(ui::text(&s, "lbltargettime"), QStringLiteral("02:25.00"));
+            EXPECT_EQ(ui::text(&s, "Lbltargdescription"), QStringLiteral("Nationals"));
+            ui::click(&s, "CmdQuit");
+            EXPECT_FALSE(s.isVisible());
+        },
+        {QString(), QStringLiteral("Butterfly"), QStringLiteral("200"), QStringLiteral("LC"), true,
+         0});
     EXPECT_EQ(app.state.fast_log, 0);
 }
 
@@ -269,19 +283,17 @@ TEST_F(LogTimes, SwimmerListHoldsTheUsersOwnSwimmers) {
     program.addSwimmer(QStringLiteral("Bea"), QStringLiteral("Imported"), false);
     setControl([](ControlRow& row) { row.defaultswimmer = QStringLiteral("Bea Imported"); });
     app.state.current_swimmer = QStringLiteral("Bea Imported");
-    app.state.fast_log = 1;
-    app.state.current_stroke = kFree;
-    app.state.current_distance = QStringLiteral("50");
-    app.state.current_course = QStringLiteral("SC");
-    open([&](Screen& s) {
-        EXPECT_EQ(ui::items(&s, "CmbSwimmer"), QStringList{kAnn});
-        EXPECT_EQ(ui::text(&s, "CmbSwimmer"), QString());
-        enterTime(s, "", "30", "");
-        ui::click(&s, "cmdupdate");
-        EXPECT_EQ(fakes.messages->last(), QStringLiteral("You must select a swimmer."));
-        ui::pick(&s, "CmbSwimmer", kAnn);
-        EXPECT_EQ(app.state.current_swimmer, kAnn);
-    });
+    open(
+        [&](Screen& s) {
+            EXPECT_EQ(ui::items(&s, "CmbSwimmer"), QStringList{kAnn});
+            EXPECT_EQ(ui::text(&s, "CmbSwimmer"), QString());
+            enterTime(s, "", "30", "");
+            ui::click(&s, "cmdupdate");
+            EXPECT_EQ(fakes.messages->last(), QStringLiteral("You must select a swimmer."));
+            ui::pick(&s, "CmbSwimmer", kAnn);
+            EXPECT_EQ(app.state.current_swimmer, kAnn);
+        },
+        {QString(), kFree, QStringLiteral("50"), QStringLiteral("SC"), true, 0});
     EXPECT_TRUE(rows().isEmpty());
 }
 
@@ -537,12 +549,13 @@ TEST_F(LogTimes, SplitOfferOnlyForNewSwimsOverTwentyFive) {
     EXPECT_FALSE(fakes.opener->opened.contains(QStringLiteral("frmlogsplits")));
 
     const qint64 key = program.addTime(kAnn, kFree, 200, "SC", 15000, QDate(2026, 5, 1));
-    app.state.edit_time_key = qint32(key);
     fakes.messages->clear();
-    open([&](Screen& s) {
-        ui::type(&s, "Txtseconds", "20");
-        ui::click(&s, "cmdupdate");
-    });
+    open(
+        [&](Screen& s) {
+            ui::type(&s, "Txtseconds", "20");
+            ui::click(&s, "cmdupdate");
+        },
+        amend(key));
     EXPECT_EQ(fakes.messages->texts(), QStringList{kAmended}) << "no offer after an amendment";
 }
 

@@ -11,6 +11,7 @@
 #include "common/TimeBoxes.h"
 #include "screenkit/Widgets.h"
 #include "support/ScreenTest.h"
+#include "targetsplits/OpenLogSplits.h"
 #include "targetsplits/SplitEntry.h"
 #include "targetsplits/TargetFixture.h"
 #include "targetsplits/frmlogsplits.h"
@@ -93,17 +94,18 @@ TEST(SplitEntryLogic, ShownFigures) {
 
 class LogSplits : public ScreenTest {
 protected:
+    // The swim open() hands to the split screen.
     void handOver(const QString& distance, qint64 total, const QString& course = "SC") {
-        app.state.current_swimmer = kAnn;
-        app.state.current_stroke = kFree;
-        app.state.current_distance = distance;
-        app.state.current_course = course;
-        app.state.logged_total = float(total);
-        app.state.logged_swimtime = time_text(total);
-        app.state.logged_date = QStringLiteral("2026-12-10");
+        swim = {kAnn, kFree, distance, course, total, time_text(total), QDate(2026, 12, 10)};
     }
 
-    void open(const std::function<void(Screen&)>& drive) { driveScreen<frmlogsplits>(drive); }
+    // Opens the split screen on the swim handed over, as the program does.
+    void open(const std::function<void(Screen&)>& drive) {
+        fakes.opener->on(QStringLiteral("frmlogsplits"), drive);
+        open_logsplits(app, nullptr, swim);
+    }
+
+    LogSplitsHandOver swim;
 
     static void takeBack(Screen& s, int split) {
         auto* list = ui::find<QTreeWidget>(&s, "ListView1");
@@ -408,7 +410,7 @@ TEST_F(LogSplits, AFailedCheckOnLeavingABoxEndsTheClick) {
 // figure is named for assistive technology by its caption or tool tip.
 TEST_F(LogSplits, FiguresArePlainTextAndEveryBoxIsNamed) {
     handOver(QStringLiteral("100"), 6500);
-    app.state.current_swimmer = QStringLiteral("<b>Ann</b>");
+    swim.swimmer = QStringLiteral("<b>Ann</b>");
     open([&](Screen& s) {
         auto* swimmer = ui::find<QLabel>(&s, "Lblswimmer");
         EXPECT_EQ(swimmer->textFormat(), Qt::PlainText);

@@ -41,9 +41,10 @@ protected:
             [](ControlRow& row) { row.defaultpool = QStringLiteral("Leisure Centre"); });
     }
 
-    // Opens the screen as the program does and leaves it open for the test.
-    std::unique_ptr<Frmlogdistance> open() {
-        auto screen = std::make_unique<Frmlogdistance>(app);
+    // Opens the screen as the program does, on the session of `editKey` (0: a
+    // new session), and leaves it open for the test.
+    std::unique_ptr<Frmlogdistance> open(qint32 editKey = 0) {
+        auto screen = std::make_unique<Frmlogdistance>(app, nullptr, editKey);
         EXPECT_TRUE(screen->load());
         screen->show();
         return screen;
@@ -355,8 +356,7 @@ TEST_F(LogDistanceTest, CopyForASecondSwimmerIsCheckedAgainAtSaveAndStoredWithTh
 
 TEST_F(LogDistanceTest, AmendingSavesOnceAndReturnsToCreateMode) {
     const qint64 key = addSession(kBob, 1500, QDate(2026, 11, 3), QStringLiteral("SY"));
-    app.state.edit_session_key = qint32(key);
-    auto s = open();
+    auto s = open(qint32(key));
     EXPECT_TRUE(s->isEditMode());
     EXPECT_EQ(ui::text(s.get(), "lblmode"), QStringLiteral(" Edit Mode "));
     EXPECT_EQ(ui::text(s.get(), "StatusBarlogdistancePanel1"),
@@ -383,7 +383,6 @@ TEST_F(LogDistanceTest, AmendingSavesOnceAndReturnsToCreateMode) {
     EXPECT_EQ(rows().first().bignote, QString());
     EXPECT_EQ(rows().first().course, QStringLiteral("SY"));
     EXPECT_FALSE(s->isEditMode());
-    EXPECT_EQ(app.state.edit_session_key, 0);
     EXPECT_EQ(ui::text(s.get(), "lblmode"), QStringLiteral(" Create Mode "));
     EXPECT_EQ(ui::text(s.get(), "StatusBarlogdistancePanel1"),
               QStringLiteral("The amended distance has been included in your Session Diary"));
@@ -400,12 +399,15 @@ TEST_F(LogDistanceTest, AmendingSavesOnceAndReturnsToCreateMode) {
 }
 
 TEST_F(LogDistanceTest, MissingSessionToAmendOpensInCreateMode) {
-    app.state.edit_session_key = 4711;
-    auto s = open();
+    auto s = open(4711);
     EXPECT_EQ(fakes.messages->texts(), QStringList({"Training session details not found."}));
     EXPECT_FALSE(s->isEditMode());
-    EXPECT_EQ(app.state.edit_session_key, 0);
     EXPECT_EQ(ui::text(s.get(), "lblmode"), QStringLiteral(" Create Mode "));
+    // Nothing is amended under the missing key: Save stores a new session.
+    ui::type(s.get(), "txtdistswum", QStringLiteral("1000"));
+    ui::click(s.get(), "cmdupdate");
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows().first().distance, 1000);
 }
 
 TEST_F(LogDistanceTest, StatisticsCoverTheMonthTheScreenOpenedIn) {
@@ -500,8 +502,7 @@ TEST_F(LogDistanceTest, SessionRecordIsStoredAsPlainTextAndOnlyWhenSwitchedOn) {
               QStringLiteral("Warm up 400\nMain set 10x100\nCool down 200"));
 
     // Opened again for amendment, the record comes back as plain text.
-    app.state.edit_session_key = qint32(rows().first().key);
-    auto again = open();
+    auto again = open(qint32(rows().first().key));
     EXPECT_EQ(record(again.get())->toPlainText(), rows().first().bignote);
     EXPECT_FALSE(record(again.get())->toHtml().contains(QStringLiteral("font-weight:700")));
 }
