@@ -19,6 +19,34 @@ bool commit_save_file(QSaveFile& file) {
     return file.commit();
 }
 
+std::optional<QString> save_file(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!commit_save_file(file)) {
+        const QString reason = file.errorString();
+        return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
+    }
+    return std::nullopt;
+}
+
+QString safe_file_name(QString name) {
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) {
+            c = QLatin1Char('_');
+        }
+    }
+    for (QChar& c : name) {
+        if (c != QLatin1Char('.')) break;
+        c = QLatin1Char('_');
+    }
+    return name;
+}
+
 void fail_next_save_commits(int count) {
     g_failingCommits.store(count);
 }

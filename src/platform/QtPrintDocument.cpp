@@ -1,10 +1,16 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/QtServices.h"
 
 namespace {
+
+// Lines follow one another at single spacing: 1.15 times the font's size, as
+// printers space text, whatever extra room a font's own metrics ask for, so a
+// page holds the same number of lines in every font.
+constexpr double kLineSpacing = 1.15;
 
 // Prints line by line down the page, with a new page when the page is full.
 class QtPrintDocument : public PrintDocument {
@@ -34,13 +40,22 @@ public:
     void printColumns(const QStringList& cells, const QList<int>& tabs) override {
         if (!m_ok) return;
         const QFontMetrics metrics(m_font, m_printer.get());
-        ensureRoom(metrics.height());
+        const int lineHeight =
+            qRound(m_font.pointSizeF() * kLineSpacing * m_printer->resolution() / 72.0);
+        ensureRoom(lineHeight);
         const int charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+        const int pageWidth = m_painter.viewport().width();
+        // The text stands on the line's baseline, its descent reaching into the
+        // line below no further than single spacing allows.
+        const int baseline = m_y + lineHeight - qRound(lineHeight * 0.22);
         for (int i = 0; i < cells.size(); ++i) {
             const int column = i < tabs.size() ? tabs[i] : 0;
-            m_painter.drawText(QPoint(column * charWidth, m_y + metrics.ascent()), cells[i]);
+            // A cell that would run off the right edge moves left to end there.
+            const int width = metrics.horizontalAdvance(cells[i]);
+            const int x = std::max(0, std::min(column * charWidth, pageWidth - width));
+            m_painter.drawText(QPoint(x, baseline), cells[i]);
         }
-        m_y += metrics.height();
+        m_y += lineHeight;
     }
 
     void drawLine() override {

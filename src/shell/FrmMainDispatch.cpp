@@ -13,6 +13,7 @@
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtri.h"
 #include "longdistance/frmtrianalysis.h"
+#include "printouts/Frmprintouts.h"
 #include "shell/Frmdatabase.h"
 #include "shell/Frmnew.h"
 #include "shell/Frmtips.h"
@@ -30,6 +31,8 @@
 #include "targetsplits/Frmshowsplits.h"
 #include "targetsplits/Frmshowtargetsplits.h"
 #include "targetsplits/frmShowTargets.h"
+#include "timefiles/FrmExportalltimes.h"
+#include "timefiles/frmexport.h"
 #include "trainingdiary/FrmAllswims.h"
 #include "trainingdiary/FrmExportSessions.h"
 #include "trainingdiary/FrmShowSessionDetail.h"
@@ -45,9 +48,8 @@
 // screen yet and shows disabled; to enable it, include its screen's header
 // above and add its line. Not listed yet: mnupicturechange (frmChangepicture), mnudeleteswimmer
 // (FrmDeleteSwimmers), mnucompareswimtimes (Frmcomparetimes), mnucomparecourses
-// (Frmcomparecourses), mnutrends (Frmgraphtimes), mnusend (frmexport), mnuexportalltimes
-// (FrmExportalltimes), mnuimport (Frmimport), mnuimporttargets (frmimporttargettimes),
-// Mnushowsquadtimes (frmshowsquadtimes), mnuprintouts (Frmprintouts), mnumainpersdata
+// (Frmcomparecourses), mnutrends (Frmgraphtimes), mnuimport (Frmimport),
+// mnuimporttargets (frmimporttargettimes), Mnushowsquadtimes (frmshowsquadtimes), mnumainpersdata
 // (Frmmaintainpersonaldata), mnugraphpdata (Frmgraphpdata), mnumaincv (frmcv).
 ScreenFactory entry_screen(std::string_view control) {
     static const std::map<std::string_view, ScreenFactory> screens = {
@@ -78,6 +80,9 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnubikerunanalysis", screen_factory<Frmbikerunanalysis>},
         {"mnubranalysisgraph", screen_factory<Frmbikerunanalysisgraph>},
         {"mnubikerunweekgraph", screen_factory<Frmgraphbikerunweek>},
+        {"mnusend", screen_factory<frmexport>},
+        {"mnuexportalltimes", screen_factory<FrmExportalltimes>},
+        {"mnuprintouts", screen_factory<Frmprintouts>},
         {"mnumaintcontrol", screen_factory<frmmaintaincontrol>},
         {"mnudatabase", screen_factory<Frmdatabase>},
         {"mnushowtips", screen_factory<Frmtips>},

@@ -17,10 +17,13 @@ const QString kBestTimeSql =
                            "WHERE fullname = ? AND stroke = ? AND distance = ? "
                            "AND course = ? COLLATE BINARY "
                            "ORDER BY totaltimeinseconds, counter LIMIT 1");
+// The date is only a filter on the event's swims, walked fastest first: the
+// unary plus keeps the planner from walking all the swimmer's swims by date
+// instead (a long log took seconds a sheet).
 const QString kBestTimeUptoSql =
     kBestTimeColumns + QStringLiteral(
                            "WHERE fullname = ? AND stroke = ? AND distance = ? "
-                           "AND course = ? COLLATE BINARY AND Date <= ? "
+                           "AND course = ? COLLATE BINARY AND +Date <= ? "
                            "ORDER BY totaltimeinseconds, counter LIMIT 1");
 
 QDate storedDate(const Statement& query, int column) {
@@ -67,10 +70,14 @@ std::optional<BestTime> lookup_best_time(Database& db, const QString& fullname,
     return BestTimeFinder(db).find(fullname, stroke, distance, course);
 }
 
+QString best_time_upto_sql() {
+    return kBestTimeUptoSql;
+}
+
 std::optional<BestTime> lookup_best_time_upto(Database& db, const QString& fullname,
                                               const QString& stroke, int distance,
                                               const QString& course, const QDate& upto) {
-    Statement query = db.prepare(kBestTimeUptoSql);
+    Statement query = db.prepare(best_time_upto_sql());
     query.bindAll(fullname, stroke, distance, course, upto);
     return readBestTime(query);
 }

@@ -48,6 +48,9 @@ std::optional<BestTime> lookup_best_time(Database& db, const QString& fullname,
 std::optional<BestTime> lookup_best_time_upto(Database& db, const QString& fullname,
                                               const QString& stroke, int distance,
                                               const QString& course, const QDate& upto);
+// The statement lookup_best_time_upto runs: parameters swimmer, stroke,
+// distance, course and date.
+QString best_time_upto_sql();
 
 struct LoggedTimes {
     qint32 count = 0;

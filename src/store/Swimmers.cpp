@@ -14,23 +14,38 @@ QStringList swimmer_names(Database& db, SwimmerFilter filter, SwimmerOrder order
     return names;
 }
 
+namespace {
+
+// The row a statement selecting every column of `swimmers` stands on.
+SwimmerRecord readSwimmer(const Statement& query) {
+    SwimmerRecord row;
+    row.fullname = query.text("fullname");
+    row.christianname = query.text("christianname");
+    row.surname = query.text("surname");
+    row.Dateofbirth = query.date("Dateofbirth");
+    row.gender = query.text("gender");
+    row.Grade = query.text("Grade");
+    row.Club = query.text("Club");
+    row.image = query.text("image");
+    row.Amendable = query.boolean("Amendable");
+    return row;
+}
+
+}  // namespace
+
 QList<SwimmerRecord> all_swimmers(Database& db) {
     Statement query = db.prepare(QStringLiteral("SELECT * FROM swimmers ORDER BY rowid"));
     QList<SwimmerRecord> swimmers;
-    while (query.next()) {
-        SwimmerRecord row;
-        row.fullname = query.text("fullname");
-        row.christianname = query.text("christianname");
-        row.surname = query.text("surname");
-        row.Dateofbirth = query.date("Dateofbirth");
-        row.gender = query.text("gender");
-        row.Grade = query.text("Grade");
-        row.Club = query.text("Club");
-        row.image = query.text("image");
-        row.Amendable = query.boolean("Amendable");
-        swimmers << row;
-    }
+    while (query.next()) swimmers << readSwimmer(query);
     return swimmers;
+}
+
+std::optional<SwimmerRecord> find_swimmer(Database& db, const QString& fullname) {
+    Statement query =
+        db.prepare(QStringLiteral("SELECT * FROM swimmers WHERE fullname = ? ORDER BY rowid"));
+    query.bindAll(fullname);
+    if (!query.next()) return std::nullopt;
+    return readSwimmer(query);
 }
 
 bool swimmer_name_taken(Database& db, const QString& fullname) {

@@ -33,6 +33,10 @@ struct SwimmerRecord {
 // Every swimmer, amendable or not, in the order they were stored.
 QList<SwimmerRecord> all_swimmers(Database& db);
 
+// The swimmer of that full name (compared as the column compares, plain ASCII
+// letters without regard to case), or nothing when there is none.
+std::optional<SwimmerRecord> find_swimmer(Database& db, const QString& fullname);
+
 // Whether a swimmer of this full name exists, amendable or not, compared
 // without regard to case.
 bool swimmer_name_taken(Database& db, const QString& fullname);

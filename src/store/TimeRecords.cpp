@@ -30,6 +30,14 @@ std::optional<TimeRow> time_row_by_key(Database& db, qint64 counter) {
     return read_time_row(query);
 }
 
+void for_each_swimmer_time(Database& db, const QString& fullname,
+                           const std::function<void(const TimeRow&)>& each) {
+    Statement query =
+        db.prepare(QStringLiteral("SELECT * FROM times WHERE fullname = ? ORDER BY counter"));
+    query.bindAll(fullname);
+    while (query.next()) each(read_time_row(query));
+}
+
 std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
                                           const QString& stroke, int distance,
                                           const QString& course, qint64 excludeCounter) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,11 @@ TimeRow read_time_row(const Statement& row);
 
 // The swim of a `times` key, or nothing when there is none.
 std::optional<TimeRow> time_row_by_key(Database& db, qint64 counter);
+
+// Every swim of a swimmer, in the order they were logged, handed to `each` one
+// at a time, so that a log of any length is never held whole.
+void for_each_swimmer_time(Database& db, const QString& fullname,
+                           const std::function<void(const TimeRow&)>& each);
 
 // The fastest swim of an event other than the row `excludeCounter` (0 for
 // none), in hundredths; nothing when there is no other swim.

@@ -1,7 +1,5 @@
 #include "trainingdiary/RtfWriter.h"
 
-#include <QSaveFile>
-
 #include "common/SaveFile.h"
 
 namespace {
@@ -98,17 +96,5 @@ QByteArray write_rtf(const QString& text) {
 }
 
 std::optional<QString> save_rtf_file(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    const QByteArray bytes = write_rtf(text);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!commit_save_file(file)) {
-        const QString reason = file.errorString();
-        return reason.isEmpty() ? QStringLiteral("The file could not be written.") : reason;
-    }
-    return std::nullopt;
+    return save_file(path, write_rtf(text));
 }

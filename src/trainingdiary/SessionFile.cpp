@@ -1,10 +1,10 @@
 #include "trainingdiary/SessionFile.h"
 
-#include <QLocale>
 #include <QTime>
 
 #include "common/Dates.h"
 #include "common/Formats.h"
+#include "common/SaveFile.h"
 
 namespace {
 
@@ -14,13 +14,6 @@ const QString kProductAddress = QStringLiteral("http://www.kestrova.example/");
 
 QString number(const std::optional<qint64>& value) {
     return value ? QString::number(*value) : QString();
-}
-
-// The regional time form with hours, minutes and seconds, without a time zone.
-QString timeText(const QTime& time) {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    return QLocale().toString(time, format.trimmed());
 }
 
 // A stored start time as "hh:mm"; text that is not a time of day as stored.
@@ -47,7 +40,7 @@ QString session_file_head(const SessionFileHead& head) {
     QStringList lines;
     lines << QString()
           << QStringLiteral("File created by Kestrova on ") + short_date(head.created.date()) +
-                 QLatin1Char('-') + timeText(head.created.time())
+                 QLatin1Char('-') + long_time(head.created.time())
           << QStringLiteral("File sent by - ") + head.sender
           << QStringLiteral("Training sessions for ") + head.swimmer + QStringLiteral(" from ") +
                  short_date(head.from) + QStringLiteral(" to ") + short_date(head.to)
@@ -99,17 +92,7 @@ QString session_file_body(const std::vector<DiaryExportRow>& sessions, const QDa
 }
 
 QString session_file_name(const QString& swimmer) {
-    QString name = swimmer + QStringLiteral("_Session_File");
-    for (QChar& c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) {
-            c = QLatin1Char('_');
-        }
-    }
-    for (QChar& c : name) {
-        if (c != QLatin1Char('.')) break;
-        c = QLatin1Char('_');
-    }
-    return name + QStringLiteral(".rtf");
+    return safe_file_name(swimmer + QStringLiteral("_Session_File")) + QStringLiteral(".rtf");
 }
 
 QString with_rtf_extension(const QString& path) {

@@ -37,6 +37,7 @@ struct HandOver {
 const HandOver kHandOvers[] = {
     {"swimtimes", "targetsplits/OpenLogSplits.h"},
     {"swimtimes", "targetsplits/OpenShowSplits.h"},
+    {"swimmerlog", "printouts/PrintCv.h"},
 };
 
 bool handed_over(const QString& from, const QString& to) {

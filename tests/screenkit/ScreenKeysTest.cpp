@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "screenkit/ButtonRow.h"
 #include "screenkit/Screen.h"
 #include "support/ScreenTest.h"
 
@@ -21,12 +20,18 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(box = new QLineEdit(this));
         layout->addWidget(date = new QDateEdit(this));
-        auto* row = new ButtonRow(this);
-        layout->addWidget(row);
-        save = row->addButton(QStringLiteral("CmdSave"), QStringLiteral("&Save"));
-        remove = row->addButton(QStringLiteral("CmdDelete"), QStringLiteral("&Delete"));
+        save = addButton(layout, QStringLiteral("CmdSave"), QStringLiteral("&Save"));
+        remove = addButton(layout, QStringLiteral("CmdDelete"), QStringLiteral("&Delete"));
         connect(save, &QPushButton::clicked, this, [this] { ++saves; });
         connect(remove, &QPushButton::clicked, this, [this] { ++deletes; });
+    }
+    // A button as the forms have them: never a default button.
+    QPushButton* addButton(QVBoxLayout* layout, const QString& name, const QString& caption) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+        return button;
     }
     QLineEdit* box = nullptr;
     QDateEdit* date = nullptr;

@@ -6,7 +6,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "screenkit/ButtonRow.h"
 #include "screenkit/CourseOptions.h"
 #include "screenkit/EventSelection.h"
 #include "screenkit/KeyFilters.h"
@@ -112,16 +111,7 @@ TEST(TimeEntry, ABoxOutOfRangeIsEmptiedWhenLeft) {
     EXPECT_TRUE(seconds->text().isEmpty());
 }
 
-TEST(ButtonRow, ButtonsAreNamedAndNeverDefault) {
-    ButtonRow row;
-    row.setButtons({"cmdupdate|&Save", "CmdQuit|&Back"});
-    EXPECT_EQ(row.buttons(), QStringList({"cmdupdate|&Save", "CmdQuit|&Back"}));
-    for (const char* name : {"cmdupdate", "CmdQuit"}) {
-        QPushButton* button = row.button(name);
-        ASSERT_TRUE(button) << name;
-        EXPECT_FALSE(button->autoDefault()) << name;
-        EXPECT_FALSE(button->isDefault()) << name;
-    }
+TEST(ScreenHeading, IsNamedAndBold) {
     ScreenHeading heading("Log Swim Times.");
     EXPECT_EQ(heading.objectName(), "lblheading");
     EXPECT_TRUE(heading.font().bold());

@@ -405,10 +405,10 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
     for (const char* open :
          {"mnucreateswimmer", "mnushowswimmers", "mnumaintcontrol", "mnuprintthis",
           "mnuhelpcontents", "mnurecordtimes", "mnushowtimes", "mnudeleteswimtimes", "mnudatabase",
-          "mnushowtips", "mnuabout", "mnuweb", "mnunew"}) {
+          "mnushowtips", "mnuabout", "mnuweb", "mnunew", "mnuprintouts"}) {
         EXPECT_TRUE(action(open)->isEnabled()) << open;
     }
-    for (const char* later : {"mnudeleteswimmer", "mnuprintouts"}) {
+    for (const char* later : {"mnudeleteswimmer", "mnutrends"}) {
         EXPECT_FALSE(action(later)->isEnabled()) << later;
     }
     // Exactly the entries whose screens are still to come stay disabled, so a
@@ -418,11 +418,10 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
         if (!entry.available()) unavailable << QString::fromUtf8(entry.control);
     }
     unavailable.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(unavailable,
-              (QStringList{"mnucomparecourses", "mnucompareswimtimes", "mnudeleteswimmer",
-                           "mnuexportalltimes", "mnugraphpdata", "mnuimport", "mnuimporttargets",
-                           "mnumaincv", "mnumainpersdata", "mnupicturechange", "mnuprintouts",
-                           "mnusend", "Mnushowsquadtimes", "mnutrends"}));
+    EXPECT_EQ(unavailable, (QStringList{"mnucomparecourses", "mnucompareswimtimes",
+                                        "mnudeleteswimmer", "mnugraphpdata", "mnuimport",
+                                        "mnuimporttargets", "mnumaincv", "mnumainpersdata",
+                                        "mnupicturechange", "Mnushowsquadtimes", "mnutrends"}));
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 

@@ -9,6 +9,7 @@
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/DiaryRecords.h"
+#include "store/RecordQueries.h"
 #include "store/Schema.h"
 #include "store/TimeRecords.h"
 
@@ -146,6 +147,12 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
         "distance = ? AND course = ? COLLATE BINARY ORDER BY totaltimeinseconds, counter LIMIT 1"));
     QString detail;
     while (plan.next()) detail += plan.text("detail");
+    EXPECT_TRUE(detail.contains("kestrova_times_event")) << detail.toStdString();
+    // Up to a date too: the date filters the event's swims, walked fastest
+    // first, and never leads to a walk through all the swimmer's swims by date.
+    Statement upto = db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + best_time_upto_sql());
+    detail.clear();
+    while (upto.next()) detail += upto.text("detail");
     EXPECT_TRUE(detail.contains("kestrova_times_event")) << detail.toStdString();
 
     // The training totals read their own index alone, never the sessions' rows.

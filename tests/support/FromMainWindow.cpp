@@ -33,7 +33,7 @@ void expectOpensFromMainWindow(AppContext& app, FakeServices& fakes,
         });
         action->trigger();
         QApplication::processEvents();
-        EXPECT_EQ(fakes.sound->played, QStringList({"waterff.wav"}));
+        EXPECT_EQ(fakes.sound->played, QStringList({opening.sound}));
         EXPECT_EQ(ui::text(&window, "Cmbswimmer"), opening.swimmer);
         EXPECT_EQ(ui::text(&window, "lbltotdist"), QStringLiteral("2,500")) << "the totals follow";
         app.state.current_swimmer = opening.before;

@@ -16,10 +16,11 @@ struct MainWindowOpening {
     QString quitButton;
     QString swimmer;  // picked on the screen; 2,500 m of training are stored for them
     QString before;   // the main window's swimmer before each opening
+    QString sound = QStringLiteral("waterff.wav");  // played as the screen opens
 };
 
-// Opens the screen through each action in turn. Each time the water sound
-// plays, the screen shows its title and help context, and after it closes the
-// main window shows the swimmer picked there with that swimmer's training total.
+// Opens the screen through each action in turn. Each time its sound plays, the screen shows its
+// title and help context, and after it closes the main window shows the swimmer picked there with
+// that swimmer's training total.
 void expectOpensFromMainWindow(AppContext& app, FakeServices& fakes,
                                const MainWindowOpening& opening);

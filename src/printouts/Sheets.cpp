@@ -1,0 +1,221 @@
+#include "printouts/Sheets.h"
+
+#include "common/Dates.h"
+#include "common/Events.h"
+#include "common/Formats.h"
+#include "platform/Services.h"
+
+namespace {
+
+constexpr int kTabIndent = 4;
+constexpr int kCellGap = 2;
+// The CV sheet's lines move to print zones of this many columns.
+constexpr int kCvZone = 14;
+constexpr int kNotePiece = 70;
+constexpr int kNotePieces = 4;
+// The tab columns of the swimmer's name on the page heading, and of the title
+// and the swimmer on the built sheets.
+constexpr int kHeadingColumn = 43;
+
+struct TitleColumns {
+    int title;
+    int swimmer;
+};
+
+TitleColumns titleColumns(ReportType type) {
+    switch (type) {
+        case ReportType::PersonalBests:
+        case ReportType::TargetSplits:
+            return {40, 45};
+        case ReportType::Gala:
+            return {13, 13};
+        case ReportType::TargetTimes:
+            return {43, 45};
+    }
+    return {0, 0};
+}
+
+SheetLine emptyLine(double size, bool underline = false) {
+    SheetLine line;
+    line.size = size;
+    line.underline = underline;
+    return line;
+}
+
+SheetLine textAt(const QString& text, int column, double size, bool underline = false) {
+    SheetLine line;
+    line.cells << text;
+    line.tabs << column;
+    line.size = size;
+    line.underline = underline;
+    return line;
+}
+
+SheetLine styled(SheetLine line, double size, bool underline = false, bool bold = false) {
+    line.size = size;
+    line.underline = underline;
+    line.bold = bold;
+    return line;
+}
+
+QList<int> cvStops() {
+    QList<int> stops;
+    for (int n = 0; n < 8; ++n) stops << n * kCvZone;
+    return stops;
+}
+
+// The heading of each page of the swim-times and CV sheets; the number of
+// lines it counts.
+int addPageHeading(Sheet& sheet, const QString& title, const QString& order,
+                   const QDateTime& printed, bool newPage) {
+    SheetLine banner = styled(placed_line(QLatin1Char('\t') + banner_text(printed), cvStops()), 6);
+    banner.newPage = newPage;
+    sheet.push_back(banner);
+    for (int n = 0; n < 3; ++n) sheet.push_back(emptyLine(6));
+    sheet.push_back(textAt(title, kHeadingColumn, 14));
+    for (int n = 0; n < 2; ++n) sheet.push_back(emptyLine(14));
+    if (order.isEmpty()) return 7;
+    sheet.push_back(styled(placed_line(QLatin1Char('\t') + order, cvStops()), 14));
+    sheet.push_back(emptyLine(14));
+    return 9;
+}
+
+QString swimTimeRow(const TimeRow& row) {
+    return QStringList{QString(),
+                       row.course,
+                       QString::number(row.distance),
+                       row.stroke,
+                       short_date(row.date),
+                       row.swimtime,
+                       format_two_decimals(row.improvement.value_or(0)),
+                       row.pool,
+                       row.event}
+        .join(QLatin1Char('\t'));
+}
+
+}  // namespace
+
+SheetLine placed_line(const QString& text, const QList<int>& stops) {
+    SheetLine line;
+    int end = 0;  // where the piece before ends
+    const QStringList pieces = text.split(QLatin1Char('\t'));
+    for (int n = 0; n < pieces.size(); ++n) {
+        int start = n < stops.size() ? stops[n] : end + kCellGap;
+        if (n > 0 && end > 0) start = std::max(start, end + 1);
+        const QString cell = pieces[n];
+        end = cell.isEmpty() ? start : start + int(cell.size());
+        QString shown = cell;
+        while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+        if (shown.isEmpty()) continue;
+        line.cells << shown;
+        line.tabs << start;
+    }
+    return line;
+}
+
+QList<int> stops_from_widths(int leadingTabs, const QList<int>& widths) {
+    QList<int> stops;
+    for (int n = 0; n <= leadingTabs; ++n) stops << n * kTabIndent;
+    for (int width : widths) stops << stops.last() + width + kCellGap;
+    return stops;
+}
+
+Sheet built_sheet(const QStringList& lines, ReportType type) {
+    const SheetColumns columns = report_columns(type);
+    const QList<int> stops = stops_from_widths(columns.leading_tabs, columns.widths);
+    const TitleColumns titles = titleColumns(type);
+    Sheet sheet;
+    sheet.push_back(styled(placed_line(lines.value(0), stops), 6));
+    for (int n = 0; n < 2; ++n) sheet.push_back(emptyLine(6));
+    sheet.push_back(textAt(lines.value(1), titles.title, 14, true));
+    sheet.push_back(textAt(lines.value(2), titles.swimmer, 14, true));
+    sheet.push_back(emptyLine(14, true));
+    sheet.push_back(styled(placed_line(lines.value(4), stops), 10, true));
+    sheet.push_back(emptyLine(10));
+    for (int n = 5; n < lines.size(); ++n) {
+        sheet.push_back(styled(placed_line(lines[n], stops), 10));
+    }
+    return sheet;
+}
+
+Sheet swim_times_sheet(const QString& swimmer, bool bestFirst,
+                       const std::vector<CourseTimes>& courses, const QDateTime& printed) {
+    const QString title = swimmer + QStringLiteral("  Recorded Times");
+    const QString order = bestFirst ? QStringLiteral("Times shown in order of fastest first")
+                                    : QStringLiteral("Times shown in order of most recent first");
+    const QList<int> stops = stops_from_widths(1, {2, 4, 17, 10, 8, 7, 20});
+    Sheet sheet;
+    int count = 0;
+    for (const CourseTimes& course : courses) {
+        if (course.rows.empty()) continue;
+        if (sheet.empty()) count = addPageHeading(sheet, title, order, printed, false);
+        for (const TimeRow& row : course.rows) {
+            if (count > kPageLines) count = addPageHeading(sheet, title, order, printed, true);
+            sheet.push_back(styled(placed_line(swimTimeRow(row), stops), 10));
+            ++count;
+        }
+        if (course.course == kShortCourse) {
+            sheet.push_back(emptyLine(10));
+            ++count;
+        }
+    }
+    return sheet;
+}
+
+Sheet cv_sheet(const QString& swimmer, const std::vector<CvEntry>& entries,
+               const QDateTime& printed) {
+    const QString title = swimmer + QStringLiteral("  Swim CV");
+    const QList<int> stops = cvStops();
+    const QString tab(QLatin1Char('\t'));
+    Sheet sheet;
+    if (entries.empty()) return sheet;
+    int count = addPageHeading(sheet, title, {}, printed, false);
+    for (const CvEntry& entry : entries) {
+        if (count > kPageLines) count = addPageHeading(sheet, title, {}, printed, true);
+        sheet.push_back(
+            styled(placed_line(tab + short_date(entry.cvdate) + tab + tab + entry.event, stops), 10,
+                   false, true));
+        sheet.push_back(styled(placed_line(tab + entry.location, stops), 10));
+        sheet.push_back(styled(placed_line(tab + tab + entry.details, stops), 10));
+        sheet.push_back(styled(
+            placed_line(tab + entry.distance + tab + entry.stroke + tab + entry.cvtime, stops),
+            10));
+        count += 4;
+        const QString note = entry.cvnote + QString(56, QLatin1Char(' '));
+        for (int piece = 0; piece < kNotePieces; ++piece) {
+            const bool due =
+                piece == 0 ? !entry.cvnote.isEmpty() : entry.cvnote.size() > piece * kNotePiece;
+            if (!due) break;
+            sheet.push_back(
+                styled(placed_line(tab + note.mid(piece * kNotePiece, kNotePiece), stops), 10));
+            ++count;
+        }
+        sheet.push_back(emptyLine(10));
+        sheet.push_back(emptyLine(10));
+        count += 2;
+    }
+    return sheet;
+}
+
+bool print_sheet(PrintDocument& document, const Sheet& sheet) {
+    bool first = true;
+    double size = 0;
+    bool bold = false;
+    bool underline = false;
+    for (const SheetLine& line : sheet) {
+        if (line.newPage) document.newPage();
+        if (first || line.size != size) document.setFont(kSheetFont, line.size);
+        if (first || line.bold != bold) document.setBold(line.bold);
+        if (first || line.underline != underline) document.setUnderline(line.underline);
+        first = false;
+        size = line.size;
+        bold = line.bold;
+        underline = line.underline;
+        if (line.cells.isEmpty()) {
+            document.printLine(QString());
+        } else {
+            document.printColumns(line.cells, line.tabs);
+        }
+    }
+    return document.endDoc();
+}

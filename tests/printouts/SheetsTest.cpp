@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "printouts/Sheets.h"
+#include "support/Printing.h"
+
+namespace {
+
+const QDateTime kPrinted(QDate(2026, 12, 14), QTime(10, 30));
+
+// The sheet's lines as text: each cell at its column ("@8 50"), with the size
+// and "U" or "B" for underlined and bold lines, "---" before a new page.
+QStringList described(const Sheet& sheet) {
+    QStringList lines;
+    for (const SheetLine& line : sheet) {
+        if (line.newPage) lines << QStringLiteral("---");
+        QString text = QString::number(line.size);
+        if (line.underline) text += QLatin1Char('U');
+        if (line.bold) text += QLatin1Char('B');
+        for (qsizetype n = 0; n < line.cells.size(); ++n) {
+            text += QStringLiteral(" @%1 %2").arg(line.tabs[n]).arg(line.cells[n]);
+        }
+        lines << text;
+    }
+    return lines;
+}
+
+TimeRow row(const QString& course, int day) {
+    TimeRow swim;
+    swim.course = course;
+    swim.distance = 100;
+    swim.stroke = QStringLiteral("Freestyle");
+    swim.date = QDate(2026, 11, day);
+    swim.swimtime = QStringLiteral("01:05.30");
+    swim.improvement = 1.3;
+    swim.pool = QStringLiteral("Town");
+    swim.event = QStringLiteral("County");
+    return swim;
+}
+
+TEST(Sheets, CellsStandInTheirColumnsAndALongOnePushesTheNextAlong) {
+    const QList<int> stops = stops_from_widths(2, {7, 25, 12, 10, 60});
+    EXPECT_EQ(stops, (QList<int>{0, 4, 8, 17, 44, 58, 70, 132}));
+    const SheetLine line = placed_line(
+        QStringLiteral("\t\t50     \tFreestyle                \t28/11/2026  \t00:30.00  \tTown"),
+        stops);
+    EXPECT_EQ(line.cells, (QStringList{"50", "Freestyle", "28/11/2026", "00:30.00", "Town"}));
+    EXPECT_EQ(line.tabs, (QList<int>{8, 17, 44, 58, 70}));
+
+    const SheetLine pushed =
+        placed_line(QStringLiteral("\tA pool with a long name\tCounty\tafter"), {0, 4, 10});
+    EXPECT_EQ(pushed.tabs, (QList<int>{4, 28, 36}));
+}
+
+TEST(Sheets, ABuiltSheetHasItsHeadingInTheSizesAndColumnsOfItsKind) {
+    const QStringList lines = {QStringLiteral("\t\t Kestrova Software."),
+                               QStringLiteral("Target Times (SC)"),
+                               QStringLiteral("Ann Lee"),
+                               QString(),
+                               QStringLiteral("\tDist   \tStroke"),
+                               QStringLiteral("\t25     \tBackstroke"),
+                               QString()};
+    EXPECT_EQ(described(built_sheet(lines, ReportType::TargetTimes)),
+              (QStringList{"6 @13  Kestrova Software.", "6", "6", "14U @43 Target Times (SC)",
+                           "14U @45 Ann Lee", "14U", "10U @4 Dist @13 Stroke", "10",
+                           "10 @4 25 @13 Backstroke", "10"}));
+    const Sheet gala = built_sheet(lines, ReportType::Gala);
+    EXPECT_EQ(gala[3].tabs, QList<int>{13});
+    EXPECT_EQ(gala[4].tabs, QList<int>{13});
+}
+
+TEST(Sheets, TheSwimTimesSheetKeepsItsHeadingOnEveryPage) {
+    const QStringList heading = {
+        "6 @14 Kestrova Software. http://www.kestrova.example/ - Brackwell             "
+        "14/12/2026 10:30:00",
+        "6",
+        "6",
+        "6",
+        "14 @43 Ann Lee  Recorded Times",
+        "14",
+        "14",
+        "14 @14 Times shown in order of fastest first",
+        "14"};
+    const QString line = QStringLiteral(
+        "10 @4 %1 @8 100 @14 Freestyle @33 %2/11/2026 @45 01:05.30 "
+        "@55 1.30 @64 Town @86 County");
+
+    // All three courses: one empty line after the short course only.
+    const Sheet mixed = swim_times_sheet(
+        QStringLiteral("Ann Lee"), true,
+        {{"SC", {row("SC", 1), row("SC", 2)}}, {"LC", {row("LC", 3)}}, {"SY", {row("SY", 4)}}},
+        kPrinted);
+    const QStringList mixedRows = {line.arg("SC").arg("01"), line.arg("SC").arg("02"), "10",
+                                   line.arg("LC").arg("03"), line.arg("SY").arg("04")};
+    EXPECT_EQ(described(mixed), heading + mixedRows);
+
+    // Long course only: the heading counts 9 lines, so 57 rows fill the first
+    // page and the 58th starts the next, under the heading again.
+    std::vector<TimeRow> rows(58, row("LC", 5));
+    const QStringList paged = described(
+        swim_times_sheet(QStringLiteral("Ann Lee"), false, {{"SC", {}}, {"LC", rows}}, kPrinted));
+    ASSERT_EQ(paged.size(), 9 + 57 + 1 + 9 + 1);
+    EXPECT_EQ(paged[7], "14 @14 Times shown in order of most recent first");
+    EXPECT_EQ(paged[9 + 57], "---");
+    EXPECT_EQ(paged.mid(9 + 58, 4), QStringList(paged.mid(0, 4)));
+    EXPECT_EQ(paged.last(), line.arg("LC").arg("05"));
+
+    EXPECT_TRUE(swim_times_sheet(QStringLiteral("Ann Lee"), true, {{"SC", {}}}, kPrinted).empty());
+}
+
+TEST(Sheets, TheCvSheetPrintsEachEntryWithItsNoteInPiecesOfSeventy) {
+    CvEntry entry;
+    entry.cvdate = QDate(2026, 6, 1);
+    entry.event = QStringLiteral("County Champs");
+    entry.location = QStringLiteral("Leeds");
+    entry.details = QStringLiteral("2nd");
+    entry.distance = QStringLiteral("100m");
+    entry.stroke = QStringLiteral("Fly");
+    entry.cvtime = QStringLiteral("1:05.3");
+    QString note;
+    for (int n = 0; n < 25; ++n) note += QStringLiteral("%1 note ...").arg(n % 10);
+    entry.cvnote = note;  // 250 characters
+
+    const QStringList sheet = described(cv_sheet(QStringLiteral("Ann Lee"), {entry}, kPrinted));
+    ASSERT_EQ(sheet.size(), 7 + 4 + 4 + 2);
+    EXPECT_EQ(sheet[4], "14 @43 Ann Lee  Swim CV");
+    EXPECT_EQ(sheet.mid(7, 4), (QStringList{"10B @14 01/06/2026 @42 County Champs", "10 @14 Leeds",
+                                            "10 @28 2nd", "10 @14 100m @28 Fly @42 1:05.3"}));
+    EXPECT_EQ(sheet.mid(11, 4),
+              (QStringList{"10 @14 " + note.mid(0, 70), "10 @14 " + note.mid(70, 70),
+                           "10 @14 " + note.mid(140, 70), "10 @14 " + note.mid(210)}));
+    EXPECT_EQ(sheet.mid(15), (QStringList{"10", "10"}));
+
+    // Without notes an entry takes six lines: ten fit after the first heading
+    // (7 + 60 lines), the eleventh begins a new page.
+    entry.cvnote.clear();
+    const Sheet eleven =
+        cv_sheet(QStringLiteral("Ann Lee"), std::vector<CvEntry>(11, entry), kPrinted);
+    ASSERT_EQ(eleven.size(), std::size_t(7 + 60 + 7 + 6));
+    EXPECT_TRUE(eleven[7 + 60].newPage);
+    EXPECT_EQ(
+        std::count_if(eleven.begin(), eleven.end(), [](const SheetLine& l) { return l.newPage; }),
+        1);
+    EXPECT_TRUE(cv_sheet(QStringLiteral("Ann Lee"), {}, kPrinted).empty());
+}
+
+}  // namespace
