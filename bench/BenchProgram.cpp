@@ -13,6 +13,7 @@
 #include "screenkit/QtScreenOpener.h"
 #include "shell/FrmMain.h"
 #include "shell/Startup.h"
+#include "shell/Tips.h"
 
 namespace {
 
@@ -26,6 +27,25 @@ public:
 
 private:
     std::unique_ptr<ClockService> m_real;
+};
+
+// The tip of the day would wait for a click: the runs start as a user who has
+// turned it off.
+class NoTipsSettings : public SettingsService {
+public:
+    explicit NoTipsSettings(std::unique_ptr<SettingsService> real) : m_real(std::move(real)) {}
+    QString value(const QString& key, const QString& defaultValue) override {
+        return key == kShowTipsSetting ? QStringLiteral("0") : m_real->value(key, defaultValue);
+    }
+    bool contains(const QString& key) override {
+        return key == kShowTipsSetting || m_real->contains(key);
+    }
+    void setValue(const QString& key, const QString& value) override {
+        m_real->setValue(key, value);
+    }
+
+private:
+    std::unique_ptr<SettingsService> m_real;
 };
 
 // Boxes the start-up might show (the reminders) are answered at once.
@@ -99,6 +119,7 @@ BenchProgram::BenchProgram(int& argc, char** argv, const QString& folder)
     m_services = make_qt_services();
     m_services.clock = std::make_unique<NoPauseClock>(std::move(m_services.clock));
     m_services.messages = std::make_unique<SilentMessages>();
+    m_services.settings = std::make_unique<NoTipsSettings>(std::move(m_services.settings));
     m_app.services = &m_services;
 }
 

@@ -1,58 +1,21 @@
 #include "bikerun/frmbikerun.h"
 
 #include "bikerun/BikeRunEntry.h"
-#include "common/Dates.h"
+#include "bikerun/BikeRunLog.h"
 #include "common/Distances.h"
 #include "screenkit/KeyFilters.h"
 #include "store/ControlRow.h"
 #include "ui_frmbikerun.h"
 
-namespace {
-
-QString pulseText(const std::optional<double>& pulse) {
-    return pulse ? decimal_text(*pulse) : QString();
-}
-
-// The list of earlier sessions: their stored figures, as the boxes show them.
-QList<ListColumn<TriSession>> listColumns() {
-    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    return {
-        {QStringLiteral("Log Date"), 1100, left,
-         [](const TriSession& s) { return short_date(s.logdate); }},
-        {QStringLiteral("Route"), 4300, left, [](const TriSession& s) { return s.route; }},
-        {QStringLiteral("km's"), 700, left,
-         [](const TriSession& s) { return decimal_text(s.kilometres); }},
-        {QStringLiteral("miles"), 700, left,
-         [](const TriSession& s) { return decimal_text(s.miles); }},
-        {QStringLiteral("Time"), 900, left, [](const TriSession& s) { return s.time_text; }},
-        {QStringLiteral("Av HR"), 700, left, [](const TriSession& s) { return pulseText(s.avhr); }},
-        {QStringLiteral("Max HR"), 800, left,
-         [](const TriSession& s) { return pulseText(s.maxhr); }},
-        {QStringLiteral("Note"), 4400, left, [](const TriSession& s) { return s.note; }},
-    };
-}
-
-}  // namespace
-
 frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
     : TriLogScreen(app, parent), m_ui(std::make_unique<Ui::frmbikerun>()) {
     m_ui->setupUi(this);
     setLeg(kRunLeg);
-    Setup setup;
-    setup.distance_rule = bike_run_distance_rule;
-    setup.columns = listColumns();
-    setup.saved = QStringLiteral("New Data saved.");
-    setup.saved_status = QStringLiteral("New Data has been saved. ");
-    setup.amended = QStringLiteral("Data has been amended and saved.");
-    setup.save_error = QStringLiteral("Error saving data.");
-    setup.deleted = QStringLiteral("Entry has been deleted");
-    setup.not_found = QStringLiteral("This session was not found, so nothing was deleted.");
-    setup.delete_error = QStringLiteral("Error deleting data.");
     wire(
         {m_ui->CmbSwimmer, m_ui->Cmdgetdata, m_ui->lblmode, m_ui->DTPicker, nullptr, m_ui->Txtkliks,
          m_ui->txtmiles, m_ui->txthrs, m_ui->txtmins, m_ui->txtsecs, m_ui->Txtnote, m_ui->ListView1,
          m_ui->Cmdhelp, m_ui->CmdUpdate, m_ui->cmdclear, m_ui->Cmddelete, m_ui->CmdQuittri},
-        std::move(setup));
+        bike_run_setup());
     for (QLineEdit* box : {m_ui->Txtavg, m_ui->Txtmax}) {
         install_key_filter(box, KeyFilter::Digit);
         addCheckedBox(box, pulse_rule());
@@ -107,7 +70,7 @@ void frmbikerun::legChanged(const QString& newLeg) {
 }
 
 QString frmbikerun::noSessionsText() const {
-    return QStringLiteral("No ") + leg() + QStringLiteral(" sessions have been logged yet.");
+    return bike_run_no_sessions_text(leg());
 }
 
 void frmbikerun::showCaptions() {

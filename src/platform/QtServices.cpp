@@ -21,6 +21,7 @@
 
 #include "platform/FocusReturn.h"
 #include "platform/HelpViewer.h"
+#include "platform/SystemInfo.h"
 
 namespace {
 
@@ -198,6 +199,14 @@ public:
     }
 };
 
+class QtSystemInfoService : public SystemInfoService {
+public:
+    bool start() override {
+        const QString tool = find_system_info_tool(system_program_folders());
+        return !tool.isEmpty() && QProcess::startDetached(tool, {});
+    }
+};
+
 class SystemClock : public ClockService {
 public:
     QDate today() override { return QDate::currentDate(); }
@@ -234,6 +243,7 @@ Services make_platform_services() {
     services.sound = std::make_unique<QtSoundService>();
     services.help = std::make_unique<QtHelpService>();
     services.desktop = std::make_unique<QtDesktopService>();
+    services.systemInfo = std::make_unique<QtSystemInfoService>();
     services.clock = std::make_unique<SystemClock>();
     services.settings = std::make_unique<QtSettingsService>();
     return services;

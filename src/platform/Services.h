@@ -112,6 +112,16 @@ public:
     virtual void setClipboardText(const QString& text) = 0;
 };
 
+// Starts the system's system-information program: the first of a fixed list of
+// known tools found in the system's program folders, run directly (no shell,
+// no arguments) in a window of its own.
+class SystemInfoService {
+public:
+    virtual ~SystemInfoService() = default;
+    // False when no known tool is found or it would not start.
+    virtual bool start() = 0;
+};
+
 class ClockService {
 public:
     virtual ~ClockService() = default;
@@ -150,6 +160,7 @@ struct Services {
     std::unique_ptr<SoundService> sound;
     std::unique_ptr<HelpService> help;
     std::unique_ptr<DesktopService> desktop;
+    std::unique_ptr<SystemInfoService> systemInfo;
     std::unique_ptr<ClockService> clock;
     std::unique_ptr<SettingsService> settings;
     std::unique_ptr<ScreenOpener> opener;

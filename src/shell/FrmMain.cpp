@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <algorithm>
+#include <utility>
 
 #include "common/Dates.h"
 #include "common/Events.h"
@@ -34,10 +35,14 @@
 #include "screenkit/Screen.h"
 #include "screenkit/Twips.h"
 #include "shell/FrmMainMenu.h"
+#include "shell/Frmdatabase.h"
 #include "shell/FrontGraph.h"
 #include "shell/FrontScreen.h"
 #include "shell/MainIcons.h"
 #include "shell/Reminders.h"
+#include "shell/Tips.h"
+#include "shell/WebSite.h"
+#include "shell/frmAbout.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
 #include "store/RecordQueries.h"
@@ -296,6 +301,11 @@ bool FrmMain::load() {
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
     show();
+    // The tip of the day, unless the user has turned it off.
+    guarded(QStringLiteral("Form_Load"), [this] {
+        if (!show_tips_at_startup(*m_app.services->settings)) return;
+        if (const ScreenFactory make = entry_screen("mnushowtips")) openScreen(make);
+    });
     showReminders();
     return true;
 }
@@ -674,6 +684,13 @@ void FrmMain::openScreen(ScreenFactory make) {
     m_readAhead.reset();
     std::unique_ptr<Screen> screen = make(m_app, this);
     m_app.services->opener->open(*screen);
+    // A backup restored over the database, from the utilities or the about
+    // box's walk-through: the window shows the restored database anew.
+    if (const auto* utilities = qobject_cast<const Frmdatabase*>(screen.get())) {
+        m_databaseReplaced = m_databaseReplaced || utilities->databaseReplaced();
+    } else if (const auto* about = qobject_cast<const frmAbout*>(screen.get())) {
+        m_databaseReplaced = m_databaseReplaced || about->databaseReplaced();
+    }
 }
 
 void FrmMain::openEntryScreen(const MenuEntry& entry) {
@@ -688,7 +705,26 @@ void FrmMain::openEntryScreen(const MenuEntry& entry) {
 
 void FrmMain::refresh(Refresh code) {
     if (m_ending) return;
+    if (std::exchange(m_databaseReplaced, false)) {
+        fillOnce([this] { showRestoredDatabase(); });
+        return;
+    }
     fillOnce([this, code] { refreshSteps(code); });
+}
+
+void FrmMain::showRestoredDatabase() {
+    // The swimmer shown stays when the restored file has them.
+    const QStringList names =
+        swimmer_names(m_app.swim_db, SwimmerFilter::All, SwimmerOrder::Stored);
+    if (!names.contains(m_app.state.current_swimmer)) m_app.state.current_swimmer.clear();
+    m_controlHeld = false;
+    pop_swim_combo();
+    show_swimmer_header();
+    m_app.state.grid_ready = 0;
+    layout_pb_grid();
+    getpb();
+    get_distance();
+    set_split_menus();
 }
 
 void FrmMain::refreshSteps(Refresh code) {
@@ -770,9 +806,10 @@ void FrmMain::printThisScreen() {
 }
 
 void FrmMain::webClicked(const QString& address) {
-    // Only an address of the form the settings allow goes to the browser.
+    // Only an address of the form the settings allow, and a well-formed web
+    // address at that, goes to the browser.
     const WebButton web = web_button(address);
-    if (web.shown) m_app.services->desktop->openAddress(web.address);
+    if (web.shown) open_in_browser(*m_app.services->desktop, web.address);
 }
 
 void FrmMain::pictureClicked() {

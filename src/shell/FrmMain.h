@@ -93,6 +93,9 @@ private:
     void openScreen(ScreenFactory make);
     void refresh(Refresh code);
     void refreshSteps(Refresh code);
+    // After a backup was restored: the swimmers and settings of the restored
+    // file, read as at the start.
+    void showRestoredDatabase();
     void toolbarButton(const QString& key);
     void switchFrontScreen(int mode);
     // The 16-week graph: its frame takes the place of the matrix and the
@@ -141,6 +144,8 @@ private:
     std::optional<ControlRow> m_heldControl;
     bool m_controlHeld = false;
     std::optional<FrontScreenAnswers> m_readAhead;
+    // Set when a screen restored a backup over the database while it was open.
+    bool m_databaseReplaced = false;
 
     // Main-window state taken from the settings.
     int graph_mode = 0;

@@ -7,12 +7,18 @@
 #include "bikerun/Frmbikerunanalysisgraph.h"
 #include "bikerun/Frmgraphbikerunweek.h"
 #include "bikerun/frmbikerun.h"
+#include "bikerun/frmbikerunplan.h"
 #include "longdistance/Frmgraphlongdistance.h"
 #include "longdistance/Frmgraphlongdistmon.h"
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtri.h"
 #include "longdistance/frmtrianalysis.h"
 #include "printouts/Frmprintouts.h"
+#include "shell/Frmdatabase.h"
+#include "shell/Frmnew.h"
+#include "shell/Frmtips.h"
+#include "shell/Frmweb.h"
+#include "shell/frmAbout.h"
 #include "shell/frmmaintaincontrol.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
 #include "swimmerlog/FrmDeleteSwimmers.h"
@@ -51,8 +57,7 @@
 // "mnurecordtimes", and of the click on the swimmer's picture, which runs
 // "mnupicturechange"), by the entry's control name. An entry not listed has no
 // screen yet and shows disabled; to enable it, include its screen's header
-// above and add its line. Not listed yet: mnudatabase (Frmdatabase), mnushowtips (Frmtips),
-// mnuabout (frmAbout), mnuweb (Frmweb), mnunew (Frmnew).
+// above and add its line.
 ScreenFactory entry_screen(std::string_view control) {
     static const std::map<std::string_view, ScreenFactory> screens = {
         {"mnucreateswimmer", screen_factory<FrmCreateSwimmer>},
@@ -97,9 +102,14 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnugraphpdata", screen_factory<Frmgraphpdata>},
         {"mnumaincv", screen_factory<frmcv>},
         {"mnumaintcontrol", screen_factory<frmmaintaincontrol>},
+        {"mnudatabase", screen_factory<Frmdatabase>},
+        {"mnushowtips", screen_factory<Frmtips>},
+        {"mnuabout", screen_factory<frmAbout>},
+        {"mnuweb", screen_factory<Frmweb>},
+        {"mnunew", screen_factory<Frmnew>},
     };
     const auto found = screens.find(control);
     return found == screens.end() ? nullptr : found->second;
 }
 
-const ScreenFactory open_Command1 = nullptr;  // frmbikerunplan
+const ScreenFactory open_Command1 = screen_factory<frmbikerunplan>;

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "screenkit/AppContext.h"
 #include "screenkit/AppServices.h"
+#include "shell/DatabaseUtilities.h"
 #include "shell/FrmMain.h"
 #include "shell/FrontScreen.h"
 #include "shell/frmSplash.h"
@@ -52,13 +53,7 @@ DatabaseOpening startOpening(AppContext& app, ProgramFolderLock& folderLock) {
     });
     if (opening.userEnded) opening.problem.clear();
     if (!opening.problem.isEmpty() || opening.userEnded) return opening;
-    const QString passwordKey = QStringLiteral("Database/Password");
-    std::optional<QString> passwordSetting;
-    if (services.settings->contains(passwordKey)) {
-        passwordSetting = services.settings->value(passwordKey);
-    }
-    const PasswordSetting password =
-        choose_database_password(database_password_variable(), passwordSetting);
+    const PasswordSetting password = database_password_setting(*services.settings);
     if (password.password.isEmpty()) {
         opening.problem = password.error;
         return opening;

@@ -1,5 +1,7 @@
 #include "shell/WebSite.h"
 
+#include <QUrl>
+
 #include "platform/Services.h"
 
 bool web_address_ok(const QString& address) {
@@ -9,4 +11,24 @@ bool web_address_ok(const QString& address) {
 QString web_site_address(SettingsService& settings) {
     const QString address = settings.value(kWebSiteAddressKey).trimmed();
     return address.isEmpty() ? kDefaultWebSiteAddress : address;
+}
+
+bool is_browser_address(const QString& address) {
+    if (address.isEmpty() || address != address.trimmed()) return false;
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+QString web_site_page(const QString& site, const QString& page) {
+    QString base = site;
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    return base + page;
+}
+
+bool open_in_browser(DesktopService& desktop, const QString& address) {
+    if (!is_browser_address(address)) return false;
+    desktop.openAddress(address);
+    return true;
 }

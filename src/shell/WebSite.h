@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DesktopService;
 class SettingsService;
 
 // Every favourite web address the user keeps must begin with this.
@@ -16,5 +17,22 @@ bool web_address_ok(const QString& address);
 inline const QString kWebSiteAddressKey = QStringLiteral("Options/web_site_address");
 inline const QString kDefaultWebSiteAddress = QStringLiteral("http://www.kestrova.example/");
 
+// The status line of the screens that open the site.
+inline const QString kWebStatusText =
+    QStringLiteral("Select the area of the Kestrova web site you want to visit.");
+
 // The program's web site: the setting, or the default when it is not set.
 QString web_site_address(SettingsService& settings);
+
+// Whether an address may go to the user's browser: a well-formed http or https
+// address of a web server, exactly as given (no blanks around it). A local
+// file, a program or any other kind of address is not.
+bool is_browser_address(const QString& address);
+
+// A page of the program's web site: the site's address and the page's path
+// below it ("/index_files/Targets.htm").
+QString web_site_page(const QString& site, const QString& page);
+
+// Opens `address` in the user's browser when it is a browser address (above);
+// anything else opens nothing. Whether it was handed to the browser.
+bool open_in_browser(DesktopService& desktop, const QString& address);

@@ -1,15 +1,11 @@
 #include "store/DataStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
+#include "store/FileMoves.h"
 #include "store/Schema.h"
 
 QString database_path(const QString& programFolder) {
@@ -22,47 +18,6 @@ const char* const kSource = "Kestrova open_database";
 
 DbError openError(int number, const QString& text) {
     return DbError(number, text, QString::fromLatin1(kSource));
-}
-
-// The engine's own names for a file and the journal it keeps beside it.
-void remove_with_journal(const QString& path) {
-    QFile::remove(path + QStringLiteral("-journal"));
-    QFile::remove(path);
-}
-
-bool anything_at(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-// Moves `from` to `to` unless something (even a dangling link) is at `to`.
-// Returns 0 or the failing call's errno.
-int rename_without_replacing(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
-    // A file system without that kind of rename: a hard link is just as safe.
-    if (::link(source.constData(), target.constData()) == 0) {
-        ::unlink(source.constData());
-        return 0;
-    }
-    if (errno != EPERM && errno != ENOTSUP) return errno;
-    // Neither: the folder lock keeps other copies of Kestrova away, so a plain
-    // rename after a last look is all that is left.
-    if (anything_at(to)) return EEXIST;
-    return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
-}
-
-// Makes the folder's entries (the renamed file) last through a power cut.
-void sync_folder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // The delivered file is made complete under a temporary name beside the live
@@ -91,7 +46,7 @@ void lay_down_delivered_file(const QString& path, const QString& password) {
         throw openError(SQLITE_CANTOPEN,
                         QStringLiteral("The new database file could not be put in place as %1 "
                                        "(%2).")
-                            .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+                            .arg(path, error_text(error)));
     }
     sync_folder(QFileInfo(path).absolutePath());
 }

@@ -159,7 +159,7 @@ void TriLogScreen::showRow() {
     m_c.hours->setText(time.hours);
     m_c.minutes->setText(time.minutes);
     m_c.seconds->setText(time.seconds);
-    m_c.note->setText(session.note);
+    if (m_c.note) m_c.note->setText(session.note);
     showOwnFields(session);
     m_editKey = session.triid;
     setEditMode();
@@ -218,7 +218,7 @@ void TriLogScreen::save() {
     session.miles = leading_decimal(m_c.miles->text());
     session.seconds = time.total_seconds;
     session.time_text = time.text;
-    session.note = m_c.note->text();
+    if (m_c.note) session.note = m_c.note->text();
     session.leg = m_leg;
     fillOwnFields(session);
 

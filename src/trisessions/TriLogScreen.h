@@ -35,6 +35,25 @@ enum class DistanceUnit;
 class TriLogScreen : public Screen {
     Q_OBJECT
 public:
+    // What a screen sets the shared handling up with: its rules, list and
+    // messages (two screens of a leg may share one).
+    struct Setup {
+        // The bounds of the distance boxes.
+        const BoxRule& (*distance_rule)(DistanceUnit) = nullptr;
+        // Whether Save refuses a session without metres.
+        bool distance_required = false;
+        QList<ListColumn<TriSession>> columns;
+        // The messages of Save (with the status line of a new entry) and of
+        // Delete.
+        QString saved;
+        QString saved_status;
+        QString amended;
+        QString save_error;
+        QString deleted;
+        QString not_found;
+        QString delete_error;
+    };
+
     bool load() override;
 
     // Fills the swimmer list with the user's own swimmers.
@@ -52,30 +71,13 @@ protected:
         QLineEdit* hours = nullptr;
         QLineEdit* minutes = nullptr;
         QLineEdit* seconds = nullptr;
-        QLineEdit* note = nullptr;
+        QLineEdit* note = nullptr;  // none on the bike and run plan
         QTableView* list = nullptr;
         QPushButton* help = nullptr;
         QPushButton* save = nullptr;
         QPushButton* clear = nullptr;
         QPushButton* erase = nullptr;  // Delete
         QPushButton* back = nullptr;
-    };
-
-    struct Setup {
-        // The bounds of the distance boxes.
-        const BoxRule& (*distance_rule)(DistanceUnit) = nullptr;
-        // Whether Save refuses a session without metres.
-        bool distance_required = false;
-        QList<ListColumn<TriSession>> columns;
-        // The messages of Save (with the status line of a new entry) and of
-        // Delete.
-        QString saved;
-        QString saved_status;
-        QString amended;
-        QString save_error;
-        QString deleted;
-        QString not_found;
-        QString delete_error;
     };
 
     TriLogScreen(AppContext& app, QWidget* parent);

@@ -165,6 +165,11 @@ TEST_F(AccessibleNames, ScreensOpenedFromOtherScreens) {
         SCOPED_TRACE("sessions deleted by dates");
         check(QStringLiteral("FrmDeleteDiary"), [&] { open_deletediary(app, nullptr); });
     }
+    {
+        SCOPED_TRACE("the bike and run plan of the main window's hidden button");
+        std::unique_ptr<Screen> plan = open_Command1(app, nullptr);
+        check(QStringLiteral("frmbikerunplan"), [&] { fakes.opener->open(*plan); });
+    }
 }
 
 TEST_F(AccessibleNames, SettingsWhileChanged) {

@@ -73,54 +73,66 @@ protected:
         walk.passed.clear();
         return walk;
     }
+
+    // Opens the screen `make` gives through the screen opener and checks it as
+    // it shows.
+    void expectFitsAndWorksFromTheKeyboard(ScreenFactory make) {
+        std::unique_ptr<Screen> screen = make(app, nullptr);
+        bool driven = false;
+        fakes.opener->on(screen->objectName(), [&](Screen& s) {
+            driven = true;
+            QApplication::setActiveWindow(&s);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+
+            const QSize size = s.frameGeometry().size();
+            EXPECT_LE(size.width(), 1024) << "opens too wide";
+            EXPECT_LE(size.height(), 768) << "opens too tall";
+            EXPECT_LE(s.minimumSizeHint().width(), 1024);
+            EXPECT_LE(s.minimumSizeHint().height(), 768);
+
+            if (!QApplication::focusWidget() || !s.isAncestorOf(QApplication::focusWidget())) {
+                if (QWidget* first = s.nextInFocusChain()) first->setFocus(Qt::TabFocusReason);
+            }
+            ASSERT_TRUE(QApplication::focusWidget() && s.isAncestorOf(QApplication::focusWidget()))
+                << "nothing takes the focus";
+            const Walk tab = walk(s, Qt::Key_Tab);
+            const QList<QWidget*>& forward = tab.passed;
+            EXPECT_FALSE(forward.isEmpty()) << "Tab is trapped or leaves the screen";
+            EXPECT_TRUE(tab.stayed.isEmpty())
+                << "more than one Tab stop: "
+                << tab.stayed.join(QStringLiteral(", ")).toStdString();
+            EXPECT_TRUE(tab.unseenFocus.isEmpty())
+                << "focus not visible on: "
+                << tab.unseenFocus.join(QStringLiteral(", ")).toStdString();
+            const Walk backtab = walk(s, Qt::Key_Backtab);
+            const QList<QWidget*>& backward = backtab.passed;
+            EXPECT_FALSE(backward.isEmpty()) << "Shift+Tab is trapped or leaves the screen";
+            EXPECT_TRUE(backtab.stayed.isEmpty())
+                << "more than one Shift+Tab stop: "
+                << backtab.stayed.join(QStringLiteral(", ")).toStdString();
+            EXPECT_TRUE(backtab.unseenFocus.isEmpty())
+                << "focus not visible on: "
+                << backtab.unseenFocus.join(QStringLiteral(", ")).toStdString();
+            EXPECT_EQ(QSet<QWidget*>(forward.begin(), forward.end()),
+                      QSet<QWidget*>(backward.begin(), backward.end()))
+                << "Tab and Shift+Tab do not pass the same controls";
+
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_FALSE(s.isVisible()) << "Escape does not close the screen";
+            EXPECT_EQ(s.result(), QDialog::Rejected);
+        });
+        fakes.opener->open(*screen);
+        if (!driven) GTEST_SKIP() << screen->objectName().toStdString() << " did not open";
+    }
 };
 
 TEST_P(EveryScreen, FitsAndWorksFromTheKeyboard) {
-    const MenuEntry& entry = *GetParam();
-    std::unique_ptr<Screen> screen = entry.make()(app, nullptr);
-    bool driven = false;
-    fakes.opener->on(screen->objectName(), [&](Screen& s) {
-        driven = true;
-        QApplication::setActiveWindow(&s);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    expectFitsAndWorksFromTheKeyboard(GetParam()->make());
+}
 
-        const QSize size = s.frameGeometry().size();
-        EXPECT_LE(size.width(), 1024) << "opens too wide";
-        EXPECT_LE(size.height(), 768) << "opens too tall";
-        EXPECT_LE(s.minimumSizeHint().width(), 1024);
-        EXPECT_LE(s.minimumSizeHint().height(), 768);
-
-        if (!QApplication::focusWidget() || !s.isAncestorOf(QApplication::focusWidget())) {
-            if (QWidget* first = s.nextInFocusChain()) first->setFocus(Qt::TabFocusReason);
-        }
-        ASSERT_TRUE(QApplication::focusWidget() && s.isAncestorOf(QApplication::focusWidget()))
-            << "nothing takes the focus";
-        const Walk tab = walk(s, Qt::Key_Tab);
-        const QList<QWidget*>& forward = tab.passed;
-        EXPECT_FALSE(forward.isEmpty()) << "Tab is trapped or leaves the screen";
-        EXPECT_TRUE(tab.stayed.isEmpty())
-            << "more than one Tab stop: " << tab.stayed.join(QStringLiteral(", ")).toStdString();
-        EXPECT_TRUE(tab.unseenFocus.isEmpty())
-            << "focus not visible on: " << tab.unseenFocus.join(QStringLiteral(", ")).toStdString();
-        const Walk backtab = walk(s, Qt::Key_Backtab);
-        const QList<QWidget*>& backward = backtab.passed;
-        EXPECT_FALSE(backward.isEmpty()) << "Shift+Tab is trapped or leaves the screen";
-        EXPECT_TRUE(backtab.stayed.isEmpty())
-            << "more than one Shift+Tab stop: "
-            << backtab.stayed.join(QStringLiteral(", ")).toStdString();
-        EXPECT_TRUE(backtab.unseenFocus.isEmpty())
-            << "focus not visible on: "
-            << backtab.unseenFocus.join(QStringLiteral(", ")).toStdString();
-        EXPECT_EQ(QSet<QWidget*>(forward.begin(), forward.end()),
-                  QSet<QWidget*>(backward.begin(), backward.end()))
-            << "Tab and Shift+Tab do not pass the same controls";
-
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_FALSE(s.isVisible()) << "Escape does not close the screen";
-        EXPECT_EQ(s.result(), QDialog::Rejected);
-    });
-    fakes.opener->open(*screen);
-    if (!driven) GTEST_SKIP() << screen->objectName().toStdString() << " did not open";
+// The bike and run plan, which only the main window's hidden button opens.
+TEST_F(EveryScreen, ThePlanOfTheHiddenButton) {
+    expectFitsAndWorksFromTheKeyboard(open_Command1);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowEntries, EveryScreen, ::testing::ValuesIn(screen_entries()),

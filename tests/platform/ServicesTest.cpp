@@ -19,6 +19,7 @@
 #include "platform/HelpFile.h"
 #include "platform/HelpViewer.h"
 #include "platform/QtServices.h"
+#include "platform/SystemInfo.h"
 #include "screenkit/QtScreenOpener.h"
 #include "screenkit/Screen.h"
 #include "screenkit/Widgets.h"
@@ -366,6 +367,32 @@ TEST(StatusBar, FirstPanelAndNextStep) {
     EXPECT_TRUE(is_next_step(&button));
     set_next_step(&button, false);
     EXPECT_FALSE(is_next_step(&button));
+}
+
+// Only a known tool, as an executable file, is ever started: the first of the
+// list found, whichever folder holds it.
+TEST(SystemInfo, TheFirstKnownToolThatIsAnExecutableFile) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const auto make = [](const QTemporaryDir& dir, const QString& name, bool executable) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.setPermissions(executable ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner);
+    };
+    const QStringList folders = {first.path(), second.path()};
+    EXPECT_EQ(find_system_info_tool(folders), QString()) << "nothing there";
+
+    make(first, QStringLiteral("msinfo32"), true);   // not a known tool
+    make(first, QStringLiteral("hardinfo"), false);  // known, but not a program
+    QDir(first.path()).mkdir(QStringLiteral("kinfocenter"));
+    EXPECT_EQ(find_system_info_tool(folders), QString());
+
+    make(second, QStringLiteral("gnome-system-monitor"), true);
+    EXPECT_EQ(find_system_info_tool(folders), second.filePath("gnome-system-monitor"));
+    make(second, QStringLiteral("hardinfo2"), true);
+    EXPECT_EQ(find_system_info_tool(folders), second.filePath("hardinfo2")) << "the list's order";
+    EXPECT_EQ(known_system_info_tools().first(), QStringLiteral("hardinfo2"));
 }
 
 }  // namespace

@@ -404,21 +404,18 @@ TEST_F(MainWindowTest, EntriesWithoutTheirScreenAreDisabledAndTheRestFollowTheTa
 
     for (const char* open :
          {"mnucreateswimmer", "mnushowswimmers", "mnumaintcontrol", "mnuprintthis",
-          "mnuhelpcontents", "mnurecordtimes", "mnushowtimes", "mnudeleteswimtimes"}) {
+          "mnuhelpcontents", "mnurecordtimes", "mnushowtimes", "mnudeleteswimtimes", "mnudatabase",
+          "mnushowtips", "mnuabout", "mnuweb", "mnunew", "mnuprintouts"}) {
         EXPECT_TRUE(action(open)->isEnabled()) << open;
     }
-    for (const char* later : {"mnuweb", "mnushowtips", "mnuabout"}) {
-        EXPECT_FALSE(action(later)->isEnabled()) << later;
-    }
-    // Exactly the entries whose screens are still to come stay disabled, so a
-    // misspelt name in the screen map cannot switch an entry off unseen.
+    // Every entry has its screen, so a misspelt name in the screen map cannot
+    // switch an entry off unseen.
     QStringList unavailable;
     for (const MenuEntry& entry : main_menu_entries()) {
         if (!entry.available()) unavailable << QString::fromUtf8(entry.control);
     }
     unavailable.sort(Qt::CaseInsensitive);
-    EXPECT_EQ(unavailable,
-              (QStringList{"mnuabout", "mnudatabase", "mnunew", "mnushowtips", "mnuweb"}));
+    EXPECT_TRUE(unavailable.isEmpty()) << unavailable.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(action("mnumaincv")->text(), "&Swimming  CV");
     EXPECT_EQ(action("mnupicturechange")->text(), "&Amend swimmers's details.");
 

@@ -205,6 +205,7 @@ FakeServices::FakeServices() {
     auto s = std::make_unique<FakeSound>();
     auto h = std::make_unique<FakeHelp>();
     auto d = std::make_unique<FakeDesktop>();
+    auto si = std::make_unique<FakeSystemInfo>();
     auto c = std::make_unique<FakeClock>();
     auto st = std::make_unique<FakeSettings>();
     auto o = std::make_unique<FakeOpener>();
@@ -215,8 +216,12 @@ FakeServices::FakeServices() {
     sound = s.get();
     help = h.get();
     desktop = d.get();
+    systemInfo = si.get();
     clock = c.get();
     settings = st.get();
+    // Tests start as a user who has turned the tip of the day off at start-up;
+    // the tests of the tips clear this.
+    settings->values[QStringLiteral("Options/Show Tips at Startup")] = QStringLiteral("0");
     opener = o.get();
     services.messages = std::move(m);
     services.files = std::move(f);
@@ -225,6 +230,7 @@ FakeServices::FakeServices() {
     services.sound = std::move(s);
     services.help = std::move(h);
     services.desktop = std::move(d);
+    services.systemInfo = std::move(si);
     services.clock = std::move(c);
     services.settings = std::move(st);
     services.opener = std::move(o);

@@ -147,6 +147,16 @@ public:
     QString clipboard;
 };
 
+class FakeSystemInfo : public SystemInfoService {
+public:
+    bool start() override {
+        ++asked;
+        return found;
+    }
+    bool found = false;  // whether a known tool is found and starts
+    int asked = 0;
+};
+
 class FakeClock : public ClockService {
 public:
     QDate today() override { return todayValue; }
@@ -194,6 +204,7 @@ struct FakeServices {
     FakeSound* sound;
     FakeHelp* help;
     FakeDesktop* desktop;
+    FakeSystemInfo* systemInfo;
     FakeClock* clock;
     FakeSettings* settings;
     FakeOpener* opener;

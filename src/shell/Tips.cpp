@@ -1,0 +1,51 @@
+#include "shell/Tips.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Services.h"
+
+std::optional<QStringList> read_tips(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.read(kTipsFileLimit);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+
+    QStringList tips;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        tips << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            ++i;
+        }
+        start = i + 1;
+    }
+    if (start < text.size()) tips << text.mid(start);
+    return tips;
+}
+
+int draw_tip(int count, double r) {
+    if (count <= 0) return 0;
+    return std::clamp(int(std::floor(count * r)), 0, count - 1);
+}
+
+QString missing_tips_text(const QString& programFolder) {
+    return QStringLiteral("That the Tips.txt file was not found? ") + QStringLiteral("\n\n") +
+           QStringLiteral("Create a text file named Tips.TXT using NotePad with 1 tip per line. ") +
+           QStringLiteral("Then place it in the same directory as the application. ") +
+           programFolder;
+}
+
+bool show_tips_at_startup(SettingsService& settings) {
+    bool whole = false;
+    const int value = settings.value(kShowTipsSetting, QStringLiteral("1")).trimmed().toInt(&whole);
+    return whole && value == 1;
+}

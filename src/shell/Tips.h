@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class SettingsService;
+
+// The tip of the day: the tips file the user writes beside the program, one tip
+// per line, and the per-user choice whether the tips screen shows at start-up.
+
+inline const QString kTipsFileName = QStringLiteral("tips.txt");
+inline const QString kShowTipsSetting = QStringLiteral("Options/Show Tips at Startup");
+
+// The most of a tips file that is read; lines beyond it are not offered.
+constexpr qint64 kTipsFileLimit = 1024 * 1024;
+
+// The tips of a file, each line whole and in order, any number of them; a line
+// ends at a carriage return, a line feed or both. The text is UTF-8, or Latin-1
+// when it is not valid UTF-8. Nothing when there is no readable file at `path`.
+std::optional<QStringList> read_tips(const QString& path);
+
+// The tip (counted from 0) that a random number `r` (0 <= r < 1) draws from
+// `count` tips, each as likely as the others; 0 when there are none.
+int draw_tip(int count, double r);
+
+// What the tips screen shows in place of a tip when there is no tips file.
+QString missing_tips_text(const QString& programFolder);
+
+// Whether the tips screen shows at start-up, and so whether its tick is set:
+// the stored choice read as a whole number is 1, and a choice never stored
+// counts as "1".
+bool show_tips_at_startup(SettingsService& settings);

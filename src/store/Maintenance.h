@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+class Database;
+
+// The database utilities: a backup of the live database file, a backup restored
+// over it, and its compaction. Each makes its new file whole under a name of its
+// own in the live file's folder, closes it, proves that it opens with the
+// database password and holds the program's tables, and only then renames it
+// into place in one step. A failure at any step leaves the live file (and a
+// backup of the same name) byte for byte as it was, and nothing of the attempt
+// behind.
+
+// Why a utility stopped, in words for the user.
+class MaintenanceError : public std::runtime_error {
+public:
+    explicit MaintenanceError(const QString& reason);
+    const QString& reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// The points between the steps of a utility. A probe is called at each; when it
+// throws, the utility stops there as if that step had failed (tests stop it so).
+enum class MaintenanceStep {
+    CopyWritten,  // the new file is written and closed
+    CopyChecked,  // it opened with the password and holds what it should
+    LiveClosed,   // the live connection is closed, just before the rename
+};
+using MaintenanceProbe = std::function<void(MaintenanceStep)>;
+
+// A backup's file name: the moment as "dd-mm-yy-hh-mm-ss", then the live
+// file's name, with nothing between ("05-03-26-14-07-09swimming.MDB").
+QString backup_file_name(const QDateTime& moment);
+
+// Whether a file's name ends in the live file's name, letter case included, as
+// the name of every backup does.
+bool is_backup_name(const QString& path);
+
+// The file that the compaction writes beside the live file: "tmp" followed by
+// the live file's name.
+QString compaction_file_path(const QString& livePath);
+
+// Writes a backup of the open database `live` to `target`, replacing a file of
+// that name: a copy through the engine's backup API, so it is consistent while
+// the connection stays open. Throws MaintenanceError.
+void back_up_database(Database& live, const QString& target, const QString& password,
+                      const MaintenanceProbe& probe = {});
+
+// Puts the backup `chosen` in the place of the live database file. A working
+// copy of it is made beside the live file, opened with the password, checked to
+// hold the program's tables and to be whole, and brought up to date like any
+// older file; only then is the live file backed up to `safetyCopy`, the
+// connection `live` closed and the working copy renamed over the live file. The
+// caller opens the database again, whatever the outcome (`live` may be closed
+// then). Throws MaintenanceError.
+void restore_database(Database& live, const QString& chosen, const QString& safetyCopy,
+                      const QString& password, const MaintenanceProbe& probe = {});
+
+// Compacts the live database: it is exported into a new file beside it
+// (compaction_file_path), which must not exist yet (a file of that name from an
+// earlier attempt is reported and left alone). The new file is closed, opened
+// with the password and checked to hold as many rows in every table as the live
+// file; then the connection `live` is closed and the new file renamed over the
+// live file. The caller opens the database again, whatever the outcome. Throws
+// MaintenanceError.
+void compact_database(Database& live, const QString& password, const MaintenanceProbe& probe = {});

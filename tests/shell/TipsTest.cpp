@@ -1,0 +1,172 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QSet>
+
+#include "shell/FrmMain.h"
+#include "shell/Frmtips.h"
+#include "shell/Tips.h"
+#include "support/Fixtures.h"
+#include "support/SwimmersScreenTest.h"
+
+namespace {
+
+TEST(TipsFile, EveryLineWholeWhateverItsEnd) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList tips;
+    };
+    const Case cases[] = {
+        {"CR LF", "one\r\ntwo\r\n", {"one", "two"}},
+        {"CR alone", "one\rtwo\r", {"one", "two"}},
+        {"LF alone, no end", "one\ntwo", {"one", "two"}},
+        {"an empty line", "one\r\n\r\nthree", {"one", "", "three"}},
+        {"empty file", "", {}},
+        {"UTF-8", "caf\xc3\xa9 au lait\n", {QString::fromUtf8("caf\xc3\xa9 au lait")}},
+        {"Latin-1", "caf\xe9\n", {QString::fromLatin1("caf\xe9")}},
+        {"commas and quotes", "Swim \"easy\", then hard\n", {"Swim \"easy\", then hard"}},
+    };
+    for (const Case& c : cases) {
+        write_file(dir.filePath("tips.txt"), c.bytes);
+        const auto tips = read_tips(dir.filePath("tips.txt"));
+        ASSERT_TRUE(tips) << c.what;
+        EXPECT_EQ(*tips, c.tips) << c.what;
+    }
+    EXPECT_FALSE(read_tips(dir.filePath("none.txt")));
+    EXPECT_FALSE(read_tips(QString()));
+    EXPECT_FALSE(read_tips(dir.path())) << "a folder is no tips file";
+}
+
+TEST(TipsFile, EachTipIsAsLikelyAsTheOthers) {
+    struct Case {
+        int count;
+        double r;
+        int tip;
+    };
+    const Case cases[] = {{1, 0.0, 0},   {1, 0.999, 0},      {2, 0.4999, 0},   {2, 0.5, 1},
+                          {150, 0.0, 0}, {150, 0.9999, 149}, {150, 0.67, 100}, {0, 0.5, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(draw_tip(c.count, c.r), c.tip) << c.count << " " << c.r;
+    }
+}
+
+TEST(TipsFile, TheStartUpChoice) {
+    FakeSettings settings;
+    EXPECT_TRUE(show_tips_at_startup(settings)) << "never stored";
+    for (const auto& [stored, shown] : {std::pair{"1", true},
+                                        {"0", false},
+                                        {" 1", true},
+                                        {"yes", false},
+                                        {"2", false},
+                                        {"", false}}) {
+        settings.values[kShowTipsSetting] = QString::fromLatin1(stored);
+        EXPECT_EQ(show_tips_at_startup(settings), shown) << stored;
+    }
+}
+
+class TipsScreen : public SwimmersScreenTest {
+protected:
+    void writeTips(const QByteArray& bytes) { write_file(app.file(kTipsFileName), bytes); }
+    QString tip(QWidget* s) { return ui::text(s, "lblTipText"); }
+    // The tips the screen shows over `clicks` clicks of Another Tip.
+    QSet<QString> tipsShown(QWidget* s, int clicks) {
+        QSet<QString> shown = {tip(s)};
+        for (int i = 0; i < clicks; ++i) {
+            ui::click(s, "CmdNextTip");
+            shown << tip(s);
+        }
+        return shown;
+    }
+};
+
+TEST_F(TipsScreen, OneTipIsAlwaysThatTip) {
+    writeTips("Warm up before every race.\r\n");
+    auto s = showActiveScreen<Frmtips>();
+    EXPECT_EQ(s->windowTitle(), "Tip of the day");
+    EXPECT_EQ(ui::text(s.get(), "lblheading"), " Tip of the day");
+    EXPECT_EQ(ui::text(s.get(), "StatusBarexportPanel1"),
+              "Tips for getting the best out of your swimming.");
+    EXPECT_EQ(tipsShown(s.get(), 5), QSet<QString>{"Warm up before every race."});
+    EXPECT_EQ(QApplication::focusWidget(), ui::find<QWidget>(s.get(), "CmdNextTip"));
+}
+
+TEST_F(TipsScreen, AHundredAndFiftyTipsAreAllOffered) {
+    QByteArray bytes;
+    QSet<QString> all;
+    for (int i = 1; i <= 150; ++i) {
+        bytes += "Tip number " + QByteArray::number(i) + "\r\n";
+        all << QStringLiteral("Tip number %1").arg(i);
+    }
+    writeTips(bytes);
+    auto s = showActiveScreen<Frmtips>();
+    const QSet<QString> shown = tipsShown(s.get(), 300);
+    EXPECT_TRUE(all.contains(shown)) << "only the file's tips";
+    bool beyondAHundred = false;
+    for (const QString& t : shown) beyondAHundred |= t.mid(11).toInt() > 100;
+    EXPECT_TRUE(beyondAHundred) << "the tips after the hundredth are drawn too";
+}
+
+TEST_F(TipsScreen, NoTipsFileOrAnEmptyOne) {
+    {
+        auto s = showActiveScreen<Frmtips>();
+        EXPECT_EQ(tip(s.get()),
+                  "That the Tips.txt file was not found? \n\nCreate a text file named Tips.TXT "
+                  "using NotePad with 1 tip per line. Then place it in the same directory as the "
+                  "application. " +
+                      QDir::toNativeSeparators(program.folder()));
+        ui::click(s.get(), "CmdNextTip");
+        EXPECT_EQ(tip(s.get()), QString());
+    }
+    writeTips("");
+    auto s = showActiveScreen<Frmtips>();
+    EXPECT_EQ(tipsShown(s.get(), 3), QSet<QString>{QString()});
+}
+
+TEST_F(TipsScreen, TheTickKeepsTheStartUpChoiceAtOnce) {
+    fakes.settings->values.remove(kShowTipsSetting);
+    {
+        auto s = showActiveScreen<Frmtips>();
+        EXPECT_TRUE(ui::find<QCheckBox>(s.get(), "chkLoadTipsAtStartup")->isChecked())
+            << "never stored reads as shown, as the start-up reads it";
+        ui::click(s.get(), "CmdQuit");
+        EXPECT_FALSE(fakes.settings->values.contains(kShowTipsSetting)) << "nothing stored";
+    }
+    auto s = showActiveScreen<Frmtips>();
+    ui::click(s.get(), "chkLoadTipsAtStartup");
+    EXPECT_EQ(fakes.settings->values.value(kShowTipsSetting), "0");
+    ui::click(s.get(), "chkLoadTipsAtStartup");
+    EXPECT_EQ(fakes.settings->values.value(kShowTipsSetting), "1");
+}
+
+// The start shows the tips screen before the reminders unless the user turned it
+// off; the menu entry shows it after the menu sound and refreshes nothing.
+TEST_F(TipsScreen, AtTheStartAndFromTheControlMenu) {
+    fakes.settings->values.remove(kShowTipsSetting);
+    program.setControl([](ControlRow& row) { row.logdate = QDate(2026, 12, 16); });
+    fakes.opener->on("Frmtips", [&](Screen&) {
+        EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "the reminders come after";
+    });
+    {
+        FrmMain window(app);
+        ASSERT_TRUE(window.load());
+        EXPECT_EQ(fakes.opener->opened, QStringList{"Frmtips"});
+        EXPECT_EQ(fakes.messages->shown.size(), 1) << "the reminder";
+    }
+    fakes.opener->opened.clear();
+    fakes.settings->values[kShowTipsSetting] = QStringLiteral("0");
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    EXPECT_TRUE(fakes.opener->opened.isEmpty());
+
+    fakes.sound->played.clear();
+    fakes.opener->on("Frmtips", [&](Screen&) { app.state.current_swimmer = kBob; });
+    window.findChild<QAction*>("mnushowtips")->trigger();
+    EXPECT_EQ(fakes.opener->opened, QStringList{"Frmtips"});
+    EXPECT_EQ(fakes.sound->played, QStringList{"Underwater menu popup.wav"});
+    EXPECT_EQ(ui::text(&window, "Cmbswimmer"), kAnn) << "no refresh";
+}
+
+}  // namespace
