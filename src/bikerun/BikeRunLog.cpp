@@ -1,8 +1,12 @@
 #include "bikerun/BikeRunLog.h"
 
+#include <QRadioButton>
+
 #include "bikerun/BikeRunEntry.h"
 #include "common/Dates.h"
 #include "common/Distances.h"
+#include "screenkit/ErrorBoundary.h"
+#include "store/TriData.h"
 
 namespace {
 
@@ -47,4 +51,24 @@ TriLogScreen::Setup bike_run_setup() {
 
 QString bike_run_no_sessions_text(const QString& leg) {
     return QStringLiteral("No ") + leg + QStringLiteral(" sessions have been logged yet.");
+}
+
+void bind_leg_options(AppContext& app, QWidget* screen, QRadioButton* bike, QRadioButton* run,
+                      std::function<void(const QString&)> changed) {
+    for (QRadioButton* option : {bike, run}) {
+        const QString leg = option == bike ? kBikeLeg : kRunLeg;
+        connect_guarded(app, screen, option, &QRadioButton::toggled, [changed, leg](bool checked) {
+            if (checked) changed(leg);
+        });
+    }
+}
+
+void show_leg_option(const QString& leg, QRadioButton* bike, QRadioButton* run,
+                     const std::function<void(const QString&)>& changed) {
+    QRadioButton* option = leg == kBikeLeg ? bike : run;
+    if (option->isChecked()) {
+        changed(leg);
+    } else {
+        option->setChecked(true);
+    }
 }

@@ -22,12 +22,8 @@ frmbikerun::frmbikerun(AppContext& app, QWidget* parent)
     }
 
     on(m_ui->txtroute, &QLineEdit::textEdited, [this] { route_typed = 1; });
-    on(m_ui->Optbike, &QRadioButton::toggled, [this](bool checked) {
-        if (checked) legChanged(kBikeLeg);
-    });
-    on(m_ui->Optrun, &QRadioButton::toggled, [this](bool checked) {
-        if (checked) legChanged(kRunLeg);
-    });
+    bind_leg_options(app, this, m_ui->Optbike, m_ui->Optrun,
+                     [this](const QString& leg) { legChanged(leg); });
     on(m_ui->Cmbroute, &QComboBox::activated, [this] { Cmbroute_Click(); });
     on(m_ui->Cmddeleteroute, &QPushButton::clicked, [this] { Cmddeleteroute_Click(); });
 }
@@ -37,12 +33,8 @@ frmbikerun::~frmbikerun() = default;
 bool frmbikerun::load() {
     TriLogScreen::load();
     setLeg(leg_from_settings(read_control(db()), leg()));
-    QRadioButton* option = leg() == kBikeLeg ? m_ui->Optbike : m_ui->Optrun;
-    if (option->isChecked()) {
-        legChanged(leg());
-    } else {
-        option->setChecked(true);
-    }
+    show_leg_option(leg(), m_ui->Optbike, m_ui->Optrun,
+                    [this](const QString& leg) { legChanged(leg); });
     return true;
 }
 

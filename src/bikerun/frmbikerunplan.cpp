@@ -49,12 +49,8 @@ frmbikerunplan::frmbikerunplan(AppContext& app, QWidget* parent)
         check_when_leaving(box, [this, box] { return checkTarget(box); });
     }
 
-    on(m_ui->Optbike, &QRadioButton::toggled, [this](bool checked) {
-        if (checked) legChanged(kBikeLeg);
-    });
-    on(m_ui->Optrun, &QRadioButton::toggled, [this](bool checked) {
-        if (checked) legChanged(kRunLeg);
-    });
+    bind_leg_options(app, this, m_ui->Optbike, m_ui->Optrun,
+                     [this](const QString& leg) { legChanged(leg); });
     on(m_ui->DTPicker1, &QDateEdit::dateChanged, [this] { set_date(); });
 }
 
@@ -63,12 +59,8 @@ frmbikerunplan::~frmbikerunplan() = default;
 bool frmbikerunplan::load() {
     TriLogScreen::load();
     setLeg(leg_from_settings(read_control(db()), leg()));
-    QRadioButton* option = leg() == kBikeLeg ? m_ui->Optbike : m_ui->Optrun;
-    if (option->isChecked()) {
-        legChanged(leg());
-    } else {
-        option->setChecked(true);
-    }
+    show_leg_option(leg(), m_ui->Optbike, m_ui->Optrun,
+                    [this](const QString& leg) { legChanged(leg); });
     const QDate today = services().clock->today();
     const PeriodNumbers now = period_numbers(today);
     m_ui->Text1->setText(QString::number(now.month));
