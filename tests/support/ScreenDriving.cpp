@@ -58,6 +58,16 @@ QStringList joinedRows(QAbstractItemView* view, const QString& separator) {
     return rows;
 }
 
+QString focused() {
+    // The inner box of a date box or an editable list is named by Qt, not by
+    // the form: the control is the nearest named widget around it.
+    QWidget* widget = QApplication::focusWidget();
+    while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))) {
+        widget = widget->parentWidget();
+    }
+    return widget ? widget->objectName() : QStringLiteral("(none)");
+}
+
 bool isNextStep(QWidget* root, const QString& name) {
     return is_next_step(find<QAbstractButton>(root, name));
 }

@@ -63,6 +63,11 @@ void doubleClickRow(QAbstractItemView* view, int row);
 // Every row a view shows, each row's cells joined by `separator`.
 QStringList joinedRows(QAbstractItemView* view, const QString& separator);
 
+// The object name of the control that has the focus (a date box, not its inner
+// box), or "(none)": a test of where the focus goes reads
+// EXPECT_EQ(ui::focused(), "Cmdok").
+QString focused();
+
 // Whether a button is marked as the next step to take.
 bool isNextStep(QWidget* root, const QString& name);
 
