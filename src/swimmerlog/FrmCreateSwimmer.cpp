@@ -88,6 +88,12 @@ void FrmCreateSwimmer::CmdUpdate_Click() {
                 case SwimmerCheckFailure::Focus::LastName:
                     m_ui->txtlastnamecre->setFocus();
                     break;
+                case SwimmerCheckFailure::Focus::Sex:
+                    m_ui->OptMale->setFocus();
+                    break;
+                case SwimmerCheckFailure::Focus::Birthday:
+                    m_ui->DTPickercre->setFocus();
+                    break;
                 case SwimmerCheckFailure::Focus::Picture:
                     m_ui->cmdpicture->setFocus();
                     break;

@@ -58,15 +58,15 @@ std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwim
     }
     if (swimmer.sex == NewSwimmer::Sex::None) {
         return SwimmerCheckFailure{QStringLiteral("Your swimmer must be male or female."),
-                                   Focus::None};
+                                   Focus::Sex};
     }
     if (const auto problem = birthday_problem(swimmer.birthday, today)) {
-        return SwimmerCheckFailure{*problem, Focus::None};
+        return SwimmerCheckFailure{*problem, Focus::Birthday};
     }
     if (swimmer_name_taken(db, swimmer.fullname())) {
         return SwimmerCheckFailure{
             QStringLiteral("A swimmer with this name already exists - please amend the name."),
-            Focus::None};
+            Focus::FirstName};
     }
     if (swimmer.picture.size() > kMaxPicturePath) {
         return SwimmerCheckFailure{

@@ -58,9 +58,9 @@ int swimmer_age(const QDate& birthday, const QDate& today);
 std::optional<QString> birthday_problem(const QDate& birthday, const QDate& today);
 
 // A failed check of a new swimmer: the message to show and the control that
-// takes the focus.
+// takes the focus: the one at fault, so the user mends it at once.
 struct SwimmerCheckFailure {
-    enum class Focus { None, FirstName, LastName, Picture };
+    enum class Focus { None, FirstName, LastName, Sex, Birthday, Picture };
     QString message;
     Focus focus = Focus::None;
 };

@@ -123,21 +123,24 @@ TEST_F(CreateSwimmerTest, EachCheckStopsTheSaveWithItsMessage) {
         const char* what;
         Entry entry;
         QString message;
-        const char* focus;  // the control that takes the focus, if any
+        const char* focus;  // the control at fault, which takes the focus
     };
     const Case cases[] = {
         // Only the first failing check speaks.
         {"all empty", {"", "", kToday, nullptr, {}}, kFirstName, "TxtFirstnamecre"},
         {"no last name", {"Ann", "", kToday, nullptr, {}}, kSecondName, "txtlastnamecre"},
-        {"no sex", {"Ann", "Lee", kToday, nullptr, {}}, kSex, nullptr},
-        {"born today", {"Ann", "Lee", kToday, "OptMale", {}}, kTodayBirthday, nullptr},
-        {"age 4", {"Ann", "Lee", {2021, 12, 15}, "OptMale", {}}, ageMessage(4), nullptr},
-        {"age 81", {"Ann", "Lee", {1945, 12, 14}, "OptMale", {}}, ageMessage(81), nullptr},
-        {"born next year", {"Ann", "Lee", {2027, 1, 1}, "OptMale", {}}, ageMessage(-1), nullptr},
+        {"no sex", {"Ann", "Lee", kToday, nullptr, {}}, kSex, "OptMale"},
+        {"born today", {"Ann", "Lee", kToday, "OptMale", {}}, kTodayBirthday, "DTPickercre"},
+        {"age 4", {"Ann", "Lee", {2021, 12, 15}, "OptMale", {}}, ageMessage(4), "DTPickercre"},
+        {"age 81", {"Ann", "Lee", {1945, 12, 14}, "OptMale", {}}, ageMessage(81), "DTPickercre"},
+        {"born next year",
+         {"Ann", "Lee", {2027, 1, 1}, "OptMale", {}},
+         ageMessage(-1),
+         "DTPickercre"},
         {"same name in other capitals",
          {"john", "smith", {2010, 1, 1}, "OptMale", {}},
          kDuplicate,
-         nullptr},
+         "TxtFirstnamecre"},
         {"picture path of 101",
          {"Ann", "Lee", {2010, 1, 1}, "OptMale", pathOfLength(101)},
          kLongPath,
@@ -150,9 +153,7 @@ TEST_F(CreateSwimmerTest, EachCheckStopsTheSaveWithItsMessage) {
         EXPECT_EQ(swimmerCount(db), 1) << "nothing written";
         EXPECT_TRUE(s.isVisible());
         EXPECT_EQ(ui::text(&s, "TxtFirstnamecre"), c.entry.first) << "entries kept";
-        if (c.focus) {
-            EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, c.focus));
-        }
+        EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, c.focus));
     }
 }
 
