@@ -78,3 +78,10 @@ void EventSelection::fill(AppContext& app, const QStringList& strokes, const QSt
         if (m_handsOver) app.state.current_course = code;
     });
 }
+
+QComboBox* EventSelection::firstUnpicked() const {
+    if (m_swimmerShown && swimmer().isEmpty()) return m_swimmer;
+    if (stroke().isEmpty()) return m_stroke;
+    if (distance().isEmpty()) return m_distance;
+    return nullptr;
+}

@@ -46,6 +46,10 @@ public:
     QString stroke() const { return m_stroke->currentText(); }
     QString distance() const { return m_distance->currentText(); }
     QString course() const { return m_course->course(); }
+    // The first list the user has still to pick from (the swimmer list only
+    // when shown), to take the focus when an action needs it; null when all
+    // three show a value.
+    QComboBox* firstUnpicked() const;
 
     QString swimmerName() const { return m_swimmer->objectName(); }
     QString strokeName() const { return m_stroke->objectName(); }

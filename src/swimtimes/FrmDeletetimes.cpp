@@ -99,6 +99,7 @@ void FrmDeletetimes::Cmdgettimes_Click() {
         selection->distance().isEmpty()) {
         services().messages->ok(
             QStringLiteral("To get Swim Times a swimmer, stroke and distance must be selected."));
+        selection->firstUnpicked()->setFocus();
         return;
     }
     int count = 0;
@@ -106,9 +107,12 @@ void FrmDeletetimes::Cmdgettimes_Click() {
     if (count != 0) {
         m_ui->ListView1->setEnabled(true);
         set_next_step(m_ui->Cmdgettimes, false);
+        // The user picks the swim in the list; Return there deletes nothing.
+        enter_list(m_ui->ListView1, m_ui->Cmdgettimes, RowChoice::CurrentOnly);
     } else {
         services().messages->ok(QStringLiteral(
             "No times were found for this selection. Please change the selections and retry."));
+        m_ui->Cmdgettimes->setFocus();
     }
 }
 

@@ -184,6 +184,13 @@ void FrmShowtimes::fill_time_list() {
     showRows(time_list_rows(keys));
     setStatus(count_text(s.found_counter, chosen.swimmer));
     set_next_step(m_ui->cmdshowtimes, false);
+    readList();
+}
+
+void FrmShowtimes::readList() {
+    // The user reads the times with the arrows, from the first one listed;
+    // with none, the selection is what changes next.
+    enter_list(m_ui->MSFlexGrid1, m_ui->selection->swimmerList());
 }
 
 void FrmShowtimes::just_pbs() {
@@ -193,6 +200,7 @@ void FrmShowtimes::just_pbs() {
     guarded(QStringLiteral("just_pbs"),
             [&] { lines = best_time_lines(app(), m_ui->selection->swimmer(), courseCode()); });
     showLines(std::move(lines), true);
+    readList();
 }
 
 void FrmShowtimes::selectionChanged() {

@@ -47,6 +47,7 @@ private:
     void showRows(std::vector<qint64> keys);
     void laidOut(bool bestView);
     void fill_time_list();
+    void readList();
     QString courseCode() const;
     void selectionChanged();
     void gridClicked(int row);

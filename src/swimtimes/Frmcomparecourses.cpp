@@ -60,12 +60,17 @@ QList<ListColumn<ComparisonLine>> Frmcomparecourses::gridColumns() const {
 
 void Frmcomparecourses::start() {
     const QString swimmer = comparison_swimmer(*m_ui->CmbSwimmer);
-    if (swimmer.isEmpty()) return;
+    if (swimmer.isEmpty()) {
+        m_ui->CmbSwimmer->setFocus();
+        return;
+    }
     state().row_counter = 0;
     show_comparison_lines(m_ui->MSHFlexGrid1, m_model, {}, gridColumns());
     setStatus(QStringLiteral("Personal Best Times for ") + swimmer);
     if (!guarded(QStringLiteral("just_pbs"), [this] { just_pbs(); })) return;
     set_next_step(m_ui->CmdShowdata, false);
+    // The courses' times are read with the arrows.
+    enter_list(m_ui->MSHFlexGrid1, m_ui->CmbSwimmer);
 }
 
 void Frmcomparecourses::just_pbs() {

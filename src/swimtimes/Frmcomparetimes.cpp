@@ -65,6 +65,8 @@ bool Frmcomparetimes::load() {
     m_ui->Courses->setCourse(control ? control->defaultcourse : kShortCourse);
     layOutHeader();
     set_next_step(m_ui->CmdShowdata, true);
+    // The second swimmer is the one still to pick.
+    (m_ui->CmbSwimmer->currentIndex() >= 0 ? m_ui->Cmbswimmer2 : m_ui->CmbSwimmer)->setFocus();
     return true;
 }
 
@@ -85,6 +87,7 @@ void Frmcomparetimes::start() {
     if (name1() == name2()) {
         services().messages->ok(
             QStringLiteral("Cannot compare the same swimmer. Please change one of the swimmers."));
+        m_ui->Cmbswimmer2->setFocus();
         return;
     }
     setStatus(QStringLiteral("Personal Best Times for ") + shown(name1()) +
@@ -93,6 +96,8 @@ void Frmcomparetimes::start() {
     layOutHeader();
     if (!guarded(QStringLiteral("just_pbs"), [this] { just_pbs(); })) return;
     set_next_step(m_ui->CmdShowdata, false);
+    // The two swimmers' times are read with the arrows.
+    enter_list(m_ui->MSHFlexGrid1, m_ui->CmbSwimmer);
 }
 
 void Frmcomparetimes::just_pbs() {

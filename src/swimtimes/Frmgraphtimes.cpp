@@ -57,7 +57,11 @@ Frmgraphtimes::Frmgraphtimes(AppContext& app, QWidget* parent)
     list->setMinimumWidth(twips(4000));
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
 
-    on(m_ui->Cmdgettimes, &QPushButton::clicked, [this] { getTimes(); });
+    on(m_ui->Cmdgettimes, &QPushButton::clicked, [this] {
+        // The times beside the chart are read with the arrows (an enlarged
+        // chart has them hidden, and the focus stays).
+        if (getTimes()) enter_list(m_ui->ListView1);
+    });
     on(m_ui->cmdenlarge, &QPushButton::clicked, [this] { toggleEnlarged(); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
@@ -91,17 +95,20 @@ bool Frmgraphtimes::load() {
     return true;
 }
 
-void Frmgraphtimes::getTimes() {
+bool Frmgraphtimes::getTimes() {
     for (QLabel* label : {m_ui->lblpb, m_ui->Lbpbdate, m_ui->lblnumberoftimes}) label->clear();
     EventSelection* selection = m_ui->selection;
     if (selection->swimmer().isEmpty() || selection->stroke().isEmpty() ||
         selection->distance().isEmpty()) {
         services().messages->ok(
             QStringLiteral("To show data a swimmer, stroke and distance must be selected."));
-        return;
+        selection->firstUnpicked()->setFocus();
+        return false;
     }
     int count = 0;
-    if (!guarded(QStringLiteral("Cmdgettimes_Click"), [&] { count = load_trend_data(); })) return;
+    if (!guarded(QStringLiteral("Cmdgettimes_Click"), [&] { count = load_trend_data(); })) {
+        return false;
+    }
     m_trendCount = count;
     if (count == 0) {
         // Nothing of the last event is left standing: list, labels and chart.
@@ -109,10 +116,12 @@ void Frmgraphtimes::getTimes() {
         m_ui->MSChart1->clearZoom();
         services().messages->ok(
             QStringLiteral("No times were found for this selection. Please retry."));
-        return;
+        selection->swimmerList()->setFocus();
+        return false;
     }
     drawChart();
     set_next_step(m_ui->Cmdgettimes, false);
+    return true;
 }
 
 int Frmgraphtimes::load_trend_data() {

@@ -28,8 +28,9 @@ public:
 
     bool load() override;
 
-    // Get Times: loads and draws the chosen event's swims.
-    void getTimes();
+    // Get Times: loads and draws the chosen event's swims; false when there
+    // is nothing to draw (the user was told, the focus is where to change it).
+    bool getTimes();
 
     // How many swims the last Get Times found, and their trend.
     int trendCount() const { return m_trendCount; }

@@ -71,6 +71,13 @@ frmshowsquadtimes::frmshowsquadtimes(AppContext& app, QWidget* parent)
         setStatus(QStringLiteral("Best Times for the selection criteria chosen"));
         just_pbs();
         set_next_step(m_ui->CmdShowdata, false);
+        // The squad's times are read with the arrows; with none listed the
+        // selection changes next.
+        if (QComboBox* unpicked = m_ui->selection->firstUnpicked()) {
+            unpicked->setFocus();
+        } else {
+            enter_list(m_ui->ListView1, m_ui->selection->strokeList());
+        }
     });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });
     on(header, &QHeaderView::sectionClicked, [this](int column) { sortBy(column); });

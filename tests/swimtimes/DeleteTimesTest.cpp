@@ -271,6 +271,49 @@ TEST_F(DeleteTimesTest, DeleteAndEditNeedASelectedRow) {
     EXPECT_TRUE(fakes.opener->opened.isEmpty());
 }
 
+// The focus follows the work from the keyboard: a refused Get Times points at
+// the list still to pick, a listing puts the user in the list (its first row
+// current, none selected, so Return deletes nothing), a deletion brings the
+// list back, and the last one hands the focus to Get Times.
+TEST_F(DeleteTimesTest, TheFocusFollowsTheListingAndEachDeletion) {
+    program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
+    program.addTime(kAnn, kFree, 100, "SC", 6600, QDate(2026, 2, 1));
+    setDefaults(kBob, "SC");  // not one of the user's own: no swimmer is preselected
+    auto screen = showActiveScreen<FrmDeletetimes>();
+    FrmDeletetimes& s = *screen;
+
+    ui::keyIn(&s, "Cmdgettimes", Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->texts(), QStringList{kMustSelect});
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+    ui::pick(&s, "CmbSwimmer", kAnn);
+    ui::pick(&s, "CmbStroke", kFree);
+    ui::pick(&s, "cmbDistance", "100");
+    ui::keyIn(&s, "Cmdgettimes", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "ListView1");
+    EXPECT_EQ(list(s)->currentIndex().row(), 0);
+    EXPECT_FALSE(anyRowSelected(s));
+    EXPECT_FALSE(ui::isEnabled(&s, "Cmddelete"));
+    fakes.messages->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "Return in the list deletes nothing";
+
+    // Down picks the second swim.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    fakes.messages->answerYes();
+    ui::keyIn(&s, "Cmddelete", Qt::Key_Return);
+    EXPECT_EQ(countTimes(), 1);
+    EXPECT_EQ(ui::focused(), "ListView1") << "the list again, never Delete";
+    EXPECT_FALSE(anyRowSelected(s));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(anyRowSelected(s)) << "Space picks the current row";
+    fakes.messages->answerYes();
+    ui::keyIn(&s, "Cmddelete", Qt::Key_Return);
+    EXPECT_EQ(countTimes(), 0);
+    EXPECT_EQ(fakes.messages->last(), kNoneFound);
+    EXPECT_EQ(ui::focused(), "Cmdgettimes") << "an empty list hands the focus to its filler";
+}
+
 TEST_F(DeleteTimesTest, ApostropheInASwimmersName) {
     program.addSwimmer(QStringLiteral("Niamh"), QStringLiteral("O'Neil"));
     const QString niamh = QStringLiteral("Niamh O'Neil");
