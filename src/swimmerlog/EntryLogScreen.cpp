@@ -158,6 +158,8 @@ void EntryLogScreen::save() {
     }
     clearEntry();
     listEntries();
+    // The list shows the entry stored; the next entry starts at its date.
+    m_c.date->setFocus();
 }
 
 void EntryLogScreen::deleteRow() {

@@ -39,6 +39,9 @@ bool FrmDeleteSwimmers::load() {
         return true;
     }
     setdetails();
+    // The swimmer to delete is found with Show Next; the focus never opens on
+    // Delete.
+    m_ui->CmdNextswimmer->setFocus();
     return true;
 }
 
@@ -104,5 +107,8 @@ void FrmDeleteSwimmers::Cmddeleteswimmer_Click() {
         return;
     }
     setdetails();
+    // The next swimmer is looked at before another delete: Return does not
+    // delete again.
+    m_ui->CmdNextswimmer->setFocus();
     update();
 }

@@ -47,6 +47,8 @@ bool FrmSwimmers::load() {
     }
     m_current = 0;
     setdetails();
+    // The details are read-only: stepping through the swimmers is the work.
+    m_ui->CmdNextswimmer->setFocus();
     return true;
 }
 

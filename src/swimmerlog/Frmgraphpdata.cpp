@@ -54,7 +54,15 @@ Frmgraphpdata::Frmgraphpdata(AppContext& app, QWidget* parent)
         set_next_step(m_ui->Cmdgetdata, true);
         m_ui->Cmdgetdata->setFocus();
     });
-    on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] { Cmdgetdata_Click(); });
+    on(m_ui->Cmdgetdata, &QPushButton::clicked, [this] {
+        // The entries are read with the arrows; with none, another swimmer
+        // is picked.
+        if (Cmdgetdata_Click()) {
+            enter_list(m_ui->ListView1);
+        } else {
+            m_ui->CmbSwimmer->setFocus();
+        }
+    });
     on(m_ui->optweight, &QRadioButton::clicked, [this] { measureChosen(false); });
     on(m_ui->Optheight, &QRadioButton::clicked, [this] { measureChosen(true); });
     on(m_ui->Optpulse, &QRadioButton::clicked, [this] { measureChosen(true); });
@@ -103,21 +111,22 @@ void Frmgraphpdata::setListColumns() {
     set_column_widths(m_ui->ListView1, columns);
 }
 
-void Frmgraphpdata::Cmdgetdata_Click() {
+bool Frmgraphpdata::Cmdgetdata_Click() {
     m_ui->lblnumberoftimes->clear();
     if (m_ui->CmbSwimmer->currentText().isEmpty()) {
         services().messages->ok(QStringLiteral("To show data a swimmer must be selected."));
         m_ui->CmbSwimmer->setFocus();
-        return;
+        return false;
     }
     if (fetch() == 0) {
         clearFetched();
         services().messages->ok(
             QStringLiteral("No data was found for this swimmer. Please retry."));
-        return;
+        return false;
     }
     draw();
     set_next_step(m_ui->Cmdgetdata, false);
+    return true;
 }
 
 int Frmgraphpdata::fetch() {

@@ -34,7 +34,8 @@ private:
     Measure measure() const;
     // Sets up the list's columns for the chosen measure (its rows go).
     void setListColumns();
-    void Cmdgetdata_Click();
+    // Show Data; false when nothing could be shown (the user was told).
+    bool Cmdgetdata_Click();
     // Reads the entries and shows them; returns how many.
     int fetch();
     void clearFetched();

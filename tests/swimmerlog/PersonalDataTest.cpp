@@ -16,6 +16,7 @@
 #include "swimmerlog/Frmmaintainpersonaldata.h"
 #include "swimmerlog/PersonalDataGraph.h"
 #include "swimmerlog/PersonalDataLog.h"
+#include "swimmerlog/frmcv.h"
 
 namespace {
 
@@ -282,7 +283,78 @@ TEST(PersonalDataGraph, TheChartLeavesOutMeasuresNotEnteredAndZoomsOnTheRest) {
     EXPECT_EQ(pdata_found_status(3, "Ann Lee"), "3 Personal data logs found for Ann Lee");
 }
 
+// The road of both entry logs (personal data and CV) from the keyboard: Show
+// Previous Data with nothing logged leads to the first box of a new entry, a
+// save lists the entry and starts the next one at its date, the list is
+// entered with its first row current, Return opens a row at its date, and a
+// deletion comes back to the list, or to the date once nothing is left.
+TEST_F(PersonalDataTest, TheEntryLogsFollowTheWorkFromTheKeyboard) {
+    struct Log {
+        const char* what;
+        std::function<std::unique_ptr<Screen>()> open;
+        const char* box;  // a box that makes an entry
+        QString value;
+    };
+    const Log logs[] = {
+        {"personal data", [this] { return showActiveScreen<Frmmaintainpersonaldata>(); },
+         "Txtweight", "60"},
+        {"CV", [this] { return showActiveScreen<frmcv>(); }, "txtevent", "Gala"},
+    };
+    for (const Log& log : logs) {
+        SCOPED_TRACE(log.what);
+        std::unique_ptr<Screen> screen = log.open();
+        QWidget* s = screen.get();
+        EXPECT_EQ(ui::focused(), "Cmdgetdata") << "the swimmer is chosen: their entries come next";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(ui::focused(), "DTPicker") << "nothing logged: a new entry";
+
+        ui::typeIn(s, log.box, log.value);
+        fakes.messages->clear();
+        ui::keyIn(s, "CmdUpdate", Qt::Key_Return);
+        ASSERT_EQ(fakes.messages->texts().size(), 1);
+        EXPECT_EQ(list(s)->model()->rowCount(), 1) << "the entry saved is listed";
+        EXPECT_EQ(ui::focused(), "DTPicker") << "the next entry starts at its date";
+
+        ui::keyIn(s, "Cmdgetdata", Qt::Key_Return);
+        EXPECT_EQ(ui::focused(), "ListView1");
+        EXPECT_EQ(list(s)->currentIndex().row(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(ui::text(s, "lblmode"), "Edit mode");
+        EXPECT_EQ(ui::focused(), "DTPicker");
+        EXPECT_EQ(ui::text(s, log.box), log.value);
+
+        fakes.messages->answerYes();
+        ui::keyIn(s, "Cmddelete", Qt::Key_Return);
+        EXPECT_FALSE(ui::isVisible(s, "Cmddelete"));
+        EXPECT_EQ(ui::focused(), "DTPicker") << "nothing left to list";
+        EXPECT_TRUE(fakes.messages->allAnswersUsed());
+    }
+}
+
 class PersonalDataGraphTest : public PersonalDataTest {};
+
+// Show Data takes the user into the list of entries; with none, the swimmer
+// list is where to go next.
+TEST_F(PersonalDataGraphTest, ShowDataLeadsIntoTheListOrBackToTheSwimmer) {
+    addEntry(kAnn, {2026, 11, 1}, 72.5, 1.8, 0);
+    addEntry(kAnn, {2026, 12, 1}, 72, 1.8, 0);
+    auto screen = showActiveScreen<Frmgraphpdata>();
+    QWidget* s = screen.get();
+    EXPECT_EQ(ui::focused(), "Cmdgetdata");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "ListView1");
+    EXPECT_EQ(list(s)->currentIndex().row(), 0);
+    // A measure chosen from the keyboard redraws and leaves the focus there.
+    ui::keyIn(s, "optweight", Qt::Key_Down);
+    EXPECT_EQ(ui::focused(), "Optheight");
+    EXPECT_EQ(ui::text(s, "lblrange"), "Height:first to last:");
+
+    ui::pick(s, "CmbSwimmer", kBob);
+    EXPECT_EQ(ui::focused(), "Cmdgetdata");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->last(), "No data was found for this swimmer. Please retry.");
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+}
 
 TEST_F(PersonalDataGraphTest, GetDataDrawsTheChosenMeasureWithAPulseOnlyEntry) {
     add_personal_data(db, entry({2026, 9, 1}, 74.2, 0, 58));

@@ -180,6 +180,25 @@ TEST_F(SwimmerUpkeepTest, TheDeleteScreenBrowsesEverySwimmerAndAsksFirst) {
     EXPECT_EQ(fakes.messages->last(), "No more swimmers on file.");
 }
 
+// From the keyboard the delete screen opens on Show Next and comes back there
+// after a deletion, so that Return looks at the next swimmer and never asks
+// for another delete.
+TEST_F(SwimmerUpkeepTest, TheDeleteScreenKeepsTheFocusOnShowNext) {
+    auto screen = showActiveScreen<FrmDeleteSwimmers>();
+    QWidget* s = screen.get();
+    EXPECT_EQ(ui::focused(), "CmdNextswimmer");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(ui::text(s, "txtfullname"), "Bob O'Ray");
+    fakes.messages->answerYes();
+    ui::keyIn(s, "Cmddeleteswimmer", Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->last(), "Swimmer Bob O'Ray has been deleted.");
+    EXPECT_EQ(ui::focused(), "CmdNextswimmer");
+    fakes.messages->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "no question, no deletion";
+    EXPECT_EQ(ui::text(s, "txtfullname"), kZed);
+}
+
 TEST_F(SwimmerUpkeepTest, DeletingTheShownMainSwimmerMovesTheMainWindowOn) {
     addRowsEverywhere(kAnn);
     db.execute(

@@ -380,6 +380,7 @@ TEST_F(SwimmerBrowserTest, TabReturnAndEscape) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     const QString first = ui::text(&s, "txtfullname");
     auto* next = ui::find<QWidget>(&s, "CmdNextswimmer");
+    EXPECT_EQ(ui::focused(), "CmdNextswimmer") << "the browser opens on Show Next";
     ui::find<QWidget>(&s, "Cmdhelp")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), next);
