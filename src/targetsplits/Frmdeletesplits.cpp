@@ -91,6 +91,10 @@ void Frmdeletesplits::Cmdgettimes_Click() {
         services().messages->ok(
             QStringLiteral("To get SplitTimes a swimmer, stroke ,distance and split distance "
                            "must be selected."));
+        (chosen.swimmer.isEmpty()  ? m_ui->CmbSwimmer
+         : chosen.stroke.isEmpty() ? m_ui->CmbStroke
+                                   : m_ui->cmbDistance)
+            ->setFocus();
         return;
     }
     m_model->clear();
@@ -104,10 +108,13 @@ void Frmdeletesplits::Cmdgettimes_Click() {
     if (s.found_counter > 0) {
         m_ui->ListView1->setEnabled(true);
         set_next_step(m_ui->Cmdgettimes, false);
+        // The user picks the splits to delete in the list.
+        enter_list(m_ui->ListView1, m_ui->Cmdgettimes);
     } else {
         services().messages->ok(
             QStringLiteral("No Split times were found for this selection. Please change the "
                            "selections and retry."));
+        m_ui->Cmdgettimes->setFocus();
     }
 }
 

@@ -86,6 +86,7 @@ bool Frmshowsplits::load() {
         handOver(m_ui->cmbDistance, m_event.distance);
         handOver(m_ui->CmbStroke, m_event.stroke);
         fill_split_grid();
+        readGrid();
     }
     m_ui->Optind->setChecked(true);
     // The screen always opens with the show button due.
@@ -146,6 +147,13 @@ void Frmshowsplits::cmdshowtimes_Click() {
     set_split_grid();
     fill_split_grid();
     set_next_step(m_ui->cmdshowtimes, false);
+    readGrid();
+}
+
+void Frmshowsplits::readGrid() {
+    // The splits are read with the arrows, from the first one listed; with
+    // none, the selection changes next.
+    enter_list(m_ui->MSFlexGrid1, m_ui->CmbSwimmer);
 }
 
 void Frmshowsplits::cmdprint_Click() {

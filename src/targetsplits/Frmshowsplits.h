@@ -40,6 +40,7 @@ public:
 
 private:
     void cmdshowtimes_Click();
+    void readGrid();
     void cmdprint_Click();
     void selectionChanged();
     SplitSelection selection() const;

@@ -130,6 +130,29 @@ TEST_F(SplitScreens, DisplayModesAndOrdersAsTheUserChangesThem) {
     EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "No Split Time found for Ann Lee");
 }
 
+// Show takes the user into the grid, on the first listed set; with none
+// listed the swimmer list is where to go next.
+TEST_F(SplitScreens, ShowLeadsIntoTheGridOrBackToTheSwimmer) {
+    addAnnsSplits();
+    program.setDefaults(kAnn, kSC);
+    auto screen = showActiveScreen<Frmshowsplits>();
+    QWidget* s = screen.get();
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+    ui::pick(s, "CmbStroke", kFree);
+    ui::pick(s, "cmbDistance", "200");
+    ui::keyIn(s, "cmdshowtimes", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "MSFlexGrid1");
+    auto* grid = ui::find<QTableView>(s, "MSFlexGrid1");
+    EXPECT_EQ(grid->currentIndex().row(), 1) << "under the grid's empty row";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+
+    ui::pick(s, "cmbDistance", "1500");
+    ui::keyIn(s, "cmdshowtimes", Qt::Key_Return);
+    EXPECT_EQ(status(s, "StatusBarshowtimes"), "No Split Time found for Ann Lee");
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+}
+
 TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
     addAnnsSplits();
     program.setDefaults(kAnn, kSC);
@@ -345,6 +368,38 @@ TEST_F(DeleteSplits, DeletingTheLastSetLeavesAnEmptyDisabledList) {
     EXPECT_TRUE(shownRows(&screen, "ListView1").isEmpty());
     EXPECT_FALSE(ui::isEnabled(&screen, "ListView1"));
     EXPECT_EQ(status(&screen, "StatusBarshowtimes"), "No Split Time found for Ann Lee");
+}
+
+// From the keyboard: a refused Get Times points at the list still to pick, the
+// listing puts the user in the list on its first set, Return there asks about
+// that set, a deletion brings the list back, and the last one hands the focus
+// to Get Times.
+TEST_F(DeleteSplits, TheFocusFollowsTheListingAndEachDeletion) {
+    addAnnsSplits();
+    program.setDefaults(kBob, kSC);  // not one of the user's own: no swimmer is chosen
+    auto screen = showActiveScreen<Frmdeletesplits>();
+    QWidget* s = screen.get();
+    ui::keyIn(s, "Cmdgettimes", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+    ui::pick(s, "CmbSwimmer", kAnn);
+    ui::pick(s, "CmbStroke", kFree);
+    ui::pick(s, "cmbDistance", "200");
+    ui::click(s, "Optsplit100");
+    fakes.messages->clear();
+    ui::keyIn(s, "Cmdgettimes", Qt::Key_Return);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
+    EXPECT_EQ(ui::focused(), "ListView1");
+    auto* list = ui::find<QTableView>(s, "ListView1");
+    EXPECT_EQ(list->currentIndex().row(), 0);
+
+    for (int left = 2; left >= 0; --left) {
+        fakes.messages->answerYes();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(shownRows(s, "ListView1").size(), left);
+        EXPECT_EQ(ui::focused(), left > 0 ? "ListView1" : "Cmdgettimes");
+    }
+    EXPECT_EQ(fakes.messages->last(), kNotFound);
+    EXPECT_TRUE(fakes.messages->allAnswersUsed());
 }
 
 TEST_F(DeleteSplits, ADeletionThatWorkedIsReportedEvenWhenListingAgainFails) {
