@@ -421,6 +421,29 @@ TEST_F(DeleteSplits, ADeletionThatWorkedIsReportedEvenWhenListingAgainFails) {
     EXPECT_EQ(left.integer(0), 0);
 }
 
+// The two target tables are rebuilt as the swimmer or the course is picked:
+// the focus stays on the pick, to look again, and Tab leads on to the table.
+TEST_F(SplitScreens, TheTargetTablesKeepTheFocusOnThePick) {
+    addTarget(db, kAnn, kFree, 200, "LC", 12200, {2027, 7, 4});
+    program.setDefaults(kAnn, kSC);
+    const std::function<std::unique_ptr<Screen>()> screens[] = {
+        [this] { return showActiveScreen<frmShowTargets>(); },
+        [this] { return showActiveScreen<Frmshowtargetsplits>(); },
+    };
+    for (const auto& open : screens) {
+        std::unique_ptr<Screen> screen = open();
+        SCOPED_TRACE(screen->objectName().toStdString());
+        EXPECT_EQ(ui::focused(), "CmbSwimmer");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(ui::focused(), "optsc");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(ui::focused(), "Optlc");
+        EXPECT_TRUE(ui::find<QRadioButton>(screen.get(), "Optlc")->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(ui::focused(), "ListView1");
+    }
+}
+
 TEST_F(SplitScreens, TargetSplitTableFollowsSwimmerAndCourse) {
     addTargetSplits(db, kAnn, kFree, 200, kSC, 50, {2026, 6, 1}, values({2900, 3100, 3100, 3100}));
     addTargetSplits(db, kAnn, kFree, 200, kSC, 100, {2026, 6, 1}, values({6000, 6200}));

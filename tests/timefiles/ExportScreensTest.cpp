@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTest>
 
 #include "common/SaveFile.h"
 #include "support/FromMainWindow.h"
@@ -62,6 +64,31 @@ protected:
 
     static QString status(QWidget* s) { return ui::text(s, "StatusBarexportPanel1"); }
 };
+
+// With no swimmer chosen each export opens on the swimmer list, and a refused
+// create points at what is missing: the sender first, then the swimmer.
+TEST_F(ExportScreens, WithoutASwimmerTheFocusPointsAtWhatIsMissing) {
+    app.state.current_swimmer = kOther;  // not one of the user's own
+    program.setControl([](ControlRow& row) { row.defaultswimmer.clear(); });
+    const std::function<std::unique_ptr<Screen>()> screens[] = {
+        [this] { return showActiveScreen<frmexport>(); },
+        [this] { return showActiveScreen<FrmExportalltimes>(); },
+    };
+    for (const auto& open : screens) {
+        std::unique_ptr<Screen> screen = open();
+        QWidget* s = screen.get();
+        SCOPED_TRACE(s->objectName().toStdString());
+        EXPECT_EQ(ui::focused(), "CmbSwimmer");
+        ui::keyIn(s, "Cmddestination", Qt::Key_Return);
+        EXPECT_EQ(ui::focused(), "Txtsender");
+        QTest::keyClicks(QApplication::focusWidget(), "Ann");
+        fakes.messages->clear();
+        ui::keyIn(s, "Cmddestination", Qt::Key_Return);
+        EXPECT_EQ(fakes.messages->shown.size(), 1);
+        EXPECT_EQ(ui::focused(), "CmbSwimmer");
+        EXPECT_TRUE(fakes.files->requests.isEmpty()) << "no file is asked for";
+    }
+}
 
 TEST_F(ExportScreens, EachOpensOnTheUsersOwnSwimmersWithTheSenderPreset) {
     struct Case {
