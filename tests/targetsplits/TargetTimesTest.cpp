@@ -150,6 +150,7 @@ TEST_F(TargetTimes, AStoredDateInThePastFallsUnderTheDateRule) {
         setDate(s, QDate(2026, 12, 14));
         ui::click(&s, "cmdupdate");
         EXPECT_EQ(fakes.messages->last(), kSaved);
+        EXPECT_EQ(ui::focused(), "CmbStroke") << "the next target starts at its stroke";
     });
     EXPECT_EQ(stored().rows, 1);
     EXPECT_EQ(stored().date, QDate(2026, 12, 14));
