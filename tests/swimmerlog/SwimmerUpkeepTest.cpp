@@ -345,6 +345,8 @@ TEST_F(SwimmerUpkeepTest, OnlyTheSwimmerShownIsChosenAndOnlyIfTheyAreTheUsersOwn
         EXPECT_EQ(ui::text(screen.get(), "CmbSwimmer"), "") << "no fall-back to the main swimmer";
         EXPECT_FALSE(ui::isEnabled(screen.get(), "cmdupdate"));
         EXPECT_FALSE(ui::isEnabled(screen.get(), "cmdpicture"));
+        EXPECT_EQ(screen->focusWidget(), ui::find<QWidget>(screen.get(), "CmbSwimmer"))
+            << "a swimmer is picked first";
         EXPECT_EQ(ui::text(screen.get(), "StatusBarchangepicturePanel1"),
                   "Select a swimmer and then amend the required details.");
     }
