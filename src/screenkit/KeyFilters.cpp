@@ -1,5 +1,6 @@
 #include "screenkit/KeyFilters.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -218,4 +219,9 @@ void one_tab_stop(QDateTimeEdit* box) {
 
 void one_tab_stop_in(QWidget* screen) {
     for (QDateTimeEdit* box : screen->findChildren<QDateTimeEdit*>()) one_tab_stop(box);
+    // The lists of the screen itself, not those of a pick list's or a date
+    // box's pop-up.
+    for (QAbstractItemView* list : screen->findChildren<QAbstractItemView*>()) {
+        if (list->window() == screen->window()) list->setTabKeyNavigation(false);
+    }
 }

@@ -31,5 +31,7 @@ void limit_length(QPlainTextEdit* box, int length);
 // A date box is one Tab stop: Tab and Shift+Tab leave it from any of its
 // sections (day, month, year), and Left and Right move between them.
 void one_tab_stop(QDateTimeEdit* box);
-// The same for every date box of a screen.
+// The same for every date box of a screen; and every list or table of the
+// screen is one Tab stop too: Tab leaves it from any row (the arrows move
+// within it), rather than stepping through its cells.
 void one_tab_stop_in(QWidget* screen);

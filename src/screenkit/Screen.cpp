@@ -122,7 +122,7 @@ void Screen::keyPressEvent(QKeyEvent* event) {
 
 void Screen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Every date box of every screen is one Tab stop.
+    // Every date box and every list of every screen is one Tab stop.
     one_tab_stop_in(this);
     // Every list's rows fit their font.
     fit_rows_in(this);
