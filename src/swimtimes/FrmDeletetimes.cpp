@@ -99,7 +99,7 @@ void FrmDeletetimes::Cmdgettimes_Click() {
         selection->distance().isEmpty()) {
         services().messages->ok(
             QStringLiteral("To get Swim Times a swimmer, stroke and distance must be selected."));
-        selection->firstUnpicked()->setFocus();
+        if (QComboBox* unpicked = selection->firstUnpicked()) unpicked->setFocus();
         return;
     }
     int count = 0;

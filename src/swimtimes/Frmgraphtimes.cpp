@@ -102,7 +102,7 @@ bool Frmgraphtimes::getTimes() {
         selection->distance().isEmpty()) {
         services().messages->ok(
             QStringLiteral("To show data a swimmer, stroke and distance must be selected."));
-        selection->firstUnpicked()->setFocus();
+        if (QComboBox* unpicked = selection->firstUnpicked()) unpicked->setFocus();
         return false;
     }
     int count = 0;
