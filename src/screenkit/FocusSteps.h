@@ -1,0 +1,19 @@
+#pragma once
+
+#include <initializer_list>
+
+class QAbstractItemView;
+class QWidget;
+
+// Where the focus goes after a step, so that the user's next key works on what
+// comes next and never on a button by accident.
+
+// After a listing: the list, with its first row current and selected (unless a
+// row already is), so that the arrows read it at once and Return presses no
+// button. A list that is empty or disabled hands the focus to `otherwise`, the
+// control the user fills it from.
+void focus_list(QAbstractItemView* list, QWidget* otherwise);
+
+// The focus goes to the first of `controls` that can take it: shown and
+// enabled. Nothing changes when none can.
+void focus_first_able(std::initializer_list<QWidget*> controls);
