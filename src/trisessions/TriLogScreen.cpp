@@ -81,7 +81,11 @@ void TriLogScreen::wire(const Controls& controls, Setup setup) {
     on(m_c.list, &QAbstractItemView::activated, [this] { showRow(); });
     on(m_c.save, &QPushButton::clicked, [this] { save(); });
     on(m_c.erase, &QPushButton::clicked, [this] { deleteSession(); });
-    on(m_c.clear, &QPushButton::clicked, [this] { clearEntry(); });
+    on(m_c.clear, &QPushButton::clicked, [this] {
+        clearEntry();
+        // A new entry begins at its first box.
+        m_c.date->setFocus();
+    });
     on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
     on(m_c.back, &QPushButton::clicked, [this] { reject(); });
 }

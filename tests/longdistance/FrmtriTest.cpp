@@ -400,6 +400,10 @@ TEST_F(FrmtriTest, TheFocusFollowsTheListPickAndDelete) {
         EXPECT_EQ(list_tri_sessions(db, kAnn, kSwimLeg).size(), step.left);
     }
     EXPECT_EQ(box(screen.get(), "lblmode"), QStringLiteral("Create mode"));
+    typeIn(screen.get(), "txtdistswum", "900");
+    ui::keyIn(screen.get(), "cmdclear", Qt::Key_Return);
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QString());
+    EXPECT_EQ(ui::focused(), "DTPicker") << "Clear starts a new entry at its first box";
 
     // With nothing logged, Show Previous Data leads to the first entry.
     ui::keyIn(screen.get(), "Cmdgetdata", Qt::Key_Return);
