@@ -281,8 +281,8 @@ TEST_F(MainWindowTest, StoredTextShowsLiterallyAndControlsAreNamedByTheirCaption
 
 // The front screen from the keyboard: the swimmer list has the focus at the
 // start and keeps it while a swimmer is picked with the arrows; Tab passes the
-// matrix as one stop; a screen opened from the menu gives the focus back where
-// it was when it closes.
+// matrix as one stop, where Return offers what a click offers; a screen opened
+// from the menu or the matrix gives the focus back where it was when it closes.
 TEST_F(MainWindowTest, TheFocusStartsOnTheSwimmerPassesTheMatrixAndComesBack) {
     program.addSwimmer("Ann", "Lee");
     program.addSwimmer("Bob", "Ray");
@@ -310,6 +310,18 @@ TEST_F(MainWindowTest, TheFocusStartsOnTheSwimmerPassesTheMatrixAndComesBack) {
     trigger("mnulogdistance");
     EXPECT_EQ(fakes.opener->opened, QStringList{"Frmlogdistance"});
     EXPECT_EQ(ui::focused(), "Cmbswimmer") << "back where it was";
+
+    // Return on a cell of the matrix offers what a click offers; the screen
+    // chosen there gives the focus back to the matrix.
+    ui::tab();
+    ui::tab();
+    ASSERT_EQ(ui::focused(), "MSHFlexGrid1");
+    EXPECT_EQ(matrix()->currentRow(), 0);
+    fakes.popups->choose(1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.popups->shown, QList<QStringList>{kPopupItems});
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"Frmlogdistance", "frmlogtimes"}));
+    EXPECT_EQ(ui::focused(), "MSHFlexGrid1");
 }
 
 TEST_F(MainWindowTest, TabWalksFromTheSwimmerListToTheCoursesAndF1OpensHelp) {
