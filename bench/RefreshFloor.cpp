@@ -91,15 +91,15 @@ TrainingTotals floor_training_totals(sqlite3* db, sqlite3_stmt* totalsQuery,
 
 RefreshAnswers program_refresh(Database& db, const QString& swimmer, const QString& course,
                                const QDate& today) {
+    const FrontScreenAnswers read = read_swimmer_figures(db, swimmer, course, today);
     RefreshAnswers answers;
-    const MatrixBestTimes bests = matrix_best_times(db, swimmer, course);
     for (size_t d = 0; d < kStandardDistances.size(); ++d) {
         for (size_t s = 0; s < kStandardStrokes.size(); ++s) {
-            answers.cells[size_t(cellIndex(d, s))] = bests[d][s];
+            answers.cells[size_t(cellIndex(d, s))] = read.bests[d][s];
         }
     }
-    answers.logged = count_logged_times(db, swimmer);
-    answers.totals = get_training_totals(db, swimmer, today.year(), today.month(), today);
+    answers.logged = read.logged;
+    answers.totals = read.totals;
     return answers;
 }
 

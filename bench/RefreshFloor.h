@@ -23,7 +23,8 @@ struct RefreshAnswers {
     TrainingTotals totals;
 };
 
-// The refresh as the main window runs it: the matrix's 35 lookups (the
+// The refresh as the main window runs it (read_swimmer_figures, one read
+// transaction): the header's picture, the matrix's 35 lookups (the
 // "--no event--" cells included), the header's count and latest date, and the
 // training totals of `today`'s year and month.
 RefreshAnswers program_refresh(Database& db, const QString& swimmer, const QString& course,

@@ -336,12 +336,14 @@ void FrmMain::fillOnce(Steps steps) {
     } catch (...) {
         m_holdFills = false;
         m_controlHeld = false;
+        m_readAhead.reset();
         throw;
     }
     m_holdFills = false;
     m_controlHeld = false;
     if (m_matrixDue) getpb();
     if (m_totalsDue) get_distance();
+    m_readAhead.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -356,7 +358,8 @@ void FrmMain::READ_CONTROL() {
     distance_unit_label = QStringLiteral("Miles");
 
     if (!m_controlHeld) {
-        m_heldControl = m_readAhead ? m_readAhead->control : read_control(m_app.swim_db);
+        m_heldControl = m_readAhead && m_readAhead->control ? m_readAhead->control
+                                                            : read_control(m_app.swim_db);
         m_controlHeld = m_holdFills;
     }
     if (const std::optional<ControlRow>& control = m_heldControl) {
@@ -597,9 +600,22 @@ void FrmMain::set_split_menus() {
 void FrmMain::refresh_front_screen() {
     if (m_ending) return;
     setListText(m_app.state.current_swimmer);
+    showSwimmerFigures();
+}
+
+void FrmMain::showSwimmerFigures() {
+    // The header, the matrix and the totals take their figures from one read.
+    const QString name = listText();
+    if (!name.isEmpty()) {
+        m_readAhead =
+            read_swimmer_figures(m_app.swim_db, name, courseCode(), m_app.services->clock->today());
+    }
     show_swimmer_header();
     getpb();
     get_distance();
+    // Within a fill the matrix and totals are filled as it ends, which lets
+    // the figures go.
+    if (!m_holdFills) m_readAhead.reset();
 }
 
 void FrmMain::selectCourse(const QString& course) {
@@ -616,9 +632,7 @@ void FrmMain::courseChosen() {
 }
 
 void FrmMain::swimmerChosen() {
-    show_swimmer_header();
-    getpb();
-    get_distance();
+    showSwimmerFigures();
     if (!m_ending) m_app.state.current_swimmer = listText();
 }
 

@@ -75,6 +75,8 @@ private:
     void layout_pb_grid();
     void set_split_menus();
     void refresh_front_screen();
+    // Shows the listed swimmer's header, matrix and totals, read together.
+    void showSwimmerFigures();
     QString courseCode() const;
     void selectCourse(const QString& course);
     void courseChosen();
@@ -144,6 +146,9 @@ private:
     // reads it once, unless a screen opened meanwhile may have changed it.
     std::optional<ControlRow> m_heldControl;
     bool m_controlHeld = false;
+    // The swimmer's figures read ahead (at start-up, or by showSwimmerFigures),
+    // taken only for the swimmer, course and day they were read for; dropped
+    // as the fill that uses them ends.
     std::optional<FrontScreenAnswers> m_readAhead;
     // Set when a screen restored a backup over the database while it was open.
     bool m_databaseReplaced = false;

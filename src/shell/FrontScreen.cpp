@@ -86,10 +86,23 @@ FrontScreenAnswers read_front_screen_answers(Database& db, const QDate& today) {
     const QString course = main_window_settings(*answers.control).course;
     answers.course = course.isEmpty() ? kShortCourse : course;
     if (answers.swimmer.isEmpty()) return answers;
-    answers.picture = header_picture(db, answers.swimmer);
-    answers.logged = count_logged_times(db, answers.swimmer);
-    answers.bests = matrix_best_times(db, answers.swimmer, answers.course);
-    answers.totals = get_training_totals(db, answers.swimmer, today.year(), today.month(), today);
+    FrontScreenAnswers figures = read_swimmer_figures(db, answers.swimmer, answers.course, today);
+    figures.control = std::move(answers.control);
+    return figures;
+}
+
+FrontScreenAnswers read_swimmer_figures(Database& db, const QString& swimmer, const QString& course,
+                                        const QDate& today) {
+    FrontScreenAnswers answers;
+    answers.swimmer = swimmer;
+    answers.course = course;
+    answers.today = today;
+    Transaction readTogether(db);
+    answers.picture = header_picture(db, swimmer);
+    answers.logged = count_logged_times(db, swimmer);
+    answers.bests = matrix_best_times(db, swimmer, course);
+    answers.totals = get_training_totals(db, swimmer, today.year(), today.month(), today);
+    readTogether.commit();
     return answers;
 }
 

@@ -93,6 +93,14 @@ struct FrontScreenAnswers {
 };
 FrontScreenAnswers read_front_screen_answers(Database& db, const QDate& today);
 
+// What the front screen shows of one swimmer on one course (the header's
+// picture, the logged-times count and latest date, the matrix's best times and
+// the training totals), read together in one read transaction: one lock of the
+// file instead of one per question, and figures that agree with each other.
+// `control` is left empty.
+FrontScreenAnswers read_swimmer_figures(Database& db, const QString& swimmer, const QString& course,
+                                        const QDate& today);
+
 // What a choice on the matrix's pop-up menu does for the clicked cell. Item 0
 // ("Show times for this event.") needs a time in the cell; item 1 ("Log a new
 // time for this event.") also works on a cell with "no time". Neither works on

@@ -552,9 +552,9 @@ void Database::rollbackAll() {
     executeScript(QStringLiteral("ROLLBACK"));
 }
 
+// Savepoints are named by their depth, so each level's statements are
+// prepared once and kept: a refresh opens dozens of read transactions.
 Transaction::Transaction(Database& db) : m_db(db) {
-    static quint64 serial = 0;
-    m_name = QStringLiteral("kestrova_%1").arg(++serial);
     m_outermost = m_db.m_transactionDepth == 0;
     if (m_outermost) {
         // A transaction left open by a rollback that failed earlier is ended
@@ -562,7 +562,8 @@ Transaction::Transaction(Database& db) : m_db(db) {
         m_db.rollbackAll();
         m_db.m_innerRollbackFailed = false;
     }
-    m_db.executeScript(QStringLiteral("SAVEPOINT %1").arg(m_name));
+    m_name = QStringLiteral("kestrova_%1").arg(m_db.m_transactionDepth + 1);
+    m_db.prepare(QStringLiteral("SAVEPOINT ") + m_name).run();
     ++m_db.m_transactionDepth;
 }
 
@@ -579,7 +580,8 @@ Transaction::~Transaction() {
         if (m_outermost) {
             m_db.rollbackAll();
         } else {
-            m_db.executeScript(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(m_name));
+            m_db.prepare(QStringLiteral("ROLLBACK TO ") + m_name).run();
+            m_db.prepare(QStringLiteral("RELEASE ") + m_name).run();
         }
     } catch (const DbError&) {
         // Nothing can be thrown while unwinding. The outermost transaction then
@@ -593,7 +595,7 @@ void Transaction::commit() {
     if (!m_outermost) {
         // Only a savepoint is released here; a failure leaves it to the
         // destructor to undo.
-        m_db.executeScript(QStringLiteral("RELEASE %1").arg(m_name));
+        m_db.prepare(QStringLiteral("RELEASE ") + m_name).run();
         m_done = true;
         leave();
         return;
@@ -609,7 +611,7 @@ void Transaction::commit() {
                           QStringLiteral("%1 commit").arg(QLatin1String(kEngine)));
     } else {
         try {
-            m_db.executeScript(QStringLiteral("RELEASE %1").arg(m_name));
+            m_db.prepare(QStringLiteral("RELEASE ") + m_name).run();
             return;
         } catch (const DbError& error) {
             failure = DbError(error.number(),

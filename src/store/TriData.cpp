@@ -246,22 +246,46 @@ qint64 save_tri_session(Database& db, qint64 triid, const TriSession& session,
     return key;
 }
 
-QVector<TriPeriodRow> read_tri_period_rows(Database& db, const QString& fullname,
-                                           const QString& leg) {
-    Statement query = db.prepare(
-        QStringLiteral("SELECT absweek, absmonth, swimdistm, swimdistkm, swimdistmile, swimtime "
-                       "FROM tridata WHERE trileg = ? AND fullname = ? ORDER BY absweek DESC"));
-    query.bindAll(leg, fullname);
-    const auto key = [&query](int column) -> std::optional<qint64> {
-        if (query.isNull(column)) return std::nullopt;
-        return query.integer(column);
+QString tri_period_rows_sql(TriPeriodKey key) {
+    // A key stored with a fraction counts in the bar of its whole part, as
+    // the graphs read it, so the upper bound is the key after the last.
+    return key == TriPeriodKey::Week
+               ? QStringLiteral(
+                     "SELECT absweek, absmonth, swimdistm, swimdistkm, swimdistmile, swimtime "
+                     "FROM tridata WHERE fullname = ?1 AND trileg = ?2 AND absweek >= ?3 AND "
+                     "absweek < ?4")
+               : QStringLiteral(
+                     "SELECT absweek, absmonth, swimdistm, swimdistkm, swimdistmile, swimtime "
+                     "FROM tridata WHERE fullname = ?1 AND trileg = ?2 AND absmonth >= ?3 AND "
+                     "absmonth < ?4");
+}
+
+TriPeriodRead read_tri_period(Database& db, const QString& fullname, const QString& leg,
+                              TriPeriodKey key, qint64 firstKey, qint64 lastKey) {
+    TriPeriodRead read;
+    Transaction readTogether(db);
+    Statement rows = db.prepare(tri_period_rows_sql(key));
+    rows.bindAll(fullname, leg, firstKey, lastKey + 1);
+    const auto periodKey = [&rows](int column) -> std::optional<qint64> {
+        if (rows.isNull(column)) return std::nullopt;
+        return rows.integer(column);
     };
-    QVector<TriPeriodRow> rows;
-    while (query.next()) {
-        rows.push_back(
-            {key(0), key(1), query.real(2), query.real(3), query.real(4), query.real(5)});
+    while (rows.next()) {
+        read.rows.push_back(
+            {periodKey(0), periodKey(1), rows.real(2), rows.real(3), rows.real(4), rows.real(5)});
     }
-    return rows;
+    Statement all = db.prepare(
+        QStringLiteral("SELECT count(*), total(swimdistm), total(swimdistkm), total(swimdistmile) "
+                       "FROM tridata WHERE fullname = ? AND trileg = ?"));
+    all.bindAll(fullname, leg);
+    if (all.next()) {
+        read.all = int(all.integer(0));
+        read.allMetres = all.real(1);
+        read.allKilometres = all.real(2);
+        read.allMiles = all.real(3);
+    }
+    readTogether.commit();
+    return read;
 }
 
 TriFrontFigures read_tri_front_figures(Database& db, const QString& fullname, const QString& leg,

@@ -114,10 +114,29 @@ struct TriPeriodRow {
     double seconds = 0;
 };
 
-// Every row of a swimmer and leg, the newest week first; both are bound
-// values. Throws DbError.
-QVector<TriPeriodRow> read_tri_period_rows(Database& db, const QString& fullname,
-                                           const QString& leg);
+// Which stored period key a graph's window runs over.
+enum class TriPeriodKey { Week, Month };
+
+// What a weekly or monthly graph reads of a swimmer and leg: the rows whose
+// `absweek` (or `absmonth`) lies from `firstKey` to `lastKey`, and the count
+// and distances of every row of the leg, inside the window or not.
+struct TriPeriodRead {
+    QVector<TriPeriodRow> rows;
+    int all = 0;
+    double allMetres = 0;
+    double allKilometres = 0;
+    double allMiles = 0;
+};
+
+// Both reads in one read transaction, through the swimmer-leg-period index;
+// every value is bound. A key stored with a fraction belongs to the period of
+// its whole part. Throws DbError.
+// The window's read, with the swimmer, leg, first key and the key after the
+// last to bind (the schema's tests read its query plan).
+QString tri_period_rows_sql(TriPeriodKey key);
+
+TriPeriodRead read_tri_period(Database& db, const QString& fullname, const QString& leg,
+                              TriPeriodKey key, qint64 firstKey, qint64 lastKey);
 
 // What the main window's 16-week graph reads of a swimmer's rows of one leg
 // (or of every leg): the week totals of the weeks it shows, the latest date

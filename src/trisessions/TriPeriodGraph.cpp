@@ -1,19 +1,21 @@
 #include "trisessions/TriPeriodGraph.h"
 
+#include <algorithm>
+
 #include "common/Formats.h"
 #include "common/Periods.h"
 #include "trisessions/TriAnalysis.h"
 
 namespace {
 
-double distanceIn(const TriPeriodRow& row, DistanceUnit unit) {
+double distanceIn(DistanceUnit unit, double metres, double kilometres, double miles) {
     switch (unit) {
         case DistanceUnit::Metres:
-            return row.metres;
+            return metres;
         case DistanceUnit::Kilometres:
-            return row.kilometres;
+            return kilometres;
         case DistanceUnit::Miles:
-            return row.miles;
+            return miles;
     }
     return 0;
 }
@@ -22,22 +24,26 @@ bool isSwim(const QString& leg) {
     return !is_route_leg(leg);
 }
 
+PeriodWindow periodWindow(const QDate& picked, PeriodSpan span) {
+    return span == PeriodSpan::Weeks ? week_window(picked, kWeeksShown)
+                                     : month_window(picked, kMonthsShown);
+}
+
 }  // namespace
 
-TriPeriodGraph tri_period_graph(const QVector<TriPeriodRow>& rows, const QDate& picked,
+TriPeriodGraph tri_period_graph(const TriPeriodRead& read, const QDate& picked,
                                 const TriPeriodChoice& choice) {
     const bool weeks = choice.span == PeriodSpan::Weeks;
-    const PeriodWindow window =
-        weeks ? week_window(picked, kWeeksShown) : month_window(picked, kMonthsShown);
+    const PeriodWindow window = periodWindow(picked, choice.span);
     TriPeriodGraph graph;
     for (const QString& label : window.labels) graph.bars.push_back({label, 0});
-    graph.any_row = !rows.isEmpty();
+    graph.any_row = read.all > 0;
     TriPeriodTotals& totals = graph.totals;
-    for (const TriPeriodRow& row : rows) {
-        const double distance = distanceIn(row, choice.unit);
-        totals.gross += distance;
+    totals.gross = distanceIn(choice.unit, read.allMetres, read.allKilometres, read.allMiles);
+    for (const TriPeriodRow& row : read.rows) {
         const auto bar = window.barOf(weeks ? row.absweek : row.absmonth);
         if (!bar) continue;
+        const double distance = distanceIn(choice.unit, row.metres, row.kilometres, row.miles);
         graph.bars[*bar].value += choice.measure == BarMeasure::Distance ? distance : 1.0;
         ++totals.count;
         totals.seconds += row.seconds;
@@ -52,6 +58,17 @@ TriPeriodGraph tri_period_graph(const QVector<TriPeriodRow>& rows, const QDate& 
         choice.measure == BarMeasure::Distance ? QStringLiteral("Distance") : countHeading,
         graph.bars, isSwim(choice.leg) ? TableFigures::Whole : TableFigures::TwoDecimals);
     return graph;
+}
+
+TriPeriodGraph read_tri_period_graph(Database& db, const QString& swimmer, const QDate& picked,
+                                     const TriPeriodChoice& choice) {
+    const PeriodWindow window = periodWindow(picked, choice.span);
+    const auto [first, last] = std::minmax_element(window.keys.begin(), window.keys.end());
+    return tri_period_graph(
+        read_tri_period(db, swimmer, choice.leg,
+                        choice.span == PeriodSpan::Weeks ? TriPeriodKey::Week : TriPeriodKey::Month,
+                        *first, *last),
+        picked, choice);
 }
 
 TriPeriodTotalTexts tri_period_total_texts(const TriPeriodTotals& totals) {

@@ -54,11 +54,16 @@ struct TriPeriodGraph {
     QString table;
 };
 
-// `rows` are the swimmer's rows of the choice's leg (read_tri_period_rows).
-// Weekly windows are real ISO weeks, keyed as the stored absweek; monthly ones
-// are keyed as absmonth.
-TriPeriodGraph tri_period_graph(const QVector<TriPeriodRow>& rows, const QDate& picked,
+// The graph of what was read of the choice's leg for the window ending with
+// `picked`. Weekly windows are real ISO weeks, keyed as the stored absweek;
+// monthly ones are keyed as absmonth.
+TriPeriodGraph tri_period_graph(const TriPeriodRead& read, const QDate& picked,
                                 const TriPeriodChoice& choice);
+
+// Reads the swimmer's rows of that window, and the totals of the leg, then
+// makes the graph. Throws DbError.
+TriPeriodGraph read_tri_period_graph(Database& db, const QString& swimmer, const QDate& picked,
+                                     const TriPeriodChoice& choice);
 
 // The totals as the boxes show them, as the analysis screens show theirs.
 struct TriPeriodTotalTexts {

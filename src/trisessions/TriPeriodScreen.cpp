@@ -80,10 +80,9 @@ void TriPeriodScreen::showCaptions() {
 }
 
 PeriodGraphScreen::Shown TriPeriodScreen::fetch(const QString& swimmer, const QDate& picked) {
-    const TriPeriodGraph graph =
-        tri_period_graph(swimmer.isEmpty() ? QVector<TriPeriodRow>{}
-                                           : read_tri_period_rows(db(), swimmer, m_choice.leg),
-                         picked, m_choice);
+    const TriPeriodGraph graph = swimmer.isEmpty()
+                                     ? tri_period_graph(TriPeriodRead{}, picked, m_choice)
+                                     : read_tri_period_graph(db(), swimmer, picked, m_choice);
     const TriPeriodTotalTexts totals = tri_period_total_texts(graph.totals);
     m_t.count_box->setText(totals.count);
     m_t.time_box->setText(totals.time);

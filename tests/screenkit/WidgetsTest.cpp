@@ -161,8 +161,8 @@ TEST(ListColumns, TwipsRoundToTheNearestPixelAndColumnsGrowOnly) {
 
     QTableWidget table(1, 2);
     const QList<ListColumn<QString>> columns = {
-        {"Swimmer", 600, Qt::AlignLeft | Qt::AlignVCenter},
-        {"Time", 1200, Qt::AlignCenter},
+        {"Swimmer", 600, Qt::AlignLeft | Qt::AlignVCenter, {}},
+        {"Time", 1200, Qt::AlignCenter, {}},
     };
     set_column_widths(&table, columns);
     EXPECT_EQ(table.columnWidth(0), 40);

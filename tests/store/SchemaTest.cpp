@@ -129,13 +129,15 @@ TEST(SchemaUpgrade, AnOldTridataGainsTheIndexesOfItsReads) {
     EXPECT_TRUE(list.contains("INDEX kestrova_tridata_swimmer_date (fullname=? AND trileg=?)"))
         << list.toStdString();
     EXPECT_FALSE(list.contains("TEMP B-TREE")) << list.toStdString();
-    const QString periods = plan(
-        "SELECT absweek, absmonth, swimdistm, swimdistkm, swimdistmile, swimtime FROM tridata "
-        "WHERE trileg = ? AND fullname = ? ORDER BY absweek DESC");
+    const QString weeks = plan(tri_period_rows_sql(TriPeriodKey::Week).toLatin1().constData());
     EXPECT_TRUE(
-        periods.contains("COVERING INDEX kestrova_tridata_periods (fullname=? AND trileg=?)"))
-        << periods.toStdString();
-    EXPECT_FALSE(periods.contains("TEMP B-TREE")) << periods.toStdString();
+        weeks.contains("COVERING INDEX kestrova_tridata_periods (fullname=? AND trileg=? "
+                       "AND absweek>? AND absweek<?)"))
+        << weeks.toStdString();
+    const QString months = plan(tri_period_rows_sql(TriPeriodKey::Month).toLatin1().constData());
+    EXPECT_TRUE(
+        months.contains("COVERING INDEX kestrova_tridata_periods (fullname=? AND trileg=?)"))
+        << months.toStdString();
     EXPECT_EQ(list_tri_sessions(db, QStringLiteral("ann lee"), QStringLiteral("swim")).size(), 1);
 }
 

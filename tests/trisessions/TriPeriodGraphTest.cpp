@@ -26,8 +26,7 @@ protected:
     }
 
     TriPeriodGraph graph(const QDate& picked, TriPeriodChoice choice = {}) {
-        return tri_period_graph(read_tri_period_rows(program.db(), kAnn, choice.leg), picked,
-                                choice);
+        return read_tri_period_graph(program.db(), kAnn, picked, choice);
     }
 
     static QStringList labels(const TriPeriodGraph& g) {
@@ -104,6 +103,25 @@ TEST_F(TriPeriodGraphTest, MonthlyWindowEndsWithThePickedMonth) {
         EXPECT_EQ(lines.mid(0, 4), (QStringList{"Month\tDistance", "", "Jan\t1,400", "Dec\t"}));
         EXPECT_EQ(lines.mid(13), (QStringList{"Feb\t300", "Total\t1,700"}));
     }
+}
+
+// Files from older versions may hold period keys with a fraction: such a row
+// belongs to the period of the key's whole part, at either end of the window.
+TEST_F(TriPeriodGraphTest, AKeyStoredWithAFractionCountsInItsWholePeriod) {
+    swim(QDate(2026, 12, 14), 1000);  // the picked week and month
+    swim(QDate(2026, 9, 1), 300);     // week 36, the oldest week shown
+    swim(QDate(2020, 1, 6), 500);     // in neither window
+    program.db().execute(
+        QStringLiteral("UPDATE tridata SET absweek = absweek + 0.5, absmonth = absmonth + 0.5"));
+    TriPeriodChoice monthly;
+    monthly.span = PeriodSpan::Months;
+    for (const TriPeriodChoice& choice : {TriPeriodChoice{}, monthly}) {
+        const TriPeriodGraph g = graph(QDate(2026, 12, 14), choice);
+        EXPECT_EQ(g.bars.back().value, 1000);
+        EXPECT_EQ(g.totals.count, 2);
+        EXPECT_EQ(g.totals.gross, 1800) << "every row of the leg counts in the gross";
+    }
+    EXPECT_EQ(graph(QDate(2026, 12, 14)).bars.front().value, 300);
 }
 
 TEST_F(TriPeriodGraphTest, CountModeCountsRowsAndKeepsTheTotals) {
@@ -187,8 +205,8 @@ TEST_F(TriPeriodGraphTest, NoRowsGiveZeroBarsAndEmptyWholeValues) {
         bool any;
     };
     for (const Case& c : {Case{kAnn, true}, Case{QStringLiteral("Bob Ray"), false}}) {
-        const TriPeriodGraph g = tri_period_graph(
-            read_tri_period_rows(program.db(), c.who, kSwimLeg), QDate(2026, 12, 14), {});
+        const TriPeriodGraph g =
+            read_tri_period_graph(program.db(), c.who, QDate(2026, 12, 14), {});
         EXPECT_EQ(g.any_row, c.any);
         QStringList expected{"Week\tDistance", ""};
         for (int w = 51; w >= 36; --w) expected << QStringLiteral("Wk %1\t").arg(w);
