@@ -230,7 +230,9 @@ TEST_F(SessionScreens, DetailsWorkFromTheKeyboardAndTheFocusFollowsTheSteps) {
     for (const auto& step : steps) {
         if (!first) QTest::keyClick(QApplication::focusWidget(), step.key);
         first = false;
-        if (step.shown) EXPECT_EQ(ui::text(s.get(), "Lbldate"), step.shown);
+        if (step.shown) {
+            EXPECT_EQ(ui::text(s.get(), "Lbldate"), step.shown);
+        }
         EXPECT_EQ(ui::focused(), step.focus) << step.shown;
     }
     EXPECT_EQ(fakes.messages->texts(), (QStringList{"Already on first Training Session.",
