@@ -3,6 +3,7 @@
 #include "bikerun/BikeRunEntry.h"
 #include "bikerun/BikeRunLog.h"
 #include "common/Distances.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/KeyFilters.h"
 #include "store/ControlRow.h"
 #include "ui_frmbikerun.h"
@@ -130,4 +131,7 @@ void frmbikerun::Cmddeleteroute_Click() {
     showDistance({});
     route_typed = 0;
     pop_route_combo();
+    // Delete Route is off until the next pick: the focus goes back to the
+    // routes left, or to the new route's box when none is.
+    focus_first_able({m_ui->Cmbroute, m_ui->txtroute});
 }

@@ -37,7 +37,11 @@ void PeriodGraphScreen::wire(const Controls& controls, const QString& openingHin
 
     on(m_c.swimmer, &QComboBox::activated, [this] { markDue(); });
     on(m_c.date, &QDateEdit::dateChanged, [this] { markDue(); });
-    on(m_c.getData, &QPushButton::clicked, [this] { showData(); });
+    on(m_c.getData, &QPushButton::clicked, [this] {
+        showData();
+        // To look again the user picks another date (or swimmer).
+        m_c.date->setFocus();
+    });
     on(m_c.print, &QPushButton::clicked, [this] { print(); });
     on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
     on(m_c.quit, &QPushButton::clicked, [this] { reject(); });

@@ -1,11 +1,9 @@
 #include "screenkit/Widgets.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -63,38 +61,6 @@ void set_next_step(QAbstractButton* button, bool due) {
 
 bool is_next_step(const QAbstractButton* button) {
     return button->property("nextStep").toBool();
-}
-
-namespace {
-
-// The first row of `model` with a cell that shows text, or -1.
-int first_shown_row(const QAbstractItemModel& model) {
-    for (int row = 0; row < model.rowCount(); ++row) {
-        for (int column = 0; column < model.columnCount(); ++column) {
-            if (!model.index(row, column).data().toString().trimmed().isEmpty()) return row;
-        }
-    }
-    return -1;
-}
-
-}  // namespace
-
-bool enter_list(QAbstractItemView* list, QWidget* whenEmpty, RowChoice select) {
-    const QAbstractItemModel* model = list->model();
-    const int row = model && list->isEnabled() && !list->isHidden() ? first_shown_row(*model) : -1;
-    if (row < 0) {
-        if (whenEmpty) whenEmpty->setFocus();
-        return false;
-    }
-    const QModelIndex first = model->index(row, 0);
-    if (select == RowChoice::Select) {
-        list->setCurrentIndex(first);
-    } else {
-        list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    }
-    list->scrollTo(first);
-    list->setFocus();
-    return true;
 }
 
 void clear_options(const QList<QAbstractButton*>& options) {

@@ -36,18 +36,6 @@ QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar = 
 void set_next_step(QAbstractButton* button, bool due);
 bool is_next_step(const QAbstractButton* button);
 
-// Takes the user into a list just filled, to read it with the arrows: the
-// focus in the list and its first row that shows anything current (a list
-// may keep empty rows under its heading or between groups), the row selected
-// only when `select` is Select, so that a list whose selected row a button
-// acts on waits for the user's own pick. A list without such a row, or one
-// left disabled or hidden, hands the focus to `whenEmpty` (when given)
-// instead. Returns whether the list took the focus.
-enum class RowChoice { Select, CurrentOnly };
-class QAbstractItemView;
-bool enter_list(QAbstractItemView* list, QWidget* whenEmpty = nullptr,
-                RowChoice select = RowChoice::Select);
-
 // Leaves no option of an exclusive group checked: radio buttons that are
 // auto-exclusive or members of an exclusive button group, which a user (and
 // setChecked(false) alone) cannot uncheck. The group stays exclusive.

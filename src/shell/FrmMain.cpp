@@ -181,8 +181,9 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
     connect_guarded(m_app, this, m_ui->MSHFlexGrid1, &QTableWidget::cellClicked,
                     [this](int row, int column) {
                         guarded(QStringLiteral("MSHFlexGrid1_Click"),
-                                [=, this] { matrixClicked(row, column); });
+                                [=, this] { matrixClicked(row, column, QCursor::pos()); });
                     });
+    m_ui->MSHFlexGrid1->installEventFilter(this);
     connect_guarded(m_app, this, m_ui->Command1, &QPushButton::clicked,
                     [this] { Command1_Click(); });
     connect_guarded(m_app, this, m_ui->Cmdquit, &QPushButton::clicked, [this] { Cmdquit_Click(); });
@@ -635,10 +636,10 @@ void FrmMain::swimmerChosen() {
     if (!m_ending) m_app.state.current_swimmer = listText();
 }
 
-void FrmMain::matrixClicked(int row, int column) {
+void FrmMain::matrixClicked(int row, int column, const QPoint& at) {
     // The menu shows for every cell; what the cell allows is checked after the
     // choice.
-    const int item = m_app.services->popups->popup({kShowTimesItem, kLogTimeItem}, QCursor::pos());
+    const int item = m_app.services->popups->popup({kShowTimesItem, kLogTimeItem}, at);
     const QString name = listText();
     const MatrixChoice choice =
         matrix_choice(item, m_ui->MSHFlexGrid1->item(row, column)->text(), name);
@@ -847,6 +848,21 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == m_ui->Image1) {
             guarded(QStringLiteral("Image1_Click"), [this] { pictureClicked(); });
+            return true;
+        }
+    }
+    // Return on a time of the matrix offers what a click on it offers, over
+    // that time.
+    if (watched == m_ui->MSHFlexGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QTableWidgetItem* cell = m_ui->MSHFlexGrid1->currentItem();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && cell) {
+            const QPoint at = m_ui->MSHFlexGrid1->viewport()->mapToGlobal(
+                m_ui->MSHFlexGrid1->visualItemRect(cell).center());
+            const int row = cell->row();
+            const int column = cell->column();
+            guarded(QStringLiteral("MSHFlexGrid1_Click"),
+                    [=, this] { matrixClicked(row, column, at); });
             return true;
         }
     }

@@ -81,7 +81,8 @@ private:
     void selectCourse(const QString& course);
     void courseChosen();
     void swimmerChosen();
-    void matrixClicked(int row, int column);
+    // The choice of a time of the matrix, offered at `at` (global).
+    void matrixClicked(int row, int column, const QPoint& at);
 
     // The menus and toolbar.
     void runEntry(const MenuEntry& entry);

@@ -71,6 +71,8 @@ bool frmmaintaincontrol::load() {
     if (row) {
         set_values(*row);
         setEditing(false);
+        // The settings are read only until Change.
+        m_ui->Cmdchange->setFocus();
         return true;
     }
     // First use: no settings row yet. The controls start as an empty row
@@ -86,6 +88,7 @@ bool frmmaintaincontrol::load() {
     m_ui->Txtdefaultpool->setText(QStringLiteral("Your normal pool"));
     m_ui->Courses->setCourse(kShortCourse);
     m_ui->chksoundsoff->setChecked(false);
+    m_ui->Cmbswimmers->setFocus();
     return true;
 }
 
@@ -166,6 +169,7 @@ void frmmaintaincontrol::Cmdchange_Click() {
     populate_swimmers();
     setEditing(true);
     m_status->setText(kHintChange);
+    m_ui->Cmbswimmers->setFocus();
 }
 
 void frmmaintaincontrol::chkgraf_Click() {
@@ -228,6 +232,8 @@ void frmmaintaincontrol::CmdUpdate_Click() {
         return;
     }
     if (stored) set_values(*stored);
+    // Save is off in view mode: the focus leaves it first, for Back.
+    m_ui->CmdQuit->setFocus();
     setEditing(false);
     m_status->setText(kHintAfterSave);
 }

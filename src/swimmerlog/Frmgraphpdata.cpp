@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "common/Dates.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Twips.h"
@@ -58,7 +59,7 @@ Frmgraphpdata::Frmgraphpdata(AppContext& app, QWidget* parent)
         // The entries are read with the arrows; with none, another swimmer
         // is picked.
         if (Cmdgetdata_Click()) {
-            enter_list(m_ui->ListView1);
+            focus_list(m_ui->ListView1, nullptr);
         } else {
             m_ui->CmbSwimmer->setFocus();
         }

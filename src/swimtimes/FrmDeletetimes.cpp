@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "common/Dates.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Twips.h"
 #include "screenkit/Widgets.h"
@@ -108,7 +109,7 @@ void FrmDeletetimes::Cmdgettimes_Click() {
         m_ui->ListView1->setEnabled(true);
         set_next_step(m_ui->Cmdgettimes, false);
         // The user picks the swim in the list; Return there deletes nothing.
-        enter_list(m_ui->ListView1, m_ui->Cmdgettimes, RowChoice::CurrentOnly);
+        focus_list(m_ui->ListView1, m_ui->Cmdgettimes, RowPick::CurrentOnly);
     } else {
         services().messages->ok(QStringLiteral(
             "No times were found for this selection. Please change the selections and retry."));

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "common/SwimTime.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Twips.h"
 #include "screenkit/Widgets.h"
@@ -190,7 +191,7 @@ void FrmShowtimes::fill_time_list() {
 void FrmShowtimes::readList() {
     // The user reads the times with the arrows, from the first one listed;
     // with none, the selection is what changes next.
-    enter_list(m_ui->MSFlexGrid1, m_ui->selection->swimmerList());
+    focus_list(m_ui->MSFlexGrid1, m_ui->selection->swimmerList());
 }
 
 void FrmShowtimes::just_pbs() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "common/Events.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -70,7 +71,7 @@ void Frmcomparecourses::start() {
     if (!guarded(QStringLiteral("just_pbs"), [this] { just_pbs(); })) return;
     set_next_step(m_ui->CmdShowdata, false);
     // The courses' times are read with the arrows.
-    enter_list(m_ui->MSHFlexGrid1, m_ui->CmbSwimmer);
+    focus_list(m_ui->MSHFlexGrid1, m_ui->CmbSwimmer);
 }
 
 void Frmcomparecourses::just_pbs() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "common/Events.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -97,7 +98,7 @@ void Frmcomparetimes::start() {
     if (!guarded(QStringLiteral("just_pbs"), [this] { just_pbs(); })) return;
     set_next_step(m_ui->CmdShowdata, false);
     // The two swimmers' times are read with the arrows.
-    enter_list(m_ui->MSHFlexGrid1, m_ui->CmbSwimmer);
+    focus_list(m_ui->MSHFlexGrid1, m_ui->CmbSwimmer);
 }
 
 void Frmcomparetimes::just_pbs() {

@@ -7,6 +7,7 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/SwimTime.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/ListColumns.h"
 #include "screenkit/RecordTableModel.h"
@@ -60,7 +61,7 @@ Frmgraphtimes::Frmgraphtimes(AppContext& app, QWidget* parent)
     on(m_ui->Cmdgettimes, &QPushButton::clicked, [this] {
         // The times beside the chart are read with the arrows (an enlarged
         // chart has them hidden, and the focus stays).
-        if (getTimes()) enter_list(m_ui->ListView1);
+        if (getTimes()) focus_list(m_ui->ListView1, nullptr);
     });
     on(m_ui->cmdenlarge, &QPushButton::clicked, [this] { toggleEnlarged(); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });

@@ -9,6 +9,7 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/SwimTime.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/ListColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
@@ -76,7 +77,7 @@ frmshowsquadtimes::frmshowsquadtimes(AppContext& app, QWidget* parent)
         if (QComboBox* unpicked = m_ui->selection->firstUnpicked()) {
             unpicked->setFocus();
         } else {
-            enter_list(m_ui->ListView1, m_ui->selection->strokeList());
+            focus_list(m_ui->ListView1, m_ui->selection->strokeList());
         }
     });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { close(); });

@@ -3,6 +3,7 @@
 #include "common/Events.h"
 #include "common/SwimTime.h"
 #include "screenkit/CourseOptions.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -109,7 +110,7 @@ void Frmdeletesplits::Cmdgettimes_Click() {
         m_ui->ListView1->setEnabled(true);
         set_next_step(m_ui->Cmdgettimes, false);
         // The user picks the splits to delete in the list.
-        enter_list(m_ui->ListView1, m_ui->Cmdgettimes);
+        focus_list(m_ui->ListView1, m_ui->Cmdgettimes);
     } else {
         services().messages->ok(
             QStringLiteral("No Split times were found for this selection. Please change the "

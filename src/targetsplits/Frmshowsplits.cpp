@@ -3,6 +3,7 @@
 #include "common/Events.h"
 #include "common/SwimTime.h"
 #include "screenkit/CourseOptions.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -153,7 +154,7 @@ void Frmshowsplits::cmdshowtimes_Click() {
 void Frmshowsplits::readGrid() {
     // The splits are read with the arrows, from the first one listed; with
     // none, the selection changes next.
-    enter_list(m_ui->MSFlexGrid1, m_ui->CmbSwimmer);
+    focus_list(m_ui->MSFlexGrid1, m_ui->CmbSwimmer);
 }
 
 void Frmshowsplits::cmdprint_Click() {

@@ -1,6 +1,7 @@
 #include "trainingdiary/FrmAllswims.h"
 
 #include "common/Dates.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -98,6 +99,7 @@ void FrmAllswims::Cmdgetdata_Click() {
     const QDate to = m_ui->DTto->date();
     if (!range_accepted(from, to, services().clock->today())) {
         services().messages->ok(QStringLiteral("To Date cannot be less than From Date."));
+        m_ui->DTto->setFocus();
         return;
     }
     const QString swimmer = m_ui->CmbSwimmer->currentText();
@@ -114,6 +116,7 @@ void FrmAllswims::Cmdgetdata_Click() {
         m_ui->lblhead->setText(QStringLiteral("Training sessions from ") + short_date(from) +
                                QStringLiteral(" to ") + short_date(to));
         m_status->setText(QStringLiteral("Distances swum by ") + swimmer);
+        focus_list(m_ui->MSHFlexGrid1, m_ui->CmbSwimmer);
     } else {
         services().messages->ok(QStringLiteral("No Training sessions were found for ") + swimmer);
     }

@@ -1,6 +1,7 @@
 #include "trainingdiary/FrmDeleteDiary.h"
 
 #include "common/Dates.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -94,6 +95,7 @@ void FrmDeleteDiary::DTto_Change() {
 void FrmDeleteDiary::Cmdgetdata_Click() {
     if (!range_accepted(m_ui->DTfrom->date(), m_ui->DTto->date(), services().clock->today())) {
         services().messages->ok(QStringLiteral("To Date cannot be less than From Date."));
+        m_ui->DTto->setFocus();
         return;
     }
     // Nothing may be deleted until a listing has said what.
@@ -110,6 +112,9 @@ void FrmDeleteDiary::Cmdgetdata_Click() {
         m_status->setText(QStringLiteral("Training sessions for ") + swimmer);
         set_next_step(m_ui->Cmdgetdata, false);
         m_ui->Cmddelete->setEnabled(true);
+        // The user reads what is to go before choosing Delete: Return in the
+        // list deletes nothing.
+        focus_list(m_ui->MSHFlexGrid1, m_ui->CmbSwimmer);
     } else {
         services().messages->ok(QStringLiteral("No Training sessions were found for ") + swimmer);
     }
@@ -147,6 +152,8 @@ void FrmDeleteDiary::Cmddelete_Click() {
         return;
     }
     m_keys.clear();
+    // The list still shows what was deleted: the next step is a new selection.
+    m_ui->CmbSwimmer->setFocus(Qt::OtherFocusReason);
     m_ui->Cmddelete->setEnabled(false);
     services().messages->ok(range_deletion_report(deleted));
 }

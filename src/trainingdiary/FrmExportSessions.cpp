@@ -130,10 +130,12 @@ void FrmExportSessions::Cmdgetdata_Click() {
     const QDate to = m_ui->DTto->date();
     if (to > services().clock->today() || to < from) {
         services().messages->ok(QStringLiteral("The To Date cannot be less than the From Date."));
+        m_ui->DTto->setFocus();
         return;
     }
     if (m_ui->Txtsender->text().isEmpty()) {
         services().messages->ok(QStringLiteral("The Sender name is missing. Please enter one."));
+        m_ui->Txtsender->setFocus();
         return;
     }
     const QString name = swimmer();
@@ -165,6 +167,7 @@ void FrmExportSessions::Cmdgetdata_Click() {
     if (built) {
         setStatus(kSaveHint);
         setReportActions(true);
+        m_ui->Cmdsave->setFocus();
         return;
     }
     // After a read error the user has been told; no second message follows.

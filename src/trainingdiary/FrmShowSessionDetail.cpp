@@ -4,6 +4,7 @@
 
 #include "common/Dates.h"
 #include "common/Formats.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/RecordQueries.h"
@@ -62,6 +63,7 @@ void FrmShowSessionDetail::Cmdgetdata_Click() {
     if (m_ui->dtdate->date() > today) {
         services().messages->ok(QStringLiteral("The Selected Date cannot be greater than today."));
         m_ui->dtdate->setDate(today);
+        m_ui->dtdate->setFocus();
         return;
     }
     const QString swimmer = m_ui->CmbSwimmer->currentText();
@@ -71,6 +73,7 @@ void FrmShowSessionDetail::Cmdgetdata_Click() {
     set_next_step(m_ui->Cmdgetdata, false);
     if (wok == 1) {
         set_details();
+        focus_first_able({m_ui->Cmdprevious, m_ui->Cmdnext});
     } else {
         services().messages->ok(QStringLiteral("No Training Sessions were found for ") + swimmer);
     }
@@ -140,8 +143,9 @@ void FrmShowSessionDetail::set_details() {
 void FrmShowSessionDetail::Cmdprevious_Click() {
     if (!m_stepper.previous()) {
         services().messages->ok(QStringLiteral("Already on first Training Session."));
-        setStep(m_ui->Cmdprevious, false);
         setStep(m_ui->Cmdnext, true);
+        m_ui->Cmdnext->setFocus(Qt::OtherFocusReason);
+        setStep(m_ui->Cmdprevious, false);
         return;
     }
     setStep(m_ui->Cmdprevious, true);
@@ -152,8 +156,9 @@ void FrmShowSessionDetail::Cmdprevious_Click() {
 void FrmShowSessionDetail::Cmdnext_Click() {
     if (!m_stepper.next()) {
         services().messages->ok(QStringLiteral("Already on last Training Session."));
-        setStep(m_ui->Cmdnext, false);
         setStep(m_ui->Cmdprevious, true);
+        m_ui->Cmdprevious->setFocus(Qt::OtherFocusReason);
+        setStep(m_ui->Cmdnext, false);
         return;
     }
     setStep(m_ui->Cmdprevious, true);

@@ -88,7 +88,11 @@ Frmlogdistance::Frmlogdistance(AppContext& app, QWidget* parent, qint32 editSess
     on(m_ui->Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     on(m_ui->Cmdhelp, &QPushButton::clicked, [this] { showHelp(); });
     on(m_ui->cmdupdate, &QPushButton::clicked, [this] { cmdupdate_Click(); });
-    on(m_ui->CmdClear, &QPushButton::clicked, [this] { CmdClear_Click(); });
+    on(m_ui->CmdClear, &QPushButton::clicked, [this] {
+        CmdClear_Click();
+        // A new entry begins at its first box.
+        m_ui->DTPicker1->setFocus();
+    });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { CmdQuit_Click(); });
     setWide(false);
 }
@@ -142,6 +146,9 @@ bool Frmlogdistance::load() {
                 setEditMode(true);
                 m_copyOffered = false;
                 readBackSession(*session);
+                // The swimmer is the session's own: the amendment starts at
+                // its first box.
+                m_ui->DTPicker1->setFocus();
                 setStatus(QStringLiteral(
                     "Please edit the data in this session that is incorrect and then Update"));
             } else {

@@ -1,6 +1,7 @@
 #include "trainingdiary/frmeditdeletetraining.h"
 
 #include "common/Dates.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "trainingdiary/OpenLogDistance.h"
@@ -93,6 +94,7 @@ void frmeditdeletetraining::Cmdgetdiary_Click() {
     }
     m_ui->ListView1->setEnabled(true);
     set_next_step(m_ui->Cmdgetdiary, false);
+    focus_list(m_ui->ListView1, m_ui->CmbSwimmer);
 }
 
 int frmeditdeletetraining::listSessions() {
@@ -158,6 +160,7 @@ void frmeditdeletetraining::Cmddelete_Click() {
                                 : QStringLiteral("This Training Session was not found, so nothing "
                                                  "was deleted. It may have been deleted already."));
     listAgain();
+    focus_list(m_ui->ListView1, m_ui->CmbSwimmer);
 }
 
 void frmeditdeletetraining::Cmdedit_Click() {
@@ -174,4 +177,5 @@ void frmeditdeletetraining::Cmdedit_Click() {
     }
     listAgain();
     selectKey(key);
+    focus_list(m_ui->ListView1, m_ui->CmbSwimmer);
 }

@@ -16,6 +16,7 @@
 
 #include "common/Dates.h"
 #include "common/SwimTime.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/Widgets.h"
@@ -158,7 +159,12 @@ void TriAnalysisScreen::wire(const Controls& controls, const Texts& texts) {
         setDue();
         setStatus(kSelectSwimmer);
     });
-    on(m_c.getData, &QPushButton::clicked, [this] { showData(); });
+    on(m_c.getData, &QPushButton::clicked, [this] {
+        showData();
+        // The sessions shown are read with the arrows; with none, the user
+        // changes the dates to look again.
+        focus_list(m_c.list, m_c.fromDate);
+    });
     on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
     on(m_c.quit, &QPushButton::clicked, [this] { reject(); });
 

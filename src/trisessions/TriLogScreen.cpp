@@ -10,6 +10,7 @@
 
 #include "common/Distances.h"
 #include "common/SwimTime.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/LeaveCheck.h"
 #include "screenkit/RecordTableModel.h"
@@ -70,14 +71,21 @@ void TriLogScreen::wire(const Controls& controls, Setup setup) {
         if (!swimmerIsListed()) {
             services().messages->ok(kSelectSwimmer);
             m_c.swimmer->setFocus();
+            return;
         }
+        // The sessions to read or pick; with none, the first entry begins.
+        focus_list(m_c.list, m_c.date);
     });
     // A double-click on a row, or Return on the current row, loads it.
     on(m_c.list, &QAbstractItemView::doubleClicked, [this] { showRow(); });
     on(m_c.list, &QAbstractItemView::activated, [this] { showRow(); });
     on(m_c.save, &QPushButton::clicked, [this] { save(); });
     on(m_c.erase, &QPushButton::clicked, [this] { deleteSession(); });
-    on(m_c.clear, &QPushButton::clicked, [this] { clearEntry(); });
+    on(m_c.clear, &QPushButton::clicked, [this] {
+        clearEntry();
+        // A new entry begins at its first box.
+        m_c.date->setFocus();
+    });
     on(m_c.help, &QPushButton::clicked, [this] { showHelp(); });
     on(m_c.back, &QPushButton::clicked, [this] { reject(); });
 }
@@ -149,6 +157,7 @@ void TriLogScreen::showRow() {
         services().messages->ok(kRowError);
         setCreateMode();
         listSessions();
+        focus_list(m_c.list, m_c.swimmer);
         return;
     }
     const TriSession session = *found;
@@ -163,6 +172,8 @@ void TriLogScreen::showRow() {
     showOwnFields(session);
     m_editKey = session.triid;
     setEditMode();
+    // The picked session is amended from its first box on.
+    m_c.date->setFocus();
 }
 
 void TriLogScreen::save() {
@@ -280,6 +291,7 @@ void TriLogScreen::deleteSession() {
     messages.ok(deleted > 0 ? m_setup.deleted : m_setup.not_found);
     clearEntry();
     listSessions();
+    focus_list(m_c.list, m_c.swimmer);
 }
 
 void TriLogScreen::clearEntry() {

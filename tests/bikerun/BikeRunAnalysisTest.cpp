@@ -486,4 +486,25 @@ TEST_F(BikeRunAnalysisTest, EnlargeCoversTheListAndNormalSizeGivesItBack) {
     EXPECT_TRUE(plotted(again.get()).isEmpty());
 }
 
+// Show Data hands the focus to the list, its first row current, and Tab
+// leaves the list again.
+TEST_F(BikeRunAnalysisTest, ShowDataHandsTheFocusToTheListAndTabLeavesIt) {
+    add(Session().date(QDate(2026, 12, 1)));
+    add(Session().date(QDate(2026, 12, 8)));
+    const std::unique_ptr<Screen> screens[] = {showActiveScreen<Frmbikerunanalysis>(),
+                                               showActiveScreen<Frmbikerunanalysisgraph>()};
+    for (const auto& screen : screens) {
+        QWidget* s = screen.get();
+        const std::string name = s->objectName().toStdString();
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        EXPECT_EQ(ui::focused(), "CmbSwimmer") << name;
+        ui::keyIn(s, "Cmdgetdata", Qt::Key_Return);
+        EXPECT_EQ(ui::focused(), "ListView1") << name;
+        EXPECT_EQ(ui::find<QTableView>(s, "ListView1")->currentIndex().row(), 0) << name;
+        ui::tab();
+        EXPECT_NE(ui::focused(), "ListView1") << name << ": Tab leaves the list";
+    }
+}
+
 }  // namespace

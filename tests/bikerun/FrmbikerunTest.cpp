@@ -236,8 +236,11 @@ TEST_F(FrmbikerunTest, PickingAndDeletingARouteOfTheLegOnly) {
     ui::click(screen.get(), "Cmddeleteroute");
     EXPECT_EQ(fakes.messages->last(), QStringLiteral("Deletion cancelled."));
     fakes.messages->answerYes();
-    ui::click(screen.get(), "Cmddeleteroute");
+    ui::keyIn(screen.get(), "Cmddeleteroute", Qt::Key_Return);
     EXPECT_EQ(fakes.messages->last(), QStringLiteral("Route has been deleted"));
+    // Delete Route is off again, and no bike route is left to pick: the focus
+    // goes on to the new route's box.
+    EXPECT_EQ(ui::focused(), "txtroute");
     EXPECT_TRUE(route_names(db, kBikeLeg).isEmpty());
     EXPECT_EQ(route_names(db, kRunLeg), QStringList({kRoute}));
     EXPECT_EQ(box(screen.get(), "txtroute"), QString());

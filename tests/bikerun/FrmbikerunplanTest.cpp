@@ -184,6 +184,22 @@ TEST_F(FrmbikerunplanTest, ANewSessionHasNoRouteOrNoteAndAnAmendedOneKeepsItsOwn
     EXPECT_EQ(amended.seconds, 35 * 60);
 }
 
+// Tab reads the screen from its top: the athlete and the leg, then the target
+// weeks, then the session entry, its list and the buttons.
+TEST_F(FrmbikerunplanTest, TabFollowsTheScreenFromTheAthleteDown) {
+    auto s = open();
+    ui::find<QWidget>(s.get(), "CmbSwimmer")->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    for (int i = 0; i < 14; ++i) {
+        tab();
+        walked << ui::focused();
+    }
+    EXPECT_EQ(walked,
+              QStringList({"Optbike", "Cmdgetdata", "DTPicker1", "Txtswimtarg_0", "Txtswimtarg_1",
+                           "Txtswimtarg_2", "Txtswimtarg_3", "Text1", "Text2", "Text3", "DTPicker",
+                           "Txtkliks", "txtmiles", "txthrs"}));
+}
+
 // No user action opens the plan: its button is hidden and disabled. Its
 // handler opens the screen with no sound and no refresh afterwards.
 TEST_F(FrmbikerunplanTest, TheHiddenButtonOfTheMainWindowOpensIt) {

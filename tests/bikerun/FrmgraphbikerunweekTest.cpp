@@ -108,6 +108,21 @@ TEST_F(BikeRunWeekGraph, TotalsAreReadOnlyNotGreyed) {
     }
 }
 
+// Tab reads the screen as it stands: the swimmer and the leg, the totals under
+// them, then the date and Show Data; Show Data leaves the focus on the date.
+TEST_F(BikeRunWeekGraph, TabFollowsTheScreenAndShowDataGoesBackToTheDate) {
+    session(kBikeLeg, QDate(2026, 12, 7), 20, 12.4, 3600);
+    auto s = showActiveScreen<Frmgraphbikerunweek>();
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+    for (const char* next :
+         {"Optbike", "txtswims", "txttottime", "txttotmiles", "txtgr", "DTPicker1", "Cmdgetdata"}) {
+        ui::tab();
+        EXPECT_EQ(ui::focused(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "DTPicker1");
+}
+
 TEST_F(BikeRunWeekGraph, WithoutSettingsItShowsRunKilometres) {
     session(kRunLeg, QDate(2026, 12, 15), 10.5, 6.52, 3000);
     db.execute(QStringLiteral("DELETE FROM control"));

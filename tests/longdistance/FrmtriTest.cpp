@@ -364,4 +364,50 @@ TEST_F(FrmtriTest, WorksFromTheKeyboard) {
     EXPECT_FALSE(screen->isVisible());
 }
 
+// The road of the logging screens (long-distance swims, bike and run, the
+// plan): the list takes the focus once shown, a picked session is amended
+// from its first box, and a delete gives the focus back to the list, or to the
+// swimmer once the list is empty. Tab leaves the list.
+TEST_F(FrmtriTest, TheFocusFollowsTheListPickAndDelete) {
+    addSwim(kAnn, QDate(2026, 12, 1), 1000);
+    addSwim(kAnn, QDate(2026, 12, 8), 2000);
+    auto screen = open();
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+    ui::keyIn(screen.get(), "Cmdgetdata", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "ListView1");
+    EXPECT_EQ(list(screen.get())->currentIndex().row(), 0);
+    tab();
+    EXPECT_EQ(ui::focused(), "Cmdhelp") << "Tab leaves the list";
+
+    const struct {
+        Qt::Key key;  // pressed on the focused control; Key_unknown: Delete, answered Yes
+        const char* focus;
+        int left;
+    } steps[] = {
+        {Qt::Key_Return, "DTPicker", 2},     // Return on the list's first row: amend it
+        {Qt::Key_unknown, "ListView1", 1},   // deleted: the list again
+        {Qt::Key_Return, "DTPicker", 1},     // the last session
+        {Qt::Key_unknown, "CmbSwimmer", 0},  // deleted: no list left
+    };
+    for (const auto& step : steps) {
+        if (step.key == Qt::Key_unknown) {
+            fakes.messages->answerYes();
+            ui::keyIn(screen.get(), "Cmddelete", Qt::Key_Return);
+        } else {
+            ui::keyIn(screen.get(), "ListView1", step.key);
+        }
+        EXPECT_EQ(ui::focused(), step.focus);
+        EXPECT_EQ(list_tri_sessions(db, kAnn, kSwimLeg).size(), step.left);
+    }
+    EXPECT_EQ(box(screen.get(), "lblmode"), QStringLiteral("Create mode"));
+    typeIn(screen.get(), "txtdistswum", "900");
+    ui::keyIn(screen.get(), "cmdclear", Qt::Key_Return);
+    EXPECT_EQ(box(screen.get(), "txtdistswum"), QString());
+    EXPECT_EQ(ui::focused(), "DTPicker") << "Clear starts a new entry at its first box";
+
+    // With nothing logged, Show Previous Data leads to the first entry.
+    ui::keyIn(screen.get(), "Cmdgetdata", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "DTPicker");
+}
+
 }  // namespace

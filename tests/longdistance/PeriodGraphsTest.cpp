@@ -83,6 +83,26 @@ TEST_F(LongDistanceGraphs, TotalsAreReadOnlyNotGreyed) {
     }
 }
 
+// Tab reads the screen as it stands: the swimmer, the totals under it, then the
+// date and Show Data; Show Data leaves the focus on the date, to look again.
+TEST_F(LongDistanceGraphs, TabFollowsTheScreenAndShowDataGoesBackToTheDate) {
+    swim(QDate(2026, 12, 7), 1500, 1800);
+    const std::unique_ptr<Screen> screens[] = {showActiveScreen<Frmgraphlongdistance>(),
+                                               showActiveScreen<Frmgraphlongdistmon>()};
+    for (const auto& s : screens) {
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+        EXPECT_EQ(ui::focused(), "CmbSwimmer");
+        for (const char* next :
+             {"txtswims", "txttotdist", "txttotmiles", "txttottime", "DTPicker1", "Cmdgetdata"}) {
+            ui::tab();
+            EXPECT_EQ(ui::focused(), next) << s->objectName().toStdString();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(ui::focused(), "DTPicker1") << s->objectName().toStdString();
+    }
+}
+
 TEST_F(LongDistanceGraphs, OptionsDateAndSwimmerWaitForShowData) {
     swim(QDate(2026, 12, 14), 1000, 600);
     swim(QDate(2026, 12, 15), 500, 600);

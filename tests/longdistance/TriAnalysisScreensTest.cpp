@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
 #include <QTableView>
@@ -86,6 +87,36 @@ TEST_F(TriAnalysisScreensTest, ListsTheSwimsInRangeWithPaceFiguresAndTotals) {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(fakes.help->topics, QList<int>{690});
+}
+
+// Show Data hands the focus to the list, its first row current, to be read
+// with the arrows; Tab then leaves the list. When nothing is shown, the dates
+// are next, to look again.
+TEST_F(TriAnalysisScreensTest, ShowDataHandsTheFocusToTheList) {
+    addSwim(kAnn, {2026, 12, 1}, 1500, 1650);
+    addSwim(kAnn, {2026, 12, 8}, 2000, 2400);
+    const std::unique_ptr<Screen> screens[] = {showActiveScreen<frmtrianalysis>(),
+                                               showActiveScreen<Frmtrianalysisgraph>()};
+    for (const auto& screen : screens) {
+        QWidget* s = screen.get();
+        const std::string name = s->objectName().toStdString();
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        EXPECT_EQ(ui::focused(), "CmbSwimmer") << name;
+        ui::keyIn(s, "Cmdgetdata", Qt::Key_Return);
+        EXPECT_EQ(ui::focused(), "ListView1") << name;
+        EXPECT_EQ(list(s)->currentIndex().row(), 0) << name;
+        ui::tab();
+        EXPECT_NE(ui::focused(), "ListView1") << name << ": Tab leaves the list";
+
+        if (ui::find<QAbstractButton>(s, "chkalldistances")->isChecked()) {
+            ui::keyIn(s, "chkalldistances", Qt::Key_Space);
+        }
+        ui::typeIn(s, "txtfromdist", "5000");  // keeps no swim
+        ui::keyIn(s, "Cmdgetdata", Qt::Key_Return);
+        EXPECT_EQ(list(s)->model()->rowCount(), 0) << name;
+        EXPECT_EQ(ui::focused(), "DTPickerfrom") << name;
+    }
 }
 
 TEST_F(TriAnalysisScreensTest, ArrowsStepTheirBoxWithinTheirRange) {

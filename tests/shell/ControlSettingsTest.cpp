@@ -441,6 +441,33 @@ TEST_F(ControlSettingsTest, CaptionsNameTheControlsTheKeyboardMovesAndTheScreenF
     EXPECT_FALSE(s.isVisible()) << "Escape closes as Back does";
 }
 
+// The focus follows the two modes: Change while the settings are only shown,
+// the main swimmer once they can be changed, and Back once they are saved
+// (Save is off again). The first use opens ready to change them.
+TEST_F(ControlSettingsTest, TheFocusFollowsViewAndChangeMode) {
+    program.addSwimmer("Ann", "Lee");
+    save_control(db, fullRow());
+    auto& s = open();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    EXPECT_EQ(ui::focused(), "Cmdchange");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(inChangeMode());
+    EXPECT_EQ(ui::focused(), "Cmbswimmers");
+    ui::keyIn(&s, "CmdUpdate", Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->texts(), QStringList{kSaved});
+    EXPECT_TRUE(inViewMode());
+    EXPECT_EQ(ui::focused(), "CmdQuit");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(s.isVisible());
+
+    db.execute("DELETE FROM control");
+    auto& first = open();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    EXPECT_EQ(ui::focused(), "Cmbswimmers");
+}
+
 TEST_F(ControlSettingsTest, TheNoteNamesTheConfiguredWebSite) {
     fakes.settings->values[kWebSiteAddressKey] = "http://www.example.org/kestrova";
     EXPECT_EQ(web_site_address(*fakes.settings), "http://www.example.org/kestrova");

@@ -47,6 +47,7 @@ using InformationScreens = SwimmersScreenTest;
 
 TEST_F(InformationScreens, TheWebScreensButtonsOpenTheSitesPages) {
     auto s = showActiveScreen<Frmweb>();
+    EXPECT_EQ(ui::focused(), "cmdgeneral") << "the first page is one key away";
     EXPECT_EQ(s->windowTitle(), "Kestrova on the Web.");
     EXPECT_EQ(ui::text(s.get(), "lblheading"), "  Visit Kestrova on the Web.  ");
     EXPECT_EQ(ui::text(s.get(), "StatusBarexportPanel1"),
@@ -103,6 +104,7 @@ TEST_F(InformationScreens, TheAboutBoxAndItsSystemInformationButton) {
     EXPECT_EQ(version_text("02.03.10"), "Version 2.3.10");
 
     auto s = showActiveScreen<frmAbout>();
+    EXPECT_EQ(ui::focused(), "cmdOK");
     EXPECT_EQ(s->windowTitle(), "About Kestrova");
     EXPECT_EQ(ui::text(s.get(), "lblVersion"), "Version 2.3.3");
     EXPECT_EQ(ui::text(s.get(), "lblDescription"),

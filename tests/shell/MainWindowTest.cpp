@@ -279,6 +279,51 @@ TEST_F(MainWindowTest, StoredTextShowsLiterallyAndControlsAreNamedByTheirCaption
     EXPECT_EQ(matrix()->accessibleName(), "Personal best times");
 }
 
+// The front screen from the keyboard: the swimmer list has the focus at the
+// start and keeps it while a swimmer is picked with the arrows; Tab passes the
+// matrix as one stop, where Return offers what a click offers; a screen opened
+// from the menu or the matrix gives the focus back where it was when it closes.
+TEST_F(MainWindowTest, TheFocusStartsOnTheSwimmerPassesTheMatrixAndComesBack) {
+    program.addSwimmer("Ann", "Lee");
+    program.addSwimmer("Bob", "Ray");
+    setControl([](ControlRow& row) {
+        row.defaultswimmer = "Ann Lee";
+        row.defaultcourse = "SC";
+    });
+    FrmMain& w = open();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(ui::focused(), "Cmbswimmer");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(app.state.current_swimmer, "Bob Ray");
+    EXPECT_EQ(ui::focused(), "Cmbswimmer");
+
+    for (const char* next : {"optsc", "MSHFlexGrid1", "Cmdhelp", "Cmdquit", "Cmbswimmer"}) {
+        ui::tab();
+        EXPECT_EQ(ui::focused(), next);
+    }
+    fakes.opener->on("Frmlogdistance", [](Screen& s) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(s.isVisible());
+    });
+    trigger("mnulogdistance");
+    EXPECT_EQ(fakes.opener->opened, QStringList{"Frmlogdistance"});
+    EXPECT_EQ(ui::focused(), "Cmbswimmer") << "back where it was";
+
+    // Return on a cell of the matrix offers what a click offers; the screen
+    // chosen there gives the focus back to the matrix.
+    ui::tab();
+    ui::tab();
+    ASSERT_EQ(ui::focused(), "MSHFlexGrid1");
+    EXPECT_EQ(matrix()->currentRow(), 0);
+    fakes.popups->choose(1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.popups->shown, QList<QStringList>{kPopupItems});
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"Frmlogdistance", "frmlogtimes"}));
+    EXPECT_EQ(ui::focused(), "MSHFlexGrid1");
+}
+
 TEST_F(MainWindowTest, TabWalksFromTheSwimmerListToTheCoursesAndF1OpensHelp) {
     program.addSwimmer("Ann", "Lee");
     setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });

@@ -167,6 +167,21 @@ TEST_F(DistanceScreensTest, MonthlyShowsTwelveMonths) {
     EXPECT_EQ(ui::text(s.get(), "lblmonthdist"), QStringLiteral("12,500"));
 }
 
+// Show Data leaves the focus on the date, which the user changes to look again.
+TEST_F(DistanceScreensTest, ShowDataHandsTheFocusToTheDate) {
+    addSession(kAnn, QDate(2026, 12, 1), 800);
+    const std::unique_ptr<Screen> screens[] = {showActiveScreen<Frmweeklydistance>(),
+                                               showActiveScreen<frmshowdistances>()};
+    for (const auto& s : screens) {
+        s->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+        EXPECT_EQ(ui::focused(), "CmbSwimmer") << s->objectName().toStdString();
+        ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Return);
+        EXPECT_EQ(ui::focused(), "DTPicker1") << s->objectName().toStdString();
+        EXPECT_FALSE(ui::isNextStep(s.get(), "Cmdgetdata"));
+    }
+}
+
 TEST_F(DistanceScreensTest, KeyboardHelpAndEscape) {
     for (const QSize size :
          {showScreen<Frmweeklydistance>()->size(), showScreen<frmshowdistances>()->size()}) {

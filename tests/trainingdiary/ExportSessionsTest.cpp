@@ -248,6 +248,33 @@ TEST_F(ExportSessionsTest, PrintToPdfReadsBack) {
     EXPECT_TRUE(text.contains(QStringLiteral("End of File")));
 }
 
+// From the keyboard: each refusal puts the focus where the fault is, and a
+// built report hands it to Save, the next step.
+TEST_F(ExportSessionsTest, TheFocusFollowsTheRoadToSave) {
+    addSession(kAnn, QDate(2026, 12, 10), 2500);
+    auto s = showActiveScreen<FrmExportSessions>();
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+    auto* to = ui::find<QDateEdit>(s.get(), "DTto");
+    to->setDate(QDate(2026, 12, 1));  // before the from-date
+    ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "DTto");
+    to->setDate(QDate(2026, 12, 14));
+
+    ui::typeIn(s.get(), "Txtsender", QString());
+    ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->last(),
+              QStringLiteral("The Sender name is missing. Please enter one."));
+    EXPECT_EQ(ui::focused(), "Txtsender");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Coach"));
+
+    ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Return);
+    EXPECT_TRUE(report(s.get()).contains(QStringLiteral("File sent by - Coach")));
+    EXPECT_EQ(ui::focused(), "Cmdsave");
+    fakes.files->cancel();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("Save cancelled.")) << "Return saves";
+}
+
 TEST_F(ExportSessionsTest, MainWindowOpensItAndKeysWork) {
     FrmMain window(app);
     ASSERT_TRUE(window.load());

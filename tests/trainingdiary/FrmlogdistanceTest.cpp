@@ -210,6 +210,33 @@ TEST_F(LogDistanceTest, ReturnTwiceOnSaveStoresTheSessionOnce) {
     EXPECT_EQ(ui::text(s.get(), "txtdistswum"), QStringLiteral("2500")) << "the entries stay";
 }
 
+// From the keyboard: a refused Save leaves the focus in the box at fault, Clear
+// starts the next entry at its first box, and a session opened for amending
+// starts there too (its swimmer is the session's own).
+TEST_F(LogDistanceTest, TheFocusFollowsTheEntry) {
+    auto s = showActiveScreen<Frmlogdistance>();
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+    ui::typeIn(s.get(), "txtdistswum", QString());
+    ui::keyIn(s.get(), "cmdupdate", Qt::Key_Return);
+    EXPECT_EQ(fakes.messages->last(), QStringLiteral("You must enter a distance."));
+    EXPECT_EQ(ui::focused(), "txtdistswum");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("800"));
+    ui::find<QDateEdit>(s.get(), "DTPicker1")->setDate(fakes.clock->todayValue.addDays(1));
+    ui::keyIn(s.get(), "cmdupdate", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "DTPicker1");
+    ui::keyIn(s.get(), "CmdClear", Qt::Key_Return);
+    EXPECT_EQ(ui::text(s.get(), "txtdistswum"), QString());
+    EXPECT_EQ(ui::focused(), "DTPicker1");
+    EXPECT_TRUE(rows().isEmpty());
+    s->close();
+
+    const qint64 key = addSession(kBob, 1500, QDate(2026, 11, 3));
+    auto amend = open(qint32(key));
+    amend->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(amend.get()));
+    EXPECT_EQ(ui::focused(), "DTPicker1");
+}
+
 TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
     program.setControl([](ControlRow& row) { row.defaultswimmer.clear(); });
     auto s = open();

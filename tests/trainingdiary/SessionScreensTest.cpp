@@ -198,24 +198,118 @@ TEST_F(SessionScreens, DetailsPutEachAverageOnItsOwnLine) {
     EXPECT_EQ(endings, QStringList{QStringLiteral("sessions.                      Since ")});
 }
 
-TEST_F(SessionScreens, DetailsWorkFromTheKeyboard) {
+TEST_F(SessionScreens, DetailsWorkFromTheKeyboardAndTheFocusFollowsTheSteps) {
     add(kAnn, june(1), 100);
     add(kAnn, june(3), 300);
-    auto s = showScreen<FrmShowSessionDetail>();
-    s->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(s.get()));
+    auto s = showActiveScreen<FrmShowSessionDetail>();
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+
+    // A date after today is refused, and the date is where it is changed.
+    setDate(s.get(), "dtdate", QDate(2026, 12, 15));
+    ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Space);
+    EXPECT_EQ(ui::focused(), "dtdate");
+
+    // Get, then the steps: the focus goes to the step that is still possible,
+    // never to a button that a refused step has switched off.
     setDate(s.get(), "dtdate", june(3));
-    ui::find<QWidget>(s.get(), "Cmdgetdata")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    fakes.messages->clear();
+    ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Space);
     EXPECT_EQ(ui::text(s.get(), "Lbldate"), short_date(june(3)));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Cmdprevious"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(ui::text(s.get(), "Lbldate"), short_date(june(1)));
+    const struct {
+        Qt::Key key;
+        const char* shown;
+        const char* focus;
+    } steps[] = {
+        {Qt::Key_Space, nullptr, "Cmdprevious"},  // after Get
+        {Qt::Key_Space, "01/06/2026", "Cmdprevious"},
+        {Qt::Key_Space, "01/06/2026", "Cmdnext"},  // "Already on first Training Session."
+        {Qt::Key_Space, "03/06/2026", "Cmdnext"},
+        {Qt::Key_Space, "03/06/2026", "Cmdprevious"},  // "Already on last Training Session."
+    };
+    bool first = true;
+    for (const auto& step : steps) {
+        if (!first) QTest::keyClick(QApplication::focusWidget(), step.key);
+        first = false;
+        if (step.shown) {
+            EXPECT_EQ(ui::text(s.get(), "Lbldate"), step.shown);
+        }
+        EXPECT_EQ(ui::focused(), step.focus) << step.shown;
+    }
+    EXPECT_EQ(fakes.messages->texts(), (QStringList{"Already on first Training Session.",
+                                                    "Already on last Training Session."}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(fakes.help->topics, QList<int>{510});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(s->isVisible());
+}
+
+// The lists of the diary take the focus once filled, their first row current,
+// so that the arrows read them at once; Return there deletes nothing, and Tab
+// leaves them.
+TEST_F(SessionScreens, EditListTakesTheFocusAndGivesItBackAfterEachDelete) {
+    add(kAnn, QDate(2026, 12, 1), 1000);
+    add(kAnn, QDate(2026, 12, 10), 2000);
+    auto s = showActiveScreen<frmeditdeletetraining>();
+    auto* list = ui::find<QTableView>(s.get(), "ListView1");
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+
+    ui::keyIn(s.get(), "Cmdgetdiary", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "ListView1");
+    EXPECT_EQ(list->currentIndex().row(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "Return in the list starts no delete";
+    EXPECT_EQ(count(kAnn), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(ui::focused(), "Cmdhelp") << "Tab leaves the list";
+
+    fakes.messages->answerYes();
+    ui::keyIn(s.get(), "Cmddelete", Qt::Key_Return);
+    EXPECT_EQ(count(kAnn), 1);
+    EXPECT_EQ(ui::focused(), "ListView1") << "the list again, its first row current";
+    EXPECT_EQ(list->currentIndex().row(), 0);
+
+    // The last session gone, the list is empty and off: the swimmer is next.
+    fakes.messages->answerYes();
+    ui::keyIn(s.get(), "Cmddelete", Qt::Key_Return);
+    EXPECT_EQ(count(kAnn), 0);
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+}
+
+TEST_F(SessionScreens, RangeListsTakeTheFocusAndARefusedRangeGoesBackToTheToDate) {
+    add(kAnn, QDate(2026, 12, 10), 2000);
+    add(kAnn, QDate(2026, 12, 12), 2500);
+    {
+        auto s = showActiveScreen<FrmAllswims>();
+        EXPECT_EQ(ui::focused(), "CmbSwimmer");
+        setDate(s.get(), "DTto", QDate(2026, 11, 1));  // before the from-date
+        ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Return);
+        EXPECT_EQ(fakes.messages->last(), QStringLiteral("To Date cannot be less than From Date."));
+        EXPECT_EQ(ui::focused(), "DTto");
+        setDate(s.get(), "DTto", QDate(2026, 12, 14));
+        ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Return);
+        EXPECT_EQ(ui::focused(), "MSHFlexGrid1");
+        EXPECT_EQ(ui::find<QTableView>(s.get(), "MSHFlexGrid1")->currentIndex().row(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(ui::focused(), "Cmdhelp") << "Tab leaves the grid";
+    }
+    fakes.messages->clear();
+    auto s = showActiveScreen<FrmDeleteDiary>();
+    EXPECT_EQ(ui::focused(), "CmbSwimmer");
+    setDate(s.get(), "DTto", QDate(2026, 11, 1));
+    ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "DTto");
+    setDate(s.get(), "DTto", QDate(2026, 12, 14));
+    ui::keyIn(s.get(), "Cmdgetdata", Qt::Key_Return);
+    EXPECT_EQ(ui::focused(), "MSHFlexGrid1") << "what is to go is read first, not Delete";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(count(kAnn), 2) << "Return in the grid deletes nothing";
+
+    fakes.messages->answerYes();
+    ui::keyIn(s.get(), "Cmddelete", Qt::Key_Return);
+    EXPECT_EQ(count(kAnn), 0);
+    EXPECT_FALSE(ui::isEnabled(s.get(), "Cmddelete"));
+    EXPECT_EQ(ui::focused(), "CmbSwimmer") << "a new selection is next, not Back";
 }
 
 // ---- Selected sessions list ----------------------------------------------------
