@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "common/Names.h"
+#include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/Database.h"
@@ -94,8 +95,7 @@ void EntryLogScreen::listEntries() {
     }
     m_c.list->setEnabled(true);
     grow_columns_to_fit(m_c.list);
-    m_c.list->setCurrentIndex(m_model->index(0, 0));
-    m_c.list->setFocus();
+    focus_list(m_c.list, m_c.date);
 }
 
 void EntryLogScreen::openRow() {
