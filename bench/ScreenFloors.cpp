@@ -20,18 +20,6 @@ std::optional<double> optionalReal(sqlite3_stmt* stmt, int column) {
     return sqlite3_column_double(stmt, column);
 }
 
-double distanceIn(DistanceUnit unit, double metres, double kilometres, double miles) {
-    switch (unit) {
-        case DistanceUnit::Metres:
-            return metres;
-        case DistanceUnit::Kilometres:
-            return kilometres;
-        case DistanceUnit::Miles:
-            return miles;
-    }
-    return 0;
-}
-
 }  // namespace
 
 FloorStatements::FloorStatements(Database& db)
@@ -110,8 +98,9 @@ PeriodFloorAnswer TriWeeksFloor::answer(const QString& swimmer, const QString& l
         const auto bar = window.barOf(sqlite3_column_int64(m_window, 0));
         if (!bar) continue;
         answer.bars[*bar] +=
-            distanceIn(unit, sqlite3_column_double(m_window, 1), sqlite3_column_double(m_window, 2),
-                       sqlite3_column_double(m_window, 3));
+            Distance3{sqlite3_column_double(m_window, 1), sqlite3_column_double(m_window, 2),
+                      sqlite3_column_double(m_window, 3)}
+                .in(unit);
         ++answer.inWindow;
     }
     sqlite3_reset(m_window);
@@ -119,8 +108,9 @@ PeriodFloorAnswer TriWeeksFloor::answer(const QString& swimmer, const QString& l
     bindText(m_all, 2, legName);
     floor_step(m_db, m_all);
     answer.all = sqlite3_column_int(m_all, 0);
-    answer.gross = distanceIn(unit, sqlite3_column_double(m_all, 1),
-                              sqlite3_column_double(m_all, 2), sqlite3_column_double(m_all, 3));
+    answer.gross = Distance3{sqlite3_column_double(m_all, 1), sqlite3_column_double(m_all, 2),
+                             sqlite3_column_double(m_all, 3)}
+                       .in(unit);
     sqlite3_reset(m_all);
     commit();
     return answer;

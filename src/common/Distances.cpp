@@ -5,6 +5,18 @@
 #include "common/PoolLengths.h"
 #include "common/SwimTime.h"
 
+double Distance3::in(DistanceUnit unit) const {
+    switch (unit) {
+        case DistanceUnit::Metres:
+            return metres;
+        case DistanceUnit::Kilometres:
+            return kilometres;
+        case DistanceUnit::Miles:
+            return miles;
+    }
+    return 0;
+}
+
 Distance3 distance_from(DistanceUnit unit, double value) {
     switch (unit) {
         case DistanceUnit::Metres:

@@ -14,6 +14,9 @@ struct Distance3 {
     double metres = 0;
     double kilometres = 0;
     double miles = 0;
+
+    // The distance in one of the three units.
+    double in(DistanceUnit unit) const;
 };
 
 // The distance given in one unit, converted to the other two. The value given

@@ -280,9 +280,7 @@ TriPeriodRead read_tri_period(Database& db, const QString& fullname, const QStri
     all.bindAll(fullname, leg);
     if (all.next()) {
         read.all = int(all.integer(0));
-        read.allMetres = all.real(1);
-        read.allKilometres = all.real(2);
-        read.allMiles = all.real(3);
+        read.allDistance = {all.real(1), all.real(2), all.real(3)};
     }
     readTogether.commit();
     return read;

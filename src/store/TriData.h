@@ -6,6 +6,8 @@
 #include <QVector>
 #include <optional>
 
+#include "common/Distances.h"
+
 class Database;
 
 // Owns: tridata, routes.
@@ -123,9 +125,7 @@ enum class TriPeriodKey { Week, Month };
 struct TriPeriodRead {
     QVector<TriPeriodRow> rows;
     int all = 0;
-    double allMetres = 0;
-    double allKilometres = 0;
-    double allMiles = 0;
+    Distance3 allDistance;
 };
 
 // Both reads in one read transaction, through the swimmer-leg-period index;

@@ -36,15 +36,7 @@ QString unit_label(DistanceUnit unit) {
 }
 
 double distance_in(const TriSession& session, DistanceUnit unit) {
-    switch (unit) {
-        case DistanceUnit::Metres:
-            return session.metres;
-        case DistanceUnit::Kilometres:
-            return session.kilometres;
-        case DistanceUnit::Miles:
-            return session.miles;
-    }
-    return 0;
+    return Distance3{session.metres, session.kilometres, session.miles}.in(unit);
 }
 
 QString all_routes_entry(const QString& leg) {
@@ -139,15 +131,7 @@ QString pulse_text(const std::optional<double>& pulse) {
 }
 
 double TriTotals::distance(DistanceUnit unit) const {
-    switch (unit) {
-        case DistanceUnit::Metres:
-            return metres;
-        case DistanceUnit::Kilometres:
-            return kilometres;
-        case DistanceUnit::Miles:
-            return miles;
-    }
-    return 0;
+    return Distance3{metres, kilometres, miles}.in(unit);
 }
 
 TriTotals add_up(const std::vector<TriSession>& sessions) {

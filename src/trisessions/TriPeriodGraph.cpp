@@ -8,18 +8,6 @@
 
 namespace {
 
-double distanceIn(DistanceUnit unit, double metres, double kilometres, double miles) {
-    switch (unit) {
-        case DistanceUnit::Metres:
-            return metres;
-        case DistanceUnit::Kilometres:
-            return kilometres;
-        case DistanceUnit::Miles:
-            return miles;
-    }
-    return 0;
-}
-
 bool isSwim(const QString& leg) {
     return !is_route_leg(leg);
 }
@@ -39,11 +27,11 @@ TriPeriodGraph tri_period_graph(const TriPeriodRead& read, const QDate& picked,
     for (const QString& label : window.labels) graph.bars.push_back({label, 0});
     graph.any_row = read.all > 0;
     TriPeriodTotals& totals = graph.totals;
-    totals.gross = distanceIn(choice.unit, read.allMetres, read.allKilometres, read.allMiles);
+    totals.gross = read.allDistance.in(choice.unit);
     for (const TriPeriodRow& row : read.rows) {
         const auto bar = window.barOf(weeks ? row.absweek : row.absmonth);
         if (!bar) continue;
-        const double distance = distanceIn(choice.unit, row.metres, row.kilometres, row.miles);
+        const double distance = Distance3{row.metres, row.kilometres, row.miles}.in(choice.unit);
         graph.bars[*bar].value += choice.measure == BarMeasure::Distance ? distance : 1.0;
         ++totals.count;
         totals.seconds += row.seconds;
