@@ -27,9 +27,13 @@ std::vector<TextRow> text_rows(const std::vector<Row>& rows) {
     return texts;
 }
 
-// The columns of a text table: a column without a text function of its own
-// shows the row's cell of its position.
-using TextColumns = QList<ListColumn<TextRow>>;
+// A column of a text table: it shows the row's cell of its position.
+struct TextColumn {
+    QString heading;
+    int width = 0;  // twips
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+using TextColumns = QList<TextColumn>;
 
 // Gives `view` the model, empty under `columns`, with their widths (each
 // growing to fit its heading and cells after every fill), single-row selection

@@ -51,8 +51,7 @@ TEST_F(BestTimes, ManyAtOnceAnswerAsTheSingleLookupDoes) {
     std::vector<BestTimeAsker> askers;
     for (int round = 0; round < 6; ++round) {
         for (const QString& who : {kAnn, kBob.toUpper()}) {
-            for (const QString& course : {"SC", "LC", "SY", "sc", ""})
-                askers.push_back({who, course});
+            for (const char* course : {"SC", "LC", "SY", "sc", ""}) askers.push_back({who, course});
         }
     }
     std::vector<SwimEvent> events;
