@@ -16,6 +16,7 @@
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
+#include "support/ScreenDriving.h"
 #include "support/Seeding.h"
 #include "support/SwimmersScreenTest.h"
 
@@ -494,16 +495,8 @@ TEST_F(BikeRunAnalysisTest, ShowDataHandsTheFocusToTheListAndTabLeavesIt) {
     const std::unique_ptr<Screen> screens[] = {showActiveScreen<Frmbikerunanalysis>(),
                                                showActiveScreen<Frmbikerunanalysisgraph>()};
     for (const auto& screen : screens) {
-        QWidget* s = screen.get();
-        const std::string name = s->objectName().toStdString();
-        s->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-        EXPECT_EQ(ui::focused(), "CmbSwimmer") << name;
-        ui::keyIn(s, "Cmdgetdata", Qt::Key_Return);
-        EXPECT_EQ(ui::focused(), "ListView1") << name;
-        EXPECT_EQ(ui::find<QTableView>(s, "ListView1")->currentIndex().row(), 0) << name;
-        ui::tab();
-        EXPECT_NE(ui::focused(), "ListView1") << name << ": Tab leaves the list";
+        ui::expectShowDataEntersList(screen.get());
+        if (HasFatalFailure()) return;
     }
 }
 

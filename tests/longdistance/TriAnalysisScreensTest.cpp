@@ -100,14 +100,8 @@ TEST_F(TriAnalysisScreensTest, ShowDataHandsTheFocusToTheList) {
     for (const auto& screen : screens) {
         QWidget* s = screen.get();
         const std::string name = s->objectName().toStdString();
-        s->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
-        EXPECT_EQ(ui::focused(), "CmbSwimmer") << name;
-        ui::keyIn(s, "Cmdgetdata", Qt::Key_Return);
-        EXPECT_EQ(ui::focused(), "ListView1") << name;
-        EXPECT_EQ(list(s)->currentIndex().row(), 0) << name;
-        ui::tab();
-        EXPECT_NE(ui::focused(), "ListView1") << name << ": Tab leaves the list";
+        ui::expectShowDataEntersList(s);
+        if (HasFatalFailure()) return;
 
         if (ui::find<QAbstractButton>(s, "chkalldistances")->isChecked()) {
             ui::keyIn(s, "chkalldistances", Qt::Key_Space);

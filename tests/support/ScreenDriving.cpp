@@ -68,6 +68,19 @@ QString focused() {
     return widget ? widget->objectName() : QStringLiteral("(none)");
 }
 
+void expectShowDataEntersList(QWidget* screen) {
+    const std::string name = screen->objectName().toStdString();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    EXPECT_EQ(focused(), "CmbSwimmer") << name;
+    keyIn(screen, QStringLiteral("Cmdgetdata"), Qt::Key_Return);
+    EXPECT_EQ(focused(), "ListView1") << name;
+    EXPECT_EQ(find<QAbstractItemView>(screen, QStringLiteral("ListView1"))->currentIndex().row(), 0)
+        << name;
+    tab();
+    EXPECT_NE(focused(), "ListView1") << name << ": Tab leaves the list";
+}
+
 bool isNextStep(QWidget* root, const QString& name) {
     return is_next_step(find<QAbstractButton>(root, name));
 }

@@ -68,6 +68,12 @@ QStringList joinedRows(QAbstractItemView* view, const QString& separator);
 // EXPECT_EQ(ui::focused(), "Cmdok").
 QString focused();
 
+// The road into an analysis screen's list: the screen, made active, has the
+// focus on its swimmer list ("CmbSwimmer"); Return on Show Data ("Cmdgetdata")
+// puts it in the list ("ListView1") with the first row current, and Tab
+// leaves the list again.
+void expectShowDataEntersList(QWidget* screen);
+
 // Whether a button is marked as the next step to take.
 bool isNextStep(QWidget* root, const QString& name);
 
