@@ -9,6 +9,7 @@
 Frmnew::Frmnew(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::Frmnew>()) {
     m_ui->setupUi(this);
+    setHelpContext(620);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     m_status = add_status_bar(this, QStringLiteral("StatusBarexport"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);

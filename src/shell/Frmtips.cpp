@@ -12,6 +12,7 @@
 Frmtips::Frmtips(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::Frmtips>()) {
     m_ui->setupUi(this);
+    setHelpContext(710);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     m_status = add_status_bar(this, QStringLiteral("StatusBarexport"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -24,6 +24,7 @@ QString version_text(const QString& version) {
 frmAbout::frmAbout(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::frmAbout>()) {
     m_ui->setupUi(this);
+    setHelpContext(610);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -14,6 +14,7 @@
 Frmcomparecourses::Frmcomparecourses(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::Frmcomparecourses>()) {
     m_ui->setupUi(this);
+    setHelpContext(225);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
 

@@ -51,6 +51,7 @@ const QList<ListColumn<SquadRow>> kListColumns = [] {
 frmshowsquadtimes::frmshowsquadtimes(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::frmshowsquadtimes>()) {
     m_ui->setupUi(this);
+    setHelpContext(260);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
 

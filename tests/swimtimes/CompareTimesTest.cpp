@@ -169,7 +169,7 @@ TEST_F(CompareCourses, OpensFromTheMainWindow) {
                               {{"mnucomparecourses"},
                                "Frmcomparecourses",
                                "Compare Swim Times of each Course Type.",
-                               0,
+                               225,
                                "CmdQuit",
                                kBob,
                                kAnn});
