@@ -57,7 +57,7 @@ public:
         QMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok,
                         dialogParent());
         box.setTextFormat(Qt::PlainText);
-        FocusReturn focusBack;
+        FocusReturn focusBack(box.parentWidget());
         box.exec();
     }
 
@@ -75,7 +75,7 @@ private:
                         QMessageBox::Yes | QMessageBox::No, dialogParent());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(first);
-        FocusReturn focusBack;
+        FocusReturn focusBack(box.parentWidget());
         return box.exec() == QMessageBox::Yes;
     }
 
@@ -83,9 +83,10 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override {
         bool accepted = false;
-        FocusReturn focusBack;
-        const QString text = QInputDialog::getText(dialogParent(), titleOr(title), prompt,
-                                                   QLineEdit::Normal, defaultText, &accepted);
+        QWidget* owner = dialogParent();
+        FocusReturn focusBack(owner);
+        const QString text = QInputDialog::getText(owner, titleOr(title), prompt, QLineEdit::Normal,
+                                                   defaultText, &accepted);
         if (!accepted) return std::nullopt;
         return text;
     }

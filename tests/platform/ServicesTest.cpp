@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,6 +290,66 @@ TEST_F(Opener, TheWindowBelowGetsItsFocusBack) {
     EXPECT_EQ(QApplication::focusWidget(), second);
     QTest::keyClicks(QApplication::focusWidget(), "ok");
     EXPECT_EQ(second->text(), QStringLiteral("ok"));
+}
+
+// A screen whose opening has nothing to show says so once it stands on the
+// display; the box is built while the window below is still the active one.
+class frmOpeningBox : public Screen {
+public:
+    explicit frmOpeningBox(AppContext& app) : Screen(app) {
+        setObjectName(QStringLiteral("frmOpeningBox"));
+        route = new QLineEdit(this);
+        route->setObjectName(QStringLiteral("Txtroute"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(route);
+    }
+    bool load() override {
+        services().messages->ok(QStringLiteral("No Bike sessions have been logged yet."));
+        return true;
+    }
+    QLineEdit* route = nullptr;
+};
+
+// When the opening's box closes, the screen that told it is active again, with
+// its focus, over the window below; that window has the activation back only
+// once the screen closes.
+TEST_F(Opener, TheOpeningBoxGivesTheActivationBackToItsScreen) {
+    Services real = make_qt_services();
+    app.services = &real;
+    const auto putBack = qScopeGuard([&] { app.services = &fakes.services; });
+    QWidget below;
+    auto* box = new QLineEdit(&below);
+    (new QVBoxLayout(&below))->addWidget(box);
+    below.show();
+    QApplication::setActiveWindow(&below);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&below));
+
+    frmOpeningBox screen(app);
+    QString told;
+    QWidget* activeAfterTheBox = nullptr;
+    QWidget* focusAfterTheBox = nullptr;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &screen, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* shown = qobject_cast<QMessageBox*>(modal)) {
+            told = shown->text();
+            shown->accept();
+        } else if (modal == &screen && !told.isEmpty()) {
+            watch.stop();
+            QTest::qWait(50);
+            activeAfterTheBox = QApplication::activeWindow();
+            focusAfterTheBox = QApplication::focusWidget();
+            screen.accept();
+        }
+    });
+    watch.start(20);
+    real.opener->open(screen);
+    EXPECT_EQ(told, QStringLiteral("No Bike sessions have been logged yet."));
+    EXPECT_EQ(activeAfterTheBox, &screen);
+    EXPECT_EQ(focusAfterTheBox, screen.route);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &below);
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST_F(Opener, NoSoundWhileSoundsAreOff) {
