@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,25 +152,47 @@ TEST(QtServices, BoxesAndHelpBelongToTheOpenScreen) {
     EXPECT_TRUE(helpWindow->isWindow());
 }
 
-// At start-up, before any window is active, a box stands over the splash.
-TEST(QtServices, ABoxAtStartUpStandsOverTheSplash) {
+// At start-up, before any window is active, a box stands over the splash; with
+// no window at all, in the middle of the screen. Its place is the program's
+// own, set as it shows: Qt's centring is only a hint, which a window manager
+// overrules (it put the first start's box in the screen's corner).
+TEST(QtServices, ABoxAtStartUpStandsOverTheSplashOrInTheMiddle) {
     Services services = make_platform_services();
+    struct Seen {
+        QWidget* parent = nullptr;
+        QPoint centre;
+        bool placed = false;
+    };
+    const auto tell = [&](const QString& text, bool question) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = {box->parentWidget(), box->frameGeometry().center(),
+                        box->testAttribute(Qt::WA_Moved)};
+                box->accept();
+            }
+        });
+        if (question) {
+            services.messages->yesNoDefaultNo(text, QStringLiteral("Program folder locked"));
+        } else {
+            services.messages->ok(text);
+        }
+        return seen;
+    };
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const Seen alone = tell(QStringLiteral("Another copy of Kestrova is using this folder."), true);
+    EXPECT_EQ(alone.parent, nullptr);
+    EXPECT_TRUE(alone.placed);
+    EXPECT_LE((alone.centre - screen.center()).manhattanLength(), 2);
+
     QDialog splash(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
-    splash.setGeometry(500, 300, 400, 250);
+    splash.setGeometry(screen.left() + 150, screen.top() + 100, 400, 250);
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
-    QWidget* boxParent = nullptr;
-    bool overTheSplash = false;
-    QTimer::singleShot(0, &splash, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxParent = box->parentWidget();
-            overTheSplash = splash.frameGeometry().contains(box->frameGeometry().center());
-            box->accept();
-        }
-    });
-    services.messages->ok(QStringLiteral("There are no amendable swimmers setup."));
-    EXPECT_EQ(boxParent, &splash);
-    EXPECT_TRUE(overTheSplash);
+    const Seen over = tell(QStringLiteral("There are no amendable swimmers setup."), false);
+    EXPECT_EQ(over.parent, &splash);
+    EXPECT_TRUE(over.placed);
+    EXPECT_LE((over.centre - splash.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {
