@@ -2,8 +2,12 @@
 
 #include <QApplication>
 
-FocusReturn::FocusReturn()
-    : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {
+FocusReturn::FocusReturn() : FocusReturn(nullptr) {}
+
+FocusReturn::FocusReturn(QWidget* owner) {
+    QWidget* active = QApplication::activeWindow();
+    m_window = owner ? owner->window() : active;
+    if (m_window && m_window == active) m_focus = QApplication::focusWidget();
     if (m_window && !m_focus) m_focus = m_window->focusWidget();
 }
 

@@ -10,6 +10,11 @@
 class FocusReturn {
 public:
     FocusReturn();
+    // For a box or dialog that `owner` asked for: the focus goes back to the
+    // owner's window, even when another window is still the active one as the
+    // box is built (a screen's opening box comes as the screen shows, before
+    // it has been made active). Without an owner, as above.
+    explicit FocusReturn(QWidget* owner);
     ~FocusReturn();
     FocusReturn(const FocusReturn&) = delete;
     FocusReturn& operator=(const FocusReturn&) = delete;

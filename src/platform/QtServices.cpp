@@ -14,10 +14,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/FocusReturn.h"
 #include "platform/HelpViewer.h"
@@ -47,6 +49,35 @@ QWidget* dialogParent() {
     return shown;
 }
 
+// A box stands centred over the window it belongs to, or in the middle of the
+// screen when it belongs to none (a question before the splash shows). The
+// place is set as the box shows, so that it is the program's own: Qt's own
+// centring is only a hint, which a window manager may overrule (and put the
+// first start's box in the screen's corner, away from the splash).
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QScreen* where = screen();
+        if (!where) return;
+        const QRect area = where->availableGeometry();
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        QRect frame = frameGeometry();
+        // The owner's inside, not its frame: while a window manager is still
+        // framing a window, Qt may know its frame as a single pixel.
+        frame.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : area.center());
+        // Whole on the screen, whatever the owner's place.
+        frame.moveLeft(std::clamp(frame.left(), area.left(),
+                                  std::max(area.left(), area.right() - frame.width() + 1)));
+        frame.moveTop(std::clamp(frame.top(), area.top(),
+                                 std::max(area.top(), area.bottom() - frame.height() + 1)));
+        move(frame.topLeft());
+    }
+};
+
 QString titleOr(const QString& title) {
     return title.isEmpty() ? kProgramName : title;
 }
@@ -54,10 +85,10 @@ QString titleOr(const QString& title) {
 class QtMessageService : public MessageService {
 public:
     void ok(const QString& text, const QString& title) override {
-        QMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok,
-                        dialogParent());
+        PlacedMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok,
+                             dialogParent());
         box.setTextFormat(Qt::PlainText);
-        FocusReturn focusBack;
+        FocusReturn focusBack(box.parentWidget());
         box.exec();
     }
 
@@ -71,11 +102,11 @@ public:
 
 private:
     static bool ask(const QString& text, const QString& title, QMessageBox::StandardButton first) {
-        QMessageBox box(QMessageBox::Question, titleOr(title), text,
-                        QMessageBox::Yes | QMessageBox::No, dialogParent());
+        PlacedMessageBox box(QMessageBox::Question, titleOr(title), text,
+                             QMessageBox::Yes | QMessageBox::No, dialogParent());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(first);
-        FocusReturn focusBack;
+        FocusReturn focusBack(box.parentWidget());
         return box.exec() == QMessageBox::Yes;
     }
 
@@ -83,9 +114,10 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override {
         bool accepted = false;
-        FocusReturn focusBack;
-        const QString text = QInputDialog::getText(dialogParent(), titleOr(title), prompt,
-                                                   QLineEdit::Normal, defaultText, &accepted);
+        QWidget* owner = dialogParent();
+        FocusReturn focusBack(owner);
+        const QString text = QInputDialog::getText(owner, titleOr(title), prompt, QLineEdit::Normal,
+                                                   defaultText, &accepted);
         if (!accepted) return std::nullopt;
         return text;
     }

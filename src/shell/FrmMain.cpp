@@ -66,6 +66,19 @@ const QColor kSwimColour(0, 192, 0);
 const QColor kBikeColour(0, 0, 255);
 const QColor kRunColour(255, 0, 0);
 
+// The header's captions, and the names assistive technology hears for what
+// stands under them: the two figures by their captions, and the details frame
+// by its own title (Qt would name a frame inside another after the outer one).
+void setHeaderCaptions(Ui::FrmMain& ui, const QString& total, const QString& last,
+                       const QString& details) {
+    ui.Label1->setText(total);
+    ui.txtnumberoftimes->setAccessibleName(total);
+    ui.Label3->setText(last);
+    ui.Txtdatelastlogged->setAccessibleName(last);
+    ui.Frame2->setTitle(details);
+    ui.Frame2->setAccessibleName(details);
+}
+
 QString soundFile(MenuSound sound) {
     switch (sound) {
         case MenuSound::Menu:
@@ -164,6 +177,7 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
     m_ui->MSChart1->setPlotBackground(Qt::white);
     m_ui->MSChart1->setStyle(KitChart::Style::Bars);
     m_ui->DTset->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    one_tab_stop(m_ui->DTset);
     const auto redraw = [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); };
     connect_guarded(m_app, this, m_ui->DTset, &QDateEdit::dateChanged, redraw);
     for (QRadioButton* option :
@@ -488,9 +502,9 @@ void FrmMain::show_swimmer_header() {
             m_ui->Label4->setFullText(QStringLiteral("Personal Best Times for ") + name);
         }
     }
-    m_ui->Label1->setText(QStringLiteral("Number of times recorded in Kestrova"));
-    m_ui->Label3->setText(QStringLiteral("Date of last swim time logged"));
-    m_ui->Frame2->setTitle(QStringLiteral("Logging Details"));
+    setHeaderCaptions(*m_ui, QStringLiteral("Number of times recorded in Kestrova"),
+                      QStringLiteral("Date of last swim time logged"),
+                      QStringLiteral("Logging Details"));
     if (graph_mode == 1) draw_graph();
 }
 
@@ -542,9 +556,7 @@ void FrmMain::draw_graph() {
     // The header tells of the graph's leg only while the graph is the front
     // screen; under the matrix it keeps telling of the swim times.
     if (graph_mode != 1) return;
-    m_ui->Label1->setText(texts.totalLabel);
-    m_ui->Label3->setText(texts.lastLabel);
-    m_ui->Frame2->setTitle(texts.details);
+    setHeaderCaptions(*m_ui, texts.totalLabel, texts.lastLabel, texts.details);
     m_ui->txtnumberoftimes->setText(texts.total);
     m_ui->Txtdatelastlogged->setText(short_date(graph.latest));
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "ui_frmSplash.h"
 
@@ -16,6 +17,17 @@ frmSplash::frmSplash(QWidget* parent)
 }
 
 frmSplash::~frmSplash() = default;
+
+void frmSplash::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred by the program itself, not left to a window manager: the boxes
+    // of the start-up stand over the splash, where the program knows it is.
+    if (const QScreen* where = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
 
 void frmSplash::keyPressEvent(QKeyEvent*) {
     close();

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,25 +152,47 @@ TEST(QtServices, BoxesAndHelpBelongToTheOpenScreen) {
     EXPECT_TRUE(helpWindow->isWindow());
 }
 
-// At start-up, before any window is active, a box stands over the splash.
-TEST(QtServices, ABoxAtStartUpStandsOverTheSplash) {
+// At start-up, before any window is active, a box stands over the splash; with
+// no window at all, in the middle of the screen. Its place is the program's
+// own, set as it shows: Qt's centring is only a hint, which a window manager
+// overrules (it put the first start's box in the screen's corner).
+TEST(QtServices, ABoxAtStartUpStandsOverTheSplashOrInTheMiddle) {
     Services services = make_platform_services();
+    struct Seen {
+        QWidget* parent = nullptr;
+        QPoint centre;
+        bool placed = false;
+    };
+    const auto tell = [&](const QString& text, bool question) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = {box->parentWidget(), box->frameGeometry().center(),
+                        box->testAttribute(Qt::WA_Moved)};
+                box->accept();
+            }
+        });
+        if (question) {
+            services.messages->yesNoDefaultNo(text, QStringLiteral("Program folder locked"));
+        } else {
+            services.messages->ok(text);
+        }
+        return seen;
+    };
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const Seen alone = tell(QStringLiteral("Another copy of Kestrova is using this folder."), true);
+    EXPECT_EQ(alone.parent, nullptr);
+    EXPECT_TRUE(alone.placed);
+    EXPECT_LE((alone.centre - screen.center()).manhattanLength(), 2);
+
     QDialog splash(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
-    splash.setGeometry(500, 300, 400, 250);
+    splash.setGeometry(screen.left() + 150, screen.top() + 100, 400, 250);
     splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
-    QWidget* boxParent = nullptr;
-    bool overTheSplash = false;
-    QTimer::singleShot(0, &splash, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxParent = box->parentWidget();
-            overTheSplash = splash.frameGeometry().contains(box->frameGeometry().center());
-            box->accept();
-        }
-    });
-    services.messages->ok(QStringLiteral("There are no amendable swimmers setup."));
-    EXPECT_EQ(boxParent, &splash);
-    EXPECT_TRUE(overTheSplash);
+    const Seen over = tell(QStringLiteral("There are no amendable swimmers setup."), false);
+    EXPECT_EQ(over.parent, &splash);
+    EXPECT_TRUE(over.placed);
+    EXPECT_LE((over.centre - splash.frameGeometry().center()).manhattanLength(), 2);
 }
 
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {
@@ -289,6 +313,66 @@ TEST_F(Opener, TheWindowBelowGetsItsFocusBack) {
     EXPECT_EQ(QApplication::focusWidget(), second);
     QTest::keyClicks(QApplication::focusWidget(), "ok");
     EXPECT_EQ(second->text(), QStringLiteral("ok"));
+}
+
+// A screen whose opening has nothing to show says so once it stands on the
+// display; the box is built while the window below is still the active one.
+class frmOpeningBox : public Screen {
+public:
+    explicit frmOpeningBox(AppContext& app) : Screen(app) {
+        setObjectName(QStringLiteral("frmOpeningBox"));
+        route = new QLineEdit(this);
+        route->setObjectName(QStringLiteral("Txtroute"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(route);
+    }
+    bool load() override {
+        services().messages->ok(QStringLiteral("No Bike sessions have been logged yet."));
+        return true;
+    }
+    QLineEdit* route = nullptr;
+};
+
+// When the opening's box closes, the screen that told it is active again, with
+// its focus, over the window below; that window has the activation back only
+// once the screen closes.
+TEST_F(Opener, TheOpeningBoxGivesTheActivationBackToItsScreen) {
+    Services real = make_qt_services();
+    app.services = &real;
+    const auto putBack = qScopeGuard([&] { app.services = &fakes.services; });
+    QWidget below;
+    auto* box = new QLineEdit(&below);
+    (new QVBoxLayout(&below))->addWidget(box);
+    below.show();
+    QApplication::setActiveWindow(&below);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&below));
+
+    frmOpeningBox screen(app);
+    QString told;
+    QWidget* activeAfterTheBox = nullptr;
+    QWidget* focusAfterTheBox = nullptr;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &screen, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* shown = qobject_cast<QMessageBox*>(modal)) {
+            told = shown->text();
+            shown->accept();
+        } else if (modal == &screen && !told.isEmpty()) {
+            watch.stop();
+            QTest::qWait(50);
+            activeAfterTheBox = QApplication::activeWindow();
+            focusAfterTheBox = QApplication::focusWidget();
+            screen.accept();
+        }
+    });
+    watch.start(20);
+    real.opener->open(screen);
+    EXPECT_EQ(told, QStringLiteral("No Bike sessions have been logged yet."));
+    EXPECT_EQ(activeAfterTheBox, &screen);
+    EXPECT_EQ(focusAfterTheBox, screen.route);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &below);
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST_F(Opener, NoSoundWhileSoundsAreOff) {

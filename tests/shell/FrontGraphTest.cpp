@@ -1,8 +1,11 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "screenkit/KitChart.h"
 #include "shell/FrmMain.h"
@@ -222,6 +225,69 @@ TEST_F(FrontGraphWindowTest, StartUpHonoursTheStoredChoiceAndTheToolbarSwitches)
     EXPECT_EQ(ui::text(&w, "Txtdatelastlogged"), "");
     EXPECT_EQ(chart()->series()[0].values, QList<double>(16, 0.0));
     EXPECT_EQ(read_control(db)->showgraf, "Y") << "a switch stores nothing";
+}
+
+// The graph's date is one Tab stop, as every date box of the program: Tab
+// leaves it from any of its parts, and Left and Right move between them.
+TEST_F(FrontGraphWindowTest, TheGraphsDateIsOneTabStop) {
+    FrmMain& w = open();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* date = ui::find<QDateEdit>(&w, "DTset");
+    date->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(ui::focused(), "DTset");
+    EXPECT_EQ(date->currentSectionIndex(), 0);
+    QTest::keyClick(date, Qt::Key_Right);
+    EXPECT_EQ(date->currentSectionIndex(), 1);
+    QTest::keyClick(date, Qt::Key_Left);
+    EXPECT_EQ(date->currentSectionIndex(), 0);
+    ui::tab();
+    EXPECT_NE(ui::focused(), "DTset") << "Tab leaves the date from its first part";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(ui::focused(), "DTset");
+    QTest::keyClick(date, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(ui::focused(), "DTset") << "Shift+Tab leaves it from its last part";
+}
+
+// Assistive technology hears the captions a sighted user reads: the graph's
+// frame by its own caption, the header's boxes by the labels beside them, on
+// either face of the front screen and for every leg.
+TEST_F(FrontGraphWindowTest, TheAccessibleNamesFollowTheCaptions) {
+    FrmMain& w = open();
+    w.show();
+    QApplication::processEvents();
+    const auto heardWidget = [](QWidget* widget) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    const auto heard = [&](const char* control) {
+        return heardWidget(ui::find<QWidget>(&w, control));
+    };
+    // Every frame shown by its own caption, not by the frame around it.
+    const auto expectNamedByCaptions = [&](const char* face) {
+        SCOPED_TRACE(face);
+        for (QGroupBox* frame : w.findChildren<QGroupBox*>()) {
+            if (!frame->isVisibleTo(&w)) continue;
+            EXPECT_EQ(heardWidget(frame).trimmed(), frame->title().trimmed())
+                << frame->objectName().toStdString();
+        }
+        EXPECT_EQ(heard("txtnumberoftimes"), ui::text(&w, "Label1"));
+        EXPECT_EQ(heard("Txtdatelastlogged"), ui::text(&w, "Label3"));
+    };
+    EXPECT_EQ(heard("txtnumberoftimes"), "Total Swim KM's logged this year");
+    EXPECT_EQ(heard("Frmgraf"),
+              "KM's per week Logged in Long Distance Swims for the date prior 16 weeks.");
+    expectNamedByCaptions("swim graph");
+    ui::click(&w, "optb");
+    expectNamedByCaptions("bike graph");
+    ui::click(&w, "Optall");
+    expectNamedByCaptions("graph of every leg");
+    toolbar("timesmatrix");
+    EXPECT_EQ(heard("txtnumberoftimes"), "Number of times recorded in Kestrova");
+    expectNamedByCaptions("matrix");
+    toolbar("sbrgraf");
+    expectNamedByCaptions("graph again");
 }
 
 }  // namespace

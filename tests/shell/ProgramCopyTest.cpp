@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "common/DatabasePassword.h"
+#include "store/DataStore.h"
+#include "store/Schema.h"
+
+// The program folder as the README tells a user to install it: copied
+// anywhere. The copy must run on its own, with nothing of the build tree.
+
+namespace {
+
+const QString kProgramDir = QStringLiteral(KESTROVA_PROGRAM_DIR);
+const QString kBuildDir = QDir(QStringLiteral(KESTROVA_BUILD_DIR)).canonicalPath();
+
+// The files of the program folder, without what a run of the program leaves
+// there (its database, backups and lock).
+void copyProgramFolder(const QString& to) {
+    const QDir from(kProgramDir);
+    for (const QFileInfo& file : from.entryInfoList(QDir::Files)) {
+        const QString name = file.fileName();
+        if (name.startsWith(QLatin1String("swimming."), Qt::CaseInsensitive) ||
+            name == QLatin1String("kestrova.lock")) {
+            continue;
+        }
+        ASSERT_TRUE(QFile::copy(file.filePath(), to + QLatin1Char('/') + name))
+            << name.toStdString();
+    }
+}
+
+// An environment in which the loader knows nothing of the build tree and the
+// program finds no folder, settings or password but its own defaults.
+QProcessEnvironment bareEnvironment(const QString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LD_LIBRARY_PATH", "LD_PRELOAD", "KESTROVA_HOME",
+                             "KESTROVA_DB_PASSWORD", "QT_PLUGIN_PATH"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
+    QTemporaryDir copy;
+    QTemporaryDir home;
+    ASSERT_TRUE(copy.isValid() && home.isValid());
+    ASSERT_FALSE(copy.path().startsWith(kBuildDir + QLatin1Char('/')));
+    ASSERT_NO_FATAL_FAILURE(copyProgramFolder(copy.path()));
+    const QString program = copy.filePath(QStringLiteral("kestrova"));
+    ASSERT_TRUE(QFileInfo(program).isExecutable());
+
+    // Every library the program loads is found, our own in the copy, and
+    // nothing under the build tree.
+    QProcess ldd;
+    ldd.setProcessEnvironment(bareEnvironment(home.path()));
+    ldd.start(QStringLiteral("ldd"), {program});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    EXPECT_FALSE(loaded.contains(kBuildDir)) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QLatin1String("not found"))) << loaded.toStdString();
+    const QString copyDir = QDir(copy.path()).canonicalPath();
+    for (const char* library : {"libkestrova_core.so", "libkestrova_gui.so"}) {
+        EXPECT_TRUE(loaded.contains(QString::fromLatin1(library) + QStringLiteral(" => ") +
+                                    copyDir + QLatin1Char('/') + QString::fromLatin1(library)))
+            << library << " is not taken from the copy:\n"
+            << loaded.toStdString();
+    }
+
+    // The copy starts, and a first start lays down its database in the copy.
+    // It then waits for the first swimmer, which no one creates here.
+    QProcess kestrova;
+    kestrova.setProcessEnvironment(bareEnvironment(home.path()));
+    kestrova.setWorkingDirectory(home.path());
+    kestrova.setProcessChannelMode(QProcess::MergedChannels);
+    kestrova.start(program, {});
+    ASSERT_TRUE(kestrova.waitForStarted(10000));
+    const QString database = copy.filePath(QStringLiteral("swimming.MDB"));
+    const QDeadlineTimer deadline(60000);
+    while (!QFileInfo::exists(database) && kestrova.state() == QProcess::Running &&
+           !deadline.hasExpired()) {
+        kestrova.waitForFinished(100);
+    }
+    const bool stillRunning = kestrova.state() == QProcess::Running;
+    kestrova.kill();
+    kestrova.waitForFinished(10000);
+    ASSERT_TRUE(stillRunning) << "the copy ended:\n"
+                              << QString::fromLocal8Bit(kestrova.readAll()).toStdString();
+    ASSERT_TRUE(QFileInfo::exists(database));
+    Database db = open_database(copy.path(), kDefaultDatabasePassword);
+    EXPECT_TRUE(has_delivered_tables(db));
+}
+
+}  // namespace
