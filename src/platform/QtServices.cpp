@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -221,11 +222,25 @@ private:
 
 class QtDesktopService : public DesktopService {
 public:
+    // The address goes to the browser exactly as given. Where the desktop's
+    // opener is the xdg-open command, it gets the address as its one argument
+    // (no shell); elsewhere the desktop services open it when they would hand
+    // on the same text. False when nothing could be started.
     bool openAddress(const QString& address) override {
-        return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (!opener.isEmpty()) return QProcess::startDetached(opener, {address});
+#endif
+        const QUrl url(address, QUrl::StrictMode);
+        if (url.toString(QUrl::FullyEncoded) != address) return false;
+        return QDesktopServices::openUrl(url);
     }
-    bool startProgram(const QString& path) override { return QProcess::startDetached(path, {}); }
-    QString clipboardText() override { return QApplication::clipboard()->text(); }
+    bool startProgram(const QString& path) override {
+        return QProcess::startDetached(path, {});
+    }
+    QString clipboardText() override {
+        return QApplication::clipboard()->text();
+    }
     void setClipboardText(const QString& text) override {
         QApplication::clipboard()->setText(text);
     }

@@ -104,7 +104,8 @@ public:
 class DesktopService {
 public:
     virtual ~DesktopService() = default;
-    // Opens an address in the user's browser.
+    // Opens an address in the user's browser, exactly as given. False when no
+    // browser could be started.
     virtual bool openAddress(const QString& address) = 0;
     // Starts a program by its path in a normal window.
     virtual bool startProgram(const QString& path) = 0;

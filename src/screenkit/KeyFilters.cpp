@@ -10,31 +10,60 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <optional>
+
+#include "common/TextLength.h"
 
 namespace {
 
-class KeyFilterBinding : public QObject {
+// A line box's maximum length when none is set.
+constexpr int kNoLengthLimit = 32767;
+
+// The rules of what a box takes from the user: a key filter, a length limit,
+// or both, bound once per box. Typed keys are refused as the rules say; text
+// that arrives another way (a paste with Ctrl+V or the context menu, a drop,
+// an input method) is cleaned by the same filter and cut to the limit after it
+// arrived. A limit counts characters (code points) and cuts only what the user
+// brought in, at a whole character: text that was there before stays.
+class InputRules : public QObject {
 public:
-    KeyFilterBinding(QWidget* box, KeyFilter filter) : QObject(box), m_filter(filter) {
+    static InputRules* of(QWidget* box) {
+        const auto* rules = box->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
+        if (auto* found = dynamic_cast<InputRules*>(const_cast<QObject*>(rules))) return found;
+        return new InputRules(box);
+    }
+
+    void setFilter(KeyFilter filter) { m_filter = filter; }
+    // `cutProgramText`: text the program sets is held to the limit too.
+    void setLimit(int limit, bool cutProgramText) {
+        m_limit = limit;
+        m_cutProgramText = cutProgramText;
+        m_now = currentText(parent());
+        if (cutProgramText) holdProgramText();
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("kestrovaInputRules");
+
+    explicit InputRules(QWidget* box) : QObject(box) {
+        setObjectName(kName);
         box->installEventFilter(this);
-        // Only what the user types, pastes or drops is cleaned: text the program
-        // sets itself (a stored value shown in the box) stays as it is.
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            connect(line, &QLineEdit::textEdited, this, [this, line] { clean(line); });
+            // A user's edit emits textEdited, then textChanged; the program's
+            // text, textChanged alone. The text as it stands is read from the
+            // box: a change made while textEdited is handled comes first.
+            connect(line, &QLineEdit::textChanged, this, [this, line] {
+                if (m_limit > 0) m_now = line->text();
+            });
+            connect(line, &QLineEdit::textEdited, this, [this, line] { adjust(line); });
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
             plain->viewport()->installEventFilter(this);
-            connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] {
-                if (m_userInput) clean(plain);
-            });
+            connect(plain, &QPlainTextEdit::textChanged, this, [this, plain] { adjust(plain); });
         } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
             rich->viewport()->installEventFilter(this);
-            connect(rich, &QTextEdit::textChanged, this, [this, rich] {
-                if (m_userInput) clean(rich);
-            });
+            connect(rich, &QTextEdit::textChanged, this, [this, rich] { adjust(rich); });
         } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
             if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
-        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) {
-            spin->installEventFilter(this);
         }
     }
 
@@ -67,7 +96,10 @@ protected:
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
         if (m_filter == KeyFilter::Swallow) return pickByKey(watched);
-        return filter_key(m_filter, currentText(watched), typed.at(0).unicode()) == 0;
+        if (m_filter && filter_key(*m_filter, currentText(watched), typed.at(0).unicode()) == 0) {
+            return true;
+        }
+        return m_limit > 0 && isFull(watched);
     }
 
 private:
@@ -98,83 +130,125 @@ private:
         return QString();
     }
 
-    void clean(QLineEdit* line) {
+    // Whether a typed character would pass the limit: the text less what the
+    // character replaces already holds as many characters as the limit.
+    bool isFull(QObject* box) const {
+        QString selected;
+        if (auto* line = qobject_cast<QLineEdit*>(box)) selected = line->selectedText();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+            selected = plain->textCursor().selectedText();
+        }
+        return character_count(currentText(box)) - character_count(selected) >= m_limit;
+    }
+
+    // The text after a user's edit of `before`, with the cursor at `cursor`:
+    // cleaned by the filter, and what came in cut to the limit.
+    QString ruled(const QString& before, const QString& text, int& cursor) const {
+        QString result = text;
+        if (m_filter) {
+            result = apply_key_filter(*m_filter, text);
+            if (result != text) {
+                cursor = int(apply_key_filter(*m_filter, text.left(cursor)).size());
+            }
+        }
+        if (m_limit > 0) {
+            const Insertion in = inserted_part(before, result, cursor);
+            const QString fitted = fit_insertion(result, in, m_limit);
+            if (fitted.size() != result.size()) {
+                cursor = int(in.start + in.length - (result.size() - fitted.size()));
+                result = fitted;
+            }
+        }
+        return result;
+    }
+
+    void adjust(QLineEdit* line) {
+        if (m_adjusting) return;
         const QString text = line->text();
-        const QString cleaned = apply_key_filter(m_filter, text);
-        if (cleaned == text) return;
-        const int removedBefore =
-            int(line->cursorPosition()) -
-            int(apply_key_filter(m_filter, text.left(line->cursorPosition())).size());
-        const int cursor = line->cursorPosition() - removedBefore;
-        line->setText(cleaned);
+        int cursor = line->cursorPosition();
+        const QString result = ruled(m_now, text, cursor);
+        if (result == text) return;
+        m_adjusting = true;
+        line->setText(result);
         line->setCursorPosition(cursor);
+        m_adjusting = false;
     }
 
     template <typename Edit>
-    void clean(Edit* edit) {
-        const QString text = edit->toPlainText();
-        const QString cleaned = apply_key_filter(m_filter, text);
-        if (cleaned == text) return;
-        QTextCursor cursor = edit->textCursor();
-        const int position = cursor.position();
-        const int kept = int(apply_key_filter(m_filter, text.left(position)).size());
-        edit->setPlainText(cleaned);
-        cursor = edit->textCursor();
-        cursor.setPosition(qMin(kept, int(cleaned.size())));
-        edit->setTextCursor(cursor);
-    }
-
-    KeyFilter m_filter;
-    bool m_userInput = false;
-};
-
-class TypingLimit : public QObject {
-public:
-    TypingLimit(QLineEdit* box, int limit) : QObject(box), m_limit(limit) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
-            return false;
+    void adjust(Edit* edit) {
+        if (m_adjusting) return;
+        if (!m_userInput) {
+            // Text the program set: kept as it is, unless the box holds it to
+            // its limit too.
+            if (m_limit > 0) {
+                m_now = edit->toPlainText();
+                if (m_cutProgramText) holdProgramText();
+            }
+            return;
         }
-        const QString typed = key->text();
-        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
-        const auto* box = static_cast<QLineEdit*>(watched);
-        return box->text().size() - box->selectedText().size() >= m_limit;
+        if (!m_filter && m_limit <= 0) return;
+        const QString text = edit->toPlainText();
+        QTextCursor cursor = edit->textCursor();
+        int position = cursor.position();
+        const QString result = ruled(m_now, text, position);
+        m_now = result;
+        if (result == text) return;
+        m_adjusting = true;
+        edit->setPlainText(result);
+        cursor = edit->textCursor();
+        cursor.setPosition(qMin(position, int(result.size())));
+        edit->setTextCursor(cursor);
+        m_adjusting = false;
     }
 
-private:
-    int m_limit;
+    // Cuts the plain-text box's text to the limit, at a whole character.
+    void holdProgramText() {
+        auto* plain = qobject_cast<QPlainTextEdit*>(parent());
+        if (!plain) return;
+        const qsizetype keep = prefix_of_characters(m_now, m_limit);
+        if (keep == m_now.size()) return;
+        m_now.truncate(keep);
+        m_adjusting = true;
+        plain->setPlainText(m_now);
+        plain->moveCursor(QTextCursor::End);
+        m_adjusting = false;
+    }
+
+    std::optional<KeyFilter> m_filter;
+    int m_limit = 0;
+    bool m_cutProgramText = false;
+    bool m_userInput = false;
+    bool m_adjusting = false;
+    QString m_now;  // the box's text before the change being handled
 };
 
 }  // namespace
 
 void install_key_filter(QWidget* box, KeyFilter filter) {
-    if (box) new KeyFilterBinding(box, filter);
+    if (box) InputRules::of(box)->setFilter(filter);
 }
 
 void limit_typing(QLineEdit* box, int limit) {
-    if (box) new TypingLimit(box, limit);
+    if (box) InputRules::of(box)->setLimit(limit, false);
 }
 
 void limit_typing_in(QWidget* screen) {
     for (QLineEdit* box : screen->findChildren<QLineEdit*>()) {
         const QVariant limit = box->property("typingLimit");
-        if (limit.isValid()) limit_typing(box, limit.toInt());
+        if (limit.isValid()) {
+            limit_typing(box, limit.toInt());
+        } else if (box->maxLength() < kNoLengthLimit) {
+            // A box's own maximum counts UTF-16 units, cuts text the program
+            // sets and may cut a character in half: the kit's limit stands in.
+            box->setProperty("typingLimit", box->maxLength());
+            limit_typing(box, box->maxLength());
+            box->setMaxLength(kNoLengthLimit);
+        }
     }
 }
 
 void limit_length(QPlainTextEdit* box, int length) {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, length] {
-        const QString text = box->toPlainText();
-        if (text.size() <= length) return;
-        box->setPlainText(text.left(length));
-        box->moveCursor(QTextCursor::End);
-    });
+    if (box) InputRules::of(box)->setLimit(length, true);
 }
 
 namespace {

@@ -17,15 +17,21 @@ class QWidget;
 // still work.
 void install_key_filter(QWidget* box, KeyFilter filter);
 
-// At most `limit` characters may be typed into the box; text the program writes
-// there is not cut.
+// The box holds at most `limit` characters (code points) of what the user
+// brings, however it arrives: typed, pasted (Ctrl+V, the context menu) or
+// dropped. What comes in past the limit is cut at a whole character, so an
+// emoji is never cut in half; text the program writes there is not cut.
 void limit_typing(QLineEdit* box, int limit);
-// The same for every box of a form that carries the property "typingLimit".
+// The same for every line box of a form that carries the property
+// "typingLimit", and for every line box with a maximum length of its own
+// (which the limit takes over: a box's maximum counts UTF-16 units and cuts
+// text the program sets).
 void limit_typing_in(QWidget* screen);
 
-// A plain-text box holds at most `length` characters, however they arrive
-// (typed, pasted, dropped or set by the program): the rest is cut, and the
-// cursor stands at the end.
+// A plain-text box holds at most `length` characters (code points), however
+// they arrive (typed, pasted, dropped or set by the program): what the user
+// brings past the limit is cut where it came in, at a whole character, and
+// text the program sets is cut at its end.
 void limit_length(QPlainTextEdit* box, int length);
 
 // A date box is one Tab stop: Tab and Shift+Tab leave it from any of its

@@ -81,6 +81,8 @@ Screen::Screen(AppContext& app, QWidget* parent) : QDialog(parent), m_app(app) {
 }
 
 bool Screen::guardedLoad() {
+    // Limits first: a stored value the load shows is never cut by them.
+    limit_typing_in(this);
     MessageHold hold(services());
     bool loaded = false;
     guarded(QStringLiteral("load"), [&] { loaded = load(); });
@@ -124,6 +126,8 @@ void Screen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Every date box and every list of every screen is one Tab stop.
     one_tab_stop_in(this);
+    // Every limited box takes no more than its limit, however text arrives.
+    limit_typing_in(this);
     // Every list's rows fit their font.
     fit_rows_in(this);
     // The boxes of the opening come once the screen stands on the display.

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include "screenkit/AppContext.h"
 #include "screenkit/KeyFilters.h"
@@ -30,6 +31,13 @@ QLineEdit* make_time_box(QWidget* parent, const char* name, const QString& toolT
     return box;
 }
 
+void set_plain_tool_tip(QWidget* widget, const QString& text) {
+    // A tool tip is read as markup when it looks like markup; the escaped text
+    // in a paragraph of its own is shown exactly as the text is.
+    widget->setToolTip(text.isEmpty() ? QString() : Qt::convertFromPlainText(text));
+    widget->setAccessibleDescription(text);
+}
+
 QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar) {
     auto* statusBar = new QStatusBar(screen);
     statusBar->setObjectName(name);
@@ -44,19 +52,37 @@ QLabel* add_status_bar(QWidget* screen, const QString& name, QStatusBar** bar) {
     return panel;
 }
 
+namespace {
+
+// A style sheet keeps the colour under every widget style; the bold text marks
+// the button where colour is not seen. A style sheet takes the style's focus
+// frame away, so the focused green button gets a frame of its own: the user
+// walking with Tab sees which button Return presses.
+const QString kNextStepFace = QStringLiteral(
+    "QAbstractButton { background-color: rgb(0, 255, 0); font-weight: bold; "
+    "border: 2px solid rgb(0, 150, 0); border-radius: 3px; padding: 3px 10px; }"
+    "QAbstractButton:focus { border: 2px dotted black; background-color: rgb(120, 255, 120); }");
+
+QSize faceSize(QAbstractButton* button, const QString& face) {
+    button->setStyleSheet(face);
+    return button->sizeHint();
+}
+
+}  // namespace
+
 void set_next_step(QAbstractButton* button, bool due) {
     button->setProperty("nextStep", due);
-    // A style sheet keeps the colour under every widget style; the bold text
-    // marks the button where colour is not seen. A style sheet takes the
-    // style's focus frame away, so the focused green button gets a frame of
-    // its own: the user walking with Tab sees which button Return presses.
-    button->setStyleSheet(
-        due ? QStringLiteral("QAbstractButton { background-color: rgb(0, 255, 0); "
-                             "font-weight: bold; border: 2px solid rgb(0, 150, 0); "
-                             "border-radius: 3px; padding: 3px 10px; }"
-                             "QAbstractButton:focus { border: 2px dotted black; "
-                             "background-color: rgb(120, 255, 120); }")
-            : QString());
+    // The two faces differ in size (bold text, the frame and padding of the
+    // green one): the button takes the room of the larger in both, so neither
+    // it nor anything beside it moves when it turns green or grey.
+    if (!button->property("nextStepOwnMinimum").isValid()) {
+        button->setProperty("nextStepOwnMinimum", button->minimumSize());
+    }
+    const QSize own = button->property("nextStepOwnMinimum").toSize();
+    const QSize grey = faceSize(button, QString());
+    const QSize green = faceSize(button, kNextStepFace);
+    button->setMinimumSize(own.expandedTo(grey).expandedTo(green));
+    button->setStyleSheet(due ? kNextStepFace : QString());
 }
 
 bool is_next_step(const QAbstractButton* button) {

@@ -25,6 +25,11 @@ class QLineEdit;
 QLineEdit* make_time_box(QWidget* parent, const char* name, const QString& toolTip,
                          const QString& text = {});
 
+// Gives `widget` a tool tip that shows `text` as it is, never as markup (a
+// stored name such as "<b>Eve</b>" shows its brackets), and the same text as
+// its accessible description. An empty text takes the tool tip away.
+void set_plain_tool_tip(QWidget* widget, const QString& text);
+
 // A screen's status bar: a QStatusBar named `name` whose first panel is a label
 // named `name` + "Panel1", which carries the hint and the result of the last
 // action.

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "screenkit/Widgets.h"
+
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -10,7 +12,7 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
 
 void ElidedLabel::setFullText(const QString& text) {
     setText(text);
-    setToolTip(text);
+    set_plain_tool_tip(this, text);
     setAccessibleName(text);
 }
 

@@ -34,6 +34,7 @@
 #include "screenkit/KitChart.h"
 #include "screenkit/Screen.h"
 #include "screenkit/Twips.h"
+#include "screenkit/Widgets.h"
 #include "shell/FrmMainMenu.h"
 #include "shell/Frmdatabase.h"
 #include "shell/FrontGraph.h"
@@ -91,6 +92,20 @@ QString soundFile(MenuSound sound) {
             break;
     }
     return {};
+}
+
+// The most a favourite-web-site button's caption may take, in pixels: two of
+// them beside Help and Quit leave the window as wide as its other contents.
+constexpr int kFavouriteCaptionWidth = 220;
+
+// Shows a favourite-web-site button's caption in the room it has, elided at
+// its end when it is longer, and the whole address as a plain-text tool tip.
+// An ampersand of the address shows as itself, not as a shortcut mark.
+void showFavourite(QPushButton* button, const WebButton& web) {
+    const QString caption =
+        button->fontMetrics().elidedText(web.caption, Qt::ElideRight, kFavouriteCaptionWidth);
+    button->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    set_plain_tool_tip(button, web.address);
 }
 
 }  // namespace
@@ -394,7 +409,7 @@ void FrmMain::READ_CONTROL() {
 
         const auto setWeb = [](QPushButton* button, QString& address, const WebButton& web) {
             address = web.address;
-            button->setText(web.shown ? web.caption : button->text());
+            if (web.shown) showFavourite(button, web);
             button->setEnabled(web.shown);
             button->setVisible(web.shown);
         };
@@ -836,7 +851,8 @@ void FrmMain::webClicked(const QString& address) {
     // Only an address of the form the settings allow, and a well-formed web
     // address at that, goes to the browser.
     const WebButton web = web_button(address);
-    if (web.shown) open_in_browser(*m_app.services->desktop, web.address);
+    if (web.shown)
+        open_in_browser(*m_app.services->desktop, *m_app.services->messages, web.address);
 }
 
 void FrmMain::pictureClicked() {

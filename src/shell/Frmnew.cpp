@@ -14,8 +14,10 @@ Frmnew::Frmnew(AppContext& app, QWidget* parent)
     m_status = add_status_bar(this, QStringLiteral("StatusBarexport"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    on(m_ui->cmdgeneral, &QPushButton::clicked,
-       [this] { open_in_browser(*services().desktop, web_site_address(*services().settings)); });
+    on(m_ui->cmdgeneral, &QPushButton::clicked, [this] {
+        open_in_browser(*services().desktop, *services().messages,
+                        web_site_address(*services().settings));
+    });
     on(m_ui->CmdQuit, &QPushButton::clicked, [this] { reject(); });
 }
 

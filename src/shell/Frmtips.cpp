@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -17,12 +18,10 @@ Frmtips::Frmtips(AppContext& app, QWidget* parent)
     m_status = add_status_bar(this, QStringLiteral("StatusBarexport"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The tip stands on white in a bordered box, as a note does.
-    QPalette white = m_ui->lblTipText->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    m_ui->lblTipText->setPalette(white);
-    m_ui->lblTipText->setAutoFillBackground(true);
+    // The tip is plain text, never markup, wrapped at the box's width (within
+    // a word where one is wider than the box); a long tip scrolls in its box,
+    // so the screen keeps its size whatever the tip.
+    m_ui->lblTipText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     on(m_ui->chkLoadTipsAtStartup, &QCheckBox::clicked, [this](bool ticked) {
         services().settings->setValue(kShowTipsSetting,
@@ -38,7 +37,7 @@ bool Frmtips::load() {
     m_ui->chkLoadTipsAtStartup->setChecked(show_tips_at_startup(*services().settings));
     m_status->setText(QStringLiteral("Tips for getting the best out of your swimming."));
     if (!LoadTips(app().file(kTipsFileName))) {
-        m_ui->lblTipText->setText(
+        m_ui->lblTipText->setPlainText(
             missing_tips_text(QDir::toNativeSeparators(app().program_folder)));
     }
     m_ui->CmdNextTip->setFocus();
@@ -59,5 +58,5 @@ void Frmtips::CmdNextTip_Click() {
 
 void Frmtips::showDrawnTip() {
     tip_index = draw_tip(int(tip_lines.size()), QRandomGenerator::global()->generateDouble());
-    m_ui->lblTipText->setText(tip_lines.value(tip_index));
+    m_ui->lblTipText->setPlainText(tip_lines.value(tip_index));
 }

@@ -33,5 +33,5 @@ bool Frmweb::load() {
 void Frmweb::openPage(const QString& page) {
     const QString site = web_site_address(*services().settings);
     const QString address = page.isEmpty() ? site : web_site_page(site, page);
-    open_in_browser(*services().desktop, address);
+    open_in_browser(*services().desktop, *services().messages, address);
 }

@@ -20,7 +20,9 @@ WebButton web_button(const QString& stored) {
     if (stored.size() < kShortestWebAddress || !stored.startsWith(kWebAddressStart)) return button;
     button.shown = true;
     button.address = stored;
-    button.caption = stored.mid(kWebAddressStart.size());
+    // The caption names the host as stored ("www." and on): the rest of an
+    // address alone could read as an address of another kind.
+    button.caption = stored.mid(QStringLiteral("http://").size());
     return button;
 }
 

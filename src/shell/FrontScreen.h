@@ -17,9 +17,9 @@ struct AppContext;
 
 // A favourite-web-site button of the main window. It shows only for an address
 // of more than 12 characters that begins "http://www.", and its caption is the
-// address without that beginning. Anything else (including a row changed
-// outside the program) leaves the button hidden, so a click can never hand the
-// browser something that is not a web address.
+// address from its "www." on (the whole caption; the button elides it). Anything else (including a
+// row changed outside the program) leaves the button hidden, so a click can never hand the browser
+// something that is not a web address.
 struct WebButton {
     bool shown = false;
     QString address;

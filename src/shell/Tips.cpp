@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/TextLength.h"
 #include "platform/Services.h"
 
 std::optional<QStringList> read_tips(const QString& path) {
@@ -18,17 +19,21 @@ std::optional<QStringList> read_tips(const QString& path) {
     if (utf8.hasError()) text = QString::fromLatin1(bytes);
 
     QStringList tips;
+    const auto tip = [&text](qsizetype start, qsizetype length) {
+        const QStringView line = QStringView(text).mid(start, length);
+        return line.left(prefix_of_characters(line, kTipLength)).toString();
+    };
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-        tips << text.mid(start, i - start);
+        tips << tip(start, i - start);
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
             ++i;
         }
         start = i + 1;
     }
-    if (start < text.size()) tips << text.mid(start);
+    if (start < text.size()) tips << tip(start, text.size() - start);
     return tips;
 }
 

@@ -14,10 +14,13 @@ inline const QString kShowTipsSetting = QStringLiteral("Options/Show Tips at Sta
 
 // The most of a tips file that is read; lines beyond it are not offered.
 constexpr qint64 kTipsFileLimit = 1024 * 1024;
+// The most of one tip that is kept, in characters: a longer line is cut there,
+// at a whole character, so that no line holds the screen up.
+constexpr int kTipLength = 4000;
 
-// The tips of a file, each line whole and in order, any number of them; a line
-// ends at a carriage return, a line feed or both. The text is UTF-8, or Latin-1
-// when it is not valid UTF-8. Nothing when there is no readable file at `path`.
+// The tips of a file, each line in order (whole up to kTipLength characters),
+// any number of them; a line ends at a carriage return, a line feed or both. The text is UTF-8, or
+// Latin-1 when it is not valid UTF-8. Nothing when there is no readable file at `path`.
 std::optional<QStringList> read_tips(const QString& path);
 
 // The tip (counted from 0) that a random number `r` (0 <= r < 1) draws from

@@ -27,8 +27,9 @@ QString web_site_page(const QString& site, const QString& page) {
     return base + page;
 }
 
-bool open_in_browser(DesktopService& desktop, const QString& address) {
+bool open_in_browser(DesktopService& desktop, MessageService& messages, const QString& address) {
     if (!is_browser_address(address)) return false;
-    desktop.openAddress(address);
-    return true;
+    if (desktop.openAddress(address)) return true;
+    messages.ok(kNoBrowserText + QStringLiteral("\n\n") + address);
+    return false;
 }

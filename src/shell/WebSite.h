@@ -3,6 +3,7 @@
 #include <QString>
 
 class DesktopService;
+class MessageService;
 class SettingsService;
 
 // Every favourite web address the user keeps must begin with this.
@@ -33,6 +34,13 @@ bool is_browser_address(const QString& address);
 // below it ("/index_files/Targets.htm").
 QString web_site_page(const QString& site, const QString& page);
 
+// What the user is told when no web browser could be started: the address to
+// open by hand follows it.
+inline const QString kNoBrowserText = QStringLiteral(
+    "No web browser could be started. To visit the page, open this address in "
+    "a web browser:");
+
 // Opens `address` in the user's browser when it is a browser address (above);
-// anything else opens nothing. Whether it was handed to the browser.
-bool open_in_browser(DesktopService& desktop, const QString& address);
+// anything else opens nothing. When no browser could be started, a message
+// says so and gives the address. Whether it was handed to the browser.
+bool open_in_browser(DesktopService& desktop, MessageService& messages, const QString& address);

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "common/Dates.h"
+#include "common/TextLength.h"
 #include "printouts/PrintCv.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/RecordTableModel.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kHelpContext = 690;
-constexpr int kNoteLength = 249;
 
 template <QString CvEntry::*Field>
 ListColumn<CvEntry> textColumn(const char* heading, int width) {
@@ -56,7 +56,7 @@ frmcv::frmcv(AppContext& app, QWidget* parent)
         install_key_filter(box, KeyFilter::Comma);
     }
     limit_typing_in(this);
-    limit_length(m_ui->Txtnote, kNoteLength);
+    limit_length(m_ui->Txtnote, kCvNoteLength);
 
     Texts texts;
     texts.openingHint = QStringLiteral("Select a swimmer for whom to maintain data.");
@@ -77,8 +77,9 @@ frmcv::frmcv(AppContext& app, QWidget* parent)
     // The print-outs screen prints the listed swimmer's CV; this screen stays
     // as it is.
     on(m_ui->cmdprint, &QPushButton::clicked, [this] { print_cv(this->app(), this, swimmer()); });
-    on(m_ui->Txtnote, &QPlainTextEdit::textChanged,
-       [this] { m_ui->lblchars->setText(QString::number(m_ui->Txtnote->toPlainText().size())); });
+    on(m_ui->Txtnote, &QPlainTextEdit::textChanged, [this] {
+        m_ui->lblchars->setText(QString::number(character_count(m_ui->Txtnote->toPlainText())));
+    });
 }
 
 frmcv::~frmcv() = default;

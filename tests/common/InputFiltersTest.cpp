@@ -10,9 +10,11 @@
 #include <QVBoxLayout>
 
 #include "common/InputFilters.h"
+#include "common/TextLength.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/TimeEntry.h"
 #include "support/Printing.h"
+#include "support/ScreenDriving.h"
 
 namespace {
 
@@ -62,6 +64,136 @@ TEST(InputFilters, TypingAndPastingIntoABox) {
     EXPECT_EQ(note.toPlainText(), QStringLiteral("easy 400"));
     note.insertPlainText(QStringLiteral("\nfree,kick"));
     EXPECT_EQ(note.toPlainText(), QStringLiteral("easy 400freekick"));
+}
+
+TEST(TextLength, CharactersAreCodePointsAndACutKeepsThemWhole) {
+    const QString swimmer = QString::fromUtf8("\xF0\x9F\x8F\x8A");  // two UTF-16 units
+    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");  // + a skin tone
+    const QString accented = QStringLiteral("e\u0301");  // e and a combining accent
+    EXPECT_EQ(character_count(u"abc"), 3);
+    EXPECT_EQ(character_count(swimmer + swimmer), 2);
+    EXPECT_EQ(character_count(thumb), 2);
+    struct Case {
+        QString text;
+        int characters;
+        qsizetype units;  // of the start kept
+    };
+    const Case cases[] = {
+        {"abcdef", 4, 4},       {"abc", 9, 3},       {"ab" + swimmer, 3, 4},
+        {"ab" + swimmer, 2, 2}, {"a" + thumb, 2, 1}, {"a" + thumb, 3, 5},
+        {"a" + accented, 2, 1}, {"", 3, 0},          {"abc", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(prefix_of_characters(c.text, c.characters), c.units)
+            << c.text.toStdString() << " " << c.characters;
+    }
+
+    // What an edit brought in, found from the texts and the cursor after it.
+    struct Edit {
+        const char* before;
+        const char* after;
+        qsizetype cursor;
+        qsizetype start;
+        qsizetype length;
+    };
+    const Edit edits[] = {
+        {"abcd", "abXYZcd", 5, 2, 3},  // pasted in the middle
+        {"aa", "aaa", 3, 2, 1},        // typed at the end, among like letters
+        {"abcd", "aXd", 2, 1, 1},      // a selection replaced
+        {"", "hello", 5, 0, 5},
+        {"abcd", "abXcd", 0, 2, 1},  // the cursor elsewhere (an undo): the difference
+    };
+    for (const Edit& e : edits) {
+        const Insertion in =
+            inserted_part(QString::fromUtf8(e.before), QString::fromUtf8(e.after), e.cursor);
+        EXPECT_EQ(in.start, e.start) << e.before << " -> " << e.after;
+        EXPECT_EQ(in.length, e.length) << e.before << " -> " << e.after;
+    }
+    EXPECT_EQ(fit_insertion(u"abXYZcd", {2, 3}, 5), "abXcd");
+    EXPECT_EQ(fit_insertion(u"abXYZcd", {2, 3}, 3), "abcd") << "the text there stays";
+    EXPECT_EQ(fit_insertion(QString("ab" + swimmer + "c"), {2, 3}, 3), "ab" + swimmer);
+}
+
+// A box's limit holds whatever way the text arrives; text the program writes
+// is not cut.
+TEST(InputFilters, ALimitHoldsForTypedPastedAndDroppedText) {
+    const QString swimmer = QString::fromUtf8("\xF0\x9F\x8F\x8A");
+    QDialog screen;
+    auto* box = new QLineEdit(&screen);
+    (new QVBoxLayout(&screen))->addWidget(box);
+    limit_typing(box, 5);
+    screen.show();
+    box->setFocus();
+
+    QTest::keyClicks(box, "abcdefg");
+    EXPECT_EQ(box->text(), "abcde") << "typed";
+
+    box->clear();
+    QTest::keyClicks(box, "ab");
+    QApplication::clipboard()->setText(QStringLiteral("cdefgh"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "abcde") << "pasted with Ctrl+V";
+    EXPECT_EQ(box->cursorPosition(), 5);
+
+    box->setText(QStringLiteral("abcd"));
+    box->setCursorPosition(2);
+    QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "abXcd") << "pasted in the middle: only the paste is cut";
+    EXPECT_EQ(box->cursorPosition(), 3);
+
+    box->setText(QStringLiteral("abc"));
+    box->end(false);
+    QApplication::clipboard()->setText(swimmer + swimmer + swimmer);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "abc" + swimmer + swimmer) << "characters, not UTF-16 units";
+    box->setText(QStringLiteral("abcd"));
+    box->end(false);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "abcd" + swimmer) << "an emoji at the limit is whole";
+    box->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("abcd") + swimmer + swimmer);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "abcd" + swimmer) << "the selection makes room";
+
+    box->setText(QStringLiteral("ab"));
+    ui::dropText(box, QStringLiteral("123456789"));
+    EXPECT_EQ(box->text(), "ab123") << "dropped";
+
+    box->setText(QStringLiteral("stored long ago"));
+    EXPECT_EQ(box->text(), "stored long ago") << "the program's text is not cut";
+    box->end(false);
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(box->text(), "stored long ago") << "nothing more is typed";
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "stored long ag");
+
+    // A box's own maximum gives way to the kit's limit, which counts characters
+    // and leaves the program's text whole.
+    auto* own = new QLineEdit(&screen);
+    own->setMaxLength(3);
+    limit_typing_in(&screen);
+    own->setText(QStringLiteral("abcdef"));
+    EXPECT_EQ(own->text(), "abcdef");
+    own->clear();
+    own->setFocus();
+    QApplication::clipboard()->setText(swimmer + swimmer + swimmer + swimmer);
+    QTest::keyClick(own, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(own->text(), swimmer + swimmer + swimmer);
+
+    // A note box: typed, pasted and dropped text, and its filter with it.
+    QPlainTextEdit note;
+    install_key_filter(&note, KeyFilter::Comma);
+    limit_length(&note, 8);
+    note.show();
+    note.setFocus();
+    QTest::keyClicks(&note, "ab,c");
+    QApplication::clipboard()->setText(QStringLiteral("1,2345678"));
+    QTest::keyClick(&note, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note.toPlainText(), "abc12345");
+    note.setPlainText(QStringLiteral("ab"));
+    ui::dropText(note.viewport(), swimmer + QString(9, QLatin1Char('z')));
+    EXPECT_EQ(note.toPlainText(), "ab" + swimmer + "zzzzz");
 }
 
 // A pick-only list is never edited: a typed key picks the entry it starts,

@@ -227,6 +227,58 @@ TEST(OptionsAndBoxes, ClearingAGroupKeepsItExclusiveAndAPlainTextBoxKeepsItsLeng
     EXPECT_EQ(memo.textCursor().position(), 5);
 }
 
+// The green face marks the next step without moving anything: the button is
+// as wide as its neighbours of the same caption, and every control of the
+// form keeps its place and size whether the button is green or grey.
+TEST(NextStep, TheButtonKeepsItsSizeInEveryState) {
+    QWidget form;
+    auto* column = new QVBoxLayout(&form);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    auto* hint = new QLabel(QStringLiteral("Select a swimmer"), &form);
+    row->addWidget(hint);
+    QList<QPushButton*> buttons;
+    for (const char* caption : {"Show Data", "Show Data", "Show Data", "&Help"}) {
+        buttons << new QPushButton(QString::fromLatin1(caption), &form);
+        row->addWidget(buttons.last());
+    }
+    row->addStretch();
+    auto* below = new QLabel(QStringLiteral("Under the buttons"), &form);
+    column->addWidget(below);
+    // The screen's load says which buttons are not due yet.
+    set_next_step(buttons[1], false);
+    set_next_step(buttons[3], false);
+    form.show();
+
+    const auto geometries = [&form] {
+        form.layout()->activate();
+        QList<QRect> all;
+        for (QWidget* w : form.findChildren<QWidget*>()) all << w->geometry();
+        return all;
+    };
+    const QList<QRect> grey = geometries();
+    for (QPushButton* button : {buttons[1], buttons[3]}) {
+        set_next_step(button, true);
+        EXPECT_EQ(geometries(), grey) << button->text().toStdString() << " green";
+        EXPECT_GE(button->width(), buttons[0]->width()) << "not narrower than its neighbours";
+        set_next_step(button, false);
+        EXPECT_EQ(geometries(), grey) << button->text().toStdString() << " grey again";
+        set_next_step(button, false);
+        set_next_step(button, true);
+        set_next_step(button, true);
+        EXPECT_EQ(geometries(), grey) << "set twice";
+        set_next_step(button, false);
+    }
+    // A caption changed while green is measured anew at the next step.
+    set_next_step(buttons[2], true);
+    buttons[2]->setText(QStringLiteral("Show all of the Data"));
+    set_next_step(buttons[2], true);
+    const QList<QRect> longer = geometries();
+    EXPECT_GT(buttons[2]->width(), buttons[0]->width());
+    set_next_step(buttons[2], false);
+    EXPECT_EQ(geometries(), longer);
+}
+
 TEST(TrainingTotalsPanel, ShowsEveryFigureUnderItsName) {
     TrainingTotals totals;
     totals.month_distance = 4500;

@@ -99,6 +99,44 @@ TEST_F(InformationScreens, TheMainWindowsFavouriteMustBeAWebAddress) {
     EXPECT_EQ(fakes.desktop->addresses, QStringList{"http://www.swim.example/club"});
 }
 
+// With no browser to start, every web button says so and gives the address to
+// open by hand.
+TEST_F(InformationScreens, WithNoBrowserEveryWebButtonSaysSoAndGivesTheAddress) {
+    fakes.desktop->noBrowser = true;
+    const auto told = [](const QString& address) { return kNoBrowserText + "\n\n" + address; };
+    {
+        auto s = showActiveScreen<Frmweb>();
+        ui::click(s.get(), "Cmdtargets");
+        EXPECT_EQ(fakes.messages->texts(),
+                  QStringList{told("http://www.kestrova.example/index_files/Targets.htm")});
+    }
+    fakes.messages->clear();
+    {
+        auto s = showActiveScreen<Frmnew>();
+        ui::click(s.get(), "cmdgeneral");
+        EXPECT_EQ(fakes.messages->texts(), QStringList{told("http://www.kestrova.example/")});
+    }
+    fakes.messages->clear();
+    program.setControl([](ControlRow& row) {
+        row.website1 = QStringLiteral("http://www.swim.example/club");
+        row.website2 = QStringLiteral("http://www.file:///etc/passwd");
+    });
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    ui::click(&window, "Cmdweb1");
+    ui::click(&window, "Cmdweb2");
+    EXPECT_EQ(fakes.messages->texts(), (QStringList{told("http://www.swim.example/club"),
+                                                    told("http://www.file:///etc/passwd")}));
+    EXPECT_EQ(fakes.desktop->addresses.mid(2),
+              (QStringList{"http://www.swim.example/club", "http://www.file:///etc/passwd"}))
+        << "the stored address, exactly";
+
+    fakes.messages->clear();
+    fakes.desktop->noBrowser = false;
+    ui::click(&window, "Cmdweb1");
+    EXPECT_TRUE(fakes.messages->texts().isEmpty()) << "opened: nothing to say";
+}
+
 TEST_F(InformationScreens, TheAboutBoxAndItsSystemInformationButton) {
     EXPECT_EQ(version_text("2.3.3"), "Version 2.3.3");
     EXPECT_EQ(version_text("02.03.10"), "Version 2.3.10");

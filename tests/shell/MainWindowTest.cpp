@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 #include <functional>
 #include <vector>
@@ -36,11 +38,12 @@ TEST(FrontScreen, WebButtonsOnlyForFullWebAddresses) {
         QString caption;
     };
     const Case cases[] = {
-        {"http://www.a", false, {}},    // 12 characters
-        {"http://www.ab", true, "ab"},  // 13 characters: the last two
+        {"http://www.a", false, {}},        // 12 characters
+        {"http://www.ab", true, "www.ab"},  // 13 characters: from the host on
         {"http://www.", false, {}},
         {"", false, {}},
-        {"http://www.swim.example/club", true, "swim.example/club"},
+        {"http://www.swim.example/club", true, "www.swim.example/club"},
+        {"http://www.file:///etc/passwd", true, "www.file:///etc/passwd"},  // names its host
         {"file:///etc/passwd-and-more", false, {}},  // changed outside the program
         {"HTTP://WWW.SWIM.EXAMPLE", false, {}},
     };
@@ -269,6 +272,31 @@ TEST_F(MainWindowTest, StoredTextShowsLiterallyAndControlsAreNamedByTheirCaption
         }
     }
     EXPECT_EQ(ui::find<QLabel>(&w, "StatusBarmainPanel1")->textFormat(), Qt::PlainText);
+    // Tool tips show the name as it is too: what the tip shows, read as the
+    // tip reads it (as markup when it looks like markup).
+    int tips = 0;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        const QString tip = widget->toolTip();
+        if (!tip.contains("Ann")) continue;
+        ++tips;
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip)) {
+            shown.setHtml(tip);
+        } else {
+            shown.setPlainText(tip);
+        }
+        EXPECT_EQ(shown.toPlainText(), "Personal Best Times for <b>Ann</b> Lee")
+            << widget->objectName().toStdString();
+        EXPECT_TRUE(shown.allFormats().size() > 0);
+        for (const QTextFormat& format : shown.allFormats()) {
+            EXPECT_FALSE(format.isImageFormat());
+            if (format.isCharFormat()) {
+                EXPECT_NE(format.toCharFormat().fontWeight(), QFont::Bold)
+                    << widget->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(tips, 1) << "the header's tip";
 
     EXPECT_EQ(ui::find<QWidget>(&w, "Cmbswimmer")->accessibleName(), "Name");
     EXPECT_EQ(ui::find<QLabel>(&w, "LblName")->buddy(), ui::find<QWidget>(&w, "Cmbswimmer"));
@@ -564,7 +592,7 @@ TEST_F(MainWindowTest, TheSettingsScreenTurnsOnTargetSplitsAndReshapesTheWindow)
     EXPECT_FALSE(ui::isVisible(&w, "Toolbar1"));
     EXPECT_FALSE(ui::isVisible(&w, "Frmdistances"));
     EXPECT_TRUE(ui::isVisible(&w, "Cmdweb1"));
-    EXPECT_EQ(ui::text(&w, "Cmdweb1"), "swim.example");
+    EXPECT_EQ(ui::text(&w, "Cmdweb1"), "www.swim.example");
     EXPECT_FALSE(ui::isVisible(&w, "Cmdweb2"));
 
     ui::click(&w, "Cmdweb1");
@@ -580,7 +608,7 @@ TEST_F(MainWindowTest, SettingsAsTheWindowReadsThem) {
         row.defaultswimmer = "Ann Lee";
         row.defaultcourse = "SY";
         row.website1 = "http://www.a";   // 12 characters: no button
-        row.website2 = "http://www.ab";  // 13: a button with the last two
+        row.website2 = "http://www.ab";  // 13: a button with the host
         row.showdistances = false;
         row.soundsoff = true;
     });
@@ -598,7 +626,7 @@ TEST_F(MainWindowTest, SettingsAsTheWindowReadsThem) {
     EXPECT_FALSE(ui::isVisible(&w, "Frmdistances"));
     EXPECT_FALSE(ui::isVisible(&w, "Cmdweb1"));
     EXPECT_TRUE(ui::isVisible(&w, "Cmdweb2"));
-    EXPECT_EQ(ui::text(&w, "Cmdweb2"), "ab");
+    EXPECT_EQ(ui::text(&w, "Cmdweb2"), "www.ab");
 
     // A course none of the three leaves the options as they are.
     ui::click(&w, "Optlc");
@@ -609,6 +637,53 @@ TEST_F(MainWindowTest, SettingsAsTheWindowReadsThem) {
     w.READ_CONTROL();
     EXPECT_TRUE(ui::find<QRadioButton>(&w, "optsc")->isChecked());
     EXPECT_EQ(distanceHeadings().first(), "25 m");
+}
+
+// A favourite's caption takes the room it has, elided when longer, so no
+// address widens the window; the click opens the stored address exactly, and
+// the tool tip shows it whole, as text.
+TEST_F(MainWindowTest, FavouritesKeepTheWindowsWidthAndOpenExactlyTheirAddress) {
+    program.addSwimmer("Ann", "Lee");
+    setControl([](ControlRow& row) { row.defaultswimmer = "Ann Lee"; });
+    int bare = 0;
+    {
+        FrmMain& w = open();
+        w.show();
+        QApplication::sendPostedEvents();
+        bare = w.width();
+    }
+    const QString wide = "http://www." + QString(38, QLatin1Char('W'));  // 49 characters
+    const QString huge = "http://www.swim.example/" + QString(70000, QLatin1Char('a'));
+    const struct {
+        QString web1;
+        QString web2;
+    } cases[] = {{wide, wide + "M"}, {huge, "http://www.swim.example/?a=1&b=2"}};
+    for (const auto& c : cases) {
+        setControl([&c](ControlRow& row) {
+            row.website1 = c.web1;
+            row.website2 = c.web2;
+        });
+        FrmMain& w = open();
+        w.show();
+        QApplication::sendPostedEvents();
+        EXPECT_EQ(w.width(), bare) << "the window keeps its width";
+        EXPECT_LE(w.width(), 1024);
+        for (const char* name : {"Cmdweb1", "Cmdweb2"}) {
+            auto* button = ui::find<QPushButton>(&w, name);
+            const QRect place(button->mapTo(&w, QPoint()), button->size());
+            EXPECT_TRUE(w.rect().contains(place)) << name;
+            EXPECT_TRUE(button->text().endsWith(QChar(0x2026)) || button->text().contains("&&"))
+                << name << ": elided, or its ampersand shown as itself";
+        }
+        fakes.desktop->addresses.clear();
+        ui::click(&w, "Cmdweb1");
+        ui::click(&w, "Cmdweb2");
+        EXPECT_TRUE(fakes.desktop->addresses == (QStringList{c.web1, c.web2}))
+            << "the stored addresses, exactly";
+        QTextDocument tip;
+        tip.setHtml(ui::find<QWidget>(&w, "Cmdweb2")->toolTip());
+        EXPECT_EQ(tip.toPlainText(), c.web2) << "the tip shows the address as it is";
+    }
 }
 
 TEST_F(MainWindowTest, AWebAddressChangedOutsideTheProgramOpensNothing) {

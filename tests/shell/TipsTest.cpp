@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSet>
 
 #include "shell/FrmMain.h"
@@ -38,6 +40,26 @@ TEST(TipsFile, EveryLineWholeWhateverItsEnd) {
     EXPECT_FALSE(read_tips(dir.filePath("none.txt")));
     EXPECT_FALSE(read_tips(QString()));
     EXPECT_FALSE(read_tips(dir.path())) << "a folder is no tips file";
+}
+
+// A line longer than a tip may be is cut at kTipLength characters, whole
+// characters, however long the line: a tips file of one 3 MB line is read in
+// bounded time and gives one bounded tip.
+TEST(TipsFile, ATipIsReadToABoundedLength) {
+    QTemporaryDir dir;
+    const QByteArray swimmer = "\xF0\x9F\x8F\x8A";  // one character, two UTF-16 units
+    write_file(dir.filePath("tips.txt"), QByteArray(3 * 1024 * 1024, 'w'));
+    auto tips = read_tips(dir.filePath("tips.txt"));
+    ASSERT_TRUE(tips);
+    ASSERT_EQ(tips->size(), 1);
+    EXPECT_EQ(tips->at(0), QString(kTipLength, QLatin1Char('w')));
+
+    write_file(dir.filePath("tips.txt"), QByteArray(kTipLength - 1, 'a') + swimmer + swimmer +
+                                             "\r\n" + QByteArray(kTipLength, 'b') + "\nshort\n");
+    tips = read_tips(dir.filePath("tips.txt"));
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(*tips, (QStringList{QString(kTipLength - 1, QLatin1Char('a')) + QString(swimmer),
+                                  QString(kTipLength, QLatin1Char('b')), "short"}));
 }
 
 TEST(TipsFile, EachTipIsAsLikelyAsTheOthers) {
@@ -107,6 +129,44 @@ TEST_F(TipsScreen, AHundredAndFiftyTipsAreAllOffered) {
     bool beyondAHundred = false;
     for (const QString& t : shown) beyondAHundred |= t.mid(11).toInt() > 100;
     EXPECT_TRUE(beyondAHundred) << "the tips after the hundredth are drawn too";
+}
+
+// A tip is text, never markup; a long one is wrapped and scrolls inside a
+// screen that keeps its size and fits a 1024x768 screen.
+TEST_F(TipsScreen, ATipIsPlainTextAndALongOneScrollsInsideTheScreen) {
+    const QString markup = QStringLiteral("<b>Breathe</b> out <img src=\"%1\"> slowly")
+                               .arg(QDir(program.folder()).filePath("tips.txt"));
+    writeTips(markup.toUtf8() + "\n");
+    QSize shortTip;
+    {
+        auto s = showActiveScreen<Frmtips>();
+        auto* box = ui::find<QPlainTextEdit>(s.get(), "lblTipText");
+        EXPECT_EQ(box->toPlainText(), markup) << "the tags are shown as they are written";
+        EXPECT_TRUE(box->isReadOnly());
+        shortTip = s->frameGeometry().size();
+    }
+    QByteArray words;
+    while (words.size() < 2000) words += "Swim long and easy, ";
+    writeTips(words + "\n" + QByteArray(2000, 'x') + "\n");
+    auto s = showActiveScreen<Frmtips>();
+    auto* box = ui::find<QPlainTextEdit>(s.get(), "lblTipText");
+    for (int shown = 0; shown < 2; ++shown) {
+        const QString t = tip(s.get());
+        EXPECT_EQ(t.size(), t.startsWith('x') ? 2000 : words.size()) << "the tip whole";
+        QApplication::processEvents();
+        EXPECT_EQ(s->frameGeometry().size(), shortTip) << "the screen keeps its size";
+        EXPECT_LE(s->frameGeometry().width(), 1024);
+        EXPECT_LE(s->frameGeometry().height(), 768);
+        EXPECT_GT(box->verticalScrollBar()->maximum(), 0) << "the tip scrolls";
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << "and is wrapped, even one word";
+        for (const char* button : {"CmdNextTip", "CmdQuit"}) {
+            const QWidget* b = ui::find<QWidget>(s.get(), button);
+            EXPECT_TRUE(s->rect().contains(QRect(b->mapTo(s.get(), QPoint()), b->size())));
+        }
+        // Another Tip until the other one shows.
+        const QString before = tip(s.get());
+        for (int i = 0; i < 50 && tip(s.get()) == before; ++i) ui::click(s.get(), "CmdNextTip");
+    }
 }
 
 TEST_F(TipsScreen, NoTipsFileOrAnEmptyOne) {

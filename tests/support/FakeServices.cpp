@@ -174,7 +174,7 @@ void FakeSound::play(const QString& path) {
 
 bool FakeDesktop::openAddress(const QString& address) {
     addresses << address;
-    return true;
+    return !noBrowser;
 }
 
 bool FakeDesktop::startProgram(const QString& path) {

@@ -142,7 +142,8 @@ public:
     bool startProgram(const QString& path) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
-    QStringList addresses;
+    QStringList addresses;   // every address asked for, opened or not
+    bool noBrowser = false;  // no browser can be started
     QStringList programs;
     QString clipboard;
 };

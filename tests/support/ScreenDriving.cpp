@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "screenkit/KitChart.h"
@@ -26,6 +28,19 @@ void tab() {
 void keyIn(QWidget* root, const QString& name, Qt::Key key) {
     find<QWidget>(root, name)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+void dropText(QWidget* target, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(target->width() - 4, target->height() - 4);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QApplication::processEvents();
 }
 
 void mouseClick(QWidget* root, const QString& name) {

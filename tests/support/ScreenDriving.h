@@ -51,6 +51,11 @@ void tab();
 // Puts the focus on a control as Tab does and presses `key` there.
 void keyIn(QWidget* root, const QString& name, Qt::Key key);
 
+// Drags `text` over `target` and drops it near its bottom-right corner (after
+// the text a box holds), as a text dragged from another program arrives. For a
+// text box of several lines, `target` is its viewport.
+void dropText(QWidget* target, const QString& text);
+
 // A left click in the middle of a button, without bringing its window to the
 // front first (ui::click does).
 void mouseClick(QWidget* root, const QString& name);

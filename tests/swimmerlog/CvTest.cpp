@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -149,18 +151,52 @@ TEST_F(CvTest, SaveNeedsAListedSwimmerADateNotAheadAndAnEvent) {
     EXPECT_FALSE(list(s)->isEnabled());
 }
 
+// Each box takes as many characters as its column holds, however the text
+// arrives: typed, pasted with Ctrl+V or dropped. Characters are counted as
+// code points: an emoji counts once and is never cut in half.
 TEST_F(CvTest, TheBoxesTakeNoMoreThanTheirColumnsHold) {
     auto screen = showActiveScreen<frmcv>();
     QWidget* s = screen.get();
-    ui::type(s, "txtevent", QString(50, QLatin1Char('e')));
-    EXPECT_EQ(ui::text(s, "txtevent").size(), 49);
-    ui::type(s, "Txttime", QString(30, QLatin1Char('t')));
-    EXPECT_EQ(ui::text(s, "Txttime").size(), 29);
+    ui::pick(s, "CmbSwimmer", kAnn);
+    ui::type(s, "txtevent", QString(80, QLatin1Char('e')));
+    EXPECT_EQ(ui::text(s, "txtevent").size(), kCvTextLength) << "typed";
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\x8A");  // a swimmer, two UTF-16 units
+    const struct {
+        const char* box;
+        int column;
+    } boxes[] = {{"txtevent", kCvTextLength},       {"txtlocation", kCvTextLength},
+                 {"txtdetails", kCvTextLength},     {"txtdistance", kCvShortTextLength},
+                 {"txtstroke", kCvShortTextLength}, {"Txttime", kCvShortTextLength}};
+    for (const auto& b : boxes) ui::setText(s, b.box, QString(80, QLatin1Char('p')));  // Ctrl+V
+    // One character short of the limit, then two emoji pasted: one fits whole.
+    ui::setText(s, "txtlocation", QString(kCvTextLength - 1, QLatin1Char('l')));
+    auto* location = ui::find<QLineEdit>(s, "txtlocation");
+    location->setFocus();
+    location->end(false);
+    QApplication::clipboard()->setText(emoji + emoji);
+    QTest::keyClick(location, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(location->text(), QString(kCvTextLength - 1, QLatin1Char('l')) + emoji);
+
     auto* note = ui::find<QPlainTextEdit>(s, "Txtnote");
     note->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QString(250, QLatin1Char('n')));
-    EXPECT_EQ(note->toPlainText().size(), 249);
-    EXPECT_EQ(ui::text(s, "lblchars"), "249");
+    QTest::keyClicks(note, QStringLiteral("Start "));
+    ui::dropText(note->viewport(), QString(300, QLatin1Char('n')));
+    EXPECT_EQ(note->toPlainText().size(), kCvNoteLength) << "dropped";
+    EXPECT_TRUE(note->toPlainText().startsWith(QStringLiteral("Start nnn")));
+    EXPECT_EQ(ui::text(s, "lblchars"), QString::number(kCvNoteLength));
+    QTest::keyClicks(note, QStringLiteral("x"));
+    EXPECT_EQ(note->toPlainText().size(), kCvNoteLength) << "typed at the limit";
+
+    ui::click(s, "CmdUpdate");
+    ASSERT_EQ(stored(kAnn).size(), 1u);
+    const CvEntry saved = stored(kAnn)[0];
+    EXPECT_EQ(saved.event, QString(kCvTextLength, QLatin1Char('p')));
+    EXPECT_EQ(saved.location.size(), kCvTextLength + 1) << "the last character is an emoji";
+    EXPECT_EQ(saved.details.size(), kCvTextLength);
+    EXPECT_EQ(saved.distance.size(), kCvShortTextLength);
+    EXPECT_EQ(saved.stroke.size(), kCvShortTextLength);
+    EXPECT_EQ(saved.cvtime.size(), kCvShortTextLength);
+    EXPECT_EQ(saved.cvnote.size(), kCvNoteLength);
 }
 
 TEST_F(CvTest, PrintGoesThroughThePrintOutsScreenToAPdfFile) {
