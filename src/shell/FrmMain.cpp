@@ -67,9 +67,8 @@ const QColor kSwimColour(0, 192, 0);
 const QColor kBikeColour(0, 0, 255);
 const QColor kRunColour(255, 0, 0);
 
-// The header's captions, and the names assistive technology hears for what
-// stands under them: the two figures by their captions, and the details frame
-// by its own title (Qt would name a frame inside another after the outer one).
+// The header's captions, and the names assistive technology hears for the two
+// figures under them: their captions.
 void setHeaderCaptions(Ui::FrmMain& ui, const QString& total, const QString& last,
                        const QString& details) {
     ui.Label1->setText(total);
@@ -77,7 +76,6 @@ void setHeaderCaptions(Ui::FrmMain& ui, const QString& total, const QString& las
     ui.Label3->setText(last);
     ui.Txtdatelastlogged->setAccessibleName(last);
     ui.Frame2->setTitle(details);
-    ui.Frame2->setAccessibleName(details);
 }
 
 QString soundFile(MenuSound sound) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "screenkit/GroupBoxAccessibility.h"
 #include "screenkit/LabelAccessibility.h"
 #include "screenkit/Screen.h"
 #include "shell/FrmMain.h"
@@ -31,8 +33,9 @@
 // Every screen, as assistive technology meets it: each control a user reaches
 // (and each table, list, chart and value label) carries a name, the caption a
 // sighted user reads beside it, a box that shows only a placeholder also says
-// so in its name or description, and every label's shown text is read too (a
-// value label gives its value besides its caption). The screens are those of
+// so in its name or description, every label's shown text is read too (a
+// value label gives its value besides its caption), and every frame is heard
+// by its own caption. The screens are those of
 // the main window's menus and the screens other screens open.
 
 namespace {
@@ -73,9 +76,10 @@ protected:
     }
 
     // What assistive technology misses on a screen: controls without a name,
-    // and labels whose shown text is not read.
+    // labels whose shown text is not read, and frames heard by another caption
+    // than their own.
     static QStringList unheard(QWidget* screen) {
-        return ui::unnamedControls(screen) + ui::unreadValues(screen);
+        return ui::unnamedControls(screen) + ui::unreadValues(screen) + ui::misheardFrames(screen);
     }
 
     static void report(const QString& name, const QStringList& unnamed) {
@@ -422,6 +426,132 @@ TEST(UnreadValues, ListLabelsWhoseShownTextIsNotRead) {
     }
     auto dialog = screen();
     EXPECT_EQ(ui::unreadValues(dialog.get()), QStringList());
+}
+
+// Frames made while the group box interface is taken out get Qt's own.
+class WithoutGroupBoxInterface {
+public:
+    WithoutGroupBoxInterface() { remove_group_box_accessibility(); }
+    ~WithoutGroupBoxInterface() { install_group_box_accessibility(); }
+};
+
+// The audit of frames, on a small screen of frames in a frame: Qt hears an
+// inner frame by the outer one's title, the program by its own.
+TEST(MisheardFrames, ListFramesHeardByAnotherCaption) {
+    auto screen = [] {
+        auto dialog = std::make_unique<QDialog>();
+        auto* layout = new QVBoxLayout(dialog.get());
+        auto* outer = new QGroupBox(QStringLiteral("Swimmer Details"));
+        outer->setObjectName(QStringLiteral("outer"));
+        layout->addWidget(outer);
+        layout->addWidget(new QGroupBox(QStringLiteral("Course &Type")));
+        auto* inside = new QVBoxLayout(outer);
+        auto add = [&](const QString& title, const char* name) {
+            auto* frame = new QGroupBox(title);
+            frame->setObjectName(QString::fromLatin1(name));
+            inside->addWidget(frame);
+            return frame;
+        };
+        add(QStringLiteral("&Logging && Details"), "logging");
+        add(QString(), "untitled");
+        add(QStringLiteral("KM's per week"), "named")->setAccessibleName(QStringLiteral("Graph"));
+        add(QStringLiteral("Scale factors"), "hidden")->hide();
+        dialog->show();
+        return dialog;
+    };
+    {
+        WithoutGroupBoxInterface asQtHearsThem;
+        auto dialog = screen();
+        EXPECT_EQ(ui::misheardFrames(dialog.get()),
+                  QStringList({"logging (QGroupBox) titled Logging & Details, heard as Swimmer "
+                               "Details",
+                               "untitled (QGroupBox) titled , heard as Swimmer Details"}));
+    }
+    auto dialog = screen();
+    EXPECT_EQ(ui::misheardFrames(dialog.get()), QStringList());
+}
+
+// An inner frame is heard by its caption as it is when asked: the title it
+// shows now, or the accessible name set for it.
+TEST(GroupBoxAccessibility, AnInnerFrameIsHeardByItsOwnCaption) {
+    QGroupBox outer(QStringLiteral("Swimmer Details"));
+    auto* inner = new QGroupBox(&outer);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(inner);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->text(QAccessible::Name), QString());
+    inner->setTitle(QStringLiteral("Logging Details"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Logging Details"));
+    inner->setAccessibleName(QStringLiteral("Swim graph"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Swim graph"));
+}
+
+// In all else a frame reads as Qt's own interface reads it, and so does a
+// frame that sits in no other.
+TEST(GroupBoxAccessibility, OtherwiseFramesReadAsQtReadsThem) {
+    struct Form {
+        QWidget window;
+        std::vector<QGroupBox*> frames;
+        Form() {
+            auto* layout = new QVBoxLayout(&window);
+            auto add = [&](const QString& title) {
+                auto* frame = new QGroupBox(title);
+                layout->addWidget(frame);
+                frames.push_back(frame);
+                return frame;
+            };
+            auto* pool = add(QStringLiteral("&Pool && lane"));
+            auto* inside = new QVBoxLayout(pool);
+            inside->addWidget(new QLineEdit);
+            inside->addWidget(new QLabel(QStringLiteral("Lane")));
+            add(QString())->setLayout(new QVBoxLayout);
+            frames.back()->layout()->addWidget(new QLineEdit);
+            auto* splits = add(QStringLiteral("Splits"));
+            splits->setCheckable(true);
+            splits->setChecked(false);
+            splits->setLayout(new QVBoxLayout);
+            splits->layout()->addWidget(new QLineEdit);
+            add(QStringLiteral("Course"))->setToolTip(QStringLiteral("Pool length"));
+            add(QStringLiteral("Zoom"))->setAccessibleName(QStringLiteral("Zoom scale"));
+            add(QStringLiteral("Show as"))->setAccessibleDescription(QStringLiteral("Graph"));
+            window.show();
+        }
+    };
+    auto read = [](QGroupBox* frame) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(frame);
+        QStringList said = {
+            QString::number(face->role()),          face->text(QAccessible::Name),
+            face->text(QAccessible::Description),   face->state().checkable ? "checkable" : "",
+            face->state().checked ? "checked" : "", face->state().focusable ? "focusable" : ""};
+        said << face->actionInterface()->actionNames();
+        for (const QString& action : face->actionInterface()->actionNames()) {
+            said << face->actionInterface()->keyBindingsForAction(action);
+        }
+        for (const auto& [other, relation] : face->relations()) {
+            said << QString::number(int(relation)) + QLatin1Char(' ') +
+                        other->object()->metaObject()->className();
+        }
+        for (QWidget* held : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            for (const auto& [other, relation] :
+                 QAccessible::queryAccessibleInterface(held)->relations(QAccessible::Label)) {
+                said << QStringLiteral("labels ") + other->text(QAccessible::Name);
+            }
+        }
+        return said;
+    };
+    std::unique_ptr<Form> qts;
+    {
+        WithoutGroupBoxInterface without;
+        qts = std::make_unique<Form>();
+        for (QGroupBox* frame : qts->frames) read(frame);  // asked once, Qt's interface stays
+    }
+    Form ours;
+    for (std::size_t i = 0; i < ours.frames.size(); ++i) {
+        SCOPED_TRACE(ours.frames[i]->title().toStdString());
+        EXPECT_EQ(read(ours.frames[i]), read(qts->frames[i]));
+    }
+    QAccessibleInterface* splits = QAccessible::queryAccessibleInterface(ours.frames[2]);
+    splits->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(ours.frames[2]->isChecked());
 }
 
 }  // namespace

@@ -345,3 +345,25 @@ QStringList unreadValues(QWidget* screen) {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+QStringList misheardFrames(QWidget* screen) {
+    QStringList misheard;
+    for (QGroupBox* frame : screen->findChildren<QGroupBox*>()) {
+        if (!frame->isVisibleTo(screen) || isInnerPart(frame, screen)) continue;
+        QString title = frame->title();
+        title.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        const QString own = frame->accessibleName().trimmed().isEmpty() ? title.simplified()
+                                                                        : frame->accessibleName();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(frame);
+        const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
+        if (!face || heard(name) != heard(own)) {
+            misheard << describe(frame) + QStringLiteral(" titled ") + title.simplified() +
+                            QStringLiteral(", heard as ") + name;
+        }
+    }
+    return misheard;
+}
+
+}  // namespace ui

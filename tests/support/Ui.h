@@ -108,4 +108,12 @@ namespace ui {
 // "objectName (ClassName) shows TEXT, read as NAME".
 QStringList unreadValues(QWidget* screen);
 
+// The visible group boxes of `screen` that assistive technology hears by
+// another caption than their own: a frame is heard by its accessible name if
+// it has one, else by its title (mnemonic marks taken out), and an untitled
+// frame by nothing. Qt names a frame that sits inside another after the outer
+// frame's title. Each entry reads "objectName (ClassName) titled TITLE, heard
+// as NAME".
+QStringList misheardFrames(QWidget* screen);
+
 }  // namespace ui
