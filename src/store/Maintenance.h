@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -45,6 +46,16 @@ bool is_backup_name(const QString& path);
 // The file that the compaction writes beside the live file: "tmp" followed by
 // the live file's name.
 QString compaction_file_path(const QString& livePath);
+
+enum class MaintenanceUtility { Backup, Restore, Compaction };
+
+// Removes what an earlier run of `utility` left in the live file's folder when
+// it was cut short (the program killed, the power lost): the part-made copy of
+// a backup or of a restore's safety copy, a restore's working copy, the
+// compaction's new file, each with its journal. The live file is whole by
+// then, as each is only renamed over it once complete. Returns the names of
+// the files removed.
+QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility);
 
 // Writes a backup of the open database `live` to `target`, replacing a file of
 // that name: a copy through the engine's backup API, so it is consistent while
