@@ -508,18 +508,22 @@ TEST_F(MaintenanceTest, AFileOfANewerProgramIsRefusedAtStartAndAtRestoreAndLeftA
     EXPECT_EQ(file_bytes(livePath()), newerBytes);
 }
 
+// Flips bytes inside one page of a database file, 20 pages before its end.
+void damageDeepPage(const QString& path) {
+    QByteArray bytes = file_bytes(path);
+    const int pageSize = 1024;
+    ASSERT_EQ(bytes.size() % pageSize, 0);
+    const int start = (int(bytes.size()) / pageSize - 20) * pageSize;
+    for (int i = start + 100; i < start + 400; ++i) bytes[i] = char(bytes[i] ^ 0x55);
+    write_file(path, bytes);
+}
+
 // The damage is in a CV page near the end of the file, which neither opening
 // the file nor bringing it up to date reads: only the whole-file check finds it.
 TEST_F(MaintenanceTest, ABackupDamagedDeepInATableIsRefusedAndTheLiveFileKept) {
     addCvEntries(600);
     const QString backup = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
-    QByteArray bytes = file_bytes(backup);
-    const int pageSize = 1024;
-    ASSERT_EQ(bytes.size() % pageSize, 0);
-    const int page = bytes.size() / pageSize - 20;
-    for (int i = 100; i < 400; ++i)
-        bytes[page * pageSize + i] = char(bytes[page * pageSize + i] ^ 0x55);
-    write_file(backup, bytes);
+    damageDeepPage(backup);
     const QByteArray before = file_bytes(livePath());
 
     const QString reason = refusal([&] {
@@ -530,6 +534,15 @@ TEST_F(MaintenanceTest, ABackupDamagedDeepInATableIsRefusedAndTheLiveFileKept) {
         << "refused: " << reason.toStdString();
     reopen();
     EXPECT_EQ(file_bytes(livePath()), before);
+    EXPECT_EQ(strayFiles({QFileInfo(backup).fileName()}), QStringList());
+
+    // A backup's own copy damaged on its way to the disk is never named.
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    EXPECT_FALSE(refusal([&] {
+                     back_up_database(live(), target, kPassword, [&](MaintenanceStep step) {
+                         if (step == MaintenanceStep::CopyWritten) damageDeepPage(target + ".part");
+                     });
+                 }).isEmpty());
     EXPECT_EQ(strayFiles({QFileInfo(backup).fileName()}), QStringList());
 }
 
