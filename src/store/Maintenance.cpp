@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -174,29 +176,17 @@ std::map<QString, qint64> rowCounts(Database& db, const QString& schema) {
     return counts;
 }
 
-// Checks a copy just made: it opens with the password, holds the program's
-// tables and reads whole.
-void checkCopy(const QString& path, const QString& password) {
-    Database copy = openCopy(path, QStringLiteral("The copy"), password);
-    try {
-        if (!has_delivered_tables(copy) || !isWhole(copy)) {
-            throw MaintenanceError(QStringLiteral("The copy does not read back whole."));
-        }
-    } catch (const DbError& error) {
-        throw MaintenanceError(error.description());
-    }
-}
-
-// Copies the open database's file byte for byte while a read transaction keeps
+// Reads the open database's file in chunks while a read transaction keeps
 // every writer out: the bytes are then one state of the database, its pages
 // under the same key. The file is read through the engine's own handle of it:
-// a second handle of this process on the file would drop the engine's locks
-// as it closed.
-void copyLiveFile(Database& live, CopyTarget& target) {
+// a second handle of this process on the file would drop the engine's locks as
+// it closed. `take` answers whether to read on. Returns the file's size.
+qint64 readLiveFile(Database& live, const std::function<bool(const char*, int)>& take) {
     if (live.inTransaction()) {
         throw MaintenanceError(
             QStringLiteral("The database is in the middle of a change; nothing was copied."));
     }
+    const MaintenanceError unreadable(QStringLiteral("The database file could not be read."));
     try {
         Transaction reading(live);
         live.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
@@ -204,24 +194,58 @@ void copyLiveFile(Database& live, CopyTarget& target) {
         if (sqlite3_file_control(live.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
                 SQLITE_OK ||
             !file || !file->pMethods) {
-            throw MaintenanceError(QStringLiteral("The database file could not be read."));
+            throw unreadable;
         }
         sqlite3_int64 size = 0;
-        if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
-            throw MaintenanceError(QStringLiteral("The database file could not be read."));
-        }
+        if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) throw unreadable;
         QByteArray chunk(kChunkBytes, Qt::Uninitialized);
         for (sqlite3_int64 offset = 0; offset < size; offset += kChunkBytes) {
             const int length = int(std::min<sqlite3_int64>(kChunkBytes, size - offset));
             if (file->pMethods->xRead(file, chunk.data(), length, offset) != SQLITE_OK) {
-                throw MaintenanceError(QStringLiteral("The database file could not be read."));
+                throw unreadable;
             }
-            target.write(chunk.constData(), length);
+            if (!take(chunk.constData(), length)) break;
         }
+        return size;
     } catch (const DbError& error) {
         throw MaintenanceError(failure_cause(error));
     }
+}
+
+// A backup's copy: the live file byte for byte.
+void copyLiveFile(Database& live, CopyTarget& target) {
+    readLiveFile(live, [&](const char* bytes, int length) {
+        target.write(bytes, length);
+        return true;
+    });
     target.finish();
+}
+
+// Checks a backup's copy: read back whole from the file system it is the live
+// file byte for byte (the pages need no decrypting for that), and it opens
+// with the password and holds the program's tables.
+void checkBackup(Database& live, const QString& path, const QString& password) {
+    QFile copy(path);
+    bool same = copy.open(QIODevice::ReadOnly);
+    QByteArray back(kChunkBytes, Qt::Uninitialized);
+    const qint64 size = readLiveFile(live, [&](const char* bytes, int length) {
+        same = same && copy.read(back.data(), length) == length &&
+               std::memcmp(back.constData(), bytes, size_t(length)) == 0;
+        return same;
+    });
+    if (!same || copy.size() != size) {
+        throw MaintenanceError(
+            QStringLiteral("The copy does not read back as the database file: it was damaged "
+                           "on its way to the disk."));
+    }
+    Database opened = openCopy(path, QStringLiteral("The copy"), password);
+    try {
+        if (!has_delivered_tables(opened)) {
+            throw MaintenanceError(QStringLiteral("The copy does not hold Kestrova's tables."));
+        }
+    } catch (const DbError& error) {
+        throw MaintenanceError(error.description());
+    }
 }
 
 // Copies the chosen file byte for byte.
@@ -350,7 +374,7 @@ void back_up_database(Database& live, const QString& target, const QString& pass
         copyLiveFile(live, written);
     }
     reach(probe, MaintenanceStep::CopyWritten);
-    checkCopy(copy.path(), password);
+    checkBackup(live, copy.path(), password);
     reach(probe, MaintenanceStep::CopyChecked);
     copy.placeAs(target);
 }
