@@ -24,6 +24,7 @@
 
 #include "BenchDatabase.h"
 #include "BenchProgram.h"
+#include "MaintenanceFloors.h"
 #include "ScreenFloors.h"
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
@@ -34,6 +35,7 @@
 #include "longdistance/frmtrianalysis.h"
 #include "screenkit/KitChart.h"
 #include "shell/FrmMain.h"
+#include "shell/Frmdatabase.h"
 #include "store/DataStore.h"
 #include "trainingdiary/Frmweeklydistance.h"
 #include "trainingdiary/frmshowdistances.h"
@@ -137,6 +139,10 @@ const std::vector<ScreenLine>& screenLines() {
          trainingFloor(true)},
         {"monthly training graph", make<frmshowdistances>, nullptr, false, true,
          trainingFloor(false)},
+        {"backup", make<Frmdatabase>, fill_by_pressing("Cmdbackup"), false, false,
+         floor_line<BackupFloor, Figures>()},
+        {"compaction", make<Frmdatabase>, fill_by_pressing("cmdrepair"), false, false,
+         floor_line<CompactionFloor, Figures>()},
     };
     return lines;
 }

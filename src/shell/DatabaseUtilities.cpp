@@ -25,3 +25,25 @@ QString backup_done_text(const QString& backupPath) {
 QString failure_text(const QString& message, const QString& reason) {
     return reason.isEmpty() ? message : message + QLatin1Char('\n') + reason;
 }
+
+QString leftovers_text(const QStringList& removed, MaintenanceUtility utility) {
+    QString run;
+    switch (utility) {
+        case MaintenanceUtility::Backup:
+            run = QStringLiteral("backup");
+            break;
+        case MaintenanceUtility::Restore:
+            run = QStringLiteral("restore");
+            break;
+        case MaintenanceUtility::Compaction:
+            run = QStringLiteral("compaction");
+            break;
+    }
+    if (removed.size() == 1) {
+        return QStringLiteral("Removed %1, left by an earlier %2 that did not finish.")
+            .arg(removed.first(), run);
+    }
+    return QStringLiteral("Removed %1 files left by an earlier %2 that did not finish.")
+        .arg(removed.size())
+        .arg(run);
+}

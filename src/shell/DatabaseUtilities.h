@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/DatabasePassword.h"
+#include "store/Maintenance.h"
 
 class SettingsService;
 
@@ -18,6 +19,11 @@ QString backup_label_text(const QString& programFolder);
 QString backup_done_text(const QString& backupPath);
 // A failure's message, followed on its own line by why it failed (when known).
 QString failure_text(const QString& message, const QString& reason);
+// The status line once a utility has removed what an earlier run of it left
+// (`removed`, not empty): the file's name, or how many there were.
+QString leftovers_text(const QStringList& removed, MaintenanceUtility utility);
+
+inline const QString kUtilitiesStatus = QStringLiteral("Database utilites.");
 
 inline const QString kBackupFailed = QStringLiteral("Error occured during Backup.");
 inline const QString kRestoreCancelled = QStringLiteral("Restore Cancelled.");

@@ -57,7 +57,7 @@ Frmdatabase::~Frmdatabase() = default;
 
 bool Frmdatabase::load() {
     m_ui->Lblbackup->setText(backup_label_text(QDir::toNativeSeparators(app().program_folder)));
-    m_status->setText(QStringLiteral("Database utilites."));
+    m_status->setText(kUtilitiesStatus);
     return true;
 }
 
@@ -91,7 +91,13 @@ void Frmdatabase::reopen() {
     }
 }
 
+void Frmdatabase::removeLeftovers(const QString& livePath, MaintenanceUtility utility) {
+    const QStringList removed = remove_leftovers(livePath, utility);
+    m_status->setText(removed.isEmpty() ? kUtilitiesStatus : leftovers_text(removed, utility));
+}
+
 bool Frmdatabase::backupdatabase(const QString& SDBFILE) {
+    removeLeftovers(SDBFILE, MaintenanceUtility::Backup);
     const QString target = QFileInfo(SDBFILE).absolutePath() + QLatin1Char('/') +
                            backup_file_name(services().clock->now());
     try {
@@ -123,6 +129,7 @@ bool Frmdatabase::restoredatabase(const QString& SDBFILE) {
         messages.ok(kRefused);
         return false;
     }
+    removeLeftovers(SDBFILE, MaintenanceUtility::Restore);
     const QString safety = folder + QLatin1Char('/') + backup_file_name(services().clock->now());
     try {
         Busy busy;
@@ -137,7 +144,7 @@ bool Frmdatabase::restoredatabase(const QString& SDBFILE) {
 }
 
 bool Frmdatabase::CompactRepairAccessDB(const QString& SDBFILE, const QString& sPASSWORD) {
-    Q_UNUSED(SDBFILE);  // the open connection names the live file
+    removeLeftovers(SDBFILE, MaintenanceUtility::Compaction);
     try {
         Busy busy;
         compact_database(db(), sPASSWORD);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "screenkit/Screen.h"
+#include "store/Maintenance.h"
 
 class QLabel;
 class QPushButton;
@@ -13,7 +14,8 @@ class Frmdatabase;
 // The database utilities: back the database file up under a name that shows
 // the moment, restore an earlier backup over it, or compact it. Each reports
 // its outcome in one box and leaves the screen open; a failure leaves the
-// database file as it was.
+// database file as it was. Each first removes what an earlier run of it left
+// when it was cut short, and the status line says so.
 //
 // Program-wide state: none; a restore replaces the connection swim_db.
 class Frmdatabase : public Screen {
@@ -41,6 +43,9 @@ private:
     // The focus goes to Back once it is done, else stays on the button.
     void runUtility(QPushButton* button, const std::function<bool(const QString&)>& utility);
     void reopen();
+    // Removes what an earlier run of `utility` left in the folder of the live
+    // file `livePath`, and says so on the status line.
+    void removeLeftovers(const QString& livePath, MaintenanceUtility utility);
 
     std::unique_ptr<Ui::Frmdatabase> m_ui;
     QLabel* m_status = nullptr;

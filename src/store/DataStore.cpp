@@ -91,6 +91,13 @@ Database open_database(const QString& programFolder, const QString& password) {
     Database db = Database::open(path, password);
     // Nothing is written to a file before it is known to be ours.
     if (!has_delivered_tables(db)) throw notKestrovaDatabase(path);
+    const int version = file_version(db);
+    if (version > kNewestFileVersion) {
+        throw openError(SQLITE_CANTOPEN,
+                        QStringLiteral("The database file %1 cannot be opened: %2. It has been "
+                                       "left as it was.")
+                            .arg(path, newer_file_text(version)));
+    }
     try {
         upgrade_schema(db);
     } catch (const DbError& error) {

@@ -20,8 +20,9 @@ QString temporary_database_path(const QString& databasePath);
 
 // Opens the program's database and brings its schema up to date. When the file
 // does not exist yet, the delivered database is laid down first (whole, or not
-// at all). A file that exists but will not open, or that is not a Kestrova
-// database, is never written; nor is a dangling link followed. Throws
+// at all). A file that exists but will not open, that is not a Kestrova
+// database, or that a newer Kestrova wrote (its version above
+// kNewestFileVersion), is never written; nor is a dangling link followed. Throws
 // DatabaseFolderMissing, or DbError naming the cause (its source says which
 // step failed).
 Database open_database(const QString& programFolder, const QString& password);

@@ -417,7 +417,7 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
 
     Database db;
     db.m_path = path;
-    int flags = SQLITE_OPEN_READWRITE;
+    int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (mode == Mode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
     const QByteArray file = path.toUtf8();
     int rc = sqlite3_open_v2(file.constData(), &db.m_db, flags, nullptr);
@@ -443,7 +443,9 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
     sqlite3_finalize(probe);
     if (rc != SQLITE_OK) fail(rc);
 
-    if (sqlite3_db_readonly(db.m_db, "main") == 1) fail(SQLITE_READONLY);
+    if (mode != Mode::ReadOnly && sqlite3_db_readonly(db.m_db, "main") == 1) {
+        fail(SQLITE_READONLY);
+    }
     const QByteArray cache = "PRAGMA cache_size = -" + QByteArray::number(kPageCacheKiB);
     rc = sqlite3_exec(db.m_db, cache.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail(rc);

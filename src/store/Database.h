@@ -148,7 +148,9 @@ public:
     Database& operator=(const Database&) = delete;
     ~Database();
 
-    enum class Mode { OpenExisting, CreateIfMissing };
+    // ReadOnly opens an existing file that must not change, such as a file
+    // the user chose to restore, before it is copied.
+    enum class Mode { OpenExisting, CreateIfMissing, ReadOnly };
 
     // The page cache of every connection, in KiB of decrypted pages: enough to
     // keep one swimmer's rows and index entries between two reads of them, so
@@ -158,7 +160,7 @@ public:
 
     // Opens and keys the file, then proves the key with a real read. Throws
     // DbError naming the cause: wrong password or not a database, locked,
-    // read-only, or could not be created.
+    // read-only (unless opened so), or could not be created.
     static Database open(const QString& path, const QString& password,
                          Mode mode = Mode::OpenExisting);
 

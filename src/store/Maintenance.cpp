@@ -1,13 +1,20 @@
 #include "store/Maintenance.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <utility>
 
-#include "common/SaveFile.h"
 #include "store/Database.h"
 #include "store/FileMoves.h"
 #include "store/Schema.h"
@@ -16,12 +23,29 @@ namespace {
 
 const QString kCompactSchema = QStringLiteral("kestrova_compact");
 
+// What the utilities add to a file's name for the file they are making.
+const QString kPartSuffix = QStringLiteral(".part");
+const QString kRestoreSuffix = QStringLiteral(".restore");
+const QString kCompactedCopy = QStringLiteral("The compacted copy");
+
+// What the copies read and write at a time.
+constexpr qint64 kChunkBytes = qint64(1) << 20;
+
+// A database file is made of whole pages, and no page is smaller than this.
+constexpr qint64 kSmallestPage = 512;
+
 QString fileName(const QString& path) {
     return QFileInfo(path).fileName();
 }
 
 void reach(const MaintenanceProbe& probe, MaintenanceStep step) {
     if (probe) probe(step);
+}
+
+// A utility works on the open database; on a closed connection it stops
+// instead of reaching into nothing.
+void requireOpen(const Database& live) {
+    if (!live.isOpen()) throw MaintenanceError(QStringLiteral("The database is not open."));
 }
 
 // Removes the new file of an attempt unless it was put in place.
@@ -51,11 +75,62 @@ private:
     bool m_placed = false;
 };
 
+// Why a write failed, after the words naming what was written: a full disk
+// as such, else the system's own words.
+QString writeFailure(const QString& what, int error) {
+    if (error == ENOSPC || error == EDQUOT) {
+        return QStringLiteral("%1 could not be written: the disk is full.").arg(what);
+    }
+    return QStringLiteral("%1 could not be written (%2).").arg(what, error_text(error));
+}
+
+// A file written from its start by a copy: every write is checked, and the
+// file is on the disk before it is closed. A failure names its cause.
+class CopyTarget {
+public:
+    // `what` names the copy for the user ("The copy of ...").
+    CopyTarget(const QString& path, QString what) : m_what(std::move(what)) {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                      0666);
+        if (m_fd < 0) fail(errno);
+    }
+    CopyTarget(const CopyTarget&) = delete;
+    CopyTarget& operator=(const CopyTarget&) = delete;
+    ~CopyTarget() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    void write(const char* data, qint64 size) {
+        while (size > 0) {
+            const ssize_t written = ::write(m_fd, data, size_t(size));
+            if (written < 0 && errno == EINTR) continue;
+            // A write cut short is tried again for the rest, which then fails
+            // with the cause; one that writes nothing at all is a full disk.
+            if (written < 0) fail(errno);
+            if (written == 0) fail(ENOSPC);
+            data += written;
+            size -= written;
+        }
+    }
+
+    void finish() {
+        if (::fsync(m_fd) != 0) fail(errno);
+        if (::close(std::exchange(m_fd, -1)) != 0) fail(errno);
+    }
+
+private:
+    [[noreturn]] void fail(int error) const { throw MaintenanceError(writeFailure(m_what, error)); }
+
+    QString m_what;
+    int m_fd = -1;
+};
+
 // Opens a database file that the utilities made or were given, with the
 // password, as a user's eyes would meet the failure.
-Database openCopy(const QString& path, const QString& shownName, const QString& password) {
+Database openCopy(const QString& path, const QString& shownName, const QString& password,
+                  Database::Mode mode = Database::Mode::OpenExisting) {
     try {
-        return Database::open(path, password);
+        return Database::open(path, password, mode);
     } catch (const DbError& error) {
         if (error.number() == SQLITE_NOTADB || error.number() == SQLITE_CORRUPT) {
             throw MaintenanceError(
@@ -75,58 +150,173 @@ bool isWhole(Database& db) {
     return check.next() && check.text(0) == QStringLiteral("ok");
 }
 
-// The number of rows of every table of a schema ("main" or an attached one).
-std::map<QString, qint64> rowCounts(Database& db) {
+// The number of rows of every table of a schema ("main" or an attached one),
+// counted by one statement.
+std::map<QString, qint64> rowCounts(Database& db, const QString& schema) {
+    const QString quotedSchema = QLatin1Char('"') + schema + QLatin1Char('"');
     QStringList tables;
-    Statement names = db.prepare(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    while (names.next()) tables << names.text(0);
-    std::map<QString, qint64> counts;
-    for (const QString& table : tables) {
-        // The names come from the file's own catalogue, quoted as identifiers.
-        Statement count =
-            db.prepare(QStringLiteral("SELECT count(*) FROM \"%1\"")
-                           .arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
-        count.next();
-        counts[table] = count.integer(0);
+    {
+        Statement names = db.prepare(
+            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name")
+                .arg(quotedSchema));
+        while (names.next()) tables << names.text(0);
     }
+    std::map<QString, qint64> counts;
+    if (tables.isEmpty()) return counts;
+    // The names come from the file's own catalogue, quoted as identifiers.
+    QStringList columns;
+    for (const QString& table : tables) {
+        columns << QStringLiteral("(SELECT count(*) FROM %1.\"%2\")")
+                       .arg(quotedSchema,
+                            QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+    }
+    Statement count = db.prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")));
+    count.next();
+    for (int i = 0; i < tables.size(); ++i) counts[tables[i]] = count.integer(i);
     return counts;
 }
 
-// Checks a copy just made: it opens with the password, holds the program's
-// tables and reads whole.
-void checkCopy(const QString& path, const QString& password) {
-    Database copy = openCopy(path, QStringLiteral("The copy"), password);
+// Reads the open database's file in chunks while a read transaction keeps
+// every writer out: the bytes are then one state of the database, its pages
+// under the same key. The file is read through the engine's own handle of it:
+// a second handle of this process on the file would drop the engine's locks as
+// it closed. `take` answers whether to read on. Returns the file's size.
+qint64 readLiveFile(Database& live, const std::function<bool(const char*, int)>& take) {
+    if (live.inTransaction()) {
+        throw MaintenanceError(
+            QStringLiteral("The database is in the middle of a change; nothing was copied."));
+    }
+    const MaintenanceError unreadable(QStringLiteral("The database file could not be read."));
     try {
-        if (!has_delivered_tables(copy) || !isWhole(copy)) {
-            throw MaintenanceError(QStringLiteral("The copy does not read back whole."));
+        Transaction reading(live);
+        live.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(live.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
+                SQLITE_OK ||
+            !file || !file->pMethods) {
+            throw unreadable;
+        }
+        sqlite3_int64 size = 0;
+        if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) throw unreadable;
+        QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+        for (sqlite3_int64 offset = 0; offset < size; offset += kChunkBytes) {
+            const int length = int(std::min<sqlite3_int64>(kChunkBytes, size - offset));
+            if (file->pMethods->xRead(file, chunk.data(), length, offset) != SQLITE_OK) {
+                throw unreadable;
+            }
+            if (!take(chunk.constData(), length)) break;
+        }
+        return size;
+    } catch (const DbError& error) {
+        throw MaintenanceError(failure_cause(error));
+    }
+}
+
+// A backup's copy: the live file byte for byte.
+void copyLiveFile(Database& live, CopyTarget& target) {
+    readLiveFile(live, [&](const char* bytes, int length) {
+        target.write(bytes, length);
+        return true;
+    });
+    target.finish();
+}
+
+// Checks a backup's copy: read back whole from the file system it is the live
+// file byte for byte (the pages need no decrypting for that), and it opens
+// with the password and holds the program's tables.
+void checkBackup(Database& live, const QString& path, const QString& password) {
+    QFile copy(path);
+    bool same = copy.open(QIODevice::ReadOnly);
+    QByteArray back(kChunkBytes, Qt::Uninitialized);
+    const qint64 size = readLiveFile(live, [&](const char* bytes, int length) {
+        same = same && copy.read(back.data(), length) == length &&
+               std::memcmp(back.constData(), bytes, size_t(length)) == 0;
+        return same;
+    });
+    if (!same || copy.size() != size) {
+        throw MaintenanceError(
+            QStringLiteral("The copy does not read back as the database file: it was damaged "
+                           "on its way to the disk."));
+    }
+    Database opened = openCopy(path, QStringLiteral("The copy"), password);
+    try {
+        if (!has_delivered_tables(opened)) {
+            throw MaintenanceError(QStringLiteral("The copy does not hold Kestrova's tables."));
         }
     } catch (const DbError& error) {
         throw MaintenanceError(error.description());
     }
 }
 
-// Copies a file byte for byte to `to`, made whole (and on the disk) before it
-// has that name.
-void copyWhole(const QString& from, const QString& to) {
+// Copies the chosen file byte for byte.
+void copyChosenFile(const QString& from, CopyTarget& target) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) {
         throw MaintenanceError(
-            QStringLiteral("%1 could not be read (%2).").arg(from, source.errorString()));
+            QStringLiteral("%1 could not be read (%2).").arg(fileName(from), source.errorString()));
     }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
+    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = source.read(chunk.data(), kChunkBytes);
+        if (read < 0) {
+            throw MaintenanceError(QStringLiteral("%1 could not be read (%2).")
+                                       .arg(fileName(from), source.errorString()));
+        }
+        if (read == 0) break;
+        target.write(chunk.constData(), read);
+    }
+    target.finish();
+}
+
+// The chosen file is checked where it is, without a change and without reading
+// it whole: its size, its start, the password and what it holds. Only a file
+// that passes is copied.
+void checkChosenFile(const QString& chosen, const QString& password) {
+    const QString name = fileName(chosen);
+    const QFileInfo info(chosen);
+    if (!info.isFile()) throw MaintenanceError(QStringLiteral("%1 is not a file.").arg(chosen));
+    const QString notOurs = QStringLiteral("%1 is not a Kestrova database: %2");
+    if (info.size() == 0) throw MaintenanceError(notOurs.arg(name, QStringLiteral("it is empty.")));
+    if (info.size() % kSmallestPage != 0) {
         throw MaintenanceError(
-            QStringLiteral("%1 could not be written (%2).").arg(to, target.errorString()));
+            QStringLiteral("%1 is not a whole database file: it is damaged, or it is not a "
+                           "Kestrova database.")
+                .arg(name));
     }
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 20)).isEmpty()) {
-        if (target.write(chunk) != chunk.size()) break;
+    {
+        QFile file(chosen);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw MaintenanceError(
+                QStringLiteral("%1 could not be read (%2).").arg(name, file.errorString()));
+        }
+        // Every file of this program is encrypted, so a plain one is another's.
+        if (file.read(16) == QByteArray("SQLite format 3\0", 16)) {
+            throw MaintenanceError(notOurs.arg(name, QStringLiteral("it is not encrypted.")));
+        }
     }
-    if (source.error() != QFileDevice::NoError || !commit_save_file(target)) {
-        throw MaintenanceError(QStringLiteral("%1 could not be copied to %2 (%3).")
-                                   .arg(from, to, target.errorString()));
+    Database file = openCopy(chosen, name, password, Database::Mode::ReadOnly);
+    try {
+        if (!has_delivered_tables(file)) {
+            throw MaintenanceError(
+                notOurs.arg(name, QStringLiteral("it does not hold Kestrova's tables.")));
+        }
+        const int version = file_version(file);
+        if (version > kNewestFileVersion) {
+            throw MaintenanceError(QStringLiteral("%1 %2.").arg(name, newer_file_text(version)));
+        }
+    } catch (const DbError& error) {
+        throw MaintenanceError(
+            QStringLiteral("%1 could not be read (%2).").arg(name, error.description()));
     }
+}
+
+// The names of a folder's files that match `pattern` in full.
+QStringList matching(const QString& folder, const QRegularExpression& pattern) {
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        if (pattern.match(name).hasMatch()) names << name;
+    }
+    return names;
 }
 
 }  // namespace
@@ -147,61 +337,69 @@ QString compaction_file_path(const QString& livePath) {
     return live.absolutePath() + QStringLiteral("/tmp") + live.fileName();
 }
 
+QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility) {
+    const QFileInfo live(livePath);
+    const QString folder = live.absolutePath();
+    QStringList candidates;
+    if (utility == MaintenanceUtility::Backup || utility == MaintenanceUtility::Restore) {
+        // The part-made copy of a backup (or of a restore's safety copy) is the
+        // backup's name, made of the moment it started, with ".part".
+        static const QRegularExpression part(
+            QStringLiteral("^\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d%1\\.part$")
+                .arg(QRegularExpression::escape(kDatabaseFileName)));
+        candidates << matching(folder, part);
+    }
+    if (utility == MaintenanceUtility::Restore) candidates << live.fileName() + kRestoreSuffix;
+    if (utility == MaintenanceUtility::Compaction) {
+        candidates << fileName(compaction_file_path(livePath));
+    }
+    QStringList removed;
+    for (const QString& name : candidates) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (!QFileInfo(path).isFile()) continue;
+        remove_with_journal(path);
+        if (!anything_at(path)) removed << name;
+    }
+    return removed;
+}
+
 void back_up_database(Database& live, const QString& target, const QString& password,
                       const MaintenanceProbe& probe) {
+    requireOpen(live);
     // A copy left by a backup cut short is only ever a copy: it goes.
-    NewFile copy(target + QStringLiteral(".part"));
+    NewFile copy(target + kPartSuffix);
     remove_with_journal(copy.path());
-    try {
-        Database written = Database::open(copy.path(), password, Database::Mode::CreateIfMissing);
-        sqlite3_backup* backup =
-            sqlite3_backup_init(written.handle(), "main", live.handle(), "main");
-        if (!backup) throw MaintenanceError(QString::fromUtf8(sqlite3_errmsg(written.handle())));
-        int rc = SQLITE_OK;
-        do {
-            rc = sqlite3_backup_step(backup, -1);
-            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(50);
-        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE) {
-            throw MaintenanceError(QStringLiteral("The copy could not be written (%1).")
-                                       .arg(QString::fromUtf8(sqlite3_errstr(rc))));
-        }
-        written.close();
-    } catch (const DbError& error) {
-        throw MaintenanceError(error.description());
+    {
+        CopyTarget written(copy.path(), QStringLiteral("The backup %1").arg(fileName(target)));
+        copyLiveFile(live, written);
     }
     reach(probe, MaintenanceStep::CopyWritten);
-    checkCopy(copy.path(), password);
+    checkBackup(live, copy.path(), password);
     reach(probe, MaintenanceStep::CopyChecked);
     copy.placeAs(target);
 }
 
 void restore_database(Database& live, const QString& chosen, const QString& safetyCopy,
                       const QString& password, const MaintenanceProbe& probe) {
+    requireOpen(live);
     const QString livePath = live.path();
-    const QFileInfo source(chosen);
-    if (!source.isFile()) {
-        throw MaintenanceError(QStringLiteral("%1 is not a file.").arg(chosen));
-    }
-    NewFile working(livePath + QStringLiteral(".restore"));
+    checkChosenFile(chosen, password);
+    NewFile working(livePath + kRestoreSuffix);
     remove_with_journal(working.path());
-    copyWhole(chosen, working.path());
+    {
+        CopyTarget written(working.path(), QStringLiteral("The copy of %1").arg(fileName(chosen)));
+        copyChosenFile(chosen, written);
+    }
     reach(probe, MaintenanceStep::CopyWritten);
     {
         Database copy = openCopy(working.path(), fileName(chosen), password);
         try {
-            if (!has_delivered_tables(copy)) {
-                throw MaintenanceError(
-                    QStringLiteral("%1 is not a Kestrova database: it does not hold Kestrova's "
-                                   "tables.")
-                        .arg(fileName(chosen)));
-            }
             if (!isWhole(copy)) {
                 throw MaintenanceError(
                     QStringLiteral("%1 is damaged: not every part of it can be read.")
                         .arg(fileName(chosen)));
             }
+            // Refuses a file that is not ours to write, whatever passed above.
             upgrade_schema(copy);
         } catch (const DbError& error) {
             throw MaintenanceError(QStringLiteral("%1 could not be read (%2).")
@@ -216,6 +414,7 @@ void restore_database(Database& live, const QString& chosen, const QString& safe
 }
 
 void compact_database(Database& live, const QString& password, const MaintenanceProbe& probe) {
+    requireOpen(live);
     const QString livePath = live.path();
     const QString path = compaction_file_path(livePath);
     if (anything_at(path)) {
@@ -228,12 +427,6 @@ void compact_database(Database& live, const QString& password, const Maintenance
     NewFile compacted(path);
     std::map<QString, qint64> counts;
     try {
-        counts = rowCounts(live);
-        int version = 0;
-        {
-            Statement query = live.prepare(QStringLiteral("PRAGMA user_version"));
-            if (query.next()) version = int(query.integer(0));
-        }
         // The connection does not make files, so the new one is made empty first.
         QFile made(path);
         if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -243,25 +436,46 @@ void compact_database(Database& live, const QString& password, const Maintenance
         made.close();
         live.execute(QStringLiteral("ATTACH DATABASE ? AS kestrova_compact KEY ?"), path, password);
         try {
+            // A copy cut short is removed whole, so it needs no journal to
+            // undo; it reaches the disk as the transaction ends.
+            live.executeScript(QStringLiteral("PRAGMA kestrova_compact.journal_mode = OFF"));
+            Transaction tx(live);
+            // Counted in the read that exports them, so both see one state.
+            counts = rowCounts(live, QStringLiteral("main"));
+            const int version = file_version(live);
             live.prepare(QStringLiteral("SELECT sqlcipher_export(?)"))
                 .bind(1, kCompactSchema)
                 .run();
             live.executeScript(
                 QStringLiteral("PRAGMA kestrova_compact.user_version = %1").arg(version));
-        } catch (...) {
+            tx.commit();
+        } catch (const DbError& error) {
+            // The engine says only that a write failed; the file's last
+            // error says why.
+            int cause = 0;
+            sqlite3_file_control(live.handle(), "kestrova_compact", SQLITE_FCNTL_LAST_ERRNO,
+                                 &cause);
             live.executeScript(QStringLiteral("DETACH DATABASE kestrova_compact"));
+            if (cause != 0) throw MaintenanceError(writeFailure(kCompactedCopy, cause));
             throw;
         }
         live.executeScript(QStringLiteral("DETACH DATABASE kestrova_compact"));
     } catch (const DbError& error) {
-        throw MaintenanceError(QStringLiteral("The compacted copy could not be written (%1).")
-                                   .arg(error.description()));
+        if (error.number() == SQLITE_FULL)
+            throw MaintenanceError(writeFailure(kCompactedCopy, ENOSPC));
+        throw MaintenanceError(QStringLiteral("%1 could not be written (%2).")
+                                   .arg(kCompactedCopy, error.description()));
     }
     reach(probe, MaintenanceStep::CopyWritten);
     {
-        Database copy = openCopy(path, QStringLiteral("The compacted copy"), password);
+        Database copy = openCopy(path, kCompactedCopy, password);
         try {
-            if (rowCounts(copy) != counts || !isWhole(copy)) {
+            // Every page is read first, so counting finds the pages decrypted.
+            if (!isWhole(copy)) {
+                throw MaintenanceError(
+                    QStringLiteral("The compacted copy does not read back whole."));
+            }
+            if (rowCounts(copy, QStringLiteral("main")) != counts) {
                 throw MaintenanceError(
                     QStringLiteral("The compacted copy does not hold the same rows as the "
                                    "database."));

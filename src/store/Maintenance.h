@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 
@@ -11,9 +12,11 @@ class Database;
 // over it, and its compaction. Each makes its new file whole under a name of its
 // own in the live file's folder, closes it, proves that it opens with the
 // database password and holds the program's tables, and only then renames it
-// into place in one step. A failure at any step leaves the live file (and a
-// backup of the same name) byte for byte as it was, and nothing of the attempt
-// behind.
+// into place in one step. Every write is checked: a failure names its cause
+// ("the disk is full", or the system's words). A failure at any step leaves the
+// live file (and a backup of the same name) byte for byte as it was, and
+// nothing of the attempt behind. A utility on a closed connection stops with
+// MaintenanceError.
 
 // Why a utility stopped, in words for the user.
 class MaintenanceError : public std::runtime_error {
@@ -46,27 +49,43 @@ bool is_backup_name(const QString& path);
 // the live file's name.
 QString compaction_file_path(const QString& livePath);
 
+enum class MaintenanceUtility { Backup, Restore, Compaction };
+
+// Removes what an earlier run of `utility` left in the live file's folder when
+// it was cut short (the program killed, the power lost): the part-made copy of
+// a backup or of a restore's safety copy, a restore's working copy, the
+// compaction's new file, each with its journal. The live file is whole by
+// then, as each is only renamed over it once complete. Returns the names of
+// the files removed.
+QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility);
+
 // Writes a backup of the open database `live` to `target`, replacing a file of
-// that name: a copy through the engine's backup API, so it is consistent while
-// the connection stays open. Throws MaintenanceError.
+// that name: the live file byte for byte, read while a read transaction keeps
+// every writer out (so it is consistent while the connection stays open). The
+// copy is made as `target` + ".part", read back and compared with the live
+// file byte for byte, and opened with the password, before it is named.
+// Throws MaintenanceError.
 void back_up_database(Database& live, const QString& target, const QString& password,
                       const MaintenanceProbe& probe = {});
 
-// Puts the backup `chosen` in the place of the live database file. A working
-// copy of it is made beside the live file, opened with the password, checked to
-// hold the program's tables and to be whole, and brought up to date like any
-// older file; only then is the live file backed up to `safetyCopy`, the
-// connection `live` closed and the working copy renamed over the live file. The
-// caller opens the database again, whatever the outcome (`live` may be closed
+// Puts the backup `chosen` in the place of the live database file. The chosen
+// file is first checked where it is, read-only and without reading it whole:
+// not empty, whole pages, encrypted, opens with the password, holds the
+// program's tables, no newer than kNewestFileVersion. Then a working copy of it
+// is made beside the live file, checked to be whole, and brought up to date
+// like any older file (which refuses a file that is not ours on its own); only then is the live
+// file backed up to `safetyCopy`, the connection `live` closed and the working copy renamed over
+// the live file. The caller opens the database again, whatever the outcome (`live` may be closed
 // then). Throws MaintenanceError.
 void restore_database(Database& live, const QString& chosen, const QString& safetyCopy,
                       const QString& password, const MaintenanceProbe& probe = {});
 
 // Compacts the live database: it is exported into a new file beside it
-// (compaction_file_path), which must not exist yet (a file of that name from an
-// earlier attempt is reported and left alone). The new file is closed, opened
-// with the password and checked to hold as many rows in every table as the live
-// file; then the connection `live` is closed and the new file renamed over the
-// live file. The caller opens the database again, whatever the outcome. Throws
+// (compaction_file_path), which must not exist yet (remove_leftovers removes
+// an earlier attempt's; what it cannot remove is reported and left alone). The
+// rows of every table are counted in the read that exports them. The new file
+// is closed, opened with the password and checked to be whole and to hold as
+// many rows in every table as the live file; then the connection `live` is closed and the new file
+// renamed over the live file. The caller opens the database again, whatever the outcome. Throws
 // MaintenanceError.
 void compact_database(Database& live, const QString& password, const MaintenanceProbe& probe = {});

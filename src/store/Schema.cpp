@@ -1,5 +1,7 @@
 #include "store/Schema.h"
 
+#include <sqlite3.h>
+
 #include <QStringList>
 #include <initializer_list>
 #include <vector>
@@ -290,11 +292,7 @@ const std::pair<const char*, const char*> kCourseColumns[] = {
 // What the upgrade has done to a file beyond its tables and columns, kept in
 // the file's user_version.
 constexpr int kCourseCodesInCapitals = 1;
-
-int file_revision(Database& db) {
-    Statement query = db.prepare(QStringLiteral("PRAGMA user_version"));
-    return query.next() ? int(query.integer(0)) : 0;
-}
+static_assert(kNewestFileVersion == kCourseCodesInCapitals);
 
 bool indexExists(Database& db, const char* name) {
     Statement q =
@@ -323,6 +321,19 @@ void create_delivered_tables(Database& db) {
     tx.commit();
 }
 
+int file_version(Database& db) {
+    Statement query = db.prepare(QStringLiteral("PRAGMA user_version"));
+    return query.next() ? int(query.integer(0)) : 0;
+}
+
+QString newer_file_text(int version) {
+    return QStringLiteral(
+               "it was written by a newer version of Kestrova: it is a file of version "
+               "%1, and this version of Kestrova reads files up to version %2")
+        .arg(version)
+        .arg(kNewestFileVersion);
+}
+
 bool has_delivered_tables(Database& db) {
     for (const Table& table : deliveredTables()) {
         if (!db.tableExists(QString::fromLatin1(table.name))) return false;
@@ -331,6 +342,22 @@ bool has_delivered_tables(Database& db) {
 }
 
 void upgrade_schema(Database& db) {
+    // Whoever calls it, nothing is written to a file that is not ours to
+    // write, nor to one whose newer parts this program would not keep.
+    const QString source = QStringLiteral("Kestrova upgrade_schema");
+    if (!has_delivered_tables(db)) {
+        throw DbError(SQLITE_NOTADB,
+                      QStringLiteral("The database does not hold Kestrova's tables; it was not "
+                                     "changed."),
+                      source);
+    }
+    const int version = file_version(db);
+    if (version > kNewestFileVersion) {
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("The database was not changed: %1.").arg(newer_file_text(version)),
+            source);
+    }
     Transaction tx(db);
     for (const UpgradeStep& step : upgradeSteps()) {
         const QString table = QString::fromLatin1(step.table.name);
@@ -358,7 +385,7 @@ void upgrade_schema(Database& db) {
     // older version or another program) are brought to capitals. This program
     // writes them in capitals, so the pass runs once per file (it reads every
     // row) and the file's user_version records that it was done.
-    if (file_revision(db) < kCourseCodesInCapitals) {
+    if (file_version(db) < kCourseCodesInCapitals) {
         for (const auto& [table, column] : kCourseColumns) {
             const QString name = QString::fromLatin1(table);
             if (!db.tableExists(name) || !db.columnExists(name, QString::fromLatin1(column))) {

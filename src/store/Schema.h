@@ -13,11 +13,26 @@ inline const QString kDatabaseFileName = QStringLiteral("swimming.MDB");
 // distances. The schema upgrade then brings it up to date like any older file.
 void create_delivered_tables(Database& db);
 
+// The version of a database file, kept in its user_version: what the upgrade
+// has done to it beyond its tables and columns. 0 for a file no upgrade has
+// touched; kNewestFileVersion for one this program has brought up to date. A
+// higher one was written by a newer Kestrova, which may store what this one
+// does not know how to keep.
+inline constexpr int kNewestFileVersion = 1;
+int file_version(Database& db);
+
+// Why a file of `version` (above kNewestFileVersion) is refused, as the end of
+// a sentence that names the file: "it was written by a newer version of
+// Kestrova: ...".
+QString newer_file_text(int version);
+
 // Whether a database holds the ten delivered tables: only such a file is ours to
 // upgrade and write to.
 bool has_delivered_tables(Database& db);
 
-// Brings an open database up to date: creates the four later tables and adds the
+// Brings an open database up to date, when it is one this program may write to
+// (it holds the delivered tables and is no newer than kNewestFileVersion; else
+// DbError, and the file is not touched): creates the four later tables and adds the
 // later columns where they are missing, creates the lookup indexes, stores
 // course codes in capitals and keeps one `targets` row per event and one
 // `split_targets` row per event and split distance (the newest). Silent about what already exists;

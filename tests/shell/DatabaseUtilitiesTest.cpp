@@ -146,7 +146,7 @@ TEST_F(DatabaseUtilities, ARestoredBackupIsShownOnTheMainWindowAnew) {
         << "the database as it was before, kept under a backup's name";
 }
 
-TEST_F(DatabaseUtilities, CompactionAndAFileLeftByAnEarlierOne) {
+TEST_F(DatabaseUtilities, CompactionAndWhatAnEarlierRunLeftBehind) {
     auto s = showActiveScreen<Frmdatabase>();
     ui::click(s.get(), "cmdrepair");
     EXPECT_EQ(fakes.messages->texts(), QStringList{"Compacted and repaired OK."});
@@ -154,16 +154,48 @@ TEST_F(DatabaseUtilities, CompactionAndAFileLeftByAnEarlierOne) {
               (QStringList{kAnn, kBob}))
         << "open again on the compacted file";
     EXPECT_EQ(focused(), "CmdQuit");
+    EXPECT_EQ(ui::text(s.get(), "StatusBarexportPanel1"), "Database utilites.");
 
+    // A compaction killed before its end left its new file: the next one
+    // removes it, says so, and compacts.
     const QString stale = program.path(QStringLiteral("tmp") + kDatabaseFileName);
-    write_file(stale, "left by an earlier attempt");
+    write_file(stale, "left by a compaction that was killed");
+    fakes.messages->clear();
+    ui::click(s.get(), "cmdrepair");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Compacted and repaired OK."});
+    EXPECT_EQ(ui::text(s.get(), "StatusBarexportPanel1"),
+              "Removed tmpswimming.MDB, left by an earlier compaction that did not finish.");
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_EQ(swimmer_names(db, SwimmerFilter::All, SwimmerOrder::ByName),
+              (QStringList{kAnn, kBob}));
+
+    // A killed backup's part-made copy goes at the next backup; a name the
+    // program does not make stays.
+    const QString part = program.path(QStringLiteral("01-03-26-09-00-00swimming.MDB.part"));
+    const QString users = program.path(QStringLiteral("my swimming.MDB.part"));
+    write_file(part, "half a backup");
+    write_file(users, "the user's own");
+    fakes.messages->clear();
+    ui::click(s.get(), "Cmdbackup");
+    EXPECT_TRUE(fakes.messages->last().startsWith("Backup Complete."));
+    EXPECT_EQ(ui::text(s.get(), "StatusBarexportPanel1"),
+              "Removed 01-03-26-09-00-00swimming.MDB.part, left by an earlier backup that did "
+              "not finish.");
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_EQ(file_bytes(users), "the user's own");
+
+    // Nothing left: the status line is as the screen opened.
+    ui::click(s.get(), "cmdrepair");
+    EXPECT_EQ(ui::text(s.get(), "StatusBarexportPanel1"), "Database utilites.");
+
+    // What cannot be removed (a folder of that name) still stops the compaction.
+    ASSERT_TRUE(QDir(program.folder()).mkdir(QStringLiteral("tmp") + kDatabaseFileName));
     const QByteArray before = file_bytes(livePath());
     fakes.messages->clear();
     ui::click(s.get(), "cmdrepair");
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     EXPECT_TRUE(fakes.messages->last().startsWith("Compact and repair FAILED.\n"));
     EXPECT_TRUE(fakes.messages->last().contains(stale));
-    EXPECT_EQ(file_bytes(stale), "left by an earlier attempt");
     EXPECT_EQ(file_bytes(livePath()), before);
     EXPECT_EQ(focused(), "cmdrepair");
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "common/DatabasePassword.h"
@@ -48,6 +52,45 @@ void expectStopped(const std::function<void()>& utility) {
     }
 }
 
+// The steps a utility reached.
+MaintenanceProbe recordInto(QList<MaintenanceStep>& steps) {
+    return [&steps](MaintenanceStep step) { steps << step; };
+}
+
+// While it lives, no file of this process may grow past `bytes`, as on a disk
+// that fills up: the write that reaches the limit is cut short, and the next
+// one fails (EFBIG, "File too large").
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The reason a utility gave for stopping; empty when it did not stop.
+QString refusal(const std::function<void()>& utility) {
+    try {
+        utility();
+    } catch (const MaintenanceError& error) {
+        return error.reason();
+    }
+    return {};
+}
+
 class MaintenanceTest : public ::testing::Test {
 protected:
     MaintenanceTest() {
@@ -68,6 +111,19 @@ protected:
         files.removeAll(kDatabaseFileName);
         for (const QString& name : expected) files.removeAll(name);
         return files;
+    }
+    // Adds `rows` CV entries with long details: table pages deep in the file,
+    // which no step but reading the CV touches.
+    void addCvEntries(int rows) {
+        Transaction tx(live());
+        for (int i = 0; i < rows; ++i) {
+            live().execute(QStringLiteral("INSERT INTO cvdata (fullname, cvdate, event, details) "
+                                          "VALUES (?, ?, ?, ?)"),
+                           QStringLiteral("Ann Lee"), QDate(2020, 1, 1).addDays(i),
+                           QStringLiteral("Gala %1").arg(i),
+                           QString(200, QLatin1Char('a' + i % 26)));
+        }
+        tx.commit();
     }
     // A backup of the live database as it is now.
     QString backUp(const QString& name) {
@@ -289,6 +345,222 @@ TEST_F(MaintenanceTest, AFileLeftByAnEarlierCompactionIsReportedAndKept) {
     EXPECT_TRUE(live().isOpen());
     EXPECT_EQ(file_bytes(stale), "maybe the only copy of someone's data");
     EXPECT_EQ(file_bytes(livePath()), before);
+}
+
+TEST_F(MaintenanceTest, ACopyCutShortByAFullDiskSaysWhyAndLeavesTheLiveFileAsItWas) {
+    addCvEntries(1500);
+    const QString chosen = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    const qint64 limit = QFileInfo(chosen).size() / 2;
+    const QByteArray before = file_bytes(livePath());
+    const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"restore", [&] { restore_database(live(), chosen, safety, kPassword); }},
+        {"backup", [&] { back_up_database(live(), target, kPassword); }},
+        {"compaction", [&] { compact_database(live(), kPassword); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString reason;
+        {
+            FileSizeLimit full(limit);
+            reason = refusal(c.run);
+        }
+        EXPECT_TRUE(reason.contains(tooLarge)) << "the write's own cause: " << reason.toStdString();
+        EXPECT_FALSE(reason.contains(QStringLiteral("password"))) << "the file is not blamed";
+        reopen();
+        EXPECT_EQ(file_bytes(livePath()), before);
+        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName()}), QStringList()) << "nothing left";
+    }
+}
+
+// A file that is not a database is refused from what its start shows, before
+// any of it is copied; the limit keeps a copy begun by mistake short.
+TEST_F(MaintenanceTest, AChosenFileIsCheckedBeforeItIsCopied) {
+    const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    QTemporaryDir elsewhere;
+    {
+        Database other = Database::open(elsewhere.filePath(QStringLiteral("other")),
+                                        QStringLiteral("OTHER12"), Database::Mode::CreateIfMissing);
+        create_delivered_tables(other);
+    }
+    const qint64 twoGigabytes = qint64(2) << 30;
+    struct Case {
+        const char* what;
+        std::function<void(QFile&)> make;
+    };
+    const Case cases[] = {
+        {"2 GB of nothing", [&](QFile& file) { file.resize(twoGigabytes); }},
+        {"2 GB, random bytes first",
+         [&](QFile& file) {
+             QByteArray start(64 * 1024, '\0');
+             for (int i = 0; i < start.size(); ++i) start[i] = char((i * 7919 + 13) % 251);
+             file.write(start);
+             file.resize(twoGigabytes);
+         }},
+        {"a backup cut short", [&](QFile& file) { file.write(file_bytes(good).left(3000)); }},
+        {"another password",
+         [&](QFile& file) { file.write(file_bytes(elsewhere.filePath(QStringLiteral("other")))); }},
+    };
+    const QString chosen = inFolder(QStringLiteral("chosen") + kDatabaseFileName);
+    const QString safety = inFolder(QStringLiteral("safety") + kDatabaseFileName);
+    const QByteArray before = file_bytes(livePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile file(chosen);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            c.make(file);
+        }
+        QList<MaintenanceStep> steps;
+        QString reason;
+        {
+            FileSizeLimit limit(1 << 20);
+            reason = refusal(
+                [&] { restore_database(live(), chosen, safety, kPassword, recordInto(steps)); });
+        }
+        EXPECT_TRUE(reason.contains(QStringLiteral("chosen") + kDatabaseFileName))
+            << reason.toStdString();
+        EXPECT_TRUE(steps.isEmpty()) << "refused before a copy was made";
+        EXPECT_TRUE(live().isOpen());
+        EXPECT_EQ(file_bytes(livePath()), before);
+        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(good).fileName()}),
+                  QStringList());
+        QFile::remove(chosen);
+    }
+}
+
+TEST_F(MaintenanceTest, WhatAnEarlierRunLeftIsRemovedByTheNextRunOfThatUtility) {
+    const QString part = QStringLiteral("05-03-26-14-07-09swimming.MDB.part");
+    const QString working = QStringLiteral("swimming.MDB.restore");
+    const QString compacted = QStringLiteral("tmpswimming.MDB");
+    const QStringList left = {part,      part + "-journal",     working, working + "-journal",
+                              compacted, compacted + "-journal"};
+    const QStringList users = {QStringLiteral("01-03-26-09-00-00swimming.MDB"),
+                               QStringLiteral("notes.part"), QStringLiteral("swimming.MDB.part"),
+                               QStringLiteral("tmpswimming.MDB.txt")};
+    struct Case {
+        MaintenanceUtility utility;
+        QStringList removed;
+    };
+    const Case cases[] = {
+        {MaintenanceUtility::Backup, {part}},
+        {MaintenanceUtility::Restore, {part, working}},
+        {MaintenanceUtility::Compaction, {compacted}},
+    };
+    const QByteArray before = file_bytes(livePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.utility));
+        for (const QString& name : left + users) write_file(inFolder(name), "left");
+        EXPECT_EQ(remove_leftovers(livePath(), c.utility), c.removed);
+        for (const QString& name : c.removed) {
+            EXPECT_FALSE(QFile::exists(inFolder(name))) << name.toStdString();
+            EXPECT_FALSE(QFile::exists(inFolder(name + "-journal"))) << name.toStdString();
+        }
+        for (const QString& name : users) {
+            EXPECT_EQ(file_bytes(inFolder(name)), "left") << "not the program's own";
+        }
+        EXPECT_EQ(file_bytes(livePath()), before);
+        for (const QString& name : left + users) QFile::remove(inFolder(name));
+    }
+    EXPECT_EQ(remove_leftovers(livePath(), MaintenanceUtility::Compaction), QStringList())
+        << "nothing left, nothing said";
+}
+
+TEST_F(MaintenanceTest, AFileOfANewerProgramIsRefusedAtStartAndAtRestoreAndLeftAsItIs) {
+    const QString newer = inFolder(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    back_up_database(live(), newer, kPassword);
+    {
+        Database db = Database::open(newer, kPassword);
+        db.executeScript(QStringLiteral("PRAGMA user_version = %1").arg(kNewestFileVersion + 1));
+    }
+    const QByteArray newerBytes = file_bytes(newer);
+    const QByteArray before = file_bytes(livePath());
+    const QString versions = QStringLiteral("version %1").arg(kNewestFileVersion + 1);
+    const QString known = QStringLiteral("version %1").arg(kNewestFileVersion);
+
+    const QString reason = refusal([&] {
+        restore_database(live(), newer, inFolder(QStringLiteral("safety") + kDatabaseFileName),
+                         kPassword);
+    });
+    EXPECT_TRUE(reason.contains(versions) && reason.contains(known)) << reason.toStdString();
+    EXPECT_TRUE(live().isOpen());
+    EXPECT_EQ(file_bytes(livePath()), before);
+    EXPECT_EQ(file_bytes(newer), newerBytes);
+    EXPECT_EQ(strayFiles({QFileInfo(newer).fileName()}), QStringList());
+
+    // The same file as the live one, at start.
+    live().close();
+    ASSERT_TRUE(QFile::remove(livePath()));
+    ASSERT_TRUE(QFile::copy(newer, livePath()));
+    try {
+        open_database(program.folder(), kPassword);
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().contains(versions) && error.description().contains(known))
+            << error.what();
+    }
+    EXPECT_EQ(file_bytes(livePath()), newerBytes);
+}
+
+// Flips bytes inside one page of a database file, 20 pages before its end.
+void damageDeepPage(const QString& path) {
+    QByteArray bytes = file_bytes(path);
+    const int pageSize = 1024;
+    ASSERT_EQ(bytes.size() % pageSize, 0);
+    const int start = (int(bytes.size()) / pageSize - 20) * pageSize;
+    for (int i = start + 100; i < start + 400; ++i) bytes[i] = char(bytes[i] ^ 0x55);
+    write_file(path, bytes);
+}
+
+// The damage is in a CV page near the end of the file, which neither opening
+// the file nor bringing it up to date reads: only the whole-file check finds it.
+TEST_F(MaintenanceTest, ABackupDamagedDeepInATableIsRefusedAndTheLiveFileKept) {
+    addCvEntries(600);
+    const QString backup = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    damageDeepPage(backup);
+    const QByteArray before = file_bytes(livePath());
+
+    const QString reason = refusal([&] {
+        restore_database(live(), backup, inFolder(QStringLiteral("safety") + kDatabaseFileName),
+                         kPassword);
+    });
+    EXPECT_TRUE(reason.contains(QStringLiteral("01-03-26-09-00-00swimming.MDB")))
+        << "refused: " << reason.toStdString();
+    reopen();
+    EXPECT_EQ(file_bytes(livePath()), before);
+    EXPECT_EQ(strayFiles({QFileInfo(backup).fileName()}), QStringList());
+
+    // A backup's own copy damaged on its way to the disk is never named.
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    EXPECT_FALSE(refusal([&] {
+                     back_up_database(live(), target, kPassword, [&](MaintenanceStep step) {
+                         if (step == MaintenanceStep::CopyWritten) damageDeepPage(target + ".part");
+                     });
+                 }).isEmpty());
+    EXPECT_EQ(strayFiles({QFileInfo(backup).fileName()}), QStringList());
+}
+
+TEST_F(MaintenanceTest, ACompactedCopyThatLostARowIsRefused) {
+    addCvEntries(50);
+    const QByteArray before = file_bytes(livePath());
+    const QString reason = refusal([&] {
+        compact_database(live(), kPassword, [&](MaintenanceStep step) {
+            if (step != MaintenanceStep::CopyWritten) return;
+            Database copy = Database::open(compaction_file_path(livePath()), kPassword);
+            copy.executeScript(QStringLiteral("DELETE FROM cvdata WHERE cvid = 17"));
+        });
+    });
+    EXPECT_TRUE(reason.contains(QStringLiteral("rows"))) << reason.toStdString();
+    reopen();
+    EXPECT_EQ(file_bytes(livePath()), before);
+    EXPECT_EQ(count(live(), QStringLiteral("cvdata")), 50);
+    EXPECT_EQ(strayFiles(), QStringList()) << "the compacted copy goes";
 }
 
 }  // namespace

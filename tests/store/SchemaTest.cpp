@@ -330,4 +330,40 @@ TEST(SchemaUpgrade, AFailingUpgradeIsReportedOnceAndLeavesTheFileAsItWas) {
     EXPECT_FALSE(db.tableExists("personaldata"));
 }
 
+// The upgrade writes only to a file that is ours and that it knows, whoever
+// calls it: another program's file and a newer Kestrova's are refused whole.
+TEST(SchemaUpgrade, AFileThatIsNotOursOrIsNewerIsRefusedAndLeftAsItWas) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another program's tables", "CREATE TABLE notes (text TEXT)", "Kestrova's tables"},
+        {"a newer Kestrova's file", "PRAGMA user_version = 2", "version 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = database_path(dir.path());
+        {
+            Database db =
+                Database::open(path, kDefaultDatabasePassword, Database::Mode::CreateIfMissing);
+            if (QByteArray(c.script).startsWith("PRAGMA")) create_delivered_tables(db);
+            db.executeScript(QString::fromLatin1(c.script));
+        }
+        const QByteArray before = fileHash(path);
+        Database db = Database::open(path, kDefaultDatabasePassword);
+        try {
+            upgrade_schema(db);
+            ADD_FAILURE() << "upgraded";
+        } catch (const DbError& error) {
+            EXPECT_TRUE(error.description().contains(QString::fromLatin1(c.reason)))
+                << error.what();
+        }
+        db.close();
+        EXPECT_EQ(fileHash(path), before);
+    }
+}
+
 }  // namespace
