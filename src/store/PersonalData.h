@@ -18,10 +18,14 @@ struct PersonalDataEntry {
     double height = 0;
     double pulse = 0;
 };
+Q_DECLARE_TYPEINFO(PersonalDataEntry, Q_RELOCATABLE_TYPE);
 
 // A swimmer's measurements, newest date first (entries of one date newest
-// entry first). Throws DbError.
+// entry first), read in that order from the swimmer's run of an index.
+// Throws DbError.
 QVector<PersonalDataEntry> list_personal_data(Database& db, const QString& fullname);
+// Its statement, for its query-plan test.
+QString personal_data_list_sql();
 
 // Adds the entry and returns its key. Throws DbError.
 qint64 add_personal_data(Database& db, const PersonalDataEntry& entry);
