@@ -33,6 +33,26 @@ QVector<PersonalDataEntry> list_personal_data(Database& db, const QString& fulln
     return entries;
 }
 
+QString personal_measures_sql() {
+    return QStringLiteral(
+        "SELECT logdate, weight, height, pulse FROM personaldata "
+        "WHERE fullname = ? ORDER BY logdate DESC, pdataid DESC");
+}
+
+QVector<PersonalDataEntry> list_personal_measures(Database& db, const QString& fullname) {
+    Statement query = db.prepare(personal_measures_sql());
+    query.bindAll(fullname);
+    QVector<PersonalDataEntry> entries;
+    while (query.next()) {
+        PersonalDataEntry& entry = entries.emplace_back();
+        entry.logdate = query.date(0);
+        entry.weight = query.real(1);
+        entry.height = query.real(2);
+        entry.pulse = query.real(3);
+    }
+    return entries;
+}
+
 qint64 add_personal_data(Database& db, const PersonalDataEntry& entry) {
     db.execute(QStringLiteral("INSERT INTO personaldata (fullname, logdate, weight, height, pulse) "
                               "VALUES (?, ?, ?, ?, ?)"),

@@ -27,6 +27,11 @@ QVector<PersonalDataEntry> list_personal_data(Database& db, const QString& fulln
 // Its statement, for its query-plan test.
 QString personal_data_list_sql();
 
+// The same entries with their dates and measures alone (no key, no name), for
+// the graph of a swimmer's measures. Throws DbError.
+QVector<PersonalDataEntry> list_personal_measures(Database& db, const QString& fullname);
+QString personal_measures_sql();
+
 // Adds the entry and returns its key. Throws DbError.
 qint64 add_personal_data(Database& db, const PersonalDataEntry& entry);
 

@@ -133,7 +133,7 @@ bool Frmgraphpdata::Cmdgetdata_Click() {
 
 int Frmgraphpdata::fetch() {
     const QString swimmer = m_ui->CmbSwimmer->currentText();
-    const QVector<PersonalDataEntry> entries = list_personal_data(db(), swimmer);
+    const QVector<PersonalDataEntry> entries = list_personal_measures(db(), swimmer);
     m_count = int(entries.size());
     setListColumns();
     if (m_count == 0) return 0;

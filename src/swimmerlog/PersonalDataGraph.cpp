@@ -43,6 +43,7 @@ PdataGraph pdata_graph(const QVector<PersonalDataEntry>& entries, Measure measur
     // The entries come newest first: the chart is gathered in that order and
     // turned round once at the end.
     double oldest = 0;
+    const ShortDates label;
     for (int k = 0; k < n; ++k) {
         const PersonalDataEntry& entry = entries[k];
         const double value = measure_of(entry, measure);
@@ -58,7 +59,7 @@ PdataGraph pdata_graph(const QVector<PersonalDataEntry>& entries, Measure measur
             if (value < double(graph.zoom->first)) graph.zoom->first = below;
         }
         oldest = value;
-        graph.chart.push_back(ChartRow{short_date(entry.logdate), value});
+        graph.chart.push_back(ChartRow{label(entry.logdate), value});
     }
     std::reverse(graph.chart.begin(), graph.chart.end());
     if (graph.zoom) graph.from = measure_text(oldest, measure);

@@ -234,6 +234,7 @@ TEST(SchemaUpgrade, TheSixteenWeekAndPersonalDataGraphsSeekTheirIndexes) {
         {tri_front_sql(TriFrontRead::YearTotal),
          "COVERING INDEX kestrova_tridata_year (fullname=? AND trileg=? AND year=?)"},
         {personal_data_list_sql(), "INDEX kestrova_personaldata_swimmer_date (fullname=?)"},
+        {personal_measures_sql(), "INDEX kestrova_personaldata_swimmer_date (fullname=?)"},
     };
     for (const auto& [sql, seek] : cases) {
         Statement plan = db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
