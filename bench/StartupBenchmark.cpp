@@ -109,6 +109,12 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
 // The floor: a bare Qt window of the program's size, shown the way the
 // program shows its main window. Prints "startup <seconds> resident_mb <MB>".
 int bareChild(int argc, char** argv, qint64 startNs, const QSize& size) {
+    // Quiet as the program's runs are.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        }
+    });
     QApplication application(argc, argv);
     QWidget window;
     window.resize(size);
