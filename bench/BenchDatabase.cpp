@@ -334,3 +334,56 @@ void generate_bench_database(const QString& folder, const BenchShape& shape) {
     }
     upgrade_schema(db);
 }
+
+QString sized_swimmer_name(int entries) {
+    return QStringLiteral("Sized %1").arg(entries);
+}
+
+void add_sized_swimmer(Database& db, int entries) {
+    const QString name = sized_swimmer_name(entries);
+    const int days = int(kFirstDay.daysTo(kBenchToday));
+    std::mt19937 rng{uint32_t(entries)};
+    std::normal_distribution<double> noise(1.0, 0.02);
+    Transaction tx(db);
+    db.execute(QStringLiteral("INSERT INTO swimmers (christianname, surname, fullname, "
+                              "Dateofbirth, gender, Amendable, Grade, Club, image) "
+                              "VALUES ('Sized', ?, ?, ?, 'F', 1, '', 'Kestrel SC', 'None')"),
+               QString::number(entries), name, QDate(2008, 3, 14));
+
+    // Weight, height and resting pulse drifting over the years; one entry in
+    // ten without a weight, which the weight graph leaves out.
+    Statement personal =
+        db.prepare(QStringLiteral("INSERT INTO personaldata (fullname, logdate, weight, height, "
+                                  "pulse) VALUES (?, ?, ?, ?, ?)"));
+    for (int i = 0; i < entries; ++i) {
+        const double along = double(i) / entries;
+        const double weight =
+            i % 10 == 9 ? 0.0 : std::round((48 + 20 * along) * noise(rng) * 10) / 10;
+        personal.bindAll(name, kFirstDay.addDays(qint64(i) * days / entries), weight,
+                         std::round((1.55 + 0.25 * along) * 100) / 100,
+                         double(62 - int(10 * along) + i % 5));
+        personal.run();
+        personal.reset();
+    }
+
+    // The swims of one event, getting faster over the years; each new best
+    // stores its gain in seconds.
+    Statement times = db.prepare(QStringLiteral(
+        "INSERT INTO times (fullname, stroke, distance, Date, swimtime, totaltimeinseconds, "
+        "Amendable, pool, event, position, memo, worldrecord, ukrecord, course, improvement) "
+        "VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, '', 0, 0, ?, ?)"));
+    qint64 best = 0;
+    for (int i = 0; i < entries; ++i) {
+        const double along = double(i) / entries;
+        const qint64 total = std::llround(7400 * (1.15 - 0.15 * along) * noise(rng));
+        const double improvement = best != 0 && total < best ? (best - total) / 100.0 : 0.0;
+        if (best == 0 || total < best) best = total;
+        times.bindAll(name, kSizedStroke, kSizedDistance,
+                      kFirstDay.addDays(qint64(i) * days / entries), time_text(total),
+                      double(total), QString::fromLatin1(kPools[i % 5]),
+                      QString::fromLatin1(kMeets[i % 5]), 1 + i % 8, kShortCourse, improvement);
+        times.run();
+        times.reset();
+    }
+    tx.commit();
+}

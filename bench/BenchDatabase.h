@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
+
+class Database;
 
 // The size of a generated database: swimmers, `times` rows, `diary` rows and
 // `tridata` rows of each leg (long-distance swims, bike and run sessions),
@@ -30,3 +33,18 @@ QString bench_swimmer_name(int index);
 // Lays down a database in `folder` through the program's own open and schema
 // upgrade, and fills it in one transaction with prepared inserts.
 void generate_bench_database(const QString& folder, const BenchShape& shape);
+
+// The sizes of the lines that grow with the data (1x, 4x and 16x): beside the
+// large set, one swimmer for each size holds that many entries of each kind
+// those lines read: personal data entries, and swims of one event
+// (kSizedStroke, kSizedDistance, short course), spread evenly over the log's
+// years.
+inline constexpr std::array<int, 3> kSizedEntries = {5000, 20000, 80000};
+inline const QString kSizedStroke = QStringLiteral("Freestyle");
+inline constexpr int kSizedDistance = 100;
+
+// The full name of the swimmer who holds `entries` entries of each kind.
+QString sized_swimmer_name(int entries);
+
+// Adds that swimmer and the entries, in one transaction.
+void add_sized_swimmer(Database& db, int entries);

@@ -79,15 +79,35 @@ qint64 monotonic_ns() {
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-double peak_memory_mb() {
+namespace {
+
+// A "Vm...:" line of /proc/self/status, in megabytes; -1 when missing.
+double statusMb(const char* key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        if (line.startsWith(key)) {
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').front().toDouble() /
+                   1024.0;
         }
     }
     return -1;
+}
+
+}  // namespace
+
+double peak_memory_mb() {
+    return statusMb("VmHWM:");
+}
+
+double resident_memory_mb() {
+    return statusMb("VmRSS:");
+}
+
+QString load_average() {
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 double median(std::vector<double> values) {

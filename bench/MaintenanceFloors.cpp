@@ -6,11 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QRegularExpression>
 
 #include "common/DatabasePassword.h"
-#include "screenkit/Screen.h"
 #include "store/Database.h"
 #include "store/FileMoves.h"
 #include "store/Schema.h"
@@ -76,14 +74,4 @@ void CompactionFloor::run() {
     m_live.prepare(QStringLiteral("SELECT sqlcipher_export('floor_copy')")).run();
     m_live.executeScript(QStringLiteral("COMMIT; DETACH DATABASE floor_copy"));
     openWithPassword(m_copyPath);
-}
-
-std::function<void(Screen&)> fill_by_pressing(const char* button) {
-    return [button](Screen& screen) {
-        auto* pressed = screen.findChild<QPushButton*>(QString::fromLatin1(button));
-        auto* showData = new QPushButton(&screen);
-        showData->setObjectName(QStringLiteral("Cmdgetdata"));
-        showData->hide();
-        QObject::connect(showData, &QPushButton::clicked, pressed, &QPushButton::click);
-    };
 }

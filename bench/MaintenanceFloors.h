@@ -5,11 +5,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 class Database;
-class Screen;
 
 // A backup's floor: the live file's bytes copied to a new file beside it and
 // put on the disk, and the copy opened with the password (the key derived and
@@ -44,21 +41,3 @@ private:
     Database& m_live;
     QString m_copyPath;
 };
-
-// The benchmark's fill presses Show Data; the utilities screen has a button per
-// utility instead. This gives the screen a hidden Show Data that presses
-// `button`.
-std::function<void(Screen&)> fill_by_pressing(const char* button);
-
-// A floor as the benchmark's lines take it: made on the program's connection,
-// each call of what it gives runs it once; the answer is not compared.
-template <class Floor, class Answer>
-std::function<std::function<Answer()>(Database&)> floor_line() {
-    return [](Database& db) {
-        auto floor = std::make_shared<Floor>(db);
-        return [floor] {
-            floor->run();
-            return Answer{};
-        };
-    };
-}

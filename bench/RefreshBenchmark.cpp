@@ -4,22 +4,21 @@
 // floor), on three shapes of database; what the two comparison screens pay for
 // one comparison (70 best times of two swimmers, 105 of one swimmer on the
 // three courses) on the large shape, against their floor; and what opening the
-// database costs, key derivation included. Prints the medians and their ratio,
-// one line per shape and per comparison.
-
-#include <benchmark/benchmark.h>
+// database costs, key derivation included. Each round times a batch of the
+// program's work and a batch of its floor, taking turns which goes first;
+// prints the median time of each and the median of the rounds' quotients, one
+// line per shape and per comparison.
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "BenchDatabase.h"
+#include "BenchProgram.h"
 #include "CompareFloor.h"
 #include "RefreshFloor.h"
 #include "common/DatabasePassword.h"
@@ -29,7 +28,10 @@
 
 namespace {
 
-constexpr int kRepetitions = 15;
+constexpr int kRepetitions = 31;
+// Each batch runs its work this long at least, so that the clock's grain and a
+// moment's stall weigh little.
+constexpr double kBatchMs = 10;
 // The refresh keeps within this much of its floor on every shape.
 constexpr double kGoalRatio = 1.2;
 
@@ -59,59 +61,34 @@ struct ShapeRun {
     RefreshAnswers expected;
 };
 
-// Shows the console report as usual and keeps each benchmark's median real
-// time, in microseconds, for the summary line.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    // Plain text, so that a run can be pasted as it is.
-    MedianReporter() : ConsoleReporter(OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& reports) override {
-        for (const Run& run : reports) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" ||
-                run.error_occurred) {
-                continue;
-            }
-            m_medians[run.run_name.function_name] =
-                run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-
-    // The median in microseconds, or a negative value when it did not run.
-    double median(const std::string& name) const {
-        const auto found = m_medians.find(name);
-        return found == m_medians.end() ? -1 : found->second;
-    }
-
-private:
-    static double microsecondsPer(benchmark::TimeUnit unit) {
-        switch (unit) {
-            case benchmark::kNanosecond:
-                return 1e-3;
-            case benchmark::kMicrosecond:
-                return 1;
-            case benchmark::kMillisecond:
-                return 1e3;
-            case benchmark::kSecond:
-                return 1e6;
-        }
-        return 1;
-    }
-
-    std::map<std::string, double> m_medians;
-};
-
 QString figure(double value, int decimals) {
     return value < 0 ? QStringLiteral("n/a") : QString::number(value, 'f', decimals);
 }
 
-// "refresh_2": a benchmark of the second shape.
-std::string benchName(const char* what, size_t shape) {
-    std::string name(what);
-    name += '_';
-    name += std::to_string(shape + 1);
-    return name;
+// One measure: the program's work and its floor, each one call.
+struct Measure {
+    QString name;
+    const char* what;
+    std::function<void()> program;
+    std::function<void()> floor;
+};
+
+// How many calls make a batch of at least kBatchMs.
+int batchSize(const std::function<void()>& work) {
+    int calls = 0;
+    const qint64 start = monotonic_ns();
+    do {
+        work();
+        ++calls;
+    } while (double(monotonic_ns() - start) / 1e6 < kBatchMs);
+    return calls;
+}
+
+// Microseconds a call, over a batch.
+double timeBatch(const std::function<void()>& work, int calls) {
+    const qint64 start = monotonic_ns();
+    for (int i = 0; i < calls; ++i) work();
+    return double(monotonic_ns() - start) / 1e3 / calls;
 }
 
 // Generates and checks one shape; prints what the refreshed swimmer holds.
@@ -205,15 +182,16 @@ bool prepareCompare(const CompareRun& compare, CompareFloor& floor) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Each ratio compares two medians taken at different moments; running the
-    // repetitions of all the benchmarks in random interleaved order spreads any
-    // background load over all of them. An argument can turn it off.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    // Arguments: --repetitions=N, the rounds of each measure.
+    int repetitions = kRepetitions;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (!argument.startsWith("--repetitions=")) {
+            std::fprintf(stderr, "Unknown argument %s\n", argv[i]);
+            return 1;
+        }
+        repetitions = std::max(1, argument.mid(14).toInt());
+    }
 
     std::vector<ShapeRun> runs(std::size(kShapes));
     std::vector<CompareRun> compares;
@@ -250,96 +228,68 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // A database failure while timing ends that benchmark with the failure shown;
-    // its median is then missing from the summary and the run fails.
-    bool failed = false;
-    const auto measure = [&failed](const std::string& name, auto body, benchmark::TimeUnit unit) {
-        benchmark::RegisterBenchmark(name.c_str(),
-                                     [body, &failed](benchmark::State& state) {
-                                         try {
-                                             for (auto _ : state) body();
-                                         } catch (const DbError& error) {
-                                             failed = true;
-                                             state.SkipWithError(qPrintable(error.description()));
-                                         }
-                                     })
-            ->Unit(unit)
-            ->UseRealTime()
-            ->Repetitions(kRepetitions)
-            ->DisplayAggregatesOnly(true);
-    };
-    for (size_t i = 0; i < runs.size(); ++i) {
-        ShapeRun& run = runs[i];
-        measure(
-            benchName("refresh", i),
-            [&run] {
-                RefreshAnswers answers =
-                    program_refresh(run.db, run.swimmer, kShortCourse, kBenchToday);
-                benchmark::DoNotOptimize(answers);
-            },
-            benchmark::kMicrosecond);
-        measure(
-            benchName("floor", i),
-            [&run] {
-                RefreshAnswers answers = run.floor->answers(run.swimmer, kShortCourse, kBenchToday);
-                benchmark::DoNotOptimize(answers);
-            },
-            benchmark::kMicrosecond);
+    std::vector<Measure> measures;
+    for (ShapeRun& run : runs) {
+        measures.push_back(
+            {QString::fromUtf8(run.shape->name), "refresh",
+             // The calls reach the engine through a shared library: nothing of
+             // them can be left out, whatever is done with the answers.
+             [&run] { (void)program_refresh(run.db, run.swimmer, kShortCourse, kBenchToday); },
+             [&run] { (void)run.floor->answers(run.swimmer, kShortCourse, kBenchToday); }});
     }
-    for (size_t i = 0; i < compares.size(); ++i) {
-        const CompareRun& compare = compares[i];
-        measure(
-            benchName("compare", i),
-            [&compare] {
-                std::vector<ComparisonLine> lines = compare.fill();
-                benchmark::DoNotOptimize(lines);
-            },
-            benchmark::kMicrosecond);
-        measure(
-            benchName("compare_floor", i),
-            [&compare, &compareFloor] {
-                ComparisonTimes times = compareFloor->times(compare.askers);
-                benchmark::DoNotOptimize(times);
-            },
-            benchmark::kMicrosecond);
+    for (const CompareRun& compare : compares) {
+        measures.push_back(
+            {QString::fromUtf8(compare.name), "fill", [&compare] { (void)compare.fill(); },
+             [&compare, &compareFloor] { (void)compareFloor->times(compare.askers); }});
     }
-    const QString firstFolder = runs.front().folder->path();
-    measure(
-        "open_database",
-        [&firstFolder] {
-            Database db = open_database(firstFolder, kDefaultDatabasePassword);
-            benchmark::DoNotOptimize(db.handle());
-        },
-        benchmark::kMillisecond);
 
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    // One line per measure: the program's median against its floor's.
+    // One line per measure: the medians of each side's time a call and of the
+    // rounds' quotients.
+    std::printf("%d rounds a measure, load average %s\n", repetitions, qPrintable(load_average()));
     bool withinGoal = true;
-    const auto report = [&](const QString& name, const char* what, const std::string& program,
-                            const std::string& floor) {
-        const double programUs = reporter.median(program);
-        const double floorUs = reporter.median(floor);
-        const bool measured = programUs >= 0 && floorUs > 0;
-        const double ratio = measured ? programUs / floorUs : -1;
-        if (!measured || ratio > kGoalRatio) withinGoal = false;
-        std::printf("%-24s %-7s median %9s us, floor median %9s us, ratio %s (goal <= %g)\n",
-                    qPrintable(name), what, qPrintable(figure(programUs, 1)),
-                    qPrintable(figure(floorUs, 1)), qPrintable(figure(ratio, 2)), kGoalRatio);
-    };
-    for (size_t i = 0; i < runs.size(); ++i) {
-        report(QString::fromUtf8(runs[i].shape->name), "refresh", benchName("refresh", i),
-               benchName("floor", i));
+    try {
+        for (const Measure& measure : measures) {
+            const int programCalls = batchSize(measure.program);
+            const int floorCalls = batchSize(measure.floor);
+            std::vector<double> programs, floors, ratios;
+            for (int round = 0; round < repetitions; ++round) {
+                double program = 0;
+                double floor = 0;
+                // Taking turns which goes first spreads a passing load over both.
+                if (round % 2 == 0) {
+                    program = timeBatch(measure.program, programCalls);
+                    floor = timeBatch(measure.floor, floorCalls);
+                } else {
+                    floor = timeBatch(measure.floor, floorCalls);
+                    program = timeBatch(measure.program, programCalls);
+                }
+                programs.push_back(program);
+                floors.push_back(floor);
+                ratios.push_back(program / floor);
+            }
+            const double ratio = median(ratios);
+            if (ratio > kGoalRatio) withinGoal = false;
+            std::printf(
+                "%-24s %-7s median %9s us, floor median %9s us, ratio %s (goal <= %g)\n",
+                qPrintable(measure.name), measure.what, qPrintable(figure(median(programs), 1)),
+                qPrintable(figure(median(floors), 1)), qPrintable(figure(ratio, 2)), kGoalRatio);
+            std::fflush(stdout);
+        }
+        const QString firstFolder = runs.front().folder->path();
+        std::vector<double> opens;
+        for (int round = 0; round < std::min(repetitions, 15); ++round) {
+            const qint64 start = monotonic_ns();
+            Database db = open_database(firstFolder, kDefaultDatabasePassword);
+            opens.push_back(double(monotonic_ns() - start) / 1e6);
+        }
+        std::printf(
+            "open_database median %s ms; load average now %s; %s\n",
+            qPrintable(figure(median(opens), 1)), qPrintable(load_average()),
+            withinGoal ? "every measure within the goal" : "NOT every measure within the goal");
+    } catch (const DbError& error) {
+        std::fprintf(stderr, "Database failure while timing: %s (%s)\n",
+                     qPrintable(error.description()), qPrintable(error.source()));
+        return 1;
     }
-    for (size_t i = 0; i < compares.size(); ++i) {
-        report(QString::fromUtf8(compares[i].name), "fill", benchName("compare", i),
-               benchName("compare_floor", i));
-    }
-    const double openUs = reporter.median("open_database");
-    std::printf("open_database median %s ms; %s\n",
-                qPrintable(figure(openUs < 0 ? -1 : openUs / 1000, 1)),
-                withinGoal ? "every measure within the goal" : "NOT every measure within the goal");
-    return failed ? 1 : 0;
+    return 0;
 }

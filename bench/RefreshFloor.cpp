@@ -93,6 +93,7 @@ RefreshAnswers program_refresh(Database& db, const QString& swimmer, const QStri
                                const QDate& today) {
     const FrontScreenAnswers read = read_swimmer_figures(db, swimmer, course, today);
     RefreshAnswers answers;
+    answers.picture = read.picture;
     for (size_t d = 0; d < kStandardDistances.size(); ++d) {
         for (size_t s = 0; s < kStandardStrokes.size(); ++s) {
             answers.cells[size_t(cellIndex(d, s))] = read.bests[d][s];
@@ -107,13 +108,17 @@ FloorQueries::FloorQueries(Database& db)
     : m_db(db.handle()),
       m_begin(prepare("BEGIN")),
       m_commit(prepare("COMMIT")),
+      // The header's picture: the named swimmer's row first, any row saying
+      // that a swimmer is stored.
+      m_picture(prepare("SELECT image, fullname = ?1 FROM swimmers ORDER BY 2 DESC, rowid "
+                        "LIMIT 1")),
       m_best(prepare(kBestSql)),
       m_count(prepare("SELECT count(*) FROM times WHERE fullname = ?1")),
       m_latest(prepare("SELECT max(Date) FROM times WHERE fullname = ?1")),
       m_totals(prepare(kTrainingTotalsSql)) {}
 
 FloorQueries::~FloorQueries() {
-    for (sqlite3_stmt* stmt : {m_begin, m_commit, m_best, m_count, m_latest, m_totals}) {
+    for (sqlite3_stmt* stmt : {m_begin, m_commit, m_picture, m_best, m_count, m_latest, m_totals}) {
         sqlite3_finalize(stmt);
     }
 }
@@ -130,6 +135,13 @@ RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& cour
 
     floor_step(m_db, m_begin);
     sqlite3_reset(m_begin);
+
+    sqlite3_bind_text(m_picture, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    if (floor_step(m_db, m_picture)) {
+        answers.picture.anySwimmer = true;
+        if (sqlite3_column_int(m_picture, 1) != 0) answers.picture.image = floor_text(m_picture, 0);
+    }
+    sqlite3_reset(m_picture);
 
     sqlite3_bind_text(m_best, 1, name.constData(), int(name.size()), SQLITE_STATIC);
     sqlite3_bind_text(m_best, 4, code.constData(), int(code.size()), SQLITE_STATIC);
@@ -188,6 +200,10 @@ QStringList FloorQueries::totalsPlan() {
 
 QStringList refresh_differences(const RefreshAnswers& refresh, const RefreshAnswers& floor) {
     QStringList out;
+    const QString header = QStringLiteral("header");
+    compareField(out, header, "any swimmer", refresh.picture.anySwimmer, floor.picture.anySwimmer);
+    compareField(out, header, "picture", refresh.picture.image.value_or(QStringLiteral("(none)")),
+                 floor.picture.image.value_or(QStringLiteral("(none)")));
     for (size_t d = 0; d < kStandardDistances.size(); ++d) {
         for (size_t s = 0; s < kStandardStrokes.size(); ++s) {
             const BestTime& a = refresh.cells[size_t(cellIndex(d, s))];

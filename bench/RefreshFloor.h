@@ -10,6 +10,7 @@
 #include <array>
 
 #include "store/RecordQueries.h"
+#include "store/Swimmers.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +19,7 @@ class Database;
 inline constexpr int kMatrixCells = 35;  // 7 distances x 5 strokes, as the matrix lays them out
 
 struct RefreshAnswers {
+    HeaderPicture picture;
     std::array<BestTime, kMatrixCells> cells;  // row by row: distance, then stroke
     LoggedTimes logged;
     TrainingTotals totals;
@@ -50,6 +52,7 @@ private:
     sqlite3* m_db;
     sqlite3_stmt* m_begin;
     sqlite3_stmt* m_commit;
+    sqlite3_stmt* m_picture;
     sqlite3_stmt* m_best;
     sqlite3_stmt* m_count;
     sqlite3_stmt* m_latest;

@@ -1,28 +1,36 @@
 // The screens at the size a long-serving user reaches: on a database of 50
 // swimmers and 200,000 training sessions in which one swimmer holds 20,000 of
-// them and 20,000 long-distance swims, 20,000 bike and 20,000 run sessions, the
-// fill of each analysis and period-graph screen (Show Data, up to the screen
-// drawn) against the engine's floor for the same answers, and the program's
-// peak memory with that screen open. Each screen is measured in a fresh
-// process of this program that starts the real start-up sequence; prints one
-// line per screen with the medians, their ratio and the peak memory.
+// them and 20,000 long-distance swims, 20,000 bike and 20,000 run sessions,
+// plus one swimmer for each of the sizes 1x, 4x and 16x who holds 5,000,
+// 20,000 or 80,000 entries of each kind, the fill of each screen (and each
+// long job) against the engine's floor for the same answers, and the
+// program's peak memory with it open. Each line is measured in a fresh process
+// of this program that starts the real start-up sequence; each round runs the
+// screen and its floor, taking turns which goes first, and the line gives the
+// median of the rounds' quotients with the peak memory.
 //
-// A new line is one entry of screenLines(): how the screen opens, what is set
-// before its fill, and its floor.
+// A new line is one entry of benchLines(): its name, whether it grows with the
+// sized swimmer, and how it makes its pair (a screen's fill through
+// screen_pair, or any work and floor of its own, in a file of its own).
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "BenchDatabase.h"
+#include "BenchLines.h"
 #include "BenchProgram.h"
 #include "MaintenanceFloors.h"
 #include "ScreenFloors.h"
@@ -30,13 +38,17 @@
 #include "bikerun/Frmbikerunanalysisgraph.h"
 #include "bikerun/Frmgraphbikerunweek.h"
 #include "common/DatabasePassword.h"
+#include "common/Events.h"
 #include "longdistance/Frmgraphlongdistance.h"
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtrianalysis.h"
+#include "screenkit/EventSelection.h"
 #include "screenkit/KitChart.h"
 #include "shell/FrmMain.h"
 #include "shell/Frmdatabase.h"
 #include "store/DataStore.h"
+#include "swimmerlog/Frmgraphpdata.h"
+#include "swimtimes/Frmgraphtimes.h"
 #include "trainingdiary/Frmweeklydistance.h"
 #include "trainingdiary/frmshowdistances.h"
 
@@ -46,7 +58,7 @@ constexpr int kRepetitions = 15;
 constexpr double kGoalRatio = 1.5;
 constexpr double kDrawingAllowanceMs = 50;
 constexpr double kMemoryGoalMb = 150;
-// A busy machine stretches a screen's run far beyond its minute.
+// A busy machine stretches a line's run far beyond its minute.
 constexpr int kChildTimeoutMs = 20 * 60 * 1000;
 
 // 100,000 times and 200,000 training sessions over 50 swimmers, and 40,000
@@ -54,200 +66,281 @@ constexpr int kChildTimeoutMs = 20 * 60 * 1000;
 // training sessions and 20,000 of each leg.
 const BenchShape kShape = {"50 swimmers, 200k sessions", 50, 100000, 200000, 40000, 20000, 20000};
 
-// What a screen shows that its floor must show alike: the number of rows it
-// counts (-1: not compared) and the bars of its chart (empty: not compared).
-struct Figures {
-    int count = -1;
-    std::vector<double> bars;
-};
-
-// One measured screen.
-struct ScreenLine {
-    const char* name;
-    std::function<std::unique_ptr<Screen>(AppContext&, QWidget*)> open;
-    // Sets the screen's filters for the fill, once, after it opened.
-    std::function<void(Screen&)> setUp;
-    // Whether the screen shows its count in "txtswims", and a chart to compare.
-    bool countBox;
-    bool chartBars;
-    // Makes the floor on the program's connection; each call of what it gives
-    // reads and returns the floor's figures.
-    std::function<std::function<Figures()>(Database&)> floor;
-};
-
-template <class S>
-std::unique_ptr<Screen> make(AppContext& app, QWidget* parent) {
-    return std::make_unique<S>(app, parent);
-}
-
 QString measuredSwimmer() {
     return bench_swimmer_name(kShape.refreshedSwimmer());
 }
 
-void allDates(Screen& screen) {
-    screen.findChild<QCheckBox*>(QStringLiteral("Chkalldates"))->setChecked(true);
+template <class W>
+W* child(QObject& parent, const char* name) {
+    return parent.findChild<W*>(QString::fromLatin1(name));
 }
 
-std::function<std::function<Figures()>(Database&)> listFloor(const QString& leg) {
-    return [leg](Database& db) {
+void allDates(Screen& screen, const BenchRun&) {
+    child<QCheckBox>(screen, "Chkalldates")->setChecked(true);
+}
+
+// The swimmer of the run picked in the screen's swimmer list.
+void pickSwimmer(Screen& screen, const BenchRun& run) {
+    auto* swimmers = child<QComboBox>(screen, "CmbSwimmer");
+    swimmers->setCurrentIndex(swimmers->findText(run.swimmer));
+}
+
+// The sized swimmer's event picked.
+void pickSizedEvent(Screen& screen, const BenchRun& run) {
+    pickSwimmer(screen, run);
+    auto* selection = child<EventSelection>(screen, "selection");
+    selection->strokeList()->setCurrentIndex(selection->strokeList()->findText(kSizedStroke));
+    selection->distanceList()->setCurrentIndex(
+        selection->distanceList()->findText(QString::number(kSizedDistance), Qt::MatchStartsWith));
+    selection->courseOptions()->setCourse(kShortCourse);
+}
+
+std::vector<double> chartValues(QObject& parent, int series = 1) {
+    std::vector<double> values;
+    const QList<KitChart::Series> shown = child<KitChart>(parent, "MSChart1")->series();
+    for (int i = 0; i < std::min(series, int(shown.size())); ++i) {
+        values.insert(values.end(), shown[i].values.begin(), shown[i].values.end());
+    }
+    return values;
+}
+
+// What the analysis and period-graph screens show: the count in "txtswims",
+// and the first series of the chart.
+Figures countShown(Screen& screen) {
+    return {child<QLineEdit>(screen, "txtswims")->text().toInt(), {}, {}};
+}
+
+Figures countAndBars(Screen& screen) {
+    Figures figures = countShown(screen);
+    figures.values = chartValues(screen);
+    return figures;
+}
+
+Figures barsShown(Screen& screen) {
+    return {-1, chartValues(screen), {}};
+}
+
+// The count in "lblnumberoftimes" and the chart's line.
+Figures countedLine(Screen& screen) {
+    return {child<QLabel>(screen, "lblnumberoftimes")->text().toInt(), chartValues(screen), {}};
+}
+
+Figures trendShown(Screen& screen) {
+    Figures figures = countedLine(screen);
+    figures.texts << child<QLabel>(screen, "lblpb")->text();
+    return figures;
+}
+
+FloorMaker listFloor(const QString& leg) {
+    return [leg](Database& db, const QString& swimmer) {
         auto floor = std::make_shared<TriListFloor>(db);
-        return [floor, leg] {
-            return Figures{int(floor->rows(measuredSwimmer(), leg).size()), {}};
+        return [floor, leg, swimmer] {
+            return Figures{int(floor->rows(swimmer, leg).size()), {}, {}};
         };
     };
 }
 
-std::function<std::function<Figures()>(Database&)> weeksFloor(const QString& leg,
-                                                              DistanceUnit unit) {
-    return [leg, unit](Database& db) {
+FloorMaker weeksFloor(const QString& leg, DistanceUnit unit) {
+    return [leg, unit](Database& db, const QString& swimmer) {
         auto floor = std::make_shared<TriWeeksFloor>(db);
-        return [floor, leg, unit] {
-            const PeriodFloorAnswer answer =
-                floor->answer(measuredSwimmer(), leg, kBenchToday, unit);
-            return Figures{answer.inWindow, answer.bars};
+        return [floor, leg, unit, swimmer] {
+            const PeriodFloorAnswer answer = floor->answer(swimmer, leg, kBenchToday, unit);
+            return Figures{answer.inWindow, answer.bars, {}};
         };
     };
 }
 
-std::function<std::function<Figures()>(Database&)> trainingFloor(bool weeks) {
-    return [weeks](Database& db) {
+FloorMaker trainingFloor(bool weeks) {
+    return [weeks](Database& db, const QString& swimmer) {
         auto floor = std::make_shared<DiaryPeriodFloor>(db);
-        return [floor, weeks] {
-            const PeriodFloorAnswer answer =
-                weeks ? floor->weeks(measuredSwimmer(), kBenchToday, kBenchToday)
-                      : floor->months(measuredSwimmer(), kBenchToday, kBenchToday);
-            return Figures{-1, answer.bars};
+        return [floor, weeks, swimmer] {
+            const PeriodFloorAnswer answer = weeks
+                                                 ? floor->weeks(swimmer, kBenchToday, kBenchToday)
+                                                 : floor->months(swimmer, kBenchToday, kBenchToday);
+            return Figures{-1, answer.bars, {}};
         };
     };
 }
 
-const std::vector<ScreenLine>& screenLines() {
-    static const std::vector<ScreenLine> lines = {
-        {"long-distance analysis list", make<frmtrianalysis>, allDates, true, false,
-         listFloor(kSwimLeg)},
-        {"long-distance analysis graph", make<Frmtrianalysisgraph>, allDates, true, false,
-         listFloor(kSwimLeg)},
-        {"bike and run analysis list", make<Frmbikerunanalysis>, allDates, true, false,
-         listFloor(kBikeLeg)},
-        {"bike and run analysis graph", make<Frmbikerunanalysisgraph>, allDates, true, false,
-         listFloor(kBikeLeg)},
-        {"weekly long-distance graph", make<Frmgraphlongdistance>, nullptr, true, true,
-         weeksFloor(kSwimLeg, DistanceUnit::Metres)},
-        {"weekly bike and run graph", make<Frmgraphbikerunweek>, nullptr, true, true,
-         weeksFloor(kBikeLeg, DistanceUnit::Kilometres)},
-        {"weekly training graph", make<Frmweeklydistance>, nullptr, false, true,
-         trainingFloor(true)},
-        {"monthly training graph", make<frmshowdistances>, nullptr, false, true,
-         trainingFloor(false)},
-        {"backup", make<Frmdatabase>, fill_by_pressing("Cmdbackup"), false, false,
-         floor_line<BackupFloor, Figures>()},
-        {"compaction", make<Frmdatabase>, fill_by_pressing("cmdrepair"), false, false,
-         floor_line<CompactionFloor, Figures>()},
+FloorMaker personalDataFloor() {
+    return [](Database& db, const QString& swimmer) {
+        auto floor = std::make_shared<PersonalDataFloor>(db);
+        return [floor, swimmer] { return floor->weights(swimmer); };
+    };
+}
+
+FloorMaker trendFloor() {
+    return [](Database& db, const QString& swimmer) {
+        auto floor = std::make_shared<TrendFloor>(db);
+        return [floor, swimmer] {
+            return floor->trend(swimmer, kSizedStroke, kSizedDistance, kShortCourse);
+        };
+    };
+}
+
+// A screen's line.
+std::function<MeasuredPair(BenchRun&)> screen(ScreenFill fill, FloorMaker floor) {
+    return [fill = std::move(fill), floor = std::move(floor)](BenchRun& run) {
+        return screen_pair(run, fill, floor);
+    };
+}
+
+// The main window's 16-week graph of all legs: the graph made the front
+// screen and all legs chosen once; each round "Go" clicked, what it queues run
+// and the window drawn.
+MeasuredPair frontGraphPair(BenchRun& run) {
+    FrmMain* window = run.window;
+    child<QAction>(*window, "sbrgraf")->trigger();
+    child<QRadioButton>(*window, "Optall")->click();
+    QApplication::processEvents();
+    auto* go = child<QPushButton>(*window, "cmbgo");
+    auto floor = std::make_shared<FrontGraphFloor>(run.app.swim_db);
+    auto floorFigures = std::make_shared<Figures>();
+    const QString swimmer = run.swimmer;
+    MeasuredPair pair;
+    pair.work = [window, go] {
+        go->click();
+        QApplication::processEvents();
+        window->repaint();
+    };
+    pair.floor = [floor, floorFigures, swimmer] {
+        *floorFigures = floor->allLegs(swimmer, kBenchToday, kBenchToday);
+    };
+    pair.differences = [window, floorFigures] {
+        const Figures shown{-1,
+                            chartValues(*window, 3),
+                            {child<QLineEdit>(*window, "txtnumberoftimes")->text(),
+                             child<QLineEdit>(*window, "Txtdatelastlogged")->text()}};
+        return figure_differences(shown, *floorFigures);
+    };
+    return pair;
+}
+
+// A database utility's floor, run on the program's connection; a utility shows
+// no figures, so there is nothing to compare.
+template <class Floor>
+FloorMaker utilityFloor() {
+    return [](Database& db, const QString&) {
+        auto floor = std::make_shared<Floor>(db);
+        return [floor] {
+            floor->run();
+            return Figures{};
+        };
+    };
+}
+
+Figures nothingShown(Screen&) { return {}; }
+
+// Every line, in the order they run.
+const std::vector<BenchLine>& benchLines() {
+    static const std::vector<BenchLine> lines = {
+        {"long-distance analysis list", Sizes::LargeSet,
+         screen({open_screen<frmtrianalysis>, allDates, "Cmdgetdata", countShown},
+                listFloor(kSwimLeg))},
+        {"long-distance analysis graph", Sizes::LargeSet,
+         screen({open_screen<Frmtrianalysisgraph>, allDates, "Cmdgetdata", countShown},
+                listFloor(kSwimLeg))},
+        {"bike and run analysis list", Sizes::LargeSet,
+         screen({open_screen<Frmbikerunanalysis>, allDates, "Cmdgetdata", countShown},
+                listFloor(kBikeLeg))},
+        {"bike and run analysis graph", Sizes::LargeSet,
+         screen({open_screen<Frmbikerunanalysisgraph>, allDates, "Cmdgetdata", countShown},
+                listFloor(kBikeLeg))},
+        {"weekly long-distance graph", Sizes::LargeSet,
+         screen({open_screen<Frmgraphlongdistance>, nullptr, "Cmdgetdata", countAndBars},
+                weeksFloor(kSwimLeg, DistanceUnit::Metres))},
+        {"weekly bike and run graph", Sizes::LargeSet,
+         screen({open_screen<Frmgraphbikerunweek>, nullptr, "Cmdgetdata", countAndBars},
+                weeksFloor(kBikeLeg, DistanceUnit::Kilometres))},
+        {"weekly training graph", Sizes::LargeSet,
+         screen({open_screen<Frmweeklydistance>, nullptr, "Cmdgetdata", barsShown},
+                trainingFloor(true))},
+        {"monthly training graph", Sizes::LargeSet,
+         screen({open_screen<frmshowdistances>, nullptr, "Cmdgetdata", barsShown},
+                trainingFloor(false))},
+        {"16-week graph, all legs", Sizes::LargeSet, frontGraphPair},
+        {"personal-data graph", Sizes::Growing,
+         screen({open_screen<Frmgraphpdata>, pickSwimmer, "Cmdgetdata", countedLine},
+                personalDataFloor())},
+        {"improvement trends", Sizes::Growing,
+         screen({open_screen<Frmgraphtimes>, pickSizedEvent, "Cmdgettimes", trendShown},
+                trendFloor())},
+        {"backup", Sizes::LargeSet,
+         screen({open_screen<Frmdatabase>, nullptr, "Cmdbackup", nothingShown},
+                utilityFloor<BackupFloor>())},
+        {"compaction", Sizes::LargeSet,
+         screen({open_screen<Frmdatabase>, nullptr, "cmdrepair", nothingShown},
+                utilityFloor<CompactionFloor>())},
     };
     return lines;
 }
 
-// The figures the screen shows now.
-Figures shownFigures(Screen& screen, const ScreenLine& line) {
-    Figures shown;
-    if (line.countBox) {
-        shown.count = screen.findChild<QLineEdit*>(QStringLiteral("txtswims"))->text().toInt();
-    }
-    if (line.chartBars) {
-        const QList<KitChart::Series> series =
-            screen.findChild<KitChart*>(QStringLiteral("MSChart1"))->series();
-        if (!series.isEmpty()) shown.bars.assign(series[0].values.begin(), series[0].values.end());
-    }
-    return shown;
+// The line's name as printed: with its size when it grows.
+QString lineName(const BenchLine& line, int entries) {
+    const QString name = QString::fromLatin1(line.name);
+    if (entries == 0) return name;
+    return QStringLiteral("%1 %2x (%3k)")
+        .arg(name)
+        .arg(entries / kSizedEntries[0])
+        .arg(entries / 1000);
 }
 
-bool sameFigures(const Figures& shown, const Figures& floor, const ScreenLine& line) {
-    if (line.countBox && shown.count != floor.count) return false;
-    if (!line.chartBars) return true;
-    if (shown.bars.size() != floor.bars.size()) return false;
-    for (size_t i = 0; i < shown.bars.size(); ++i) {
-        // Sums of the same values in another order may differ in the last bits.
-        if (std::fabs(shown.bars[i] - floor.bars[i]) > 1e-9 * std::max(1.0, shown.bars[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// One screen measured: prints "fill_ms <ms> floor_ms <ms> peak_mb <MB> count
-// <rows>" (the count the screen shows, or -1).
-int child(int argc, char** argv, const QString& folder, const QString& name, int repetitions) {
+// One line measured: prints "work_ms <ms> floor_ms <ms> ratio <median of the
+// rounds' quotients> goal <median of the rounds' work / (1.5 floor + 50 ms)>
+// peak_mb <MB>".
+int runLine(int argc, char** argv, const QString& folder, const QString& name, int entries,
+            int repetitions) {
     BenchProgram program(argc, argv, folder);
     if (!program.start()) return 1;
-    const ScreenLine* line = nullptr;
-    for (const ScreenLine& candidate : screenLines()) {
+    const BenchLine* line = nullptr;
+    for (const BenchLine& candidate : benchLines()) {
         if (name == QLatin1String(candidate.name)) line = &candidate;
     }
     if (!line) return 1;
-    AppContext& app = program.app();
-    std::unique_ptr<Screen> screen = line->open(app, program.window());
+    BenchRun run{program.app(), program.window(), folder,
+                 entries == 0 ? measuredSwimmer() : sized_swimmer_name(entries), entries};
+    MeasuredPair pair;
     try {
-        screen->load();
+        pair = line->make(run);
+        // Once untimed, to check that the floor gives what the program shows.
+        pair.work();
+        pair.floor();
     } catch (const DbError& error) {
         std::fprintf(stderr, "%s: %s\n", line->name, qPrintable(error.description()));
         return 1;
     }
-    screen->show();
-    QApplication::processEvents();
-    if (line->setUp) line->setUp(*screen);
-    auto* showData = screen->findChild<QPushButton*>(QStringLiteral("Cmdgetdata"));
-    const std::function<Figures()> floor = line->floor(app.swim_db);
-
-    // The fill: the click, what it queues (the chart's labels follow its
-    // layout), and the screen drawn.
-    const auto fill = [&] {
-        const qint64 start = monotonic_ns();
-        showData->click();
-        QApplication::processEvents();
-        screen->repaint();
-        return double(monotonic_ns() - start) / 1e6;
-    };
-    const auto timeFloor = [&](Figures* figures) {
-        const qint64 start = monotonic_ns();
-        Figures answer = floor();
-        const double ms = double(monotonic_ns() - start) / 1e6;
-        if (figures) *figures = std::move(answer);
-        return ms;
-    };
-
-    // Once untimed, to check that the floor gives what the screen shows.
-    fill();
-    Figures floorFigures;
-    timeFloor(&floorFigures);
-    const Figures shown = shownFigures(*screen, *line);
-    if (!sameFigures(shown, floorFigures, *line)) {
-        std::fprintf(stderr,
-                     "%s: the floor's figures differ from the screen's (count %d, floor %d)\n",
-                     line->name, shown.count, floorFigures.count);
+    const QString wrong = pair.differences();
+    if (!wrong.isEmpty()) {
+        std::fprintf(stderr, "%s: the floor differs from what the program shows: %s\n", line->name,
+                     qPrintable(wrong));
         return 1;
     }
 
-    std::vector<double> fills;
-    std::vector<double> floors;
-    for (int run = 0; run < repetitions; ++run) {
-        // Alternating which goes first spreads a passing load over both.
-        if (run % 2 == 0) {
-            fills.push_back(fill());
-            floors.push_back(timeFloor(nullptr));
+    const auto timed = [](const std::function<void()>& step) {
+        const qint64 start = monotonic_ns();
+        step();
+        return double(monotonic_ns() - start) / 1e6;
+    };
+    std::vector<double> works, floors, ratios, goals;
+    for (int round = 0; round < repetitions; ++round) {
+        double work = 0;
+        double floor = 0;
+        // Taking turns which goes first spreads a passing load over both.
+        if (round % 2 == 0) {
+            work = timed(pair.work);
+            floor = timed(pair.floor);
         } else {
-            floors.push_back(timeFloor(nullptr));
-            fills.push_back(fill());
+            floor = timed(pair.floor);
+            work = timed(pair.work);
         }
+        works.push_back(work);
+        floors.push_back(floor);
+        ratios.push_back(work / floor);
+        goals.push_back(work / (kGoalRatio * floor + kDrawingAllowanceMs));
     }
-    std::printf("fill_ms %.3f floor_ms %.3f peak_mb %.1f count %d\n", median(fills), median(floors),
-                peak_memory_mb(), shown.count);
+    std::printf("work_ms %.3f floor_ms %.3f ratio %.4f goal %.4f peak_mb %.1f\n", median(works),
+                median(floors), median(ratios), median(goals), peak_memory_mb());
     return 0;
-}
-
-QString loadAverage() {
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 }  // namespace
@@ -255,15 +348,15 @@ QString loadAverage() {
 int main(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
         // A child measures; it never starts children of its own.
-        if (argc != 5) return 1;
-        return child(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]),
-                     QByteArray(argv[4]).toInt());
+        if (argc != 6) return 1;
+        return runLine(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]),
+                       QByteArray(argv[4]).toInt(), QByteArray(argv[5]).toInt());
     }
     // Arguments: --repetitions=N; --folder=DIR to keep the database in DIR
     // (made there once, used again by later runs; a child can then be run by
-    // hand, under a profiler: --child DIR "screen name" N); and words that pick
-    // the screens whose name holds one of them (every screen when none is
-    // given).
+    // hand, under a profiler: --child DIR "line name" ENTRIES N, ENTRIES 0 on
+    // the large set); and words that pick the lines whose name holds one of
+    // them (every line when none is given).
     int repetitions = kRepetitions;
     QString kept;
     QStringList picks;
@@ -283,7 +376,11 @@ int main(int argc, char** argv) {
     const QString folder = kept.isEmpty() ? temporary.path() : kept;
     qint64 generatingNs = monotonic_ns();
     try {
-        if (!QFile::exists(database_path(folder))) generate_bench_database(folder, kShape);
+        if (!QFile::exists(database_path(folder))) {
+            generate_bench_database(folder, kShape);
+            Database db = open_database(folder, kDefaultDatabasePassword);
+            for (int entries : kSizedEntries) add_sized_swimmer(db, entries);
+        }
         // The measured swimmer is the main swimmer of the settings, bike the
         // leg of the bike and run screens, kilometres their unit.
         Database db = open_database(folder, kDefaultDatabasePassword);
@@ -298,45 +395,55 @@ int main(int argc, char** argv) {
     generatingNs = monotonic_ns() - generatingNs;
     std::printf(
         "%s: %d times rows, %d diary rows and %d of each leg in tridata, made ready in %.1f s; "
-        "%s holds %d training sessions and %d of each leg. %d repetitions, load average %s.\n",
+        "%s holds %d training sessions and %d of each leg; the sized swimmers hold %d, %d and "
+        "%d personal data entries and swims of one event. %d rounds a line, load average %s.\n",
         kShape.name, kShape.times, kShape.sessions, kShape.triPerLeg, double(generatingNs) / 1e9,
-        qPrintable(measuredSwimmer()), kShape.heldSessions, kShape.heldTriPerLeg, repetitions,
-        qPrintable(loadAverage()));
+        qPrintable(measuredSwimmer()), kShape.heldSessions, kShape.heldTriPerLeg, kSizedEntries[0],
+        kSizedEntries[1], kSizedEntries[2], repetitions, qPrintable(load_average()));
     std::fflush(stdout);
 
     bool withinGoal = true;
-    for (const ScreenLine& line : screenLines()) {
+    for (const BenchLine& line : benchLines()) {
         const QString name = QString::fromLatin1(line.name);
         bool picked = picks.isEmpty();
         for (const QString& pick : picks) picked = picked || name.contains(pick);
         if (!picked) continue;
-        const QList<QByteArray> fields =
-            run_child(argv[0],
-                      {QStringLiteral("--child"), folder, name, QString::number(repetitions)},
-                      kChildTimeoutMs)
-                .trimmed()
-                .split(' ');
-        if (fields.size() != 8) {
-            std::printf("%-30s failed\n", line.name);
-            withinGoal = false;
-            continue;
+        std::vector<int> sizes = {0};
+        if (line.sizes == Sizes::Growing) sizes.assign(kSizedEntries.begin(), kSizedEntries.end());
+        for (int entries : sizes) {
+            const QString shown = lineName(line, entries);
+            const QList<QByteArray> fields =
+                run_child(argv[0],
+                          {QStringLiteral("--child"), folder, name, QString::number(entries),
+                           QString::number(repetitions)},
+                          kChildTimeoutMs)
+                    .trimmed()
+                    .split(' ');
+            if (fields.size() != 10) {
+                std::printf("%-36s failed\n", qPrintable(shown));
+                withinGoal = false;
+                continue;
+            }
+            const double workMs = fields[1].toDouble();
+            const double floorMs = fields[3].toDouble();
+            const double ratio = fields[5].toDouble();
+            const double goal = fields[7].toDouble();
+            const double peakMb = fields[9].toDouble();
+            const bool within = goal <= 1 && peakMb <= kMemoryGoalMb;
+            withinGoal = withinGoal && within;
+            std::printf(
+                "%-36s fill median %8.1f ms, floor median %7.1f ms, ratio %5.2f, %3.0f%% of "
+                "the goal%s\n%-36s peak memory %4.0f MB%s\n",
+                qPrintable(shown), workMs, floorMs, ratio, goal * 100,
+                goal <= 1 ? "" : "  (beyond the goal)", "", peakMb,
+                peakMb <= kMemoryGoalMb ? "" : "  (beyond the goal)");
+            std::fflush(stdout);
         }
-        const double fillMs = fields[1].toDouble();
-        const double floorMs = fields[3].toDouble();
-        const double peakMb = fields[5].toDouble();
-        const bool within =
-            fillMs <= kGoalRatio * floorMs + kDrawingAllowanceMs && peakMb <= kMemoryGoalMb;
-        withinGoal = withinGoal && within;
-        std::printf(
-            "%-30s fill median %8.1f ms, floor median %7.1f ms, ratio %6.2f, "
-            "peak memory %4.0f MB%s\n",
-            line.name, fillMs, floorMs, floorMs > 0 ? fillMs / floorMs : -1, peakMb,
-            within ? "" : "  (beyond the goal)");
-        std::fflush(stdout);
     }
     std::printf(
-        "Goals: fill <= %g x floor + %g ms, peak memory <= %g MB; load average now %s; %s\n",
-        kGoalRatio, kDrawingAllowanceMs, kMemoryGoalMb, qPrintable(loadAverage()),
-        withinGoal ? "every screen within the goals" : "NOT every screen within the goals");
+        "Goals: fill <= %g x floor + %g ms (ratio and share of the goal: medians over the "
+        "rounds), peak memory <= %g MB; load average now %s; %s\n",
+        kGoalRatio, kDrawingAllowanceMs, kMemoryGoalMb, qPrintable(load_average()),
+        withinGoal ? "every line within the goals" : "NOT every line within the goals");
     return 0;
 }

@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <optional>
 
 #include "RefreshFloor.h"
+#include "common/Dates.h"
+#include "common/Events.h"
+#include "common/Formats.h"
 #include "common/Periods.h"
 #include "store/Database.h"
 
@@ -158,4 +162,159 @@ PeriodFloorAnswer DiaryPeriodFloor::answer(sqlite3_stmt* window, const std::vect
     sqlite3_reset(window);
     commit();
     return answer;
+}
+
+PersonalDataFloor::PersonalDataFloor(Database& db)
+    : FloorStatements(db),
+      m_entries(prepare("SELECT logdate, weight FROM personaldata WHERE fullname = ?1 "
+                        "ORDER BY logdate DESC, pdataid DESC")) {}
+
+Figures PersonalDataFloor::weights(const QString& swimmer) {
+    const QByteArray name = swimmer.toUtf8();
+    struct Entry {
+        QDate date;
+        double weight;
+    };
+    std::vector<Entry> entries;
+    Figures figures;
+    begin();
+    bindText(m_entries, 1, name);
+    while (floor_step(m_db, m_entries)) {
+        entries.push_back({floor_date(m_entries, 0), sqlite3_column_double(m_entries, 1)});
+        if (entries.back().weight != 0) figures.values.push_back(entries.back().weight);
+    }
+    sqlite3_reset(m_entries);
+    commit();
+    std::reverse(figures.values.begin(), figures.values.end());
+    figures.count = int(entries.size());
+    return figures;
+}
+
+TrendFloor::TrendFloor(Database& db)
+    : FloorStatements(db),
+      m_swims(prepare("SELECT Date, totaltimeinseconds FROM times WHERE fullname = ?1 "
+                      "AND stroke = ?2 AND distance = ?3 AND course = ?4 COLLATE BINARY "
+                      "ORDER BY +Date DESC, counter DESC")),
+      m_best(prepare("SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, "
+                     "improvement FROM times WHERE fullname = ?1 AND stroke = ?2 "
+                     "AND distance = ?3 AND course = ?4 COLLATE BINARY "
+                     "ORDER BY totaltimeinseconds, counter LIMIT 1")),
+      m_target(prepare("SELECT targettime, Date, totaltimeinseconds, TARGETDESCRIPTION "
+                       "FROM targets WHERE fullname = ?1 AND stroke = ?2 AND distance = ?3 "
+                       "AND course = ?4 COLLATE BINARY ORDER BY rowid DESC LIMIT 1")) {}
+
+Figures TrendFloor::trend(const QString& swimmer, const QString& stroke, int distance,
+                          const QString& course) {
+    const QByteArray name = swimmer.toUtf8();
+    const QByteArray strokeName = stroke.toUtf8();
+    const QByteArray code = course.toUtf8();
+    struct Swim {
+        QDate date;
+        double seconds;
+    };
+    std::vector<Swim> swims;
+    Figures figures;
+    begin();
+    for (sqlite3_stmt* stmt : {m_swims, m_best, m_target}) {
+        bindText(stmt, 1, name);
+        bindText(stmt, 2, strokeName);
+        sqlite3_bind_int(stmt, 3, distance);
+        bindText(stmt, 4, code);
+    }
+    while (floor_step(m_db, m_swims)) {
+        swims.push_back(
+            {floor_date(m_swims, 0),
+             double(qint64(std::nearbyint(sqlite3_column_double(m_swims, 1)))) / 100.0});
+    }
+    sqlite3_reset(m_swims);
+    QString bestText = kNoTime;
+    if (floor_step(m_db, m_best) && sqlite3_column_double(m_best, 0) < kNoBestTotal) {
+        bestText = floor_text(m_best, 1);
+    }
+    sqlite3_reset(m_best);
+    QString target;
+    if (floor_step(m_db, m_target)) target = floor_text(m_target, 0);
+    sqlite3_reset(m_target);
+    commit();
+    figures.count = int(swims.size());
+    figures.values.reserve(swims.size());
+    for (auto swim = swims.rbegin(); swim != swims.rend(); ++swim) {
+        figures.values.push_back(swim->seconds);
+    }
+    figures.texts << bestText;
+    return figures;
+}
+
+FrontGraphFloor::FrontGraphFloor(Database& db)
+    : FloorStatements(db),
+      m_noLeg(prepare("SELECT 1 FROM tridata WHERE fullname = ?1 AND trileg IS NULL LIMIT 1")),
+      m_firstLeg(prepare("SELECT min(trileg) FROM tridata WHERE fullname = ?1")),
+      m_nextLeg(prepare("SELECT min(trileg) FROM tridata WHERE fullname = ?1 AND trileg > ?2")),
+      m_weeks(prepare("SELECT absweek, trileg, SUM(swimdistkm) FROM tridata WHERE fullname = ?1 "
+                      "AND trileg IS ?2 AND absweek BETWEEN ?3 AND ?4 GROUP BY absweek")),
+      m_latest(prepare("SELECT max(logdate) FROM tridata WHERE fullname = ?1 AND trileg IS ?2")),
+      m_year(prepare("SELECT SUM(swimdistkm) FROM tridata WHERE fullname = ?1 AND trileg IS ?2 "
+                     "AND year = ?3")) {}
+
+Figures FrontGraphFloor::allLegs(const QString& swimmer, const QDate& picked, const QDate& today) {
+    const PeriodWindow window = week_window(picked, kWeeksShown);
+    const size_t weeks = window.keys.size();
+    const QByteArray name = swimmer.toUtf8();
+    Figures figures;
+    figures.values.assign(3 * weeks, 0.0);
+    QDate latest;
+    double yearKilometres = 0;
+    begin();
+    // The legs: a row without one first, then each leg past the one before.
+    std::vector<std::optional<QByteArray>> legs;
+    bindText(m_noLeg, 1, name);
+    if (floor_step(m_db, m_noLeg)) legs.emplace_back(std::nullopt);
+    sqlite3_reset(m_noLeg);
+    bindText(m_firstLeg, 1, name);
+    floor_step(m_db, m_firstLeg);
+    if (sqlite3_column_type(m_firstLeg, 0) != SQLITE_NULL) {
+        legs.emplace_back(floor_text(m_firstLeg, 0).toUtf8());
+        bindText(m_nextLeg, 1, name);
+        while (true) {
+            bindText(m_nextLeg, 2, *legs.back());
+            floor_step(m_db, m_nextLeg);
+            const bool more = sqlite3_column_type(m_nextLeg, 0) != SQLITE_NULL;
+            if (more) legs.emplace_back(floor_text(m_nextLeg, 0).toUtf8());
+            sqlite3_reset(m_nextLeg);
+            if (!more) break;
+        }
+    }
+    sqlite3_reset(m_firstLeg);
+    for (const std::optional<QByteArray>& leg : legs) {
+        for (sqlite3_stmt* stmt : {m_weeks, m_latest, m_year}) {
+            bindText(stmt, 1, name);
+            if (leg) {
+                bindText(stmt, 2, *leg);
+            } else {
+                sqlite3_bind_null(stmt, 2);
+            }
+        }
+        sqlite3_bind_int64(m_weeks, 3, window.keys.front());
+        sqlite3_bind_int64(m_weeks, 4, window.keys.back());
+        while (floor_step(m_db, m_weeks)) {
+            const auto bar = window.barOf(sqlite3_column_int64(m_weeks, 0));
+            const QString legName = floor_text(m_weeks, 1);
+            size_t series = 3;
+            if (legName.compare(QLatin1String("swim"), Qt::CaseInsensitive) == 0) series = 0;
+            if (legName.compare(QLatin1String("bike"), Qt::CaseInsensitive) == 0) series = 1;
+            if (legName.compare(QLatin1String("run"), Qt::CaseInsensitive) == 0) series = 2;
+            if (bar && series < 3) {
+                figures.values[series * weeks + *bar] += sqlite3_column_double(m_weeks, 2);
+            }
+        }
+        sqlite3_reset(m_weeks);
+        if (floor_step(m_db, m_latest)) latest = std::max(latest, floor_date(m_latest, 0));
+        sqlite3_reset(m_latest);
+        sqlite3_bind_int(m_year, 3, today.year());
+        if (floor_step(m_db, m_year)) yearKilometres += sqlite3_column_double(m_year, 0);
+        sqlite3_reset(m_year);
+    }
+    commit();
+    figures.texts << format_whole(yearKilometres) << short_date(latest);
+    return figures;
 }

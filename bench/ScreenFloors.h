@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+#include "BenchLines.h"
 #include "common/Distances.h"
 #include "store/RecordQueries.h"
 #include "store/TriData.h"
@@ -87,4 +88,51 @@ private:
     sqlite3_stmt* m_weeks;
     sqlite3_stmt* m_months;
     sqlite3_stmt* m_totals;
+};
+
+// The personal-data graph of the weight: every entry's date and weight,
+// newest first as the list shows them, from the swimmer's run of the
+// personal-data index; the count, and the weights entered, oldest first, as
+// the chart draws them.
+class PersonalDataFloor : public FloorStatements {
+public:
+    explicit PersonalDataFloor(Database& db);
+    Figures weights(const QString& swimmer);
+
+private:
+    sqlite3_stmt* m_entries;
+};
+
+// The improvement trend of one event: every swim's date and time, newest
+// first, and the event's best time and target; the count, the times in
+// seconds oldest first as the chart draws them, and the best time's text.
+class TrendFloor : public FloorStatements {
+public:
+    explicit TrendFloor(Database& db);
+    Figures trend(const QString& swimmer, const QString& stroke, int distance,
+                  const QString& course);
+
+private:
+    sqlite3_stmt* m_swims;
+    sqlite3_stmt* m_best;
+    sqlite3_stmt* m_target;
+};
+
+// The main window's 16-week graph of all legs in kilometres: the swimmer's
+// legs, each found by one seek past the one before, and of each leg the
+// week totals of the window, the latest date and this year's distance, each
+// from its run of an index; the bars (swim, bike, then run, oldest week first)
+// and the year's total and the latest date as the header writes them.
+class FrontGraphFloor : public FloorStatements {
+public:
+    explicit FrontGraphFloor(Database& db);
+    Figures allLegs(const QString& swimmer, const QDate& picked, const QDate& today);
+
+private:
+    sqlite3_stmt* m_noLeg;
+    sqlite3_stmt* m_firstLeg;
+    sqlite3_stmt* m_nextLeg;
+    sqlite3_stmt* m_weeks;
+    sqlite3_stmt* m_latest;
+    sqlite3_stmt* m_year;
 };

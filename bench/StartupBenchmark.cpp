@@ -1,14 +1,19 @@
 // The start-up measure: how long the program takes from exec to its main window
-// shown (without the splash screen's one-second pause), and its peak memory
-// (VmHWM) once the longest time list is open, on the database of one swimmer
-// with 100,000 times and 20,000 sessions. Each run is a fresh process of this
-// program that starts the real start-up sequence; prints the medians.
+// shown (without the splash screen's one-second pause) and its resident memory
+// then, each against a bare Qt window of the same size started the same way
+// (the floor), and its peak memory (VmHWM) once the longest time list is open,
+// on the database of one swimmer with 100,000 times and 20,000 sessions. Each
+// run is a fresh process of this program; each round starts the program and
+// the bare window, taking turns which goes first. Prints the medians of the
+// rounds' quotients and of the figures.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -26,9 +31,12 @@
 
 namespace {
 
-constexpr int kRuns = 7;
-constexpr int kDeleteListRuns = 3;
-constexpr double kStartupGoalSeconds = 0.3;
+constexpr int kRuns = 9;
+constexpr int kDeleteListRuns = 5;
+// Against the bare window: start-up at most this many times its start, and
+// resident memory after the start at most this many times its memory.
+constexpr double kStartupGoalRatio = 1.5;
+constexpr double kResidentGoalRatio = 1.3;
 constexpr double kMemoryGoalMb = 150;
 // A tenth of the 0.9 s the longest time list took while it read every row.
 constexpr double kListGoalSeconds = 0.09;
@@ -36,9 +44,11 @@ const BenchShape kShape = {"100k times, one swimmer", 1, 100000, 20000};
 
 // One start with the longest list of `list` ("show": the time list, "delete":
 // the delete list) open: prints "to_main <seconds> startup <seconds> startup_mb
-// <MB> list_rows <rows> peak_mb <MB> list_s <seconds>". to_main is the part of
-// the start before this program's first line runs (process creation, loading
-// and linking the libraries).
+// <MB> list_rows <rows> peak_mb <MB> list_s <seconds> resident_mb <MB> size
+// <width>x<height>". to_main is the part of the start before this program's
+// first line runs (process creation, loading and linking the libraries);
+// resident_mb the resident memory once the main window shows, and size that
+// window's.
 int child(int argc, char** argv, const QString& folder, qint64 startNs, const QString& list) {
     const double toMain = double(monotonic_ns() - startNs) / 1e9;
     BenchProgram program(argc, argv, folder);
@@ -47,6 +57,8 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
     FrmMain* window = program.window();
     const double startup = double(monotonic_ns() - startNs) / 1e9;
     const double startupMb = peak_memory_mb();
+    const double residentMb = resident_memory_mb();
+    const QSize size = window->frameGeometry().size();
 
     // The longest time list: every stroke and distance of the course that holds
     // the most times, on the time list or on the delete list. The time to show
@@ -86,8 +98,30 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
             listSeconds = seconds;
         }
     }
-    std::printf("to_main %.4f startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f list_s %.4f\n",
-                toMain, startup, startupMb, longest, peak_memory_mb(), listSeconds);
+    std::printf(
+        "to_main %.4f startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f list_s %.4f "
+        "resident_mb %.1f size %dx%d\n",
+        toMain, startup, startupMb, longest, peak_memory_mb(), listSeconds, residentMb,
+        size.width(), size.height());
+    return 0;
+}
+
+// The floor: a bare Qt window of the program's size, shown the way the
+// program shows its main window. Prints "startup <seconds> resident_mb <MB>".
+int bareChild(int argc, char** argv, qint64 startNs, const QSize& size) {
+    // Quiet as the program's runs are.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        }
+    });
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(size);
+    window.show();
+    QApplication::processEvents();
+    const double startup = double(monotonic_ns() - startNs) / 1e9;
+    std::printf("startup %.4f resident_mb %.1f\n", startup, resident_memory_mb());
     return 0;
 }
 
@@ -97,6 +131,10 @@ int main(int argc, char** argv) {
     if (argc == 5 && qstrcmp(argv[1], "--child") == 0) {
         return child(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong(),
                      QString::fromLatin1(argv[4]));
+    }
+    if (argc == 5 && qstrcmp(argv[1], "--bare") == 0) {
+        return bareChild(argc, argv, QByteArray(argv[2]).toLongLong(),
+                         QSize(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt()));
     }
 
     QTemporaryDir folder;
@@ -122,6 +160,8 @@ int main(int argc, char** argv) {
         int rows = 0;
         double peakMb = 0;
         double listSeconds = 0;
+        double residentMb = 0;
+        QSize size;
     };
     const auto start = [&](const QString& list, Start& result) {
         const QList<QByteArray> fields =
@@ -129,25 +169,60 @@ int main(int argc, char** argv) {
                                 QString::number(monotonic_ns()), list})
                 .trimmed()
                 .split(' ');
-        if (fields.size() != 12) return false;
-        result = {fields[1].toDouble(), fields[3].toDouble(), fields[5].toDouble(),
-                  fields[7].toInt(),    fields[9].toDouble(), fields[11].toDouble()};
+        if (fields.size() != 16) return false;
+        const QList<QByteArray> size = fields[15].split('x');
+        result = {fields[1].toDouble(),  fields[3].toDouble(),
+                  fields[5].toDouble(),  fields[7].toInt(),
+                  fields[9].toDouble(),  fields[11].toDouble(),
+                  fields[13].toDouble(), QSize(size.value(0).toInt(), size.value(1).toInt())};
+        return true;
+    };
+    // The bare window's start: its seconds and resident megabytes.
+    const auto bare = [&](const QSize& size, double& seconds, double& residentMb) {
+        const QList<QByteArray> fields =
+            run_child(argv[0], {QStringLiteral("--bare"), QString::number(monotonic_ns()),
+                                QString::number(size.width()), QString::number(size.height())})
+                .trimmed()
+                .split(' ');
+        if (fields.size() != 4) return false;
+        seconds = fields[1].toDouble();
+        residentMb = fields[3].toDouble();
         return true;
     };
 
-    std::vector<double> toMains, startups, startupMbs, showPeaks, deletePeaks, showFills,
-        deleteFills;
+    std::vector<double> toMains, startups, startupMbs, residents, bareStartups, bareResidents,
+        startupRatios, residentRatios, showPeaks, deletePeaks, showFills, deleteFills;
     int showRows = 0;
     int deleteRows = 0;
+    QSize size;
     for (int run = 0; run < kRuns; ++run) {
         Start result;
+        double bareSeconds = 0;
+        double bareMb = 0;
+        // The program's size is known from its first start; after it, the
+        // two take turns which starts first.
+        const bool bareFirst = run % 2 == 1;
+        if (bareFirst && !bare(size, bareSeconds, bareMb)) {
+            std::fprintf(stderr, "Bare window run %d failed.\n", run + 1);
+            return 1;
+        }
         if (!start(QStringLiteral("show"), result)) {
             std::fprintf(stderr, "Run %d failed.\n", run + 1);
+            return 1;
+        }
+        size = result.size;
+        if (!bareFirst && !bare(size, bareSeconds, bareMb)) {
+            std::fprintf(stderr, "Bare window run %d failed.\n", run + 1);
             return 1;
         }
         toMains.push_back(result.toMain);
         startups.push_back(result.startup);
         startupMbs.push_back(result.startupMb);
+        residents.push_back(result.residentMb);
+        bareStartups.push_back(bareSeconds);
+        bareResidents.push_back(bareMb);
+        startupRatios.push_back(result.startup / bareSeconds);
+        residentRatios.push_back(result.residentMb / bareMb);
         showPeaks.push_back(result.peakMb);
         showFills.push_back(result.listSeconds);
         showRows = result.rows;
@@ -162,14 +237,29 @@ int main(int argc, char** argv) {
         deleteFills.push_back(result.listSeconds);
         deleteRows = result.rows;
     }
+    const double startupRatio = median(startupRatios);
+    const double residentRatio = median(residentRatios);
+    const bool within =
+        startupRatio <= kStartupGoalRatio && residentRatio <= kResidentGoalRatio &&
+        median(showPeaks) <= kMemoryGoalMb && median(deletePeaks) <= kMemoryGoalMb &&
+        median(showFills) < kListGoalSeconds && median(deleteFills) < kListGoalSeconds;
     std::printf(
-        "%s: %d runs. Start-up (exec to main window shown, no pause) median %.3f s "
-        "(goal <= %g s), of which exec to the program's first line %.3f s; peak memory at "
-        "start-up %.0f MB. Peak memory (goal <= %g MB) with the longest time list open (%d "
-        "rows) %.0f MB, with the longest delete list open (%d rows) %.0f MB. Time to show the "
-        "longest time list %.3f s, the longest delete list %.3f s (goal < %g s)\n",
-        kShape.name, kRuns, median(startups), kStartupGoalSeconds, median(toMains),
-        median(startupMbs), kMemoryGoalMb, showRows, median(showPeaks), deleteRows,
-        median(deletePeaks), median(showFills), median(deleteFills), kListGoalSeconds);
+        "%s: %d rounds, load average %s.\n"
+        "Start-up (exec to main window shown, no pause) median %.3f s, of which exec to the "
+        "program's first line %.3f s; a bare %dx%d Qt window %.3f s; ratio %.2f (goal <= %g)\n"
+        "Resident memory after the start %.0f MB (peak %.0f MB); the bare window %.0f MB; "
+        "ratio %.2f (goal <= %g)\n"
+        "Peak memory (goal <= %g MB) with the longest time list open (%d rows) %.0f MB, with the "
+        "longest delete list open (%d rows) %.0f MB\n"
+        "Time to show the longest time list %.3f s, the longest delete list %.3f s (goal < %g "
+        "s)\n"
+        "Load average now %s; %s\n",
+        kShape.name, kRuns, qPrintable(load_average()), median(startups), median(toMains),
+        size.width(), size.height(), median(bareStartups), startupRatio, kStartupGoalRatio,
+        median(residents), median(startupMbs), median(bareResidents), residentRatio,
+        kResidentGoalRatio, kMemoryGoalMb, showRows, median(showPeaks), deleteRows,
+        median(deletePeaks), median(showFills), median(deleteFills), kListGoalSeconds,
+        qPrintable(load_average()),
+        within ? "every figure within its goal" : "NOT every figure within its goal");
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds the benchmarks in Release in build-bench and runs them: the refresh
-# benchmark (arguments are handed to it, for example
-# --benchmark_repetitions=20), then the start-up and memory measure, then the
-# screens benchmark (SCREENS, when set, is handed to it: screens to pick and
-# --repetitions=N).
+# benchmark (arguments are handed to it, for example --repetitions=51), then
+# the start-up and memory measure, then the screens benchmark (SCREENS, when
+# set, is handed to it: words picking lines and --repetitions=N). Each
+# benchmark prints the machine's load average with its figures: the machine
+# may be shared.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"

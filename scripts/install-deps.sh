@@ -8,7 +8,7 @@ packages=(
     build-essential cmake ninja-build pkg-config file
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-multimedia-dev
     libsqlcipher-dev sqlcipher
-    libgtest-dev libbenchmark-dev clang-format
+    libgtest-dev clang-format
     xvfb xauth imagemagick x11-apps poppler-utils fonts-dejavu-core
     "$@"
 )

@@ -293,6 +293,12 @@ void KitChart::rebuildSeries() {
     m_chart->legend()->setVisible(m_series.size() > 1);
     m_columns = drawnColumns(plotColumns());
     const bool cut = m_columns < m_categories.size();
+    // The axes take their ranges before the series come: each change of a
+    // range lays out every series on the axis again (a line's outline is
+    // traced anew point by point), so the series are laid out once, as they
+    // are attached.
+    labelCategories();
+    applyRange();
 
     std::vector<std::vector<ChartColumn>> drawn;
     drawn.reserve(size_t(m_series.size()));
@@ -376,9 +382,6 @@ void KitChart::rebuildSeries() {
             line->attachAxis(m_valueAxis);
         }
     }
-
-    labelCategories();
-    applyRange();
 }
 
 void KitChart::applyRange() {

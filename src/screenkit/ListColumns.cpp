@@ -22,6 +22,10 @@ void grow_columns_to_fit(QTableView* view) {
     }
 }
 
+void fit_columns_to_first_rows(QTableView* view) {
+    view->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
+}
+
 void fit_rows_to_font(QTableView* view) {
     QHeaderView* rows = view->verticalHeader();
     const int height = view->fontMetrics().height() + 6;

@@ -38,6 +38,11 @@ void set_column_widths(QTableView* view, const QList<ListColumn<Row>>& columns) 
 // width; never narrows one.
 void grow_columns_to_fit(QTableView* view);
 
+// A list that may hold thousands of rows has its columns grown to the rows a
+// user sees first (kFittedRows), not to every listed row.
+constexpr int kFittedRows = 50;
+void fit_columns_to_first_rows(QTableView* view);
+
 // Rows as high as their font needs, so a list shows as many as it can.
 void fit_rows_to_font(QTableView* view);
 // The same for every list of a screen.

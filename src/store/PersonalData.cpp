@@ -2,21 +2,53 @@
 
 #include "store/Database.h"
 
+QString personal_data_list_sql() {
+    return QStringLiteral(
+        "SELECT pdataid, fullname, logdate, weight, height, pulse FROM personaldata "
+        "WHERE fullname = ? ORDER BY logdate DESC, pdataid DESC");
+}
+
 QVector<PersonalDataEntry> list_personal_data(Database& db, const QString& fullname) {
-    Statement query = db.prepare(
-        QStringLiteral("SELECT pdataid, fullname, logdate, weight, height, pulse FROM personaldata "
-                       "WHERE fullname = ? ORDER BY logdate DESC, pdataid DESC"));
+    Statement query = db.prepare(personal_data_list_sql());
+    query.bindAll(fullname);
+    QVector<PersonalDataEntry> entries;
+    // The rows of one swimmer spell the name alike as a rule: they share one
+    // string.
+    QByteArray lastName;
+    QString lastText;
+    while (query.next()) {
+        PersonalDataEntry entry;
+        entry.pdataid = query.integer(0);
+        if (entries.isEmpty() || query.utf8(1) != lastName) {
+            lastName = query.utf8(1).toByteArray();
+            lastText = query.text(1);
+        }
+        entry.fullname = lastText;
+        entry.logdate = query.date(2);
+        entry.weight = query.real(3);
+        entry.height = query.real(4);
+        entry.pulse = query.real(5);
+        entries << entry;
+    }
+    return entries;
+}
+
+QString personal_measures_sql() {
+    return QStringLiteral(
+        "SELECT logdate, weight, height, pulse FROM personaldata "
+        "WHERE fullname = ? ORDER BY logdate DESC, pdataid DESC");
+}
+
+QVector<PersonalDataEntry> list_personal_measures(Database& db, const QString& fullname) {
+    Statement query = db.prepare(personal_measures_sql());
     query.bindAll(fullname);
     QVector<PersonalDataEntry> entries;
     while (query.next()) {
-        PersonalDataEntry entry;
-        entry.pdataid = query.integer("pdataid");
-        entry.fullname = query.text("fullname");
-        entry.logdate = query.date("logdate");
-        entry.weight = query.real("weight");
-        entry.height = query.real("height");
-        entry.pulse = query.real("pulse");
-        entries << entry;
+        PersonalDataEntry& entry = entries.emplace_back();
+        entry.logdate = query.date(0);
+        entry.weight = query.real(1);
+        entry.height = query.real(2);
+        entry.pulse = query.real(3);
     }
     return entries;
 }

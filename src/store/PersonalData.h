@@ -18,10 +18,19 @@ struct PersonalDataEntry {
     double height = 0;
     double pulse = 0;
 };
+Q_DECLARE_TYPEINFO(PersonalDataEntry, Q_RELOCATABLE_TYPE);
 
 // A swimmer's measurements, newest date first (entries of one date newest
-// entry first). Throws DbError.
+// entry first), read in that order from the swimmer's run of an index.
+// Throws DbError.
 QVector<PersonalDataEntry> list_personal_data(Database& db, const QString& fullname);
+// Its statement, for its query-plan test.
+QString personal_data_list_sql();
+
+// The same entries with their dates and measures alone (no key, no name), for
+// the graph of a swimmer's measures. Throws DbError.
+QVector<PersonalDataEntry> list_personal_measures(Database& db, const QString& fullname);
+QString personal_measures_sql();
 
 // Adds the entry and returns its key. Throws DbError.
 qint64 add_personal_data(Database& db, const PersonalDataEntry& entry);

@@ -264,6 +264,12 @@ const Index kIndexes[] = {
     {"kestrova_tridata_periods", "tridata",
      "tridata (fullname, trileg, absweek, absmonth, swimdistm, swimdistkm, swimdistmile, "
      "swimtime)"},
+    // The main window's 16-week graph: a leg's distance of one calendar year,
+    // from the index alone.
+    {"kestrova_tridata_year", "tridata",
+     "tridata (fullname, trileg, year, swimdistkm, swimdistmile)"},
+    // A swimmer's personal data, newest first (the key breaks ties of a date).
+    {"kestrova_personaldata_swimmer_date", "personaldata", "personaldata (fullname, logdate)"},
 };
 
 // One target per event, and one set of target splits per event and split

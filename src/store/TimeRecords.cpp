@@ -271,9 +271,6 @@ std::vector<EventSwim> event_swims_newest_first(Database& db, const QString& swi
                        "ORDER BY +Date DESC, counter DESC"));
     query.bindAll(swimmer, stroke, distance, course);
     std::vector<EventSwim> swims;
-    while (query.next()) {
-        swims.push_back({QDate::fromString(query.text(0).left(10), Qt::ISODate),
-                         qint64(std::nearbyint(query.real(1)))});
-    }
+    while (query.next()) swims.push_back({query.date(0), qint64(std::nearbyint(query.real(1)))});
     return swims;
 }

@@ -286,37 +286,87 @@ TriPeriodRead read_tri_period(Database& db, const QString& fullname, const QStri
     return read;
 }
 
+QString tri_front_sql(TriFrontRead read) {
+    // ?1 the swimmer, ?2 the leg: `IS` so that a row without a leg is read as
+    // the leg NULL, on the index as any other leg.
+    switch (read) {
+        case TriFrontRead::FirstLeg:
+            return QStringLiteral("SELECT min(trileg) FROM tridata WHERE fullname = ?1");
+        case TriFrontRead::NextLeg:
+            return QStringLiteral(
+                "SELECT min(trileg) FROM tridata WHERE fullname = ?1 AND trileg > ?2");
+        case TriFrontRead::NoLeg:
+            return QStringLiteral(
+                "SELECT 1 FROM tridata WHERE fullname = ?1 AND trileg IS NULL LIMIT 1");
+        case TriFrontRead::Weeks:
+            return QStringLiteral(
+                "SELECT absweek, trileg, SUM(swimtime), SUM(swimdistkm), SUM(swimdistmile) "
+                "FROM tridata WHERE fullname = ?1 AND trileg IS ?2 AND absweek BETWEEN ?3 AND ?4 "
+                "GROUP BY absweek");
+        case TriFrontRead::Latest:
+            return QStringLiteral(
+                "SELECT max(logdate) FROM tridata WHERE fullname = ?1 AND trileg IS ?2");
+        case TriFrontRead::YearTotal:
+            return QStringLiteral(
+                "SELECT SUM(swimdistkm), SUM(swimdistmile) FROM tridata "
+                "WHERE fullname = ?1 AND trileg IS ?2 AND year = ?3");
+    }
+    return {};
+}
+
+std::vector<std::optional<QString>> tri_legs_of(Database& db, const QString& fullname) {
+    // Each leg is found by one seek of the leg index past the one before, so
+    // the swimmer's rows themselves are never walked.
+    std::vector<std::optional<QString>> legs;
+    Statement noLeg = db.prepare(tri_front_sql(TriFrontRead::NoLeg));
+    noLeg.bindAll(fullname);
+    if (noLeg.next()) legs.emplace_back(std::nullopt);
+    Statement first = db.prepare(tri_front_sql(TriFrontRead::FirstLeg));
+    first.bindAll(fullname);
+    if (!first.next() || first.isNull(0)) return legs;
+    legs.emplace_back(first.text(0));
+    Statement next = db.prepare(tri_front_sql(TriFrontRead::NextLeg));
+    while (true) {
+        next.bindAll(fullname, *legs.back());
+        if (!next.next() || next.isNull(0)) break;
+        legs.emplace_back(next.text(0));
+        next.reset();
+    }
+    return legs;
+}
+
 TriFrontFigures read_tri_front_figures(Database& db, const QString& fullname, const QString& leg,
                                        qint64 firstWeek, qint64 lastWeek, int year) {
-    // ?1 the swimmer, ?2 the leg ('' for every leg).
-    const QString rows =
-        QStringLiteral("FROM tridata WHERE fullname = ?1 AND (?2 = '' OR trileg = ?2)");
     TriFrontFigures figures;
     Transaction readTogether(db);
-    Statement weeks = db.prepare(
-        QStringLiteral("SELECT absweek, trileg, SUM(swimtime) AS seconds, SUM(swimdistkm) AS km, "
-                       "SUM(swimdistmile) AS miles ") +
-        rows + QStringLiteral(" AND absweek BETWEEN ?3 AND ?4 GROUP BY absweek, trileg"));
-    weeks.bindAll(fullname, leg, firstWeek, lastWeek);
-    while (weeks.next()) {
-        TriWeekTotal week;
-        week.absweek = weeks.integer("absweek");
-        week.leg = weeks.text("trileg");
-        week.seconds = weeks.real("seconds");
-        week.kilometres = weeks.real("km");
-        week.miles = weeks.real("miles");
-        figures.weeks << week;
-    }
-    Statement latest = db.prepare(QStringLiteral("SELECT MAX(logdate) AS latest ") + rows);
-    latest.bindAll(fullname, leg);
-    if (latest.next()) figures.latest = latest.date("latest");
-    Statement total =
-        db.prepare(QStringLiteral("SELECT SUM(swimdistkm) AS km, SUM(swimdistmile) AS miles ") +
-                   rows + QStringLiteral(" AND year = ?3"));
-    total.bindAll(fullname, leg, year);
-    if (total.next()) {
-        figures.yearKilometres = total.real("km");
-        figures.yearMiles = total.real("miles");
+    // Every leg's figures are read leg by leg, each on its own run of the
+    // indexes.
+    const std::vector<std::optional<QString>> legs =
+        leg.isEmpty() ? tri_legs_of(db, fullname) : std::vector<std::optional<QString>>{leg};
+    Statement weeks = db.prepare(tri_front_sql(TriFrontRead::Weeks));
+    Statement latest = db.prepare(tri_front_sql(TriFrontRead::Latest));
+    Statement total = db.prepare(tri_front_sql(TriFrontRead::YearTotal));
+    for (const std::optional<QString>& one : legs) {
+        weeks.bindAll(fullname, one, firstWeek, lastWeek);
+        while (weeks.next()) {
+            TriWeekTotal week;
+            week.absweek = weeks.integer(0);
+            week.leg = weeks.text(1);
+            week.seconds = weeks.real(2);
+            week.kilometres = weeks.real(3);
+            week.miles = weeks.real(4);
+            figures.weeks << week;
+        }
+        weeks.reset();
+        latest.bindAll(fullname, one);
+        if (latest.next()) figures.latest = std::max(figures.latest, latest.date(0));
+        latest.reset();
+        total.bindAll(fullname, one, year);
+        if (total.next()) {
+            figures.yearKilometres += total.real(0);
+            figures.yearMiles += total.real(1);
+        }
+        total.reset();
     }
     readTogether.commit();
     return figures;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 #include "common/Distances.h"
 
@@ -160,5 +161,17 @@ struct TriFrontFigures {
 
 // `leg` empty reads every leg; a leg is compared without regard to case. The
 // swimmer and the leg are bound values. Throws DbError.
+//
+// Each read seeks its run of a `tridata` index, for one leg at a time: every
+// leg is the legs the swimmer's rows name (tri_legs_of), a row without a leg
+// among them.
 TriFrontFigures read_tri_front_figures(Database& db, const QString& fullname, const QString& leg,
                                        qint64 firstWeek, qint64 lastWeek, int year);
+
+// The statements of those reads, for their query-plan tests.
+enum class TriFrontRead { FirstLeg, NextLeg, NoLeg, Weeks, Latest, YearTotal };
+QString tri_front_sql(TriFrontRead read);
+
+// The legs of a swimmer's rows, as stored (legs differing only in case are
+// one), an empty optional for rows without a leg. Throws DbError.
+std::vector<std::optional<QString>> tri_legs_of(Database& db, const QString& fullname);

@@ -48,6 +48,7 @@ Frmgraphpdata::Frmgraphpdata(AppContext& app, QWidget* parent)
     m_ui->ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ui->ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_ui->ListView1->verticalHeader()->hide();
+    fit_columns_to_first_rows(m_ui->ListView1);
     m_ui->MSChart1->setSizes(kChartNormal, kChartEnlarged);
     m_ui->MSChart1->setPlotBackground(Qt::white);
 
@@ -132,7 +133,7 @@ bool Frmgraphpdata::Cmdgetdata_Click() {
 
 int Frmgraphpdata::fetch() {
     const QString swimmer = m_ui->CmbSwimmer->currentText();
-    const QVector<PersonalDataEntry> entries = list_personal_data(db(), swimmer);
+    const QVector<PersonalDataEntry> entries = list_personal_measures(db(), swimmer);
     m_count = int(entries.size());
     setListColumns();
     if (m_count == 0) return 0;
@@ -169,6 +170,7 @@ void Frmgraphpdata::measureChosen(bool fetchAlways) {
 
 void Frmgraphpdata::draw() {
     KitChart* chart = m_ui->MSChart1;
+    const KitChart::Batch drawing(*chart);
     chart->setStyle(m_ui->OptBar->isChecked() ? KitChart::Style::Bars : KitChart::Style::Line);
     chart->setRows(m_graph.chart, measure_name(measure()));
     chart->setAxisTitles(QString(), measure_name(measure()));

@@ -1,5 +1,7 @@
 #include "swimmerlog/PersonalDataGraph.h"
 
+#include <algorithm>
+
 #include "common/Dates.h"
 #include "common/Formats.h"
 
@@ -36,6 +38,12 @@ QString measure_text(double value, Measure measure) {
 PdataGraph pdata_graph(const QVector<PersonalDataEntry>& entries, Measure measure) {
     PdataGraph graph;
     const int n = int(entries.size());
+    graph.list.reserve(size_t(n));
+    graph.chart.reserve(size_t(n));
+    // The entries come newest first: the chart is gathered in that order and
+    // turned round once at the end.
+    double oldest = 0;
+    const ShortDates label;
     for (int k = 0; k < n; ++k) {
         const PersonalDataEntry& entry = entries[k];
         const double value = measure_of(entry, measure);
@@ -50,9 +58,11 @@ PdataGraph pdata_graph(const QVector<PersonalDataEntry>& entries, Measure measur
             if (value > double(graph.zoom->second)) graph.zoom->second = above;
             if (value < double(graph.zoom->first)) graph.zoom->first = below;
         }
-        graph.from = measure_text(value, measure);
-        graph.chart.insert(graph.chart.begin(), ChartRow{short_date(entry.logdate), value});
+        oldest = value;
+        graph.chart.push_back(ChartRow{label(entry.logdate), value});
     }
+    std::reverse(graph.chart.begin(), graph.chart.end());
+    if (graph.zoom) graph.from = measure_text(oldest, measure);
     return graph;
 }
 

@@ -56,6 +56,7 @@ Frmgraphtimes::Frmgraphtimes(AppContext& app, QWidget* parent)
     m_model->setRecords<TrendListRow>({}, kListColumns);
     set_column_widths(list, kListColumns);
     list->setMinimumWidth(twips(4000));
+    fit_columns_to_first_rows(list);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
 
     on(m_ui->Cmdgettimes, &QPushButton::clicked, [this] {
@@ -154,6 +155,7 @@ int Frmgraphtimes::load_trend_data() {
 
 void Frmgraphtimes::drawChart() {
     KitChart* chart = m_ui->MSChart1;
+    const KitChart::Batch drawing(*chart);
     chart->setStyle(m_ui->OptBar->isChecked() ? KitChart::Style::Bars : KitChart::Style::Line);
     chart->setRows(m_trend.points);
     if (m_ui->Chkzoom->isChecked() && m_trend.zoom) {

@@ -1,6 +1,5 @@
 #include "swimtimes/TimeListScreens.h"
 
-#include <QHeaderView>
 #include <QTableView>
 
 #include "common/Events.h"
@@ -10,13 +9,6 @@
 #include "screenkit/RecordTableModel.h"
 #include "store/ControlRow.h"
 #include "swimtimes/TimeList.h"
-
-namespace {
-
-// The rows a column is fitted to (grow_columns_to_fit).
-constexpr int kFittedRows = 50;
-
-}  // namespace
 
 void set_up_time_selection(EventSelection* selection, const QString& courseName) {
     CourseOptions* course = selection->courseOptions();
@@ -58,5 +50,5 @@ TimeSelection chosen_times(const EventSelection& selection) {
 
 void set_up_time_list_view(QTableView* view, RecordTableModel* model) {
     view->setModel(model);
-    view->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
+    fit_columns_to_first_rows(view);
 }

@@ -28,14 +28,15 @@ Trend make_trend(const std::vector<EventSwim>& newestFirst, const std::optional<
                           best ? trend_seconds_text(best->total) : QString()});
     trend.rows.push_back({});
 
+    trend.rows.reserve(trend.rows.size() + n);
     trend.points.resize(n);
     for (size_t k = 0; k < n; ++k) {
         const EventSwim& swim = newestFirst[k];
         const size_t number = n - k;  // the newest swim has the highest number
         const double seconds = double(swim.total) / 100.0;
-        trend.points[number - 1] = {swimLabel(number), seconds};
-        trend.rows.push_back(
-            {swimLabel(number), swim.date, trend_seconds_text(double(swim.total))});
+        const QString label = swimLabel(number);  // shared by the point and the row
+        trend.points[number - 1] = {label, seconds};
+        trend.rows.push_back({label, swim.date, trend_seconds_text(double(swim.total))});
 
         const qint64 below = whole_number(seconds - 1);
         const qint64 above = whole_number(seconds + 1);

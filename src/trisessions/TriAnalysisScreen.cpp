@@ -25,8 +25,6 @@
 namespace {
 
 constexpr int kHelpContext = 690;
-// The rows a column is fitted to (grow_columns_to_fit).
-constexpr int kFittedRows = 50;
 const QString kSelectSwimmer = QStringLiteral("Select a swimmer.");
 const QString kNoData = QStringLiteral("no data");
 const QString kEnlarge = QStringLiteral("&Enlarge Graph");
@@ -122,8 +120,7 @@ void TriAnalysisScreen::wire(const Controls& controls, const Texts& texts) {
     m_c.list->setModel(m_model);
     m_c.list->verticalHeader()->hide();
     m_c.list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Columns grow to the rows a user sees first, not to every listed row.
-    m_c.list->horizontalHeader()->setResizeContentsPrecision(kFittedRows);
+    fit_columns_to_first_rows(m_c.list);
     m_c.list->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     const QString dateForm = QLocale().dateFormat(QLocale::ShortFormat);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "common/DatabasePassword.h"
 #include "common/Dates.h"
 #include "common/Distances.h"  // beside Events.h: the two define no name twice
@@ -88,6 +90,26 @@ TEST(Formats, ScreenNumberFormats) {
     EXPECT_EQ(single_text(25), QStringLiteral("25"));
     EXPECT_EQ(short_date(QDate(2026, 12, 4)), QStringLiteral("04/12/2026"));
     EXPECT_EQ(short_date(QDate()), QString());
+}
+
+// The writer of many short dates writes what short_date writes, under locales
+// of every kind of short form: numbers in either order, two-digit years,
+// month names, other digits.
+TEST(Dates, ShortDatesWriteWhatShortDateWrites) {
+    const QLocale before;
+    const char* const locales[] = {"en_GB", "en_US", "de_DE", "ja_JP", "nl_NL", "fi_FI", "ar_EG",
+                                   "fa_IR", "ko_KR", "hu_HU", "bg_BG", "C",     "fr_FR", "ru_RU"};
+    const QDate dates[] = {
+        {2026, 12, 4}, {2024, 2, 29}, {1999, 1, 1}, {2031, 10, 31}, {812, 5, 6}, {10321, 3, 3}, {}};
+    for (const char* name : locales) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        const ShortDates writer;
+        for (const QDate& date : dates) {
+            EXPECT_EQ(writer(date), short_date(date))
+                << name << " " << date.toString().toStdString();
+        }
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(Events, TheStandardEvents) {

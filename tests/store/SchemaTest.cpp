@@ -9,6 +9,7 @@
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/DiaryRecords.h"
+#include "store/PersonalData.h"
 #include "store/RecordQueries.h"
 #include "store/Schema.h"
 #include "store/TimeRecords.h"
@@ -203,6 +204,46 @@ TEST(SchemaUpgrade, TheLookupIndexesExist) {
     detail.clear();
     while (totals.next()) detail += totals.text("detail");
     EXPECT_TRUE(detail.contains("COVERING INDEX kestrova_diary_totals")) << detail.toStdString();
+}
+
+// The main window's 16-week graph and the personal-data graph read one
+// swimmer's run of an index, for one leg at a time (every leg being the legs
+// found by seeking from one to the next), and never walk the swimmer's rows.
+TEST(SchemaUpgrade, TheSixteenWeekAndPersonalDataGraphsSeekTheirIndexes) {
+    QTemporaryDir dir;
+    open_database(dir.path(), kDefaultDatabasePassword).close();
+    {
+        // A file of an earlier version gains the indexes.
+        Database older = Database::open(database_path(dir.path()), kDefaultDatabasePassword);
+        older.executeScript(
+            QStringLiteral("DROP INDEX kestrova_tridata_year; "
+                           "DROP INDEX kestrova_personaldata_swimmer_date"));
+    }
+    Database db = open_database(dir.path(), kDefaultDatabasePassword);
+    // The legs come from whichever index leads with the swimmer and the leg.
+    const std::pair<QString, const char*> cases[] = {
+        {tri_front_sql(TriFrontRead::FirstLeg), "COVERING INDEX kestrova_tridata_"},
+        {tri_front_sql(TriFrontRead::FirstLeg), " (fullname=?)"},
+        {tri_front_sql(TriFrontRead::NextLeg), " (fullname=? AND trileg>?)"},
+        {tri_front_sql(TriFrontRead::NoLeg), " (fullname=? AND trileg=?)"},
+        {tri_front_sql(TriFrontRead::Weeks),
+         "COVERING INDEX kestrova_tridata_periods (fullname=? AND trileg=? AND absweek>? AND "
+         "absweek<?)"},
+        {tri_front_sql(TriFrontRead::Latest),
+         "COVERING INDEX kestrova_tridata_swimmer_date (fullname=? AND trileg=?)"},
+        {tri_front_sql(TriFrontRead::YearTotal),
+         "COVERING INDEX kestrova_tridata_year (fullname=? AND trileg=? AND year=?)"},
+        {personal_data_list_sql(), "INDEX kestrova_personaldata_swimmer_date (fullname=?)"},
+        {personal_measures_sql(), "INDEX kestrova_personaldata_swimmer_date (fullname=?)"},
+    };
+    for (const auto& [sql, seek] : cases) {
+        Statement plan = db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        QString detail;
+        while (plan.next()) detail += plan.text("detail") + QLatin1Char(';');
+        EXPECT_TRUE(detail.contains(QString::fromLatin1(seek))) << detail.toStdString();
+        EXPECT_FALSE(detail.contains(QStringLiteral("SCAN"))) << detail.toStdString();
+        EXPECT_FALSE(detail.contains(QStringLiteral("TEMP B-TREE"))) << detail.toStdString();
+    }
 }
 
 // The weekly and monthly training graphs read their window from an index
