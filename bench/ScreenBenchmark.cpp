@@ -24,6 +24,7 @@
 
 #include "BenchDatabase.h"
 #include "BenchProgram.h"
+#include "PrintFloors.h"
 #include "ScreenFloors.h"
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
@@ -32,6 +33,7 @@
 #include "longdistance/Frmgraphlongdistance.h"
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtrianalysis.h"
+#include "printouts/Frmprintouts.h"
 #include "screenkit/KitChart.h"
 #include "shell/FrmMain.h"
 #include "store/DataStore.h"
@@ -119,6 +121,13 @@ std::function<std::function<Figures()>(Database&)> trainingFloor(bool weeks) {
     };
 }
 
+std::function<std::function<Figures()>(Database&)> printFloor(int size) {
+    return [size](Database& db) {
+        auto floor = std::make_shared<PrintOutFloor>(db, size);
+        return [floor] { return Figures{floor->print(), {}}; };
+    };
+}
+
 const std::vector<ScreenLine>& screenLines() {
     static const std::vector<ScreenLine> lines = {
         {"long-distance analysis list", make<frmtrianalysis>, allDates, true, false,
@@ -137,6 +146,12 @@ const std::vector<ScreenLine>& screenLines() {
          trainingFloor(true)},
         {"monthly training graph", make<frmshowdistances>, nullptr, false, true,
          trainingFloor(false)},
+        {"all-times print-out 1x", make<Frmprintouts>, print_out_set_up(0), false, false,
+         printFloor(0)},
+        {"all-times print-out 4x", make<Frmprintouts>, print_out_set_up(1), false, false,
+         printFloor(1)},
+        {"all-times print-out 16x", make<Frmprintouts>, print_out_set_up(2), false, false,
+         printFloor(2)},
     };
     return lines;
 }
@@ -284,6 +299,7 @@ int main(int argc, char** argv) {
         db.execute(QStringLiteral("UPDATE control SET defaultswimmer = ?, bikerundefault = "
                                   "'bike', kmmile = 'k'"),
                    measuredSwimmer());
+        add_print_out_times(db);
     } catch (const DbError& error) {
         std::fprintf(stderr, "Database failure while preparing: %s\n",
                      qPrintable(error.description()));
