@@ -122,8 +122,9 @@ QString pdfText(const QString& path) {
     process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
                   {path, QStringLiteral("-")});
     if (!process.waitForFinished(600000)) return {};
-    static const QRegularExpression moment(
-        QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d"));
+    // The banner's moment, in the general date form, is the only time of
+    // day printed (swim times have hundredths).
+    static const QRegularExpression moment(QStringLiteral("[^\\n]*\\d\\d:\\d\\d:\\d\\d[^\\n]*"));
     return QString::fromUtf8(process.readAllStandardOutput()).replace(moment, QString());
 }
 

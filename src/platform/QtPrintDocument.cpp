@@ -53,10 +53,10 @@ public:
         for (qsizetype i = 0; i < cells.size(); ++i) {
             if (cells[i].isEmpty()) continue;
             // The cell's column: from its tab to one character before the next
-            // cell's tab, the last to the page's edge. A first cell has nothing
-            // on its left, so it may move left to end at the edge.
+            // cell's tab, the last to the page's edge. A line's only cell has
+            // the whole line, so it may move left to end at the edge.
             const qreal column = charWidth * tabs.value(i);
-            const qreal left = i == 0 ? 0 : column;
+            const qreal left = cells.size() == 1 ? 0 : column;
             const qreal right =
                 i + 1 < cells.size() ? charWidth * (tabs.value(i + 1) - 1) : pageWidth;
             if (right <= left) continue;

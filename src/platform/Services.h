@@ -67,7 +67,8 @@ public:
     virtual void setUnderline(bool underline) = 0;
     // Prints one line; with tab columns, cell n stands in the columns from
     // tabs[n] to one before tabs[n + 1] (the last cell to the page's edge; a
-    // first cell too wide for the rest of the line moves left to end there),
+    // line's only cell, too wide for the rest of the line, moves left to end
+    // there),
     // cut with an ellipsis where its text is wider than that.
     virtual void printLine(const QString& text) = 0;
     virtual void printColumns(const QStringList& cells, const QList<int>& tabs) = 0;
