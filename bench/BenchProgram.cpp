@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "BenchDatabase.h"
+#include "PrintFloors.h"
 #include "common/DatabasePassword.h"
 #include "platform/QtServices.h"
 #include "screenkit/QtScreenOpener.h"
@@ -140,6 +141,7 @@ BenchProgram::BenchProgram(int& argc, char** argv, const QString& folder)
     m_services.clock = std::make_unique<NoPauseClock>(std::move(m_services.clock));
     m_services.messages = std::make_unique<SilentMessages>();
     m_services.settings = std::make_unique<NoTipsSettings>(std::move(m_services.settings));
+    m_services.printer = std::make_unique<PdfFilePrinter>(bench_print_path(folder));
     m_app.services = &m_services;
 }
 

@@ -2,7 +2,8 @@
 
 // The program as the benchmarks' child processes start it: the real start-up
 // sequence on a generated database, without the splash screen's pause, every
-// box answered at once, "today" the generated log's last day.
+// box answered at once, "today" the generated log's last day, and every print
+// made to a PDF file in the database's folder (bench_print_path).
 
 #include <QApplication>
 #include <QString>

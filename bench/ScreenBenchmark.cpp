@@ -33,6 +33,7 @@
 #include "BenchLines.h"
 #include "BenchProgram.h"
 #include "MaintenanceFloors.h"
+#include "PrintFloors.h"
 #include "ScreenFloors.h"
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
@@ -42,6 +43,7 @@
 #include "longdistance/Frmgraphlongdistance.h"
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtrianalysis.h"
+#include "printouts/Frmprintouts.h"
 #include "screenkit/EventSelection.h"
 #include "screenkit/KitChart.h"
 #include "shell/FrmMain.h"
@@ -229,7 +231,25 @@ FloorMaker utilityFloor() {
     };
 }
 
-Figures nothingShown(Screen&) { return {}; }
+Figures nothingShown(Screen&) {
+    return {};
+}
+
+// The all-times print-out of a size: the floor checks its own PDF against the
+// screen's, so the line compares no figures.
+std::function<MeasuredPair(BenchRun&)> printOut(int size) {
+    return screen(
+        {open_screen<Frmprintouts>,
+         [size](Screen& printouts, const BenchRun&) { print_out_set_up(size)(printouts); },
+         "Cmdswimtimes", nothingShown},
+        [size](Database& db, const QString&) {
+            auto floor = std::make_shared<PrintOutFloor>(db, size);
+            return [floor] {
+                floor->print();
+                return Figures{};
+            };
+        });
+}
 
 // Every line, in the order they run.
 const std::vector<BenchLine>& benchLines() {
@@ -271,6 +291,9 @@ const std::vector<BenchLine>& benchLines() {
         {"compaction", Sizes::LargeSet,
          screen({open_screen<Frmdatabase>, nullptr, "cmdrepair", nothingShown},
                 utilityFloor<CompactionFloor>())},
+        {"all-times print-out 1x", Sizes::LargeSet, printOut(0)},
+        {"all-times print-out 4x", Sizes::LargeSet, printOut(1)},
+        {"all-times print-out 16x", Sizes::LargeSet, printOut(2)},
     };
     return lines;
 }
@@ -380,6 +403,7 @@ int main(int argc, char** argv) {
             generate_bench_database(folder, kShape);
             Database db = open_database(folder, kDefaultDatabasePassword);
             for (int entries : kSizedEntries) add_sized_swimmer(db, entries);
+            add_print_out_times(db);
         }
         // The measured swimmer is the main swimmer of the settings, bike the
         // leg of the bike and run screens, kilometres their unit.

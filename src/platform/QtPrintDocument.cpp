@@ -1,7 +1,9 @@
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 #include "platform/QtServices.h"
 
@@ -39,21 +41,38 @@ public:
 
     void printColumns(const QStringList& cells, const QList<int>& tabs) override {
         if (!m_ok) return;
-        const QFontMetrics metrics(m_font, m_printer.get());
         const int lineHeight =
             qRound(m_font.pointSizeF() * kLineSpacing * m_printer->resolution() / 72.0);
         ensureRoom(lineHeight);
-        const int charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
-        const int pageWidth = m_painter.viewport().width();
+        const QFontMetricsF& metrics = *m_metrics;
+        const qreal charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+        const qreal pageWidth = m_painter.viewport().width();
         // The text stands on the line's baseline, its descent reaching into the
         // line below no further than single spacing allows.
         const int baseline = m_y + lineHeight - qRound(lineHeight * 0.22);
-        for (int i = 0; i < cells.size(); ++i) {
-            const int column = i < tabs.size() ? tabs[i] : 0;
-            // A cell that would run off the right edge moves left to end there.
-            const int width = metrics.horizontalAdvance(cells[i]);
-            const int x = std::max(0, std::min(column * charWidth, pageWidth - width));
-            m_painter.drawText(QPoint(x, baseline), cells[i]);
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            if (cells[i].isEmpty()) continue;
+            // The cell's column: from its tab to one character before the next
+            // cell's tab, the last to the page's edge. A line's only cell has
+            // the whole line, so it may move left to end at the edge.
+            const qreal column = charWidth * tabs.value(i);
+            const qreal left = cells.size() == 1 ? 0 : column;
+            const qreal right =
+                i + 1 < cells.size() ? charWidth * (tabs.value(i + 1) - 1) : pageWidth;
+            if (right <= left) continue;
+            // The text is shaped once: measured, then drawn as shaped.
+            QTextLayout layout(cells[i], m_font, m_printer.get());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            const qreal width = line.naturalTextWidth();
+            const qreal x = std::max(left, std::min(column, right - width));
+            if (x + width <= right) {
+                layout.draw(&m_painter, QPointF(x, baseline - line.ascent()));
+            } else {
+                m_painter.drawText(QPointF(x, baseline),
+                                   metrics.elidedText(cells[i], Qt::ElideRight, right - x));
+            }
         }
         m_y += lineHeight;
     }
@@ -88,6 +107,7 @@ public:
 private:
     void applyFont() {
         if (m_painter.isActive()) m_painter.setFont(m_font);
+        m_metrics.emplace(m_font, m_printer.get());
     }
     void ensureRoom(int height) {
         if (m_y + height > m_painter.viewport().height() && m_y > 0) newPage();
@@ -96,6 +116,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QFont m_font;
+    std::optional<QFontMetricsF> m_metrics;  // of the font, on the printer
     int m_y = 0;
     bool m_ok = false;
 };

@@ -65,7 +65,11 @@ public:
     virtual void setFont(const QString& family, double pointSize) = 0;
     virtual void setBold(bool bold) = 0;
     virtual void setUnderline(bool underline) = 0;
-    // Prints one line; with tab columns, cell n starts at column tabs[n].
+    // Prints one line; with tab columns, cell n stands in the columns from
+    // tabs[n] to one before tabs[n + 1] (the last cell to the page's edge; a
+    // line's only cell, too wide for the rest of the line, moves left to end
+    // there),
+    // cut with an ellipsis where its text is wider than that.
     virtual void printLine(const QString& text) = 0;
     virtual void printColumns(const QStringList& cells, const QList<int>& tabs) = 0;
     // A horizontal rule across the page.

@@ -1,6 +1,7 @@
 #include "printouts/Frmprintouts.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "common/Events.h"
 #include "printouts/Sheets.h"
@@ -118,10 +119,24 @@ void Frmprintouts::printSheet(const Sheet& sheet, const QString& nothing,
         services().messages->ok(nothing);
         return;
     }
+    print(
+        [&sheet](SheetPrinter& printer) {
+            for (const SheetLine& line : sheet) printer.print(line);
+        },
+        cancelled);
+}
+
+void Frmprintouts::print(const std::function<void(SheetPrinter&)>& lines,
+                         const QString& cancelled) {
     // A fresh printer set-up for every sheet, in the sheet's own orientation.
     std::unique_ptr<PrintDocument> document =
         services().printer->begin(QPageLayout::Portrait, windowTitle());
-    if (!document || !print_sheet(*document, sheet)) services().messages->ok(cancelled);
+    if (document) {
+        SheetPrinter printer(*document);
+        lines(printer);
+        if (printer.end()) return;
+    }
+    services().messages->ok(cancelled);
 }
 
 void Frmprintouts::Cmdswimtimes_Click() {
@@ -138,18 +153,31 @@ void Frmprintouts::Cmdswimtimes_Click() {
     selection.swimmer = swimmer;
     selection.stroke = m_ui->CmbStroke->currentText();
     selection.distance = m_ui->cmbDistance->currentData().toInt();
-    std::vector<CourseTimes> courses;
-    for (const QString& course : {kShortCourse, kLongCourse, kShortCourseYards}) {
-        selection.course = course;
-        std::vector<qint64> keys;
-        for (const TimeKey& key :
-             time_keys(db(), selection, bestFirst ? TimeOrder::ByTime : TimeOrder::ByDate)) {
-            keys.push_back(key.counter);
-        }
-        courses.push_back({course, time_rows_by_keys(db(), keys)});
+    const QString courses[] = {kShortCourse, kLongCourse, kShortCourseYards};
+    const bool any =
+        std::any_of(std::begin(courses), std::end(courses), [&](const QString& course) {
+            selection.course = course;
+            return has_times(db(), selection);
+        });
+    if (!any) {
+        services().messages->ok(kNoEventTimes);
+        return;
     }
-    printSheet(swim_times_sheet(swimmer, bestFirst, courses, services().clock->now()),
-               kNoEventTimes, kCancelled);
+    // The sheet is printed as its rows are read: a page at a time is all that
+    // is ever held, however long the log.
+    print(
+        [&](SheetPrinter& printer) {
+            SwimTimesSheet sheet(swimmer, bestFirst, services().clock->now(),
+                                 [&printer](const SheetLine& line) { printer.print(line); });
+            for (const QString& course : courses) {
+                selection.course = course;
+                for_each_time_row(db(), selection,
+                                  bestFirst ? TimeOrder::ByTime : TimeOrder::ByDate,
+                                  [&sheet](const TimeRow& row) { sheet.add(row); });
+            }
+            sheet.finish();
+        },
+        kCancelled);
 }
 
 void Frmprintouts::printCv(const QString& fullname) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "printouts/ReportLines.h"
@@ -41,6 +42,9 @@ private:
     // `nothing` instead when the sheet is empty, and `cancelled` when the
     // dialog was cancelled or the print failed.
     void printSheet(const Sheet& sheet, const QString& nothing, const QString& cancelled);
+    // Prints the lines `lines` gives on the printer chosen in the printer
+    // dialog; says `cancelled` when the dialog was cancelled or the print failed.
+    void print(const std::function<void(SheetPrinter&)>& lines, const QString& cancelled);
     void Cmdswimtimes_Click();
     void printCv(const QString& fullname);
     // The listed swimmer, or empty (with the user told and the list focused)

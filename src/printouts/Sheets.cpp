@@ -80,36 +80,28 @@ int addPageHeading(Sheet& sheet, const QString& title, const QString& order,
     return 9;
 }
 
-QString swimTimeRow(const TimeRow& row) {
-    return QStringList{QString(),
-                       row.course,
-                       QString::number(row.distance),
-                       row.stroke,
-                       short_date(row.date),
-                       row.swimtime,
-                       format_two_decimals(row.improvement.value_or(0)),
-                       row.pool,
-                       row.event}
-        .join(QLatin1Char('\t'));
+// Sets the line's cells to the pieces placed at the stops (see placed_line).
+void placePieces(SheetLine& line, const QStringList& pieces, const QList<int>& stops) {
+    line.cells.clear();
+    line.tabs.clear();
+    int end = 0;  // where the piece before ends
+    for (qsizetype n = 0; n < pieces.size(); ++n) {
+        const QString& piece = pieces[n];
+        const int start = n < stops.size() ? stops[n] : end + kCellGap;
+        end = start + int(piece.size());
+        qsizetype length = piece.size();
+        while (length > 0 && piece[length - 1] == QLatin1Char(' ')) --length;
+        if (length == 0) continue;
+        line.cells << (length == piece.size() ? piece : piece.left(length));
+        line.tabs << start;
+    }
 }
 
 }  // namespace
 
 SheetLine placed_line(const QString& text, const QList<int>& stops) {
     SheetLine line;
-    int end = 0;  // where the piece before ends
-    const QStringList pieces = text.split(QLatin1Char('\t'));
-    for (int n = 0; n < pieces.size(); ++n) {
-        int start = n < stops.size() ? stops[n] : end + kCellGap;
-        if (n > 0 && end > 0) start = std::max(start, end + 1);
-        const QString cell = pieces[n];
-        end = cell.isEmpty() ? start : start + int(cell.size());
-        QString shown = cell;
-        while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
-        if (shown.isEmpty()) continue;
-        line.cells << shown;
-        line.tabs << start;
-    }
+    placePieces(line, text.split(QLatin1Char('\t')), stops);
     return line;
 }
 
@@ -138,28 +130,43 @@ Sheet built_sheet(const QStringList& lines, ReportType type) {
     return sheet;
 }
 
-Sheet swim_times_sheet(const QString& swimmer, bool bestFirst,
-                       const std::vector<CourseTimes>& courses, const QDateTime& printed) {
-    const QString title = swimmer + QStringLiteral("  Recorded Times");
-    const QString order = bestFirst ? QStringLiteral("Times shown in order of fastest first")
-                                    : QStringLiteral("Times shown in order of most recent first");
-    const QList<int> stops = stops_from_widths(1, {2, 4, 17, 10, 8, 7, 20});
-    Sheet sheet;
-    int count = 0;
-    for (const CourseTimes& course : courses) {
-        if (course.rows.empty()) continue;
-        if (sheet.empty()) count = addPageHeading(sheet, title, order, printed, false);
-        for (const TimeRow& row : course.rows) {
-            if (count > kPageLines) count = addPageHeading(sheet, title, order, printed, true);
-            sheet.push_back(styled(placed_line(swimTimeRow(row), stops), 10));
-            ++count;
-        }
-        if (course.course == kShortCourse) {
-            sheet.push_back(emptyLine(10));
-            ++count;
-        }
+SwimTimesSheet::SwimTimesSheet(const QString& swimmer, bool bestFirst, const QDateTime& printed,
+                               SheetLines out)
+    : m_title(swimmer + QStringLiteral("  Recorded Times")),
+      m_order(bestFirst ? QStringLiteral("Times shown in order of fastest first")
+                        : QStringLiteral("Times shown in order of most recent first")),
+      m_printed(printed),
+      m_out(std::move(out)) {
+    m_row.size = 10;
+}
+
+void SwimTimesSheet::heading(bool newPage) {
+    Sheet lines;
+    m_count = addPageHeading(lines, m_title, m_order, m_printed, newPage);
+    for (const SheetLine& line : lines) m_out(line);
+}
+
+void SwimTimesSheet::add(const TimeRow& row) {
+    static const QList<int> stops = stops_from_widths(1, {2, 4, 17, 10, 8, 7, 20});
+    if (m_course.isEmpty()) {
+        heading(false);
+    } else if (row.course != m_course && m_course == kShortCourse) {
+        m_out(emptyLine(10));
+        ++m_count;
     }
-    return sheet;
+    m_course = row.course;
+    if (m_count > kPageLines) heading(true);
+    placePieces(
+        m_row,
+        {QString(), row.course, QString::number(row.distance), row.stroke, short_date(row.date),
+         row.swimtime, format_two_decimals(row.improvement.value_or(0)), row.pool, row.event},
+        stops);
+    m_out(m_row);
+    ++m_count;
+}
+
+void SwimTimesSheet::finish() {
+    if (m_course == kShortCourse) m_out(emptyLine(10));
 }
 
 Sheet cv_sheet(const QString& swimmer, const std::vector<CvEntry>& entries,
@@ -197,25 +204,28 @@ Sheet cv_sheet(const QString& swimmer, const std::vector<CvEntry>& entries,
     return sheet;
 }
 
-bool print_sheet(PrintDocument& document, const Sheet& sheet) {
-    bool first = true;
-    double size = 0;
-    bool bold = false;
-    bool underline = false;
-    for (const SheetLine& line : sheet) {
-        if (line.newPage) document.newPage();
-        if (first || line.size != size) document.setFont(kSheetFont, line.size);
-        if (first || line.bold != bold) document.setBold(line.bold);
-        if (first || line.underline != underline) document.setUnderline(line.underline);
-        first = false;
-        size = line.size;
-        bold = line.bold;
-        underline = line.underline;
-        if (line.cells.isEmpty()) {
-            document.printLine(QString());
-        } else {
-            document.printColumns(line.cells, line.tabs);
-        }
+void SheetPrinter::print(const SheetLine& line) {
+    if (line.newPage) m_document.newPage();
+    if (m_first || line.size != m_size) m_document.setFont(kSheetFont, line.size);
+    if (m_first || line.bold != m_bold) m_document.setBold(line.bold);
+    if (m_first || line.underline != m_underline) m_document.setUnderline(line.underline);
+    m_first = false;
+    m_size = line.size;
+    m_bold = line.bold;
+    m_underline = line.underline;
+    if (line.cells.isEmpty()) {
+        m_document.printLine(QString());
+    } else {
+        m_document.printColumns(line.cells, line.tabs);
     }
-    return document.endDoc();
+}
+
+bool SheetPrinter::end() {
+    return m_document.endDoc();
+}
+
+bool print_sheet(PrintDocument& document, const Sheet& sheet) {
+    SheetPrinter printer(document);
+    for (const SheetLine& line : sheet) printer.print(line);
+    return printer.end();
 }

@@ -133,6 +133,25 @@ void bindSelection(Statement& query, const TimeSelection& selection) {
     query.bind(4, selection.course);
 }
 
+// A row of kTimeRowColumns, read by position.
+TimeRow readListedRow(const Statement& row) {
+    TimeRow swim;
+    swim.counter = row.integer(0);
+    swim.fullname = row.text(1);
+    swim.stroke = row.text(2);
+    swim.distance = int(row.integer(3));
+    swim.date = row.date(4);
+    swim.swimtime = row.text(5);
+    swim.total = qint64(std::nearbyint(row.real(6)));
+    if (!row.isNull(7)) swim.improvement = row.real(7);
+    swim.pool = row.text(8);
+    swim.event = row.text(9);
+    if (!row.isNull(10)) swim.position = int(row.integer(10));
+    swim.memo = row.text(11);
+    swim.course = row.text(12);
+    return swim;
+}
+
 }  // namespace
 
 QString time_keys_sql(const TimeSelection& selection, TimeOrder order) {
@@ -171,9 +190,25 @@ std::vector<TimeRow> time_rows_by_keys(Database& db, const std::vector<qint64>& 
     for (qint64 key : keys) {
         query.reset();
         query.bind(1, key);
-        swims.push_back(query.next() ? read_time_row(query) : TimeRow{});
+        swims.push_back(query.next() ? readListedRow(query) : TimeRow{});
     }
     return swims;
+}
+
+void for_each_time_row(Database& db, const TimeSelection& selection, TimeOrder order,
+                       const std::function<void(const TimeRow&)>& each) {
+    Statement query = db.prepare(QStringLiteral("SELECT ") + kTimeRowColumns +
+                                 QStringLiteral(" FROM times WHERE ") + whereClause(selection) +
+                                 QStringLiteral(" ORDER BY ") + orderClause(selection, order));
+    bindSelection(query, selection);
+    while (query.next()) each(readListedRow(query));
+}
+
+bool has_times(Database& db, const TimeSelection& selection) {
+    Statement query = db.prepare(QStringLiteral("SELECT 1 FROM times WHERE ") +
+                                 whereClause(selection) + QStringLiteral(" LIMIT 1"));
+    bindSelection(query, selection);
+    return query.next();
 }
 
 QStringList stored_strokes(Database& db) {

@@ -101,6 +101,14 @@ QString time_keys_sql(const TimeSelection& selection, TimeOrder order);
 // holds read; a key no longer stored gives a row whose counter is 0.
 std::vector<TimeRow> time_rows_by_keys(Database& db, const std::vector<qint64>& keys);
 
+// The swims of a selection in the order time_keys gives them, with the columns
+// a TimeRow holds, read by one statement and handed to `each` one at a time,
+// so that a log of any length is never held whole.
+void for_each_time_row(Database& db, const TimeSelection& selection, TimeOrder order,
+                       const std::function<void(const TimeRow&)>& each);
+// Whether a selection holds any swim.
+bool has_times(Database& db, const TimeSelection& selection);
+
 // The stroke and distance lists of the screens: the `strokes` and `distances`
 // tables, in stored order.
 QStringList stored_strokes(Database& db);

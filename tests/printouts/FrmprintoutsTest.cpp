@@ -1,10 +1,13 @@
 #include <QDateEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "printouts/Frmprintouts.h"
 #include "printouts/PrintCv.h"
+#include "store/Targets.h"
 #include "support/FromMainWindow.h"
 #include "support/PdfPrinter.h"
 #include "support/Printing.h"
@@ -38,6 +41,40 @@ protected:
                       {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(process.waitForFinished(30000));
         return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // A printed word and where it stands on its page, in points.
+    struct Word {
+        int page;
+        double left, top, right, bottom;
+        QString text;
+    };
+    // Every word of a PDF file with its box, as pdftotext finds them, and the
+    // width of the pages.
+    static std::vector<Word> pdfWords(const QString& pdf, double* pageWidth) {
+        QProcess process;
+        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                      {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        const QString xhtml = QString::fromUtf8(process.readAllStandardOutput());
+        static const QRegularExpression pageWidthPattern(
+            QStringLiteral("<page width=\"([0-9.]+)\""));
+        *pageWidth = pageWidthPattern.match(xhtml).captured(1).toDouble();
+        static const QRegularExpression wordPattern(
+            QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                           "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        std::vector<Word> words;
+        int page = 0;
+        for (const QRegularExpressionMatch& match : wordPattern.globalMatch(xhtml)) {
+            if (match.captured(1).isEmpty()) {
+                ++page;
+                continue;
+            }
+            words.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
+                             match.captured(3).toDouble(), match.captured(4).toDouble(),
+                             match.captured(5)});
+        }
+        return words;
     }
 };
 
@@ -214,6 +251,100 @@ TEST_F(Printouts, SheetsPrintedToPdfReadBackPageByPage) {
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Pool 0")));
     EXPECT_TRUE(pages[2].contains(QStringLiteral("Pool 129")));
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
+}
+
+TEST_F(Printouts, NoPrintedCellRunsOverAnotherWithTheLongestValuesOfEverySheet) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    // Every text at the longest its box takes, in the widest letter.
+    const auto wide = [](int length) { return QString(length, QLatin1Char('W')); };
+    program.addSwimmer(wide(19), wide(20));
+    const QString swimmer = wide(19) + QLatin1Char(' ') + wide(20);
+    app.state.current_swimmer = swimmer;
+    app.state.target_splits_on = 1;
+    const QString im = QStringLiteral("Individual Medley");
+    for (const char* course : {"SC", "LC", "SY"}) {
+        program.addTime(swimmer, im, 400, course, 30000, QDate(2026, 11, 20), wide(30));
+        program.addTime(swimmer, kFree, 1500, course, 99999, QDate(2026, 11, 21), wide(30));
+    }
+    db.execute(QStringLiteral("UPDATE times SET event = ?, improvement = 999.99"), wide(29));
+    for (const auto& [stroke, distance] : {std::pair{im, 400}, std::pair{kFree, 1500}}) {
+        TargetRow target{swimmer,
+                         stroke,
+                         distance,
+                         QStringLiteral("SC"),
+                         QDate(2026, 12, 31),
+                         QStringLiteral("99:59.99"),
+                         599999,
+                         wide(38)};
+        SplitTargetsRow splits;
+        splits.fullname = swimmer;
+        splits.stroke = stroke;
+        splits.distance = distance;
+        splits.splitDistance = 50;
+        splits.course = QStringLiteral("SC");
+        for (qint64& split : splits.times) split = 5999;
+        save_target_with_splits(db, target, splits);
+    }
+    db.execute(QStringLiteral("INSERT INTO cvdata (fullname, cvdate, event, location, details, "
+                              "Distance, stroke, cvtime, cvnote) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                              "?)"),
+               swimmer, QDate(2026, 6, 1), wide(49), wide(49), wide(49), wide(29), wide(29),
+               wide(29), wide(249));
+    const QString pdf = program.path(QStringLiteral("sheet.pdf"));
+    fakes.services.printer = std::make_unique<PdfPrinter>(pdf);
+    auto s = open();
+    ui::pick(s.get(), "CmbStroke", kFree);
+    ui::pick(s.get(), "cmbDistance", QStringLiteral("1500"));
+
+    // Each sheet, whether a text of it is cut, and a text printed whole.
+    const struct {
+        const char* button;
+        bool cut;
+        QString whole;
+    } sheets[] = {{"CmdPBS", true, im},          {"CmdGalaSheet", false, im},
+                  {"Cmdtargets", true, im},      {"Cmdtargetsplits", false, im},
+                  {"Cmdswimtimes", true, kFree}, {"cmdcv", true, QStringLiteral("01/06/2026")}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.button);
+        QFile::remove(pdf);
+        ui::click(s.get(), sheet.button);
+        double pageWidth = 0;
+        std::vector<Word> words = pdfWords(pdf, &pageWidth);
+        ASSERT_GT(words.size(), 20u);
+        // The words of each line from left to right: none begins before the
+        // one before it ends, and none passes the page's edge.
+        std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+            return std::tie(a.page, a.bottom) < std::tie(b.page, b.bottom);
+        });
+        for (auto line = words.begin(); line != words.end();) {
+            const auto next = std::find_if(line, words.end(), [&](const Word& w) {
+                return w.page != line->page || w.bottom > line->bottom + 2;
+            });
+            std::sort(line, next, [](const Word& a, const Word& b) { return a.left < b.left; });
+            for (auto word = line; word != next; ++word) {
+                EXPECT_LE(word->right, pageWidth) << word->text.toStdString();
+                if (word == line) continue;
+                const Word& before = *(word - 1);
+                EXPECT_GE(word->left, before.right - 0.01)
+                    << "\"" << word->text.toStdString() << "\" over \"" << before.text.toStdString()
+                    << "\" on page " << word->page;
+            }
+            line = next;
+        }
+        // What does not fit its column ends in an ellipsis; what fits is whole.
+        EXPECT_EQ(std::any_of(words.begin(), words.end(),
+                              [](const Word& w) { return w.text.endsWith(QChar(0x2026)); }),
+                  sheet.cut);
+        for (const QString& part : sheet.whole.split(QLatin1Char(' '))) {
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const Word& w) {
+                return w.text == part;
+            })) << part.toStdString();
+        }
+    }
+    EXPECT_TRUE(fakes.messages->shown.isEmpty())
+        << fakes.messages->texts().join('\n').toStdString();
 }
 
 TEST_F(Printouts, TheCvScreenPrintsThroughTheScreenUnseen) {

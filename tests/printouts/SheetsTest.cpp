@@ -39,7 +39,19 @@ TimeRow row(const QString& course, int day) {
     return swim;
 }
 
-TEST(Sheets, CellsStandInTheirColumnsAndALongOnePushesTheNextAlong) {
+// The swim-times sheet of these courses' rows, as it hands its lines on.
+Sheet swimTimes(bool bestFirst, const std::vector<std::vector<TimeRow>>& courses) {
+    Sheet sheet;
+    SwimTimesSheet builder(QStringLiteral("Ann Lee"), bestFirst, kPrinted,
+                           [&sheet](const SheetLine& line) { sheet.push_back(line); });
+    for (const std::vector<TimeRow>& rows : courses) {
+        for (const TimeRow& swim : rows) builder.add(swim);
+    }
+    builder.finish();
+    return sheet;
+}
+
+TEST(Sheets, CellsStandInTheirColumnsHoweverLongTheOneBefore) {
     const QList<int> stops = stops_from_widths(2, {7, 25, 12, 10, 60});
     EXPECT_EQ(stops, (QList<int>{0, 4, 8, 17, 44, 58, 70, 132}));
     const SheetLine line = placed_line(
@@ -48,9 +60,11 @@ TEST(Sheets, CellsStandInTheirColumnsAndALongOnePushesTheNextAlong) {
     EXPECT_EQ(line.cells, (QStringList{"50", "Freestyle", "28/11/2026", "00:30.00", "Town"}));
     EXPECT_EQ(line.tabs, (QList<int>{8, 17, 44, 58, 70}));
 
-    const SheetLine pushed =
+    // The printer cuts a cell where the next begins; past the stops, a piece
+    // follows two columns after the one before.
+    const SheetLine longer =
         placed_line(QStringLiteral("\tA pool with a long name\tCounty\tafter"), {0, 4, 10});
-    EXPECT_EQ(pushed.tabs, (QList<int>{4, 28, 36}));
+    EXPECT_EQ(longer.tabs, (QList<int>{4, 10, 18}));
 }
 
 TEST(Sheets, ABuiltSheetHasItsHeadingInTheSizesAndColumnsOfItsKind) {
@@ -87,10 +101,8 @@ TEST(Sheets, TheSwimTimesSheetKeepsItsHeadingOnEveryPage) {
         "@55 1.30 @64 Town @86 County");
 
     // All three courses: one empty line after the short course only.
-    const Sheet mixed = swim_times_sheet(
-        QStringLiteral("Ann Lee"), true,
-        {{"SC", {row("SC", 1), row("SC", 2)}}, {"LC", {row("LC", 3)}}, {"SY", {row("SY", 4)}}},
-        kPrinted);
+    const Sheet mixed =
+        swimTimes(true, {{row("SC", 1), row("SC", 2)}, {row("LC", 3)}, {row("SY", 4)}});
     const QStringList mixedRows = {line.arg("SC").arg("01"), line.arg("SC").arg("02"), "10",
                                    line.arg("LC").arg("03"), line.arg("SY").arg("04")};
     EXPECT_EQ(described(mixed), heading + mixedRows);
@@ -98,15 +110,17 @@ TEST(Sheets, TheSwimTimesSheetKeepsItsHeadingOnEveryPage) {
     // Long course only: the heading counts 9 lines, so 57 rows fill the first
     // page and the 58th starts the next, under the heading again.
     std::vector<TimeRow> rows(58, row("LC", 5));
-    const QStringList paged = described(
-        swim_times_sheet(QStringLiteral("Ann Lee"), false, {{"SC", {}}, {"LC", rows}}, kPrinted));
+    const QStringList paged = described(swimTimes(false, {{}, rows}));
     ASSERT_EQ(paged.size(), 9 + 57 + 1 + 9 + 1);
     EXPECT_EQ(paged[7], "14 @14 Times shown in order of most recent first");
     EXPECT_EQ(paged[9 + 57], "---");
     EXPECT_EQ(paged.mid(9 + 58, 4), QStringList(paged.mid(0, 4)));
     EXPECT_EQ(paged.last(), line.arg("LC").arg("05"));
 
-    EXPECT_TRUE(swim_times_sheet(QStringLiteral("Ann Lee"), true, {{"SC", {}}}, kPrinted).empty());
+    // Short course last: its empty line still follows; no rows, no lines.
+    EXPECT_EQ(described(swimTimes(true, {{row("SC", 1)}})),
+              heading + (QStringList{line.arg("SC").arg("01"), "10"}));
+    EXPECT_TRUE(swimTimes(true, {{}}).empty());
 }
 
 TEST(Sheets, TheCvSheetPrintsEachEntryWithItsNoteInPiecesOfSeventy) {
