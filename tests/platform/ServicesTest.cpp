@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -169,6 +170,22 @@ TEST(QtServices, ABoxAtStartUpStandsOverTheSplash) {
     services.messages->ok(QStringLiteral("There are no amendable swimmers setup."));
     EXPECT_EQ(boxParent, &splash);
     EXPECT_TRUE(overTheSplash);
+}
+
+// The print dialog proposes its file as the document's name and ".pdf": a
+// window caption ending in a dot ("Print-outs.") must not give "..pdf".
+TEST(QtServices, ThePrintDocumentIsNamedWithoutTheCaptionsDot) {
+    Services services = make_qt_services();
+    QString docName = QStringLiteral("no dialog");
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            docName = dialog->printer()->docName();
+            dialog->reject();
+        }
+    });
+    EXPECT_EQ(services.printer->begin(QPageLayout::Portrait, QStringLiteral("Print-outs.")),
+              nullptr);
+    EXPECT_EQ(docName, QStringLiteral("Print-outs"));
 }
 
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {
