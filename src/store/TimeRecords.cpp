@@ -51,27 +51,58 @@ std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
     return qint64(std::nearbyint(query.real(0)));
 }
 
+namespace {
+
+const QString kInsertTime = QStringLiteral(
+    "INSERT INTO times (fullname, stroke, distance, Date, swimtime, totaltimeinseconds, "
+    "Amendable, pool, event, position, memo, worldrecord, ukrecord, course, improvement) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)");
+
+// The event index finds the swim by its total; the date and the text settle
+// it.
+const QString kTimeLogged = QStringLiteral(
+    "SELECT 1 FROM times WHERE fullname = ? AND stroke = ? AND distance = ? AND course = ? "
+    "COLLATE BINARY AND totaltimeinseconds = ? AND Date = ? AND swimtime = ? COLLATE BINARY "
+    "LIMIT 1");
+
+void bindTime(Statement& insert, const TimeRow& row, TimeSource source) {
+    insert.bindAll(row.fullname, row.stroke, row.distance, row.date, row.swimtime,
+                   double(row.total), source == TimeSource::Logged, row.pool, row.event,
+                   row.position, row.memo, normalize_course(row.course), row.improvement);
+}
+
+void bindLogged(Statement& query, const TimeRow& row) {
+    query.bindAll(row.fullname, row.stroke, row.distance, normalize_course(row.course),
+                  double(row.total), row.date, row.swimtime);
+}
+
+}  // namespace
+
 qint64 add_time_row(Database& db, const TimeRow& row, TimeSource source) {
-    db.execute(QStringLiteral("INSERT INTO times (fullname, stroke, distance, Date, "
-                              "swimtime, totaltimeinseconds, Amendable, pool, event, "
-                              "position, memo, worldrecord, ukrecord, course, improvement) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"),
-               row.fullname, row.stroke, row.distance, row.date, row.swimtime, double(row.total),
-               source == TimeSource::Logged, row.pool, row.event, row.position, row.memo,
-               normalize_course(row.course), row.improvement);
+    Statement insert = db.prepare(kInsertTime);
+    bindTime(insert, row, source);
+    insert.run();
     return db.lastInsertId();
 }
 
 bool time_logged(Database& db, const TimeRow& row) {
-    // The event index finds the swim by its total; the date and the text
-    // settle it.
-    Statement query = db.prepare(
-        QStringLiteral("SELECT 1 FROM times WHERE fullname = ? AND stroke = ? AND distance = ? AND "
-                       "course = ? COLLATE BINARY AND totaltimeinseconds = ? AND Date = ? AND "
-                       "swimtime = ? COLLATE BINARY LIMIT 1"));
-    query.bindAll(row.fullname, row.stroke, row.distance, normalize_course(row.course),
-                  double(row.total), row.date, row.swimtime);
+    Statement query = db.prepare(kTimeLogged);
+    bindLogged(query, row);
     return query.next();
+}
+
+ReceivedTimes::ReceivedTimes(Database& db)
+    : m_logged(db.prepare(kTimeLogged)), m_insert(db.prepare(kInsertTime)) {}
+
+bool ReceivedTimes::add(const TimeRow& row) {
+    bindLogged(m_logged, row);
+    const bool logged = m_logged.next();
+    m_logged.reset();
+    if (logged) return false;
+    bindTime(m_insert, row, TimeSource::Received);
+    m_insert.run();
+    m_insert.reset();
+    return true;
 }
 
 bool amend_time_row(Database& db, qint64 counter, const TimeRow& row) {
