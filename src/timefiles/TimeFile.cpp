@@ -275,6 +275,8 @@ TimeFileRead parse_time_file(QByteArrayView bytes, qint64 maxBytes) {
         if (auto failure = readTime(text.text(lines[n]), time)) {
             return TimeFileError{time.line, *failure};
         }
+        // One name shared by all the swimmer's lines.
+        if (time.time.fullname == file.swimmer.fullname) time.time.fullname = file.swimmer.fullname;
     }
     file.shown = std::move(std::get<OutsideText>(read).shown);
     return file;

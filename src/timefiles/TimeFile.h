@@ -66,7 +66,7 @@ struct TimeFile {
 // The most a time file may hold: the reader reads a file of this size in
 // bounded memory, the writer never writes a larger one, and a larger file is
 // refused before it is read.
-constexpr qint64 kMaxTimeFileBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxTimeFileBytes = 8 * 1024 * 1024;
 
 // Writes a time file line by line, to a device as it goes or into bytes held
 // here. Each value is checked as it is added: a line break or a tab in it is
