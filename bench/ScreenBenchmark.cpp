@@ -25,6 +25,7 @@
 #include "BenchDatabase.h"
 #include "BenchProgram.h"
 #include "ScreenFloors.h"
+#include "TimeFileFloors.h"
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
 #include "bikerun/Frmgraphbikerunweek.h"
@@ -137,6 +138,16 @@ const std::vector<ScreenLine>& screenLines() {
          trainingFloor(true)},
         {"monthly training graph", make<frmshowdistances>, nullptr, false, true,
          trainingFloor(false)},
+        {"time-file import, 39k times", time_file_import_job, nullptr, true, false,
+         [](Database& db) {
+             auto floor = std::make_shared<TimeFileImportFloor>(db);
+             return [floor] { return Figures{floor->run(), {}}; };
+         }},
+        {"time-file export, 39k times", time_file_export_job, nullptr, true, false,
+         [](Database& db) {
+             auto floor = std::make_shared<TimeFileExportFloor>(db);
+             return [floor] { return Figures{floor->run(), {}}; };
+         }},
     };
     return lines;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,13 +65,16 @@ bool time_logged(Database& db, const TimeRow& row);
 class ReceivedTimes {
 public:
     explicit ReceivedTimes(Database& db);
+    ~ReceivedTimes();
+    ReceivedTimes(const ReceivedTimes&) = delete;
+    ReceivedTimes& operator=(const ReceivedTimes&) = delete;
     // Whether the swim was added; false when the swimmer already had it.
     // Throws DbError.
     bool add(const TimeRow& row);
 
 private:
-    Statement m_logged;
-    Statement m_insert;
+    struct Statements;
+    std::unique_ptr<Statements> m_statements;
 };
 
 // Rewrites the swim with that counter as the user's own, its course code in

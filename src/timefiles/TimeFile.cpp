@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -12,13 +13,12 @@
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 constexpr int kSwimmerFields = 8;
 constexpr int kTimeFields = 15;
 
 QString dateText(const QDate& date) {
-    return date.isValid() ? date.toString(kDateFormat) : QString();
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 
 // The shortest text that reads back as the same single-precision value, with
@@ -140,10 +140,11 @@ QString time_file_extension(TimeFileKind kind) {
 TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, const QString& sender,
                                const QString& swimmer, QIODevice* out, qint64 maxBytes)
     : m_out(out), m_maxBytes(maxBytes) {
-    const std::optional<QString> from = written(sender, QStringLiteral("sender's name"), {});
+    const std::optional<QString> from =
+        written(sender, QStringLiteral("sender's name"), [] { return QString(); });
     if (!from) return;
     const std::optional<QString> name =
-        written(swimmer, QStringLiteral("full name"), QStringLiteral("the swimmer"));
+        written(swimmer, QStringLiteral("full name"), [] { return QStringLiteral("the swimmer"); });
     if (!name) return;
     m_swimmer = *name;
     addLine({QStringLiteral("File created by Kestrova on ") + dateText(created.date()) +
@@ -155,8 +156,14 @@ TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, cons
 }
 
 std::optional<QString> TimeFileWriter::written(const QString& value, const QString& field,
-                                               const QString& owner) {
+                                               const std::function<QString()>& owner) {
     if (m_refusal) return std::nullopt;
+    // Most values are plain text, written as they are.
+    if (std::all_of(value.begin(), value.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != QLatin1Char(',');
+        })) {
+        return value;
+    }
     QString text = value;
     // CR LF is one line break; each break or tab is one blank.
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -177,8 +184,9 @@ std::optional<QString> TimeFileWriter::written(const QString& value, const QStri
     } else {
         return text;
     }
-    const QString whose = owner.isEmpty() ? QStringLiteral("The ") + field
-                                          : QStringLiteral("The %1 of %2").arg(field, owner);
+    const QString of = owner();
+    const QString whose = of.isEmpty() ? QStringLiteral("The ") + field
+                                       : QStringLiteral("The %1 of %2").arg(field, of);
     m_refusal = QStringLiteral(
                     "%1 holds %2, which a time file cannot carry: \"%3\". Change it, "
                     "then create the file again.")
@@ -216,7 +224,8 @@ bool TimeFileWriter::addSwimmer(const SwimmerRecord& swimmer) {
         {&swimmer.Club, "club"},          {&swimmer.Grade, "grade"}};
     QStringList fields;
     for (const auto& [value, field] : checked) {
-        const std::optional<QString> text = written(*value, QLatin1String(field), swimmer.fullname);
+        const std::optional<QString> text =
+            written(*value, QLatin1String(field), [&swimmer] { return swimmer.fullname; });
         if (!text) return false;
         fields << *text;
     }
@@ -228,9 +237,10 @@ bool TimeFileWriter::addSwimmer(const SwimmerRecord& swimmer) {
 
 bool TimeFileWriter::addTime(const TimeRow& time) {
     if (m_refusal) return false;
-    const QString owner =
-        QStringLiteral("the %1 %2 (%3) swim of %4")
+    const auto owner = [&time] {
+        return QStringLiteral("the %1 %2 (%3) swim of %4")
             .arg(QString::number(time.distance), time.stroke, time.course, short_date(time.date));
+    };
     constexpr int kChecked = 6;
     std::optional<QString> values[kChecked];
     const std::pair<const QString*, const char*> checked[kChecked] = {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -95,9 +96,10 @@ public:
     qint64 size() const { return m_size; }
 
 private:
-    // The value as it is written, or nothing when it is refused.
+    // The value as it is written, or nothing when it is refused; `owner`
+    // names whose value it is, for the refusal.
     std::optional<QString> written(const QString& value, const QString& field,
-                                   const QString& owner);
+                                   const std::function<QString()>& owner);
     bool addLine(const QStringList& fields);
 
     QIODevice* m_out;
