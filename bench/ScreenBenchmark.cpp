@@ -35,6 +35,7 @@
 #include "MaintenanceFloors.h"
 #include "PrintFloors.h"
 #include "ScreenFloors.h"
+#include "TimeFileFloors.h"
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
 #include "bikerun/Frmgraphbikerunweek.h"
@@ -291,6 +292,18 @@ const std::vector<BenchLine>& benchLines() {
         {"compaction", Sizes::LargeSet,
          screen({open_screen<Frmdatabase>, nullptr, "cmdrepair", nothingShown},
                 utilityFloor<CompactionFloor>())},
+        {"time-file import, 39k times", Sizes::LargeSet,
+         screen({time_file_import_job, nullptr, "Cmdgetdata", countShown},
+                [](Database& db, const QString&) {
+                    auto floor = std::make_shared<TimeFileImportFloor>(db);
+                    return [floor] { return Figures{floor->run(), {}, {}}; };
+                })},
+        {"time-file export, 39k times", Sizes::LargeSet,
+         screen({time_file_export_job, nullptr, "Cmdgetdata", countShown},
+                [](Database& db, const QString&) {
+                    auto floor = std::make_shared<TimeFileExportFloor>(db);
+                    return [floor] { return Figures{floor->run(), {}, {}}; };
+                })},
         {"all-times print-out 1x", Sizes::LargeSet, printOut(0)},
         {"all-times print-out 4x", Sizes::LargeSet, printOut(1)},
         {"all-times print-out 16x", Sizes::LargeSet, printOut(2)},

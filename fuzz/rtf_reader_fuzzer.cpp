@@ -44,9 +44,11 @@ void checkDocument(const RtfDocument& document, std::size_t inputSize) {
             }
         }
     }
-    // Every character read costs at least one byte of the file.
+    // Every character read costs at least one byte of the file. Characters
+    // are counted as code points: one byte of a code page may give a
+    // character beyond the 16-bit range, two UTF-16 units.
     const QString plain = document.plainText();
-    require(std::size_t(plain.size()) <= inputSize);
+    require(std::size_t(plain.toUcs4().size()) <= inputSize);
 
     QTextDocument target;
     fill_text_document(document, target);

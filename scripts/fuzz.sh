@@ -25,13 +25,13 @@ case "${1:-}" in
         shift
         target=time_file_fuzzer
         corpus=timefile
-        dict=()
+        dict=(-dict="$(cd "$(dirname "$0")/.." && pwd)/fuzz/outside.dict")
         ;;
     targetfile)
         shift
         target=target_file_fuzzer
         corpus=targetfile
-        dict=()
+        dict=(-dict="$(cd "$(dirname "$0")/.." && pwd)/fuzz/outside.dict")
         ;;
 esac
 
@@ -42,12 +42,16 @@ build="$root/build-fuzz"
 
 "$root/scripts/install-deps.sh" clang-14 libclang-rt-14-dev
 
-cmake -S "$root" -B "$build" -G Ninja \
-    -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKESTROVA_BUILD_TESTS=OFF \
-    -DKESTROVA_BUILD_FUZZERS=ON
-cmake --build "$build" --target "$target"
+mkdir -p "$build"
+(
+    flock 9
+    cmake -S "$root" -B "$build" -G Ninja \
+        -DCMAKE_CXX_COMPILER=clang++-14 \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKESTROVA_BUILD_TESTS=OFF \
+        -DKESTROVA_BUILD_FUZZERS=ON
+    cmake --build "$build" --target "$target" --parallel 3
+) 9>"$build/.build-lock"
 
 mkdir -p "$build/corpus/$corpus" "$build/artifacts"
 QT_QPA_PLATFORM=offscreen "$build/fuzz/$target" \
@@ -55,5 +59,5 @@ QT_QPA_PLATFORM=offscreen "$build/fuzz/$target" \
     "${dict[@]}" \
     -max_total_time="$seconds" \
     -timeout=10 \
-    -artifact_prefix="$build/artifacts/" \
+    -artifact_prefix="$build/artifacts/$corpus-" \
     "$@"

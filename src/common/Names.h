@@ -11,6 +11,13 @@
 QString folded_name(const QString& name);
 bool same_name(const QString& a, const QString& b);
 
+// A name folded further, for names from outside files, which must not pass
+// for another swimmer by looking alike: blanks trimmed and each run made one,
+// the Unicode compatibility form (a full-width "Ａ" is "A", a no-break space a
+// blank, a ligature its letters), and case folded. Two names that fold alike
+// name one swimmer.
+QString look_alike_name(const QString& name);
+
 inline const QString kSelectSwimmer = QStringLiteral("You must select a swimmer.");
 
 // Whether a swimmer box's text names one of the listed (the user's own)

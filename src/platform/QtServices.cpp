@@ -170,7 +170,11 @@ public:
     std::unique_ptr<PrintDocument> begin(QPageLayout::Orientation orientation,
                                          const QString& jobName) override {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setDocName(jobName);
+        // The dialog proposes the document's name and ".pdf" as the file: a
+        // caption's closing dot would make it "..pdf".
+        QString docName = jobName;
+        while (docName.endsWith(QLatin1Char('.'))) docName.chop(1);
+        printer->setDocName(docName);
         printer->setPageOrientation(orientation);
         QPrintDialog dialog(printer.get(), dialogParent());
         if (dialog.exec() != QDialog::Accepted) return nullptr;

@@ -1,5 +1,7 @@
 #include "store/TimeRecords.h"
 
+#include <sqlite3.h>
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -51,27 +53,141 @@ std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
     return qint64(std::nearbyint(query.real(0)));
 }
 
+namespace {
+
+const QString kInsertTime = QStringLiteral(
+    "INSERT INTO times (fullname, stroke, distance, Date, swimtime, totaltimeinseconds, "
+    "Amendable, pool, event, position, memo, worldrecord, ukrecord, course, improvement) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)");
+
+// The event index finds the swim by its total; the date and the text settle
+// it.
+const QString kTimeLogged = QStringLiteral(
+    "SELECT 1 FROM times WHERE fullname = ? AND stroke = ? AND distance = ? AND course = ? "
+    "COLLATE BINARY AND totaltimeinseconds = ? AND Date = ? AND swimtime = ? COLLATE BINARY "
+    "LIMIT 1");
+
+void bindTime(Statement& insert, const TimeRow& row, TimeSource source) {
+    insert.bindAll(row.fullname, row.stroke, row.distance, row.date, row.swimtime,
+                   double(row.total), source == TimeSource::Logged, row.pool, row.event,
+                   row.position, row.memo, normalize_course(row.course), row.improvement);
+}
+
+void bindLogged(Statement& query, const TimeRow& row) {
+    query.bindAll(row.fullname, row.stroke, row.distance, normalize_course(row.course),
+                  double(row.total), row.date, row.swimtime);
+}
+
+}  // namespace
+
 qint64 add_time_row(Database& db, const TimeRow& row, TimeSource source) {
-    db.execute(QStringLiteral("INSERT INTO times (fullname, stroke, distance, Date, "
-                              "swimtime, totaltimeinseconds, Amendable, pool, event, "
-                              "position, memo, worldrecord, ukrecord, course, improvement) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"),
-               row.fullname, row.stroke, row.distance, row.date, row.swimtime, double(row.total),
-               source == TimeSource::Logged, row.pool, row.event, row.position, row.memo,
-               normalize_course(row.course), row.improvement);
+    Statement insert = db.prepare(kInsertTime);
+    bindTime(insert, row, source);
+    insert.run();
     return db.lastInsertId();
 }
 
 bool time_logged(Database& db, const TimeRow& row) {
-    // The event index finds the swim by its total; the date and the text
-    // settle it.
-    Statement query = db.prepare(
-        QStringLiteral("SELECT 1 FROM times WHERE fullname = ? AND stroke = ? AND distance = ? AND "
-                       "course = ? COLLATE BINARY AND totaltimeinseconds = ? AND Date = ? AND "
-                       "swimtime = ? COLLATE BINARY LIMIT 1"));
-    query.bindAll(row.fullname, row.stroke, row.distance, normalize_course(row.course),
-                  double(row.total), row.date, row.swimtime);
+    Statement query = db.prepare(kTimeLogged);
+    bindLogged(query, row);
     return query.next();
+}
+
+// The two statements, run through the engine's own interface so that each of
+// a row's texts is made UTF-8 once and bound to both without a copy.
+struct ReceivedTimes::Statements {
+    enum Text { Name, Stroke, Date, Time, Pool, Event, Memo, Course, Texts };
+
+    explicit Statements(Database& db) : db(db.handle()) {
+        logged = prepare(kTimeLogged);
+        insert = prepare(kInsertTime);
+    }
+    ~Statements() {
+        sqlite3_finalize(logged);
+        sqlite3_finalize(insert);
+    }
+
+    sqlite3_stmt* prepare(const QString& sql) {
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt* stmt = nullptr;
+        check(sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr));
+        return stmt;
+    }
+    void check(int rc) const {
+        if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+        throw DbError(rc & 0xff, QString::fromUtf8(sqlite3_errmsg(db)),
+                      QStringLiteral("SQLCipher received times"));
+    }
+    void text(sqlite3_stmt* stmt, int index, Text which) {
+        const QByteArray& utf8 = texts[which];
+        check(utf8.isNull() ? sqlite3_bind_null(stmt, index)
+                            : sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()),
+                                                SQLITE_STATIC));
+    }
+    bool step(sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        check(rc);
+        return rc == SQLITE_ROW;
+    }
+
+    sqlite3* db;
+    sqlite3_stmt* logged = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    QByteArray texts[Texts];
+};
+
+ReceivedTimes::ReceivedTimes(Database& db) : m_statements(std::make_unique<Statements>(db)) {}
+
+ReceivedTimes::~ReceivedTimes() = default;
+
+bool ReceivedTimes::add(const TimeRow& row) {
+    using S = Statements;
+    S& s = *m_statements;
+    // Empty texts are bound as empty, not NULL, as Statement binds them.
+    const auto utf8 = [](const QString& text) {
+        QByteArray bytes = text.toUtf8();
+        if (bytes.isNull()) bytes = QByteArray("");
+        return bytes;
+    };
+    s.texts[S::Name] = utf8(row.fullname);
+    s.texts[S::Stroke] = utf8(row.stroke);
+    s.texts[S::Date] =
+        row.date.isValid() ? row.date.toString(Qt::ISODate).toLatin1() : QByteArray();
+    s.texts[S::Time] = utf8(row.swimtime);
+    s.texts[S::Pool] = utf8(row.pool);
+    s.texts[S::Event] = utf8(row.event);
+    s.texts[S::Memo] = utf8(row.memo);
+    s.texts[S::Course] = utf8(normalize_course(row.course));
+    const double total = double(row.total);
+
+    // The parameters in the order of kTimeLogged and kInsertTime.
+    s.text(s.logged, 1, S::Name);
+    s.text(s.logged, 2, S::Stroke);
+    s.check(sqlite3_bind_int(s.logged, 3, row.distance));
+    s.text(s.logged, 4, S::Course);
+    s.check(sqlite3_bind_double(s.logged, 5, total));
+    s.text(s.logged, 6, S::Date);
+    s.text(s.logged, 7, S::Time);
+    if (s.step(s.logged)) return false;
+
+    s.text(s.insert, 1, S::Name);
+    s.text(s.insert, 2, S::Stroke);
+    s.check(sqlite3_bind_int(s.insert, 3, row.distance));
+    s.text(s.insert, 4, S::Date);
+    s.text(s.insert, 5, S::Time);
+    s.check(sqlite3_bind_double(s.insert, 6, total));
+    s.check(sqlite3_bind_int(s.insert, 7, 0));  // not amendable
+    s.text(s.insert, 8, S::Pool);
+    s.text(s.insert, 9, S::Event);
+    s.check(row.position ? sqlite3_bind_int(s.insert, 10, *row.position)
+                         : sqlite3_bind_null(s.insert, 10));
+    s.text(s.insert, 11, S::Memo);
+    s.text(s.insert, 12, S::Course);
+    s.check(row.improvement ? sqlite3_bind_double(s.insert, 13, *row.improvement)
+                            : sqlite3_bind_null(s.insert, 13));
+    s.step(s.insert);
+    return true;
 }
 
 bool amend_time_row(Database& db, qint64 counter, const TimeRow& row) {

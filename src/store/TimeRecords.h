@@ -4,13 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "store/Database.h"
 #include "store/RecordQueries.h"
-
-class Database;
-class Statement;
 
 // Owns: times, strokes, distances.
 
@@ -59,6 +58,24 @@ qint64 add_time_row(Database& db, const TimeRow& row, TimeSource source = TimeSo
 // Whether the swimmer already has this swim: the same stroke, distance,
 // course (compared exactly), date and time.
 bool time_logged(Database& db, const TimeRow& row);
+
+// Adds swims received in another user's time file, one after the other in the
+// caller's transaction: each unless the swimmer already has it (as
+// time_logged finds it), through two statements prepared once for all.
+class ReceivedTimes {
+public:
+    explicit ReceivedTimes(Database& db);
+    ~ReceivedTimes();
+    ReceivedTimes(const ReceivedTimes&) = delete;
+    ReceivedTimes& operator=(const ReceivedTimes&) = delete;
+    // Whether the swim was added; false when the swimmer already had it.
+    // Throws DbError.
+    bool add(const TimeRow& row);
+
+private:
+    struct Statements;
+    std::unique_ptr<Statements> m_statements;
+};
 
 // Rewrites the swim with that counter as the user's own, its course code in
 // capitals. Returns false when there is no such row. Throws DbError.

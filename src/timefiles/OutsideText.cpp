@@ -15,16 +15,19 @@ QString tooLarge(qint64 maxBytes) {
     return QStringLiteral("the file is larger than %1").arg(size_text(maxBytes));
 }
 
-bool blank(const QString& line) {
+bool blank(QStringView line) {
     return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
 }
 
-bool control(QChar c) {
-    return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F;
+bool isControl(char32_t c) {
+    return (c < 0x20 && c != U'\t') || (c >= 0x7F && c < 0xA0);
 }
 
-const QRegularExpression kTimeText(QStringLiteral("^(\\d{2}):([0-5]\\d)\\.(\\d{2})$"));
-const QRegularExpression kTotal(QStringLiteral("^\\d{1,9}(\\.\\d{1,6})?$"));
+bool isInvisible(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Format || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
 
 }  // namespace
 
@@ -35,20 +38,20 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
     }
     if (bytes.startsWith(kByteOrderMark)) bytes = bytes.sliced(kByteOrderMark.size());
 
-    // Every line is measured before any is decoded.
+    // Every line is measured before any is decoded. CR LF, LF and CR alone
+    // each end one line.
     std::vector<QByteArrayView> raw;
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) end = bytes.size();
-        QByteArrayView line = bytes.sliced(start, end - start);
-        if (line.endsWith('\r')) line.chop(1);
-        if (line.size() > kMaxOutsideLineBytes) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+        if (end - start > kMaxOutsideLineBytes) {
             return FileError{
                 int(raw.size()) + 1,
                 QStringLiteral("the line is longer than %1 bytes").arg(kMaxOutsideLineBytes)};
         }
-        raw.push_back(line);
+        raw.push_back(bytes.sliced(start, end - start));
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
         start = end + 1;
     }
 
@@ -57,18 +60,60 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
     const bool isUtf8 = bytes.isValidUtf8();
 
     OutsideText text;
-    QStringList shown;
-    shown.reserve(qsizetype(raw.size()));
+    text.shown.reserve(isUtf8 ? bytes.size() : bytes.size() + qsizetype(raw.size()));
     for (std::size_t n = 0; n < raw.size(); ++n) {
-        QString line = isUtf8 ? QString::fromUtf8(raw[n]) : decode_cp1252(raw[n]);
-        if (std::any_of(line.begin(), line.end(), control)) {
-            return FileError{int(n) + 1, QStringLiteral("the line holds a control character")};
+        if (n > 0) text.shown += QLatin1Char('\n');
+        const qsizetype at = text.shown.size();
+        text.shown += isUtf8 ? QString::fromUtf8(raw[n]) : decode_cp1252(raw[n]);
+        const OutsideLine line{int(n) + 1, at, text.shown.size() - at};
+        const QStringView lineText = text.text(line);
+        if (const std::optional<char32_t> c = unwanted_character(lineText)) {
+            return FileError{line.number, isControl(*c)
+                                              ? QStringLiteral("the line holds a control character")
+                                              : QStringLiteral("the line holds an invisible "
+                                                               "character (U+%1)")
+                                                    .arg(QString::number(uint(*c), 16)
+                                                             .toUpper()
+                                                             .rightJustified(4, QLatin1Char('0')))};
         }
-        shown << line;
-        if (!blank(line)) text.lines.push_back({int(n) + 1, std::move(line)});
+        if (!blank(lineText)) text.lines.push_back(line);
     }
-    text.shown = shown.join(QLatin1Char('\n'));
     return text;
+}
+
+std::optional<char32_t> unwanted_character(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        // Plain text passes the cheap test alone.
+        if (c >= 0x20 && c < 0x7F) continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (isControl(c) || isInvisible(c)) return c;
+    }
+    return std::nullopt;
+}
+
+qsizetype character_count(QStringView text) {
+    qsizetype count = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --count;
+            ++i;
+        }
+    }
+    return count;
+}
+
+bool is_digits(QStringView text, qsizetype fewest, qsizetype most) {
+    if (text.size() < fewest || text.size() > most) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+QString outside_name(QStringView text) {
+    return text.toString().simplified();
 }
 
 std::variant<QByteArray, FileError> read_outside_file(const QString& path, qint64 maxBytes) {
@@ -101,7 +146,7 @@ QString file_error_message(const FileError& error) {
         .arg(reason);
 }
 
-std::optional<QString> too_few_fields(const QStringList& fields, int needed, const char* line) {
+std::optional<QString> too_few_fields(const OutsideFields& fields, int needed, const char* line) {
     if (fields.size() >= needed) return std::nullopt;
     return QStringLiteral("the %1 line has %2 fields where %3 are needed")
         .arg(QLatin1String(line))
@@ -118,7 +163,7 @@ void FieldCheck::filled(const QString& value, const char* what) {
 }
 
 void FieldCheck::fits(const QString& value, int longest, const char* what) {
-    if (value.size() <= longest) return;
+    if (character_count(value) <= longest) return;
     fail(QStringLiteral("the %1 \"%2\" is longer than %3 characters")
              .arg(QLatin1String(what), value)
              .arg(longest));
@@ -136,26 +181,41 @@ void FieldCheck::wrong(const QString& value, const char* what, const char* kind)
 
 QDate FieldCheck::date(const QString& value, const char* what, bool optional) {
     if (optional && value.isEmpty()) return {};
-    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    static const QRegularExpression dayFirst(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}$"));
+    const QStringView text(value);
     QDate date;
-    if (iso.match(value).hasMatch()) {
-        date = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
-    } else if (dayFirst.match(value).hasMatch()) {
-        date = QDate::fromString(value, QStringLiteral("d/M/yyyy"));
+    if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') &&
+        is_digits(text.first(4), 4, 4) && is_digits(text.sliced(5, 2), 2, 2) &&
+        is_digits(text.sliced(8, 2), 2, 2)) {
+        date = QDate(text.first(4).toInt(), text.sliced(5, 2).toInt(), text.sliced(8, 2).toInt());
+    } else if (const qsizetype first = text.indexOf(QLatin1Char('/')); first > 0) {
+        const qsizetype second = text.indexOf(QLatin1Char('/'), first + 1);
+        if (second > first && is_digits(text.first(first), 1, 2) &&
+            is_digits(text.sliced(first + 1, second - first - 1), 1, 2) &&
+            is_digits(text.sliced(second + 1), 4, 4)) {
+            date = QDate(text.sliced(second + 1).toInt(),
+                         text.sliced(first + 1, second - first - 1).toInt(),
+                         text.first(first).toInt());
+        }
     }
     if (!date.isValid()) wrong(value, what, "a date (yyyy-MM-dd or dd/MM/yyyy)");
     return date;
 }
 
-qint64 FieldCheck::swimTime(const QString& text, const QString& total) {
-    if (!kTimeText.match(text).hasMatch()) {
+qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
+    const QStringView t(text);
+    if (t.size() != 8 || !is_digits(t.first(2), 2, 2) || t[2] != QLatin1Char(':') ||
+        !is_digits(t.sliced(3, 2), 2, 2) || t[3] > QLatin1Char('5') || t[5] != QLatin1Char('.') ||
+        !is_digits(t.sliced(6, 2), 2, 2)) {
         wrong(text, "time", "a time (mm:ss.hh)");
         return 0;
     }
     const qint64 hundredths = hundredths_from_time_text(text);
-    if (!kTotal.match(total).hasMatch()) {
-        wrong(total, "total", "a number of hundredths");
+    const qsizetype point = total.indexOf(QLatin1Char('.'));
+    const bool number =
+        point < 0 ? is_digits(total, 1, 9)
+                  : is_digits(total.first(point), 1, 9) && is_digits(total.sliced(point + 1), 1, 6);
+    if (!number) {
+        wrong(total.toString(), "total", "a number of hundredths");
         return hundredths;
     }
     if (total.toDouble() != double(hundredths)) {
@@ -163,6 +223,9 @@ qint64 FieldCheck::swimTime(const QString& text, const QString& total) {
                  .arg(text)
                  .arg(hundredths)
                  .arg(total));
+    } else if (hundredths == 0) {
+        fail(QStringLiteral("the time \"%1\" is no time: a swim cannot be recorded with zero time")
+                 .arg(text));
     }
     return hundredths;
 }

@@ -15,7 +15,11 @@
 // line's length are checked before the text is taken apart, a NUL byte refuses
 // the file, UTF-8 is read as UTF-8 and anything else as Windows-1252, and a
 // file is refused whole, naming its first bad line, before anything is
-// written from it. A line may hold no control character but the tab.
+// written from it. A line may hold no control character but the tab, and no
+// character that shows nothing yet changes what a text is: C1 controls, line
+// and paragraph separators, direction marks and overrides, zero-width
+// characters and the other format characters (so that two names that look
+// alike are alike).
 
 // Why a file cannot be read: the line (numbered from 1 as the file counts
 // them, blank lines included; 0 for the file as a whole) and the cause.
@@ -28,22 +32,45 @@ struct FileError {
 // longest line a whole value of each field gives.
 inline constexpr int kMaxOutsideLineBytes = 1024;
 
+// A line of the file: where its text is in `OutsideText::shown`.
 struct OutsideLine {
     int number = 0;  // as the file counts its lines
-    QString text;    // without its line end
+    qsizetype start = 0;
+    qsizetype length = 0;  // without its line end
 };
 
 struct OutsideText {
     // The lines that hold more than blanks, in the file's order.
     std::vector<OutsideLine> lines;
-    // The whole text as it was read, one line per line, for showing.
+    // The whole text as it was read, one line per line, for showing; the
+    // lines' texts are parts of it, so the text is held once.
     QString shown;
+
+    QStringView text(const OutsideLine& line) const {
+        return QStringView(shown).sliced(line.start, line.length);
+    }
 };
 
-// Takes a file's bytes apart into lines: LF or CR LF ends a line, a leading
-// UTF-8 byte-order mark is passed over, and lines of blanks only are left out
-// of `lines`.
+// Takes a file's bytes apart into lines: LF, CR LF or CR alone ends a line, a
+// leading UTF-8 byte-order mark is passed over, and lines of blanks only are
+// left out of `lines`.
 std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 maxBytes);
+
+// The number of characters (code points) of a text: a character beyond the
+// 16-bit range is one, as the entry boxes count it.
+qsizetype character_count(QStringView text);
+
+// The first character of the text that no line of an outside file may hold
+// (see above; the tab is allowed), if any.
+std::optional<char32_t> unwanted_character(QStringView text);
+
+// Whether the text is from `fewest` to `most` digits 0 to 9 and nothing else.
+bool is_digits(QStringView text, qsizetype fewest, qsizetype most);
+
+// A name as the program stores it from an outside file: blanks at either end
+// left out and every run of blanks (a no-break space, an ideographic space)
+// made one space, so that "Ann  Lee " is "Ann Lee".
+QString outside_name(QStringView text);
 
 // The bytes of the file at `path`: its size is checked first, and a larger
 // file is never read.
@@ -55,8 +82,11 @@ QString size_text(qint64 bytes);
 // The message that tells a user why a file cannot be imported.
 QString file_error_message(const FileError& error);
 
+// A line's fields, at its commas.
+using OutsideFields = QList<QStringView>;
+
 // Why a line of too few fields cannot be read; nothing when it has enough.
-std::optional<QString> too_few_fields(const QStringList& fields, int needed, const char* line);
+std::optional<QString> too_few_fields(const OutsideFields& fields, int needed, const char* line);
 
 // The checks of one line's fields; the first failure is kept and the values
 // read are handed back whatever happened, so a line's checks read straight on.
@@ -64,7 +94,7 @@ class FieldCheck {
 public:
     // A field that must hold something.
     void filled(const QString& value, const char* what);
-    // A text of at most `longest` characters.
+    // A text of at most `longest` characters (code points).
     void fits(const QString& value, int longest, const char* what);
     void matches(const QString& value, const QRegularExpression& pattern, const char* what,
                  const char* kind);
@@ -73,8 +103,8 @@ public:
     // empty optional field gives the null date.
     QDate date(const QString& value, const char* what, bool optional);
     // A time text "mm:ss.hh" and the same time in hundredths, which must
-    // agree; the hundredths.
-    qint64 swimTime(const QString& text, const QString& total);
+    // agree and be more than no time at all; the hundredths.
+    qint64 swimTime(const QString& text, QStringView total);
     // A course code SC, LC or SY in either case; handed back in capitals.
     QString course(const QString& value);
     // The failure of the line, if any.

@@ -8,7 +8,8 @@
 #include "timefiles/OutsideText.h"
 
 // The Target Times file (".tar"), made outside the program and only ever read
-// here: a free heading line, then one target per line of five fields
+// here: a free heading line (the file's first line, which may be blank), then
+// one target per line of five fields
 // separated by commas:
 //
 //   stroke, distance, target time "mm:ss.hh", the same time in hundredths,

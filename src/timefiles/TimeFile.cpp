@@ -1,10 +1,11 @@
 #include "timefiles/TimeFile.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "common/Dates.h"
 #include "common/Events.h"
@@ -12,13 +13,12 @@
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 constexpr int kSwimmerFields = 8;
 constexpr int kTimeFields = 15;
 
 QString dateText(const QDate& date) {
-    return date.isValid() ? date.toString(kDateFormat) : QString();
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
 
 // The shortest text that reads back as the same single-precision value, with
@@ -34,9 +34,14 @@ QString singleText(double value) {
 // reader's own, and no record is claimed.
 const QString kNo = QStringLiteral("no");
 
-const QRegularExpression kWhole(QStringLiteral("^\\d{1,9}$"));
-const QRegularExpression kPosition(QStringLiteral("^[0-8]$"));
-const QRegularExpression kSignedDecimal(QStringLiteral("^-?\\d{1,12}(\\.\\d+)?$"));
+// A number as the writer gives it: "-0.25", "1.3", "0".
+bool signedDecimal(QStringView text) {
+    if (text.startsWith(QLatin1Char('-'))) text = text.sliced(1);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0) return is_digits(text, 1, 12);
+    return is_digits(text.first(point), 1, 12) &&
+           is_digits(text.sliced(point + 1), 1, std::numeric_limits<qsizetype>::max());
+}
 
 // The longest texts the program's entry boxes take; a full name is a first
 // name, a blank and a last name.
@@ -51,60 +56,76 @@ constexpr int kMemoLength = 49;
 // Longer than any stroke the program knows; the import checks the name.
 constexpr int kStrokeLength = 30;
 
-std::optional<QString> readSwimmer(const QStringList& fields, SwimmerRecord& swimmer) {
+// A tab inside a field would shift the columns where the value is shown.
+std::optional<QString> tabIn(QStringView line) {
+    if (!line.contains(QLatin1Char('\t'))) return std::nullopt;
+    return QStringLiteral("the line holds a tab, which no field may hold");
+}
+
+std::optional<QString> readSwimmer(QStringView text, SwimmerRecord& swimmer) {
+    if (auto tab = tabIn(text)) return tab;
+    const OutsideFields fields = text.split(QLatin1Char(','));
     if (auto failure = too_few_fields(fields, kSwimmerFields, "swimmer")) return failure;
     FieldCheck check;
-    swimmer.surname = fields[0];
+    swimmer.surname = outside_name(fields[0]);
     check.fits(swimmer.surname, kLastNameLength, "last name");
-    swimmer.christianname = fields[1];
+    swimmer.christianname = outside_name(fields[1]);
     check.fits(swimmer.christianname, kFirstNameLength, "first name");
-    swimmer.fullname = fields[2];
+    swimmer.fullname = outside_name(fields[2]);
     check.filled(swimmer.fullname, "swimmer's full name");
     check.fits(swimmer.fullname, kFullNameLength, "swimmer's full name");
-    swimmer.Dateofbirth = check.date(fields[3], "birthday", true);
-    swimmer.gender = fields[4];
+    swimmer.Dateofbirth = check.date(fields[3].toString(), "birthday", true);
+    swimmer.gender = fields[4].toString();
     if (swimmer.gender != QLatin1String("M") && swimmer.gender != QLatin1String("F")) {
         check.wrong(swimmer.gender, "gender", "M or F");
     }
     swimmer.Amendable = fields[5] == QLatin1String("true");
-    swimmer.Club = fields[6];
+    swimmer.Club = fields[6].toString();
     check.fits(swimmer.Club, kClubLength, "club");
-    swimmer.Grade = fields[7];
+    swimmer.Grade = fields[7].toString();
     check.fits(swimmer.Grade, kGradeLength, "grade");
     return check.failure();
 }
 
-std::optional<QString> readTime(const QStringList& fields, TimeFileLine& line) {
+std::optional<QString> readTime(QStringView text, TimeFileLine& line) {
+    if (auto tab = tabIn(text)) return tab;
+    const OutsideFields fields = text.split(QLatin1Char(','));
     if (auto failure = too_few_fields(fields, kTimeFields, "time")) return failure;
     FieldCheck check;
     TimeRow& time = line.time;
-    time.fullname = fields[0];
+    time.fullname = outside_name(fields[0]);
     check.filled(time.fullname, "full name");
     check.fits(time.fullname, kFullNameLength, "full name");
-    time.stroke = fields[1];
+    time.stroke = fields[1].toString();
     check.filled(time.stroke, "stroke");
     check.fits(time.stroke, kStrokeLength, "stroke");
-    check.matches(fields[2], kWhole, "distance", "a whole number");
+    if (!is_digits(fields[2], 1, 9))
+        check.wrong(fields[2].toString(), "distance", "a whole number");
     time.distance = fields[2].toInt();
-    time.date = check.date(fields[3], "date", false);
-    time.swimtime = fields[4];
+    time.date = check.date(fields[3].toString(), "date", false);
+    time.swimtime = fields[4].toString();
     time.total = check.swimTime(time.swimtime, fields[5]);
-    time.pool = fields[6];
+    time.pool = fields[6].toString();
     check.fits(time.pool, kPoolLength, "pool");
-    time.event = fields[7];
+    time.event = fields[7].toString();
     check.fits(time.event, kEventLength, "event");
     if (!fields[8].isEmpty()) {
-        check.matches(fields[8], kPosition, "position", "a place from 0 to 8");
+        if (fields[8].size() != 1 || fields[8][0] < QLatin1Char('0') ||
+            fields[8][0] > QLatin1Char('8')) {
+            check.wrong(fields[8].toString(), "position", "a place from 0 to 8");
+        }
         time.position = fields[8].toInt();
     }
-    time.memo = fields[9];
+    time.memo = fields[9].toString();
     check.fits(time.memo, kMemoLength, "memo");
     line.amendable = fields[10] == QLatin1String("yes");
     line.worldrecord = fields[11] == QLatin1String("yes");
     line.ukrecord = fields[12] == QLatin1String("yes");
-    time.course = check.course(fields[13]);
+    time.course = check.course(fields[13].toString());
     if (!fields[14].isEmpty()) {
-        check.matches(fields[14], kSignedDecimal, "improvement", "a number");
+        if (!signedDecimal(fields[14])) {
+            check.wrong(fields[14].toString(), "improvement", "a number");
+        }
         time.improvement = fields[14].toDouble();
     }
     return check.failure();
@@ -117,100 +138,157 @@ QString time_file_extension(TimeFileKind kind) {
 }
 
 TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, const QString& sender,
-                               const QString& swimmer)
-    : m_swimmer(swimmer) {
-    if (!check(sender, QStringLiteral("sender's name"), {})) return;
-    if (!check(swimmer, QStringLiteral("full name"), QStringLiteral("the swimmer"))) return;
+                               const QString& swimmer, QIODevice* out, qint64 maxBytes)
+    : m_out(out), m_maxBytes(maxBytes) {
+    const std::optional<QString> from =
+        written(sender, QStringLiteral("sender's name"), [] { return QString(); });
+    if (!from) return;
+    const std::optional<QString> name =
+        written(swimmer, QStringLiteral("full name"), [] { return QStringLiteral("the swimmer"); });
+    if (!name) return;
+    m_swimmer = *name;
     addLine({QStringLiteral("File created by Kestrova on ") + dateText(created.date()) +
              QLatin1Char('-') + created.time().toString(QStringLiteral("HH:mm:ss"))});
-    addLine({QStringLiteral("File sent by - ") + sender});
+    addLine({QStringLiteral("File sent by - ") + *from});
     addLine({(kind == TimeFileKind::BestTimes ? QStringLiteral("Best Times for ")
                                               : QStringLiteral("All Times for ")) +
-             swimmer});
+             m_swimmer});
 }
 
-bool TimeFileWriter::check(const QString& value, const QString& field, const QString& owner) {
-    if (m_refusal) return false;
-    const bool comma = value.contains(QLatin1Char(','));
-    if (!comma && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r'))) {
-        return true;
+std::optional<QString> TimeFileWriter::written(const QString& value, const QString& field,
+                                               const std::function<QString()>& owner) {
+    if (m_refusal) return std::nullopt;
+    // Most values are plain text, written as they are.
+    if (std::all_of(value.begin(), value.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7F && c != QLatin1Char(',');
+        })) {
+        return value;
     }
-    const QString what = owner.isEmpty() ? QStringLiteral("The ") + field
-                                         : QStringLiteral("The %1 of %2").arg(field, owner);
-    m_refusal =
-        QStringLiteral(
-            "%1 holds %2, which a time file cannot carry: \"%3\". Change it, "
-            "then create the file again.")
-            .arg(what, comma ? QStringLiteral("a comma") : QStringLiteral("a line break"), value);
-    return false;
+    QString text = value;
+    // CR LF is one line break; each break or tab is one blank.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\t' || u == u'\n' || u == u'\r' || u == u'\v' || u == u'\f' || u == 0x85 ||
+            u == 0x2028 || u == 0x2029) {
+            c = QLatin1Char(' ');
+        }
+    }
+    QString what;
+    if (text.contains(QLatin1Char(','))) {
+        what = QStringLiteral("a comma");
+    } else if (const std::optional<char32_t> c = unwanted_character(text)) {
+        what =
+            QStringLiteral("the invisible character U+%1")
+                .arg(QString::number(uint(*c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    } else {
+        return text;
+    }
+    const QString of = owner();
+    const QString whose = of.isEmpty() ? QStringLiteral("The ") + field
+                                       : QStringLiteral("The %1 of %2").arg(field, of);
+    m_refusal = QStringLiteral(
+                    "%1 holds %2, which a time file cannot carry: \"%3\". Change it, "
+                    "then create the file again.")
+                    .arg(whose, what, value);
+    return std::nullopt;
 }
 
-void TimeFileWriter::addLine(const QStringList& fields) {
-    m_bytes += fields.join(QLatin1Char(',')).toUtf8();
-    m_bytes += kLineEnd;
-}
-
-bool TimeFileWriter::addSwimmer(const SwimmerRecord& swimmer) {
-    const QString owner = swimmer.fullname;
-    const bool ok = check(swimmer.surname, QStringLiteral("last name"), owner) &&
-                    check(swimmer.christianname, QStringLiteral("first name"), owner) &&
-                    check(swimmer.fullname, QStringLiteral("full name"), owner) &&
-                    check(swimmer.gender, QStringLiteral("gender"), owner) &&
-                    check(swimmer.Club, QStringLiteral("club"), owner) &&
-                    check(swimmer.Grade, QStringLiteral("grade"), owner);
-    if (!ok) return false;
-    addLine({swimmer.surname, swimmer.christianname, swimmer.fullname,
-             dateText(swimmer.Dateofbirth), swimmer.gender, QStringLiteral("false"), swimmer.Club,
-             swimmer.Grade});
+bool TimeFileWriter::addLine(const QStringList& fields) {
+    m_line.clear();
+    for (qsizetype n = 0; n < fields.size(); ++n) {
+        if (n > 0) m_line += ',';
+        m_line += fields[n].toUtf8();
+    }
+    m_line += kLineEnd;
+    if (m_size + m_line.size() > m_maxBytes) {
+        m_refusal = QStringLiteral(
+                        "The file would be larger than %1, more than a time file may hold, so "
+                        "nothing has been written.")
+                        .arg(size_text(m_maxBytes));
+        return false;
+    }
+    m_size += m_line.size();
+    if (m_out) {
+        m_out->write(m_line);
+    } else {
+        m_bytes += m_line;
+    }
     return true;
 }
 
+bool TimeFileWriter::addSwimmer(const SwimmerRecord& swimmer) {
+    const std::pair<const QString*, const char*> checked[] = {
+        {&swimmer.surname, "last name"},  {&swimmer.christianname, "first name"},
+        {&swimmer.fullname, "full name"}, {&swimmer.gender, "gender"},
+        {&swimmer.Club, "club"},          {&swimmer.Grade, "grade"}};
+    QStringList fields;
+    for (const auto& [value, field] : checked) {
+        const std::optional<QString> text =
+            written(*value, QLatin1String(field), [&swimmer] { return swimmer.fullname; });
+        if (!text) return false;
+        fields << *text;
+    }
+    // Last, first and full name, birthday, gender, "false", club, grade.
+    fields.insert(3, dateText(swimmer.Dateofbirth));
+    fields.insert(5, QStringLiteral("false"));
+    return addLine(fields);
+}
+
 bool TimeFileWriter::addTime(const TimeRow& time) {
-    const QString owner =
-        QStringLiteral("the %1 %2 (%3) swim of %4")
+    if (m_refusal) return false;
+    const auto owner = [&time] {
+        return QStringLiteral("the %1 %2 (%3) swim of %4")
             .arg(QString::number(time.distance), time.stroke, time.course, short_date(time.date));
-    const bool ok = check(time.stroke, QStringLiteral("stroke"), owner) &&
-                    check(time.swimtime, QStringLiteral("time"), owner) &&
-                    check(time.pool, QStringLiteral("pool"), owner) &&
-                    check(time.event, QStringLiteral("event"), owner) &&
-                    check(time.memo, QStringLiteral("memo"), owner) &&
-                    check(time.course, QStringLiteral("course"), owner);
-    if (!ok) return false;
-    addLine({m_swimmer, time.stroke, QString::number(time.distance), dateText(time.date),
-             time.swimtime, QString::number(time.total), time.pool, time.event,
-             time.position ? QString::number(*time.position) : QString(), time.memo, kNo, kNo, kNo,
-             time.course, time.improvement ? singleText(*time.improvement) : QString()});
+    };
+    constexpr int kChecked = 6;
+    std::optional<QString> values[kChecked];
+    const std::pair<const QString*, const char*> checked[kChecked] = {
+        {&time.stroke, "stroke"}, {&time.swimtime, "time"}, {&time.pool, "pool"},
+        {&time.event, "event"},   {&time.memo, "memo"},     {&time.course, "course"}};
+    for (int n = 0; n < kChecked; ++n) {
+        values[n] = written(*checked[n].first, QLatin1String(checked[n].second), owner);
+        if (!values[n]) return false;
+    }
+    if (!addLine({m_swimmer, *values[0], QString::number(time.distance), dateText(time.date),
+                  *values[1], QString::number(time.total), *values[2], *values[3],
+                  time.position ? QString::number(*time.position) : QString(), *values[4], kNo, kNo,
+                  kNo, *values[5], time.improvement ? singleText(*time.improvement) : QString()})) {
+        return false;
+    }
     ++m_timeLines;
     return true;
 }
 
 TimeFileRead parse_time_file(QByteArrayView bytes, qint64 maxBytes) {
-    std::variant<OutsideText, FileError> text = outside_text(bytes, maxBytes);
-    if (auto* error = std::get_if<FileError>(&text)) return *error;
-    const std::vector<OutsideLine>& lines = std::get<OutsideText>(text).lines;
+    std::variant<OutsideText, FileError> read = outside_text(bytes, maxBytes);
+    if (auto* error = std::get_if<FileError>(&read)) return *error;
+    const OutsideText& text = std::get<OutsideText>(read);
+    const std::vector<OutsideLine>& lines = text.lines;
 
     TimeFile file;
-    file.shown = std::move(std::get<OutsideText>(text).shown);
     if (lines.size() < 4) {
         const int after = lines.empty() ? 0 : lines.back().number;
         return TimeFileError{after + 1, QStringLiteral("the swimmer line is missing")};
     }
-    file.created = lines[0].text;
-    file.sender = lines[1].text;
-    file.contents = lines[2].text;
+    file.created = text.text(lines[0]).toString();
+    file.sender = text.text(lines[1]).toString();
+    file.contents = text.text(lines[2]).toString();
     file.swimmerLine = lines[3].number;
-    if (auto failure = readSwimmer(lines[3].text.split(QLatin1Char(',')), file.swimmer)) {
+    if (auto failure = readSwimmer(text.text(lines[3]), file.swimmer)) {
         return TimeFileError{file.swimmerLine, *failure};
     }
     file.times.reserve(lines.size() - 4);
     for (std::size_t n = 4; n < lines.size(); ++n) {
-        TimeFileLine time;
+        TimeFileLine& time = file.times.emplace_back();
         time.line = lines[n].number;
-        if (auto failure = readTime(lines[n].text.split(QLatin1Char(',')), time)) {
+        if (auto failure = readTime(text.text(lines[n]), time)) {
             return TimeFileError{time.line, *failure};
         }
-        file.times.push_back(std::move(time));
+        // One name shared by all the swimmer's lines.
+        if (time.time.fullname == file.swimmer.fullname) time.time.fullname = file.swimmer.fullname;
     }
+    file.shown = std::move(std::get<OutsideText>(read).shown);
     return file;
 }
 

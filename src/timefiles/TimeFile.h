@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -26,11 +28,12 @@
 //      improvement in seconds
 //
 // Fields are separated by single commas and never quoted, so no value may hold
-// a comma (or a line break); an empty value is an empty field. Every line ends
-// with CR LF. The text is UTF-8; dates are yyyy-MM-dd and numbers use "." as
-// the decimal point whatever the regional settings, so a file reads the same
-// on every system. The reader also takes what older copies wrote: Windows-1252
-// text, dates as dd/MM/yyyy, course codes in small letters, blank lines.
+// a comma; a line break or a tab inside a value is written as one blank, so a
+// value never spans lines nor shifts printed columns. An empty value is an
+// empty field. Every line ends with CR LF. The text is UTF-8; dates are yyyy-MM-dd and numbers use
+// "." as the decimal point whatever the regional settings, so a file reads the same on every
+// system. The reader also takes what older copies wrote: Windows-1252 text, dates as dd/MM/yyyy,
+// course codes in small letters, blank lines.
 
 enum class TimeFileKind { BestTimes, AllTimes };
 
@@ -61,13 +64,22 @@ struct TimeFile {
     QString shown;
 };
 
-// Writes a time file line by line. Each value is checked as it is added: one
-// that holds a comma or a line break is refused, with a message naming the
-// field and the swimmer or the swim, and nothing more is added.
+// The most a time file may hold: the reader reads a file of this size in
+// bounded memory, the writer never writes a larger one, and a larger file is
+// refused before it is read.
+constexpr qint64 kMaxTimeFileBytes = 8 * 1024 * 1024;
+
+// Writes a time file line by line, to a device as it goes or into bytes held
+// here. Each value is checked as it is added: a line break or a tab in it is
+// written as one blank; one that holds a comma, or a character the reader
+// refuses, is refused with a message naming the field and the swimmer or the
+// swim, and nothing more is added. A line that would make the file larger
+// than `maxBytes` is refused too.
 class TimeFileWriter {
 public:
     TimeFileWriter(TimeFileKind kind, const QDateTime& created, const QString& sender,
-                   const QString& swimmer);
+                   const QString& swimmer, QIODevice* out = nullptr,
+                   qint64 maxBytes = kMaxTimeFileBytes);
 
     // The swimmer line. False when a value was refused.
     bool addSwimmer(const SwimmerRecord& swimmer);
@@ -79,20 +91,26 @@ public:
     // Why the file cannot be written, once a value was refused.
     const std::optional<QString>& refusal() const { return m_refusal; }
     int timeLines() const { return m_timeLines; }
+    // What was written, when no device was given.
     const QByteArray& bytes() const { return m_bytes; }
+    qint64 size() const { return m_size; }
 
 private:
-    bool check(const QString& value, const QString& field, const QString& owner);
-    void addLine(const QStringList& fields);
+    // The value as it is written, or nothing when it is refused; `owner`
+    // names whose value it is, for the refusal.
+    std::optional<QString> written(const QString& value, const QString& field,
+                                   const std::function<QString()>& owner);
+    bool addLine(const QStringList& fields);
 
+    QIODevice* m_out;
+    qint64 m_maxBytes;
     QString m_swimmer;
+    QByteArray m_line;
     QByteArray m_bytes;
+    qint64 m_size = 0;
     int m_timeLines = 0;
     std::optional<QString> m_refusal;
 };
-
-// The most a time file may hold; a larger file is refused before it is read.
-constexpr qint64 kMaxTimeFileBytes = 64 * 1024 * 1024;
 
 // Why a file cannot be read: the line (numbered from 1; 0 for the file as a
 // whole) and the cause.
@@ -103,10 +121,11 @@ using TimeFileRead = std::variant<TimeFile, TimeFileError>;
 // Reads a time file's bytes (at most `maxBytes`; see OutsideText.h for the
 // bounds and the text). Every field is checked before anything is handed
 // back: the file is whole, or it is an error naming the first line that is
-// not. Lines may end with CR LF or LF alone; blank lines are passed over;
+// not. Lines may end with CR LF, LF or CR alone; blank lines are passed over;
 // fields beyond the 8th of the swimmer line and the 15th of a time line are
-// ignored. Texts are no longer than the program's entry boxes take, the
-// gender is M or F, a position 0 to 8, and a time agrees with its total.
+// ignored. Names are taken as `outside_name` gives them; no field holds a tab;
+// texts are no longer than the program's entry boxes take, the gender is M or
+// F, a position 0 to 8, and a time agrees with its total and is not zero.
 TimeFileRead parse_time_file(QByteArrayView bytes, qint64 maxBytes = kMaxTimeFileBytes);
 
 // Reads the file at `path` (at most `maxBytes`, checked before it is read) and

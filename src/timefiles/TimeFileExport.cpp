@@ -53,9 +53,11 @@ void addAllTimes(Database& db, const QString& swimmer, TimeFileWriter& writer) {
 
 }  // namespace
 
-TimeFileBuild build_time_file(Database& db, TimeFileKind kind, const QDateTime& created,
-                              const QString& sender, const QString& swimmer) {
-    TimeFileWriter writer(kind, created, sender, swimmer);
+namespace {
+
+TimeFileBuild writeTimeFile(Database& db, TimeFileKind kind, const QDateTime& created,
+                            const QString& sender, const QString& swimmer, QIODevice* out) {
+    TimeFileWriter writer(kind, created, sender, swimmer, out);
     // Only the user's own swimmers are exported, and each has a row.
     const std::optional<SwimmerRecord> row = find_swimmer(db, swimmer);
     if (row) writer.addSwimmer(*row);
@@ -75,13 +77,26 @@ TimeFileBuild build_time_file(Database& db, TimeFileKind kind, const QDateTime& 
     return build;
 }
 
+}  // namespace
+
+TimeFileBuild build_time_file(Database& db, TimeFileKind kind, const QDateTime& created,
+                              const QString& sender, const QString& swimmer) {
+    return writeTimeFile(db, kind, created, sender, swimmer, nullptr);
+}
+
+TimeFileBuild write_time_file(Database& db, TimeFileKind kind, const QDateTime& created,
+                              const QString& sender, const QString& swimmer, QIODevice& out) {
+    return writeTimeFile(db, kind, created, sender, swimmer, &out);
+}
+
 QString proposed_time_file_name(const QString& swimmer, TimeFileKind kind) {
     return safe_file_name(swimmer) + QLatin1Char('.') + time_file_extension(kind);
 }
 
 QString with_time_file_extension(const QString& path, TimeFileKind kind) {
-    if (!QFileInfo(path).suffix().isEmpty()) return path;
-    return path + QLatin1Char('.') + time_file_extension(kind);
+    const QString extension = QLatin1Char('.') + time_file_extension(kind);
+    if (path.endsWith(extension, Qt::CaseInsensitive)) return path;
+    return path + extension;
 }
 
 bool is_database_file(const QString& path, const QString& databasePath) {

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 
 #include "common/SaveFile.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
+#include "store/RecordQueries.h"
 #include "timefiles/FileProgress.h"
 #include "timefiles/TimeFileExport.h"
 
@@ -70,14 +72,20 @@ void TimeFileExportScreen::Cmddestination_Click() {
         return;
     }
     const QString swimmer = m_c.swimmer->currentText();
-    const TimeFileBuild build =
-        build_time_file(db(), m_texts.kind, services().clock->now(), sender, swimmer);
-    if (build.refusal) {
-        messages.ok(*build.refusal);
-        cancelled();
-        return;
+    const QDateTime created = services().clock->now();
+    // The best times are few and are made before a file is chosen, so that a
+    // value the file cannot carry stops the export at once; every time of a
+    // log is written as it is read, once the file is chosen.
+    std::optional<TimeFileBuild> build;
+    if (m_texts.kind == TimeFileKind::BestTimes) {
+        build = build_time_file(db(), m_texts.kind, created, sender, swimmer);
+        if (build->refusal) {
+            messages.ok(*build->refusal);
+            cancelled();
+            return;
+        }
     }
-    if (build.time_lines == 0) {
+    if (build ? build->time_lines == 0 : count_logged_times(db(), swimmer).count == 0) {
         messages.ok(m_texts.no_times);
         cancelled();
         return;
@@ -93,13 +101,22 @@ void TimeFileExportScreen::Cmddestination_Click() {
         cancelled();
         return;
     }
-    writeTo(*chosen, build.bytes, build.time_lines);
+    writeTo(*chosen, [&](QSaveFile& file) {
+        if (build) {
+            file.write(build->bytes);
+            return *build;
+        }
+        return write_time_file(db(), m_texts.kind, created, sender, swimmer, file);
+    });
 }
 
-void TimeFileExportScreen::writeTo(const QString& chosen, const QByteArray& bytes, int timeLines) {
+void TimeFileExportScreen::writeTo(const QString& chosen,
+                                   const std::function<TimeFileBuild(QSaveFile&)>& write) {
     MessageService& messages = *services().messages;
     const QString path = chosen.isEmpty() ? chosen : with_time_file_extension(chosen, m_texts.kind);
-    if (path.isEmpty() || is_database_file(path, db().path())) {
+    // The name as chosen is checked too: "swimming.MDB" gets the extension.
+    if (path.isEmpty() || is_database_file(chosen, db().path()) ||
+        is_database_file(path, db().path())) {
         messages.ok(m_texts.no_location);
         cancelled();
         return;
@@ -112,12 +129,23 @@ void TimeFileExportScreen::writeTo(const QString& chosen, const QByteArray& byte
         cancelled();
         return;
     }
-    if (const std::optional<QString> failure = save_file(path, bytes)) {
-        messages.ok(m_texts.write_failed + shown + QStringLiteral(":\n") + *failure);
+    QSaveFile file(path);
+    const auto failed = [&](QString reason) {
+        if (reason.isEmpty()) reason = QStringLiteral("The file could not be written.");
+        messages.ok(m_texts.write_failed + shown + QStringLiteral(":\n") + reason);
+    };
+    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
+    const TimeFileBuild written = write(file);
+    if (written.refusal) {
+        file.cancelWriting();
+        messages.ok(*written.refusal);
+        cancelled();
         return;
     }
+    if (!commit_save_file(file)) return failed(file.errorString());
     step_file_progress(*services().clock, m_c.progress, kProgressPause);
-    m_status->setText(QString::number(timeLines) + QStringLiteral(" times written to ") + shown);
+    m_status->setText(QString::number(written.time_lines) + QStringLiteral(" times written to ") +
+                      shown);
     messages.ok(m_texts.success);
     reset_file_progress(m_c.progress);
     m_c.back->setFocus();

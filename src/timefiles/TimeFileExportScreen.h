@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "screenkit/Screen.h"
-#include "timefiles/TimeFile.h"
+#include "timefiles/TimeFileExport.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSaveFile;
 
 // What the two export screens share: the user's own swimmers to pick from, the
 // sender box, the create button with its progress bar, Help and Back, and the
@@ -51,8 +53,9 @@ protected:
 
 private:
     void Cmddestination_Click();
-    // The export from the chosen file on; the message of its end.
-    void writeTo(const QString& chosen, const QByteArray& bytes, int timeLines);
+    // The export from the chosen file on: `write` fills the file; the message
+    // of its end.
+    void writeTo(const QString& chosen, const std::function<TimeFileBuild(QSaveFile&)>& write);
     void cancelled();
 
     Controls m_c;

@@ -10,10 +10,20 @@ namespace {
 // The refused lines a message lists before it only counts the rest.
 constexpr std::size_t kListedRefusals = 10;
 
+// The stored swimmer whose name looks like this one (the first stored, should
+// two), or nothing.
+std::optional<SwimmerRecord> lookAlike(Database& db, const QString& fullname) {
+    const QString key = look_alike_name(fullname);
+    for (SwimmerRecord& swimmer : all_swimmers(db)) {
+        if (look_alike_name(swimmer.fullname) == key) return std::move(swimmer);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TimeFileToImport read_time_file_to_import(Database& db, const QString& path) {
-    return check_time_file_to_import(db, read_time_file(path, kMaxImportedTimeFileBytes));
+    return check_time_file_to_import(db, read_time_file(path));
 }
 
 TimeFileToImport check_time_file_to_import(Database& db, TimeFileRead read) {
@@ -25,7 +35,7 @@ TimeFileToImport check_time_file_to_import(Database& db, TimeFileRead read) {
             return file_error_message({line.line, *failure});
         }
     }
-    const std::optional<SwimmerRecord> stored = swimmer_named(db, file.swimmer.fullname);
+    const std::optional<SwimmerRecord> stored = lookAlike(db, file.swimmer.fullname);
     if (stored && stored->Amendable) return own_swimmer_refusal(stored->fullname);
     return file;
 }
@@ -42,7 +52,7 @@ std::variant<TimeFileImport, QString> import_time_file(Database& db, const TimeF
     import.fileSwimmer = file.swimmer.fullname;
     Transaction tx(db);
     QString owner;
-    if (std::optional<SwimmerRecord> stored = swimmer_named(db, file.swimmer.fullname)) {
+    if (std::optional<SwimmerRecord> stored = lookAlike(db, file.swimmer.fullname)) {
         if (stored->Amendable) return own_swimmer_refusal(stored->fullname);
         owner = stored->fullname;
     } else {
@@ -53,8 +63,11 @@ std::variant<TimeFileImport, QString> import_time_file(Database& db, const TimeF
         import.swimmerAdded = true;
         owner = swimmer.fullname;
     }
+    ReceivedTimes received(db);
+    const QString fileSwimmer = look_alike_name(file.swimmer.fullname);
     for (const TimeFileLine& line : file.times) {
-        if (!same_name(line.time.fullname, file.swimmer.fullname)) {
+        if (line.time.fullname != file.swimmer.fullname &&
+            look_alike_name(line.time.fullname) != fileSwimmer) {
             import.refused.push_back(
                 {line.line, QStringLiteral("the time is for %1, not for %2")
                                 .arg(line.time.fullname, file.swimmer.fullname)});
@@ -62,12 +75,11 @@ std::variant<TimeFileImport, QString> import_time_file(Database& db, const TimeF
         }
         TimeRow time = line.time;
         time.fullname = owner;
-        if (time_logged(db, time)) {
+        if (received.add(time)) {
+            ++import.added;
+        } else {
             ++import.existing;
-            continue;
         }
-        add_time_row(db, time, TimeSource::Received);
-        ++import.added;
     }
     tx.commit();
     return import;

@@ -14,15 +14,15 @@ class Database;
 // A received file never makes data the user's own: the swimmer is added not
 // amendable, the times not amendable and claiming no record, a file naming one
 // of the user's own swimmers is refused, and a time line naming anyone but the
-// file's swimmer is refused.
-
-// The largest time file an import reads: room for several thousand times.
-inline constexpr qint64 kMaxImportedTimeFileBytes = 4 * 1024 * 1024;
+// file's swimmer is refused. Names are compared as `look_alike_name` folds
+// them, so a name that only looks different (in case, in its blanks, in
+// compatibility forms such as full-width letters) is the same swimmer.
 
 // A file read for import, or the message that says why it cannot be.
 using TimeFileToImport = std::variant<TimeFile, QString>;
 
-// Reads the file at `path` for import: the file's own checks (TimeFile.h),
+// Reads the file at `path` for import (every file the export writes, up to
+// kMaxTimeFileBytes): the file's own checks (TimeFile.h),
 // then every time line's stroke and distance against the program's, then its
 // swimmer against the user's own swimmers. Strokes are put in the program's
 // spelling.

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -193,6 +194,22 @@ TEST(QtServices, ABoxAtStartUpStandsOverTheSplashOrInTheMiddle) {
     EXPECT_EQ(over.parent, &splash);
     EXPECT_TRUE(over.placed);
     EXPECT_LE((over.centre - splash.frameGeometry().center()).manhattanLength(), 2);
+}
+
+// The print dialog proposes its file as the document's name and ".pdf": a
+// window caption ending in a dot ("Print-outs.") must not give "..pdf".
+TEST(QtServices, ThePrintDocumentIsNamedWithoutTheCaptionsDot) {
+    Services services = make_qt_services();
+    QString docName = QStringLiteral("no dialog");
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            docName = dialog->printer()->docName();
+            dialog->reject();
+        }
+    });
+    EXPECT_EQ(services.printer->begin(QPageLayout::Portrait, QStringLiteral("Print-outs.")),
+              nullptr);
+    EXPECT_EQ(docName, QStringLiteral("Print-outs"));
 }
 
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {

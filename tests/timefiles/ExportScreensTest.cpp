@@ -183,18 +183,47 @@ TEST_F(ExportScreens, TheAllTimesFileHoldsEveryTimeInTheOrderLogged) {
               QStringLiteral("4 times written to ") + QDir::toNativeSeparators(path));
 }
 
+// The All-Times-File is written as the log is read, so a comma is found once
+// the file is chosen: the message names it and nothing is written, an
+// existing file of that name kept as it was. The best times are checked
+// before a file is chosen.
 TEST_F(ExportScreens, AValueWithACommaIsRefusedByNameAndNothingIsWritten) {
     logTimes();
     db.execute(QStringLiteral("UPDATE times SET pool = 'Town, North' WHERE distance = 50"));
+    const QString refusal = QStringLiteral(
+        "The pool of the 50 Breaststroke (LC) swim of 02/08/2026 holds a comma, which a time file "
+        "cannot carry: \"Town, North\". Change it, then create the file again.");
+    const QString path = program.path(QStringLiteral("all.atf"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old file");
+    old.close();
     auto s = showActiveScreen<FrmExportalltimes>();
-    ui::type(s.get(), "Txtsender", QStringLiteral("Coach Kim"));
-    ui::click(s.get(), "Cmddestination");
-    EXPECT_EQ(fakes.messages->texts(),
-              (QStringList{QStringLiteral("The pool of the 50 Breaststroke (LC) swim of 02/08/2026 "
-                                          "holds a comma, which a time file cannot carry: \"Town, "
-                                          "North\". Change it, then create the file again."),
-                           kCancelled}));
-    EXPECT_TRUE(fakes.files->requests.isEmpty()) << "no file is chosen";
+    fakes.messages->answerYes();
+    create(s.get(), QStringLiteral("Coach Kim"), path);
+    EXPECT_EQ(fakes.messages->texts().mid(1), (QStringList{refusal, kCancelled}));
+    EXPECT_EQ(contents(path), QByteArray("old file"));
+    EXPECT_EQ(QDir(program.folder()).entryList({QStringLiteral("*.atf*")}),
+              QStringList{QStringLiteral("all.atf")});
+
+    fakes.messages->clear();
+    auto best = showActiveScreen<frmexport>();
+    create(best.get(), QStringLiteral("Coach Kim"), path);
+    EXPECT_EQ(fakes.messages->texts(), (QStringList{refusal, kCancelled}));
+    EXPECT_EQ(fakes.files->requests.size(), 1) << "no second file is chosen";
+}
+
+// A memo typed with Enter, or holding a tab, no longer stops the export.
+TEST_F(ExportScreens, AMemoOfSeveralLinesIsExportedOnOneLine) {
+    logTimes();
+    db.execute(QStringLiteral("UPDATE times SET memo = ? WHERE distance = 50"),
+               QStringLiteral("good turns\r\nslow\tfinish"));
+    auto s = showActiveScreen<FrmExportalltimes>();
+    const QString path = program.path(QStringLiteral("all.atf"));
+    create(s.get(), QStringLiteral("Coach Kim"), path);
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"All-Time-File sucessfully created."});
+    EXPECT_TRUE(
+        contents(path).endsWith("00:35.00,3500,Town,,0,good turns slow finish,no,no,no,LC,0\r\n"));
 }
 
 TEST_F(ExportScreens, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "store/Database.h"
+#include "store/TimeRecords.h"
 #include "support/Printing.h"
 #include "support/TestProgram.h"
+#include "timefiles/TimeFileExport.h"
 #include "timefiles/TimeFileImport.h"
 
 namespace {
@@ -176,6 +178,11 @@ TEST_F(TimeFileImportTest, EachFileEndsInItsMessagesAndItsRows) {
          kNewSiân + counts(2, 0),
          {kSiânRow},
          {kFreeRow, kBackRow}},
+        {"CR line ends",
+         QByteArray(kHead + kFree + "\r\n" + kBack).replace("\r\n", "\r"),
+         kNewSiân + counts(2, 0),
+         {kSiânRow},
+         {kFreeRow, kBackRow}},
         {"Windows-1252 text",
          QByteArray(kHead + kFree).replace("\xC3\xA2", "\xE2"),
          kNewSiân + counts(1, 0),
@@ -220,6 +227,17 @@ TEST_F(TimeFileImportTest, EachFileEndsInItsMessagesAndItsRows) {
          kHead + with(kFree, ",6530,", ",6531,"),
          {badLine(5,
                   QStringLiteral("The time \"01:05.30\" is 6530 hundredths, not the total 6531"))},
+         {},
+         {}},
+        {"a zero time",
+         kHead + kFree + with(kBack, "00:35.00,3500", "00:00.00,0"),
+         {badLine(6, QStringLiteral("The time \"00:00.00\" is no time: a swim cannot be recorded "
+                                    "with zero time"))},
+         {},
+         {}},
+        {"a tab inside a field",
+         kHead + with(kFree, ",,,0,", ",Town\tBaths,,0,"),
+         {badLine(5, QStringLiteral("The line holds a tab, which no field may hold"))},
          {},
          {}},
         {"a stroke the program does not know",
@@ -293,10 +311,110 @@ TEST_F(TimeFileImportTest, AFileOverTheCapIsRefusedBeforeItIsRead) {
     const QString path = program.path(QStringLiteral("big.atf"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.resize(kMaxImportedTimeFileBytes + 1));
+    ASSERT_TRUE(file.resize(kMaxTimeFileBytes + 1));
     file.close();
     EXPECT_EQ(std::get<QString>(read_time_file_to_import(db, path)),
-              QStringLiteral("This file cannot be imported. The file is larger than 4 MB."));
+              QStringLiteral("This file cannot be imported. The file is larger than ") +
+                  size_text(kMaxTimeFileBytes) + QStringLiteral("."));
+}
+
+// The import takes what the export writes, also a file of more than 4 MB.
+TEST_F(TimeFileImportTest, ALargeExportedFileIsImportedWhole) {
+    const QString kim = QStringLiteral("Kim Long");
+    program.addSwimmer(QStringLiteral("Kim"), QStringLiteral("Long"));
+    constexpr int kTimes = 42000;
+    {
+        Transaction tx(db);
+        TimeRow row;
+        row.fullname = kim;
+        row.stroke = QStringLiteral("Freestyle");
+        row.distance = 100;
+        row.course = QStringLiteral("SC");
+        row.pool = QStringLiteral("Municipal Baths of the Town");
+        row.event = QStringLiteral("Club Championships");
+        row.memo = QStringLiteral("steady");
+        for (int n = 0; n < kTimes; ++n) {
+            row.date = QDate(2000, 1, 1).addDays(n / 4);
+            row.total = 6000 + n % 4;
+            row.swimtime = QStringLiteral("01:00.0%1").arg(n % 4);
+            add_time_row(db, row);
+        }
+        tx.commit();
+    }
+    const TimeFileBuild build =
+        build_time_file(db, TimeFileKind::AllTimes, kWritten, QStringLiteral("Kim"), kim);
+    ASSERT_FALSE(build.refusal);
+    ASSERT_GT(build.bytes.size(), 4 * 1024 * 1024);
+    const QString path = program.path(QStringLiteral("kim.atf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(build.bytes), build.bytes.size());
+    file.close();
+    // Kim goes, then comes back from the file as someone else's swimmer.
+    db.execute(QStringLiteral("DELETE FROM times WHERE fullname = ?"), kim);
+    db.execute(QStringLiteral("DELETE FROM swimmers WHERE fullname = ?"), kim);
+
+    const TimeFileToImport read = read_time_file_to_import(db, path);
+    ASSERT_TRUE(std::holds_alternative<TimeFile>(read)) << std::get<QString>(read).toStdString();
+    const auto result = import_time_file(db, std::get<TimeFile>(read));
+    ASSERT_TRUE(std::holds_alternative<TimeFileImport>(result));
+    EXPECT_EQ(std::get<TimeFileImport>(result).added, kTimes);
+    Statement count = db.prepare(QStringLiteral("SELECT count(*) FROM times WHERE fullname = ?"));
+    count.bindAll(kim);
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.integer(0), kTimes);
+}
+
+// A name that only looks like one of the user's own swimmers is that
+// swimmer, and the file is refused; one holding an invisible character is
+// refused by its line. No second "Ann Lee" is ever added.
+TEST_F(TimeFileImportTest, ALookAlikeNameIsNeverASecondSwimmer) {
+    const QString own = QStringLiteral(
+        "This file is for Ann Lee, one of your own swimmers. Times from another user's file are "
+        "never added to your own swimmers, so nothing has been imported.");
+    struct Case {
+        const char* what;
+        QByteArray name;
+        QString refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a blank after", "Ann Lee ", own},
+        {"a blank before", " Ann Lee", own},
+        {"two blanks", "Ann  Lee", own},
+        {"a no-break space", "Ann\xC2\xA0Lee", own},
+        {"an ideographic space", "Ann\xE3\x80\x80Lee", own},
+        {"full-width letters", "\xEF\xBC\xA1nn Lee", own},
+        {"another case", "aNN lEE", own},
+        {"a zero-width space", "Ann\xE2\x80\x8BLee",
+         badLine(3, QStringLiteral("The line holds an invisible character (U+200B)"))},
+        {"a zero-width joiner", "Ann Lee\xE2\x80\x8D",
+         badLine(3, QStringLiteral("The line holds an invisible character (U+200D)"))},
+        {"a direction override",
+         "\xE2\x80\xAE"
+         "Ann Lee",
+         badLine(3, QStringLiteral("The line holds an invisible character (U+202E)"))},
+        {"a soft hyphen",
+         "Ann Le\xC2\xAD"
+         "e",
+         badLine(3, QStringLiteral("The line holds an invisible character (U+00AD)"))},
+        {"a C1 control", "Ann\xC2\x85Lee",
+         badLine(3, QStringLiteral("The line holds a control "
+                                   "character"))},
+        {"a tab", "Ann\tLee",
+         badLine(4, QStringLiteral("The line holds a tab, which no field may "
+                                   "hold"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file =
+            "File created by Kestrova on 2026-12-14-10:30:05\r\n"
+            "File sent by - Coach Kim\r\nAll Times for " +
+            c.name + "\r\nLee,Ann," + c.name + ",2010-05-01,F,false,,\r\n" + c.name +
+            ",Freestyle,100,2026-11-28,01:05.30,6530,,,0,,no,no,no,SC,0\r\n";
+        EXPECT_EQ(import(file), QStringList{c.refusal});
+        EXPECT_EQ(swimmers(), QStringList());
+        EXPECT_EQ(times(), QStringList());
+    }
 }
 
 TEST_F(TimeFileImportTest, AnImportThatCannotBeStoredLeavesNothingBehind) {

@@ -143,11 +143,10 @@ TEST(TimeFile, AValueThatWouldShiftTheFieldsIsRefusedByName) {
          QStringLiteral("Kim"),
          QStringLiteral("The pool of the 100 Freestyle (SC) swim of 28/11/2026 holds a comma") +
              tail + QStringLiteral("\"Town, North\"") + end},
-        {"memo", [](SwimmerRecord&, TimeRow& t) { t.memo = QStringLiteral("fast\nstart"); },
+        {"memo", [](SwimmerRecord&, TimeRow& t) { t.memo = QStringLiteral("fast,\nstart"); },
          QStringLiteral("Kim"),
-         QStringLiteral("The memo of the 100 Freestyle (SC) swim of 28/11/2026 holds a line "
-                        "break") +
-             tail + QStringLiteral("\"fast\nstart\"") + end},
+         QStringLiteral("The memo of the 100 Freestyle (SC) swim of 28/11/2026 holds a comma") +
+             tail + QStringLiteral("\"fast,\nstart\"") + end},
         {"sender", [](SwimmerRecord&, TimeRow&) {}, QStringLiteral("Kim, coach"),
          QStringLiteral("The sender's name holds a comma") + tail +
              QStringLiteral("\"Kim, coach\"") + end},
@@ -165,6 +164,58 @@ TEST(TimeFile, AValueThatWouldShiftTheFieldsIsRefusedByName) {
         // Nothing is added after a refusal.
         EXPECT_FALSE(writer.addTime(swims().back()));
         EXPECT_EQ(writer.timeLines(), 0);
+    }
+}
+
+// A memo typed with Enter, or holding a tab, is written on its own line with
+// each break and tab as one blank, and reads back so.
+TEST(TimeFile, ALineBreakOrATabInsideAValueIsWrittenAsOneBlank) {
+    SwimmerRecord s = swimmer();
+    s.Club = QStringLiteral("North\r\nEast");
+    TimeRow t = swims().front();
+    t.memo = QStringLiteral("fast\r\nstart\tthen\n\nslow\rend");
+    t.pool = QStringLiteral("Town\u2028Baths");
+    TimeFileWriter writer(TimeFileKind::AllTimes, kWritten, QStringLiteral("Kim\tCoach"), kSiân);
+    EXPECT_TRUE(writer.addSwimmer(s));
+    EXPECT_TRUE(writer.addTime(t));
+    ASSERT_FALSE(writer.refusal()) << writer.refusal()->toStdString();
+    EXPECT_EQ(writer.bytes().count("\r\n"), 5);
+    EXPECT_TRUE(writer.bytes().contains("File sent by - Kim Coach\r\n"));
+    const TimeFileRead read = parse_time_file(writer.bytes());
+    ASSERT_TRUE(std::holds_alternative<TimeFile>(read))
+        << std::get<TimeFileError>(read).reason.toStdString();
+    const TimeFile& file = std::get<TimeFile>(read);
+    EXPECT_EQ(file.swimmer.Club, QStringLiteral("North East"));
+    ASSERT_EQ(file.times.size(), 1u);
+    EXPECT_EQ(file.times[0].time.memo, QStringLiteral("fast start then  slow end"));
+    EXPECT_EQ(file.times[0].time.pool, QStringLiteral("Town Baths"));
+}
+
+// CR LF, LF and CR alone each end a line, and the lines are numbered alike.
+TEST(TimeFile, EveryKindOfLineEndReadsAlike) {
+    const QByteArray lines[] = {
+        "File created",
+        "File sent by - Kim",
+        "All Times for Ann Lee",
+        "Lee,Ann,Ann Lee,2010-05-01,F,false,,",
+        "",
+        "Ann Lee,Freestyle,100,2026-11-28,01:05.30,6530,Town,,0,,no,no,no,SC,0"};
+    for (const char* end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(end).toHex().toStdString());
+        QByteArray bytes;
+        for (const QByteArray& line : lines) bytes += line + end;
+        const TimeFileRead read = parse_time_file(bytes);
+        ASSERT_TRUE(std::holds_alternative<TimeFile>(read))
+            << std::get<TimeFileError>(read).reason.toStdString();
+        const TimeFile& file = std::get<TimeFile>(read);
+        EXPECT_EQ(file.created, QStringLiteral("File created"));
+        ASSERT_EQ(file.times.size(), 1u);
+        EXPECT_EQ(file.times[0].line, 6);
+        EXPECT_EQ(file.times[0].time.pool, QStringLiteral("Town"));
+        // A bad line is named by the same number.
+        const TimeFileRead bad = parse_time_file(QByteArray(bytes).replace(",SC,", ",XX,"));
+        ASSERT_TRUE(std::holds_alternative<TimeFileError>(bad));
+        EXPECT_EQ(std::get<TimeFileError>(bad).line, 6);
     }
 }
 
@@ -197,6 +248,32 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
          QStringLiteral("the improvement \"0;5\" is not a number")},
         {"course", head + swimmerLine + QByteArray(good).replace(",SC,", ",XX,"), 5,
          QStringLiteral("the course \"XX\" is not SC, LC or SY")},
+        {"a zero time",
+         head + swimmerLine + good + QByteArray(good).replace("01:05.30,6530", "00:00.00,0"), 6,
+         QStringLiteral("the time \"00:00.00\" is no time: a swim cannot be recorded with zero "
+                        "time")},
+        {"a tab in the pool", head + swimmerLine + QByteArray(good).replace("Town", "To\twn"), 5,
+         QStringLiteral("the line holds a tab, which no field may hold")},
+        {"a tab in a name", head + "Lee,Ann,Ann\tLee,2010-05-01,F,false,,\r\n" + good, 4,
+         QStringLiteral("the line holds a tab, which no field may hold")},
+        {"a C1 control", head + swimmerLine + QByteArray(good).replace("Town", "To\xC2\x85wn"), 5,
+         QStringLiteral("the line holds a control character")},
+        {"a line separator",
+         head + swimmerLine + QByteArray(good).replace("Town", "To\xE2\x80\xA8wn"), 5,
+         QStringLiteral("the line holds an invisible character (U+2028)")},
+        {"a paragraph separator", head + "Lee,Ann,Ann Lee\xE2\x80\xA9,2010-05-01,F,false,,\r\n", 4,
+         QStringLiteral("the line holds an invisible character (U+2029)")},
+        {"a direction override",
+         head + swimmerLine +
+             QByteArray(good).replace("Ann",
+                                      "\xE2\x80\xAE"
+                                      "Ann"),
+         5, QStringLiteral("the line holds an invisible character (U+202E)")},
+        {"a zero-width space", head + "Lee,Ann,Ann\xE2\x80\x8BLee,2010-05-01,F,false,,\r\n", 4,
+         QStringLiteral("the line holds an invisible character (U+200B)")},
+        {"a byte-order mark inside",
+         head + swimmerLine + QByteArray(good).replace("Town", "\xEF\xBB\xBFTown"), 5,
+         QStringLiteral("the line holds an invisible character (U+FEFF)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,6 +306,134 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
     EXPECT_EQ(std::get<TimeFile>(older).times[0].time.pool, QStringLiteral("T\u00F6wn\u20AC"));
 }
 
+// A file with one field of a line set to `value`: line 4 is the swimmer line,
+// line 5 a time line.
+QByteArray timeFileWith(int line, int field, const QByteArray& value) {
+    QList<QByteArray> swimmerLine = QByteArray("Lee,Ann,Ann Lee,2010-05-01,F,false,,").split(',');
+    QList<QByteArray> timeLine =
+        QByteArray("Ann Lee,Freestyle,100,2026-11-28,01:05.30,6530,Town,,0,,no,no,no,SC,0")
+            .split(',');
+    QList<QByteArray>& fields = line == 4 ? swimmerLine : timeLine;
+    while (fields.size() <= field) fields << QByteArray();
+    fields[field] = value;
+    return "File created\r\nFile sent by - Kim\r\nAll Times for Ann Lee\r\n" +
+           swimmerLine.join(',') + "\r\n" + timeLine.join(',') + "\r\n";
+}
+
+// Blank lines of 1,022 blanks and the line end, to a file of `size` bytes.
+QByteArray paddedTo(QByteArray bytes, qint64 size) {
+    const QByteArray blank = QByteArray(1022, ' ') + "\r\n";
+    while (bytes.size() + blank.size() <= size) bytes += blank;
+    return bytes + QByteArray(size - bytes.size(), ' ');
+}
+
+// Each length limit of the two readers: a value at the limit is taken, one
+// character (or byte) more is refused, naming the line.
+TEST(OutsideFiles, EachLengthLimitTakesTheLongestValueAndRefusesOneMore) {
+    const KnownEvents events({QStringLiteral("Freestyle")}, {100});
+    const auto targets = [&events](const QByteArray& bytes) -> std::optional<FileError> {
+        const TargetFileRead read = parse_target_file(bytes, events);
+        if (auto* error = std::get_if<FileError>(&read)) return *error;
+        return std::nullopt;
+    };
+    const auto times = [](const QByteArray& bytes) -> std::optional<FileError> {
+        const TimeFileRead read = parse_time_file(bytes);
+        if (auto* error = std::get_if<FileError>(&read)) return *error;
+        return std::nullopt;
+    };
+    const QByteArray target = "Targets\r\nFreestyle,100,01:05.30,6530,SC";
+    struct Limit {
+        const char* what;
+        std::function<QByteArray(int)> file;  // the file with a value of that length
+        int limit;
+        std::function<std::optional<FileError>(const QByteArray&)> read;
+        int line;
+        QString past;  // the reason a value one longer is refused
+    };
+    // An "é" is one character of two bytes: limits count characters.
+    const auto field = [](int line, int index, const char* letter = "x") {
+        return [=](int length) {
+            return timeFileWith(line, index, QByteArray(letter).repeated(length));
+        };
+    };
+    const auto longer = [](const char* what, const QString& value, int limit) {
+        return QStringLiteral("the %1 \"%2\" is longer than %3 characters")
+            .arg(QLatin1String(what), value)
+            .arg(limit);
+    };
+    const QString x = QStringLiteral("x");
+    const QString e = QStringLiteral("\u00E9");
+    const std::vector<Limit> limits = {
+        {"last name", field(4, 0), 20, times, 4, longer("last name", x.repeated(21), 20)},
+        {"first name", field(4, 1, "\xC3\xA9"), 19, times, 4,
+         longer("first name", e.repeated(20), 19)},
+        {"swimmer's full name", field(4, 2), 40, times, 4,
+         longer("swimmer's full name", x.repeated(41), 40)},
+        {"club", field(4, 6), 30, times, 4, longer("club", x.repeated(31), 30)},
+        {"grade", field(4, 7), 10, times, 4, longer("grade", x.repeated(11), 10)},
+        {"full name of a time", field(5, 0, "\xC3\xA9"), 40, times, 5,
+         longer("full name", e.repeated(41), 40)},
+        {"stroke", field(5, 1), 30, times, 5, longer("stroke", x.repeated(31), 30)},
+        {"pool", field(5, 6), 30, times, 5, longer("pool", x.repeated(31), 30)},
+        {"event", field(5, 7), 29, times, 5, longer("event", x.repeated(30), 29)},
+        {"memo", field(5, 9, "\xC3\xA9"), 49, times, 5, longer("memo", e.repeated(50), 49)},
+        {"distance digits", [](int n) { return timeFileWith(5, 2, QByteArray("1").repeated(n)); },
+         9, times, 5, QStringLiteral("the distance \"1111111111\" is not a whole number")},
+        {"time line bytes",
+         [](int n) {
+             // The time line with a 16th field, which is ignored, before it.
+             const QByteArray line =
+                 "Ann Lee,Freestyle,100,2026-11-28,01:05.30,6530,Town,,0,,no,no,no,SC,0,";
+             return timeFileWith(5, 15, QByteArray(n - line.size(), 'y'));
+         },
+         kMaxOutsideLineBytes, times, 5,
+         QStringLiteral("the line is longer than %1 bytes").arg(kMaxOutsideLineBytes)},
+        {"time file bytes", [](int n) { return paddedTo(timeFileWith(5, 0, "Ann Lee"), n); },
+         int(kMaxTimeFileBytes), times, 0,
+         QStringLiteral("the file is larger than %1").arg(size_text(kMaxTimeFileBytes))},
+        {"target line bytes", [&target](int n) { return target + "," + QByteArray(n - 31, 'y'); },
+         kMaxOutsideLineBytes, targets, 2,
+         QStringLiteral("the line is longer than %1 bytes").arg(kMaxOutsideLineBytes)},
+        {"target file bytes", [&target](int n) { return paddedTo(target + "\r\n", n); },
+         int(kMaxTargetFileBytes), targets, 0,
+         QStringLiteral("the file is larger than %1").arg(size_text(kMaxTargetFileBytes))},
+    };
+    for (const Limit& l : limits) {
+        SCOPED_TRACE(l.what);
+        const std::optional<FileError> at = l.read(l.file(l.limit));
+        EXPECT_FALSE(at) << at->reason.toStdString();
+        const std::optional<FileError> past = l.read(l.file(l.limit + 1));
+        ASSERT_TRUE(past);
+        EXPECT_EQ(past->line, l.line);
+        EXPECT_EQ(past->reason, l.past);
+    }
+}
+
+// Seconds run from 00 to 59: a time of 60 to 99 seconds is refused by both
+// readers, even with the total it would make.
+TEST(OutsideFiles, SecondsOf60To99AreRefused) {
+    const KnownEvents events({QStringLiteral("Freestyle")}, {100});
+    for (const char* seconds : {"60", "75", "99"}) {
+        SCOPED_TRACE(seconds);
+        const QByteArray time = QByteArray("01:") + seconds + ".00";
+        const QByteArray total = QByteArray::number(6000 + QByteArray(seconds).toInt() * 100);
+        const QString reason =
+            QStringLiteral("the time \"%1\" is not a time (mm:ss.hh)").arg(QLatin1String(time));
+
+        const TimeFileRead read =
+            parse_time_file(timeFileWith(5, 4, time).replace(",6530,", "," + total + ","));
+        ASSERT_TRUE(std::holds_alternative<FileError>(read));
+        EXPECT_EQ(std::get<FileError>(read).line, 5);
+        EXPECT_EQ(std::get<FileError>(read).reason, reason);
+
+        const TargetFileRead target =
+            parse_target_file("Targets\r\nFreestyle,100," + time + "," + total + ",SC", events);
+        ASSERT_TRUE(std::holds_alternative<FileError>(target));
+        EXPECT_EQ(std::get<FileError>(target).line, 2);
+        EXPECT_EQ(std::get<FileError>(target).reason, reason);
+    }
+}
+
 TEST(TimeFile, AFileTooLargeIsRefusedBeforeItIsRead) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.atf"));
@@ -240,7 +445,7 @@ TEST(TimeFile, AFileTooLargeIsRefusedBeforeItIsRead) {
     ASSERT_TRUE(std::holds_alternative<TimeFileError>(read));
     EXPECT_EQ(std::get<TimeFileError>(read).line, 0);
     EXPECT_EQ(std::get<TimeFileError>(read).reason,
-              QStringLiteral("the file is larger than 64 MB"));
+              QStringLiteral("the file is larger than ") + size_text(kMaxTimeFileBytes));
     EXPECT_TRUE(std::holds_alternative<TimeFileError>(
         read_time_file(dir.filePath(QStringLiteral("missing.atf")))));
 }
@@ -254,8 +459,15 @@ TEST(TimeFileExport, TheProposedNameIsSafeAndTheDatabaseIsNeverChosen) {
               QStringLiteral("__Ann_Lee_x_y.btf"));
     EXPECT_EQ(with_time_file_extension(QStringLiteral("/tmp/ann"), TimeFileKind::AllTimes),
               QStringLiteral("/tmp/ann.atf"));
+    // A name with a dot gets the extension unless it ends with it already.
+    EXPECT_EQ(with_time_file_extension(QStringLiteral("/tmp/Ann.Lee"), TimeFileKind::BestTimes),
+              QStringLiteral("/tmp/Ann.Lee.btf"));
     EXPECT_EQ(with_time_file_extension(QStringLiteral("/tmp/ann.txt"), TimeFileKind::AllTimes),
-              QStringLiteral("/tmp/ann.txt"));
+              QStringLiteral("/tmp/ann.txt.atf"));
+    EXPECT_EQ(with_time_file_extension(QStringLiteral("/tmp/Ann.Lee.ATF"), TimeFileKind::AllTimes),
+              QStringLiteral("/tmp/Ann.Lee.ATF"));
+    EXPECT_EQ(with_time_file_extension(QStringLiteral("/tmp/ann.btf"), TimeFileKind::BestTimes),
+              QStringLiteral("/tmp/ann.btf"));
 
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("kestrova.db"));
@@ -334,6 +546,26 @@ TEST(TargetFile, ReadingNamesTheFirstLineThatIsNotRight) {
     EXPECT_EQ(target.total, 3100);
     EXPECT_EQ(target.course, QStringLiteral("LC"));
     EXPECT_TRUE(std::get<TargetFile>(parse_target_file({}, events)).targets.empty());
+}
+
+// The heading is the file's first line, blank or not: a blank first line
+// leaves the heading empty, and no target is taken for a heading.
+TEST(TargetFile, ABlankFirstLineIsAnEmptyHeading) {
+    const KnownEvents events({QStringLiteral("Freestyle"), QStringLiteral("Backstroke")}, {100});
+    for (const QByteArray& first : {QByteArray(), QByteArray("   ")}) {
+        SCOPED_TRACE(first.toStdString());
+        const TargetFileRead read = parse_target_file(
+            first + "\r\nFreestyle,100,01:05.30,6530,SC\r\nBackstroke,100,01:15.00,7500,SC\r\n",
+            events);
+        ASSERT_TRUE(std::holds_alternative<TargetFile>(read))
+            << std::get<FileError>(read).reason.toStdString();
+        const TargetFile& file = std::get<TargetFile>(read);
+        EXPECT_EQ(file.heading, QString());
+        ASSERT_EQ(file.targets.size(), 2u);
+        EXPECT_EQ(file.targets[0].stroke, QStringLiteral("Freestyle"));
+        EXPECT_EQ(file.targets[0].line, 2);
+        EXPECT_EQ(file.targets[1].line, 3);
+    }
 }
 
 }  // namespace
