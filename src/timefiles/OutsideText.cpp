@@ -95,17 +95,6 @@ std::optional<char32_t> unwanted_character(QStringView text) {
     return std::nullopt;
 }
 
-qsizetype character_count(QStringView text) {
-    qsizetype count = text.size();
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
-            --count;
-            ++i;
-        }
-    }
-    return count;
-}
-
 bool is_digits(QStringView text, qsizetype fewest, qsizetype most) {
     if (text.size() < fewest || text.size() > most) return false;
     return std::all_of(text.begin(), text.end(),

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/TextLength.h"
+
 // The comma-separated text files that other users and other programs send
 // (time files, target-time files), read with bounds: the file's size and every
 // line's length are checked before the text is taken apart, a NUL byte refuses
@@ -55,10 +57,6 @@ struct OutsideText {
 // leading UTF-8 byte-order mark is passed over, and lines of blanks only are
 // left out of `lines`.
 std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 maxBytes);
-
-// The number of characters (code points) of a text: a character beyond the
-// 16-bit range is one, as the entry boxes count it.
-qsizetype character_count(QStringView text);
 
 // The first character of the text that no line of an outside file may hold
 // (see above; the tab is allowed), if any.
