@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/Distances.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/TriData.h"
 
 struct sqlite3;

@@ -45,8 +45,9 @@
 #include "shell/frmAbout.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/Swimmers.h"
+#include "store/TimeRecords.h"
 #include "swimtimes/OpenLogTimes.h"
 #include "ui_FrmMain.h"
 

@@ -3,10 +3,12 @@
 #include "common/Events.h"
 #include "screenkit/AppContext.h"
 #include "shell/WebSite.h"
+#include "store/BestTimes.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/Swimmers.h"
+#include "store/TimeRecords.h"
 #include "swimmerlog/SwimmerPicture.h"
 
 namespace {

@@ -7,8 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "store/RecordQueries.h"
-
 class Database;
 
 // Owns: swimmers.
@@ -103,19 +101,3 @@ struct SwimmerDeletion {
 // swimmer on when it was this one: all of it in one transaction, or none of
 // it. Throws DbError, having deleted nothing.
 SwimmerDeletion delete_swimmer(Database& db, const QString& fullname);
-
-// One of the user's own swimmers with the best time of one event.
-struct SquadSwimmer {
-    QString fullname;
-    QDate birthday;  // null when none is stored
-    QString gender;
-    QString grade;
-    // As lookup_best_time finds it, with its time text, total, pool and event
-    // only; nothing when the swimmer has no time of the event.
-    std::optional<BestTime> best;
-};
-
-// The user's own (amendable) swimmers in the order they were stored, each with
-// the best time of one event on a course (compared exactly). One statement.
-std::vector<SquadSwimmer> squad_best_times(Database& db, const QString& stroke, int distance,
-                                           const QString& course);

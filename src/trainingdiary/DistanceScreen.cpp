@@ -1,7 +1,7 @@
 #include "trainingdiary/DistanceScreen.h"
 
 #include "screenkit/TrainingTotalsPanel.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "trainingdiary/Frmweeklydistance.h"
 #include "trainingdiary/PrintTrainingGraphs.h"
 #include "trainingdiary/frmshowdistances.h"

@@ -5,7 +5,7 @@
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "trainingdiary/SessionList.h"
 #include "trainingdiary/SessionViews.h"
 #include "ui_FrmAllswims.h"

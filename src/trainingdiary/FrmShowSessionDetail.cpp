@@ -7,7 +7,7 @@
 #include "screenkit/FocusSteps.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "ui_FrmShowSessionDetail.h"
 
 FrmShowSessionDetail::FrmShowSessionDetail(AppContext& app, QWidget* parent)

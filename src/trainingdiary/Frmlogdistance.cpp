@@ -23,7 +23,7 @@
 #include "screenkit/LeaveCheck.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/Swimmers.h"
 #include "ui_Frmlogdistance.h"
 

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "common/DatabasePassword.h"
+#include "store/BestTimes.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/DiaryRecords.h"
-#include "store/RecordQueries.h"
 #include "store/Schema.h"
 #include "store/TimeRecords.h"
 #include "store/TriData.h"
