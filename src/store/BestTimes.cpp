@@ -109,10 +109,11 @@ std::optional<BestTime> lookup_best_time_upto(Database& db, const QString& fulln
 std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
                                           const QString& stroke, int distance,
                                           const QString& course, qint64 excludeCounter) {
+    // A swim at the mark of "no time" is nothing to improve on.
     Statement query =
         db.prepare(QStringLiteral("SELECT min(totaltimeinseconds) FROM times WHERE ") +
-                   kAskedEvent + QStringLiteral(" AND counter <> ?"));
-    query.bindAll(fullname, stroke, distance, course, excludeCounter);
+                   kAskedEvent + QStringLiteral(" AND counter <> ? AND totaltimeinseconds < ?"));
+    query.bindAll(fullname, stroke, distance, course, excludeCounter, double(kNoBestTotal));
     if (!query.next() || query.isNull(0)) return std::nullopt;
     return qint64(std::nearbyint(query.real(0)));
 }

@@ -59,7 +59,7 @@ std::optional<BestTime> lookup_best_time_upto(Database& db, const QString& fulln
 QString best_time_upto_sql();
 
 // The fastest swim of an event other than the row `excludeCounter` (0 for
-// none), in hundredths; nothing when there is no other swim.
+// none), in hundredths; nothing when there is no other swim with a time.
 std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
                                           const QString& stroke, int distance,
                                           const QString& course, qint64 excludeCounter = 0);

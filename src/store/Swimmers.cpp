@@ -124,10 +124,12 @@ int amend_swimmer_details(Database& db, const QString& fullname, const SwimmerDe
 SwimmerDeletion delete_swimmer(Database& db, const QString& fullname) {
     SwimmerDeletion deletion;
     Transaction tx(db);
+    // A name without a swimmer row still goes from every table: no row is
+    // left behind under a name that no list holds.
     deletion.swimmers = db.execute(QString::fromLatin1(kSwimmerDeletions[0]), fullname);
-    if (deletion.swimmers == 0) return deletion;  // rolled back: nothing was touched
+    deletion.rows = deletion.swimmers;
     for (std::size_t i = 1; i < std::size(kSwimmerDeletions); ++i) {
-        db.execute(QString::fromLatin1(kSwimmerDeletions[i]), fullname);
+        deletion.rows += db.execute(QString::fromLatin1(kSwimmerDeletions[i]), fullname);
     }
 
     const QStringList own = swimmer_names(db, SwimmerFilter::Amendable, SwimmerOrder::ByName);

@@ -118,6 +118,30 @@ TEST_F(BestTimes, SquadListsOwnSwimmersWithTheirBestOfOneEvent) {
     EXPECT_FALSE(squad_best_times(db, kFree, 100, "sc")[1].best) << "course compared exactly";
 }
 
+// A swim stored at the mark of "no time" (a row carried over from an older
+// file) is no best time in any read: not the best, not the best up to a day,
+// not a previous best to improve on, in no list of many.
+TEST_F(BestTimes, TheMarkOfNoTimeIsNeverABestTime) {
+    const qint64 noTime = qint64(kNoBestTotal);
+    program.addTime(kAnn, kFree, 100, "SC", noTime, QDate(2026, 3, 1));
+    program.addTime(kBob, kFree, 100, "SC", noTime + 1, QDate(2026, 3, 1));
+    for (const QString& who : {kAnn, kBob}) {
+        SCOPED_TRACE(who.toStdString());
+        EXPECT_FALSE(lookup_best_time(db, who, kFree, 100, "SC"));
+        EXPECT_FALSE(BestTimeFinder(db).find(who, kFree, 100, "SC"));
+        EXPECT_FALSE(lookup_best_time_upto(db, who, kFree, 100, "SC", QDate(2026, 3, 1)));
+        EXPECT_FALSE(previous_best_total(db, who, kFree, 100, "SC"));
+        EXPECT_FALSE(best_times_of(db, {{who, "SC"}}, {{kFree, 100}})[0]);
+    }
+    for (const SquadSwimmer& swimmer : squad_best_times(db, kFree, 100, "SC")) {
+        EXPECT_FALSE(swimmer.best) << swimmer.fullname.toStdString();
+    }
+    // A real swim of the event beside it is the best, and has none before it.
+    const qint64 swim = program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 4, 1));
+    EXPECT_EQ(lookup_best_time(db, kAnn, kFree, 100, "SC")->total, 6500.0f);
+    EXPECT_FALSE(previous_best_total(db, kAnn, kFree, 100, "SC", swim));
+}
+
 TEST_F(BestTimes, AnEventsSwimsComeNewestFirst) {
     program.addTime(kAnn, kFree, 100, "SC", 6540, QDate(2026, 1, 5));
     program.addTime(kAnn, kFree, 100, "SC", 6290, QDate(2026, 3, 5));
