@@ -2,11 +2,20 @@
 
 #include "platform/Services.h"
 #include "screenkit/AppContext.h"
+#include "store/ControlRow.h"
 #include "store/DataStore.h"
 
 void play_sound(AppContext& app, const QString& wavName) {
     if (app.state.sounds_off != 0 || !app.services) return;
     app.services->sound->play(app.file(wavName));
+}
+
+void refresh_sounds_off(AppContext& app, const std::optional<ControlRow>& control) {
+    app.state.sounds_off = sounds_off_state(control && control->soundsoff);
+}
+
+void refresh_sounds_off(AppContext& app) {
+    refresh_sounds_off(app, read_control(app.swim_db));
 }
 
 bool confirm_deletion(AppContext& app, const QString& question, const QString& cancelled) {

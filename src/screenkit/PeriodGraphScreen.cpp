@@ -10,6 +10,7 @@
 
 #include "common/Dates.h"
 #include "common/Periods.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -55,9 +56,8 @@ bool PeriodGraphScreen::load() {
     setStatus(m_openingHint);
     m_c.table->clear();
     pop_swim_combo(app(), m_c.swimmer, SwimmerList::OwnSwimmers);
-    state().sounds_off = 0;
     const std::optional<ControlRow> control = read_control(db());
-    if (control) state().sounds_off = control->soundsoff ? -1 : 0;
+    refresh_sounds_off(app(), control);
     applySettings(control);
     showData();
     return true;
