@@ -18,6 +18,18 @@ void refresh_sounds_off(AppContext& app) {
     refresh_sounds_off(app, read_control(app.swim_db));
 }
 
+void reopen_database(AppContext& app, const QString& password, bool replaced) {
+    if (replaced) ++app.database_replacements;
+    if (app.swim_db.isOpen()) return;
+    try {
+        app.swim_db = open_database(app.program_folder, password);
+    } catch (const DbError& error) {
+        show_dao_error(app, error, QStringLiteral("open_database"));
+    } catch (const DatabaseFolderMissing&) {
+        app.services->messages->ok(DatabaseFolderMissing::message());
+    }
+}
+
 bool confirm_deletion(AppContext& app, const QString& question, const QString& cancelled) {
     MessageService& messages = *app.services->messages;
     if (messages.yesNoDefaultNo(question, QStringLiteral("Confirm deletion."))) return true;

@@ -21,6 +21,11 @@ void refresh_sounds_off(AppContext& app, const std::optional<ControlRow>& contro
 // The same, reading the settings row.
 void refresh_sounds_off(AppContext& app);
 
+// Opens the program's database again after a utility closed it, saying why
+// when it cannot. `replaced`: the file is another one now (a restored backup),
+// which AppContext counts.
+void reopen_database(AppContext& app, const QString& password, bool replaced);
+
 // Asks `question` in a Yes/No box titled "Confirm deletion." whose Return
 // answer is No. No shows `cancelled` in an OK box. True when the answer is Yes.
 bool confirm_deletion(AppContext& app, const QString& question,

@@ -31,20 +31,16 @@ public:
     bool restoredatabase(const QString& SDBFILE);
     bool CompactRepairAccessDB(const QString& SDBFILE, const QString& sPASSWORD);
 
-    // Whether a backup was restored while the screen was open: the database
-    // then holds other data, so whoever shows it reads it anew.
-    bool databaseReplaced() const { return m_replaced; }
-
 private:
     // Runs a utility of a button with the live file's path, then opens the
     // database again when the utility left it closed, whatever the outcome.
     // The focus goes to Back once it is done, else stays on the button.
     void runUtility(QPushButton* button, const std::function<bool(const QString&)>& utility);
-    void reopen();
 
     std::unique_ptr<Ui::Frmdatabase> m_ui;
     QLabel* m_status = nullptr;
     // The database password while a utility runs.
     QString m_password;
+    // The utility running put a backup in place of the database.
     bool m_replaced = false;
 };
