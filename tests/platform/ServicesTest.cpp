@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,7 +175,8 @@ TEST(QtServices, ABoxAtStartUpStandsOverTheSplash) {
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {
     Services services = make_qt_services();
     services.sound->play(QStringLiteral("/no/such/file.wav"));
-    SUCCEED();
+    // Nothing was set up to play: no sound effect waits on a file that is not there.
+    EXPECT_TRUE(qApp->findChildren<QSoundEffect*>().isEmpty());
 }
 
 // A small screen with a nested one, driven through the opener as a user would.
