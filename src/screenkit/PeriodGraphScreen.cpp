@@ -81,17 +81,6 @@ void PeriodGraphScreen::showData() {
     if (!m_messageFirst && !shown.message.isEmpty()) message(shown.message);
 }
 
-bool PeriodGraphScreen::printUnseen() {
-    m_quiet = true;
-    try {
-        if (!load()) return false;
-    } catch (...) {
-        // The screen that asked for the print says it did not happen.
-        return false;
-    }
-    return print_screen(services(), *this, windowTitle());
-}
-
 void PeriodGraphScreen::markDue() {
     set_next_step(m_c.getData, true);
 }
@@ -105,5 +94,5 @@ void PeriodGraphScreen::print() {
 }
 
 void PeriodGraphScreen::message(const QString& text) {
-    if (!m_quiet) services().messages->ok(text);
+    services().messages->ok(text);
 }
