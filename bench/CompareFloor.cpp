@@ -8,8 +8,8 @@
 
 #include "RefreshFloor.h"
 #include "common/Events.h"
+#include "store/BestTimes.h"
 #include "store/Database.h"
-#include "store/RecordQueries.h"
 
 namespace {
 

@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <array>
 
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
+#include "store/DiaryRecords.h"
 #include "store/Swimmers.h"
+#include "store/TimeRecords.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

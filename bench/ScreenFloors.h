@@ -11,7 +11,7 @@
 
 #include "BenchLines.h"
 #include "common/Distances.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/TriData.h"
 
 struct sqlite3;

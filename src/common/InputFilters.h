@@ -17,8 +17,6 @@ int comma_key_filter(int key);
 int comma_enter_key_filter(int key);
 // Nothing at all (pick-only lists).
 int swallow_key(int key);
-// Called where a handler is required and nothing is to be done.
-inline void do_nothing() {}
 
 enum class KeyFilter { Digit, Decimal, Comma, CommaEnter, Swallow };
 

@@ -6,7 +6,7 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/SwimTime.h"
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
 #include "store/Targets.h"
 
 namespace {

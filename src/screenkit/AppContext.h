@@ -15,6 +15,10 @@ struct AppContext {
     Database swim_db;
     ProgramState state;
     Services* services = nullptr;
+    // How many times a restore has put another file in place of the database
+    // (reopen_database): whoever opens a screen compares it before and after,
+    // and shows the database anew when it changed.
+    int database_replacements = 0;
 
     // A file kept in the program's folder.
     QString file(const QString& name) const { return program_folder + QLatin1Char('/') + name; }

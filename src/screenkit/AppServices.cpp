@@ -2,11 +2,32 @@
 
 #include "platform/Services.h"
 #include "screenkit/AppContext.h"
+#include "store/ControlRow.h"
 #include "store/DataStore.h"
 
 void play_sound(AppContext& app, const QString& wavName) {
     if (app.state.sounds_off != 0 || !app.services) return;
     app.services->sound->play(app.file(wavName));
+}
+
+void refresh_sounds_off(AppContext& app, const std::optional<ControlRow>& control) {
+    app.state.sounds_off = sounds_off_state(control && control->soundsoff);
+}
+
+void refresh_sounds_off(AppContext& app) {
+    refresh_sounds_off(app, read_control(app.swim_db));
+}
+
+void reopen_database(AppContext& app, const QString& password, bool replaced) {
+    if (replaced) ++app.database_replacements;
+    if (app.swim_db.isOpen()) return;
+    try {
+        app.swim_db = open_database(app.program_folder, password);
+    } catch (const DbError& error) {
+        show_dao_error(app, error, QStringLiteral("open_database"));
+    } catch (const DatabaseFolderMissing&) {
+        app.services->messages->ok(DatabaseFolderMissing::message());
+    }
 }
 
 bool confirm_deletion(AppContext& app, const QString& question, const QString& cancelled) {

@@ -10,6 +10,7 @@
 
 #include "common/Dates.h"
 #include "common/Periods.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
@@ -55,9 +56,8 @@ bool PeriodGraphScreen::load() {
     setStatus(m_openingHint);
     m_c.table->clear();
     pop_swim_combo(app(), m_c.swimmer, SwimmerList::OwnSwimmers);
-    state().sounds_off = 0;
     const std::optional<ControlRow> control = read_control(db());
-    if (control) state().sounds_off = control->soundsoff ? -1 : 0;
+    refresh_sounds_off(app(), control);
     applySettings(control);
     showData();
     return true;
@@ -81,17 +81,6 @@ void PeriodGraphScreen::showData() {
     if (!m_messageFirst && !shown.message.isEmpty()) message(shown.message);
 }
 
-bool PeriodGraphScreen::printUnseen() {
-    m_quiet = true;
-    try {
-        if (!load()) return false;
-    } catch (...) {
-        // The screen that asked for the print says it did not happen.
-        return false;
-    }
-    return print_screen(services(), *this, windowTitle());
-}
-
 void PeriodGraphScreen::markDue() {
     set_next_step(m_c.getData, true);
 }
@@ -105,5 +94,5 @@ void PeriodGraphScreen::print() {
 }
 
 void PeriodGraphScreen::message(const QString& text) {
-    if (!m_quiet) services().messages->ok(text);
+    services().messages->ok(text);
 }

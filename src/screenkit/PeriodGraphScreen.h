@@ -23,9 +23,7 @@ class QStatusBar;
 // controls over in the constructor and says what one Show Data draws.
 //
 // A change of swimmer or date only marks Show Data as due; the display changes
-// at opening and on Show Data. A screen loaded only to be printed
-// (printUnseen()) is quiet: it shows no message box and reports a failure
-// through its result instead.
+// at opening and on Show Data.
 class PeriodGraphScreen : public Screen {
     Q_OBJECT
 public:
@@ -36,10 +34,6 @@ public:
     // Show Data: the chart, the table and the labels for the listed swimmer and
     // the picked date.
     void showData();
-
-    // Loads the screen without showing it and prints its picture; returns
-    // whether it was printed. Nothing is shown, the message box included.
-    bool printUnseen();
 
 protected:
     struct Controls {
@@ -117,5 +111,4 @@ private:
     QString m_openingHint;
     bool m_messageFirst = false;
     QLabel* m_statusPanel = nullptr;
-    bool m_quiet = false;
 };

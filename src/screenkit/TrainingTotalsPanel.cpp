@@ -4,7 +4,7 @@
 
 #include "common/Dates.h"
 #include "common/Formats.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 
 namespace {
 

@@ -33,9 +33,6 @@ public:
     // Steps the box's number by `steps` steps (negative: down).
     void stepBy(int steps);
 
-    QToolButton* upArrow() const { return m_up; }
-    QToolButton* downArrow() const { return m_down; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

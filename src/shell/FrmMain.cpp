@@ -46,8 +46,9 @@
 #include "shell/frmAbout.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/Swimmers.h"
+#include "store/TimeRecords.h"
 #include "swimtimes/OpenLogTimes.h"
 #include "ui_FrmMain.h"
 
@@ -723,14 +724,11 @@ void FrmMain::openScreen(ScreenFactory make) {
     m_controlHeld = false;
     m_readAhead.reset();
     std::unique_ptr<Screen> screen = make(m_app, this);
+    const int replacements = m_app.database_replacements;
     m_app.services->opener->open(*screen);
     // A backup restored over the database, from the utilities or the about
     // box's walk-through: the window shows the restored database anew.
-    if (const auto* utilities = qobject_cast<const Frmdatabase*>(screen.get())) {
-        m_databaseReplaced = m_databaseReplaced || utilities->databaseReplaced();
-    } else if (const auto* about = qobject_cast<const frmAbout*>(screen.get())) {
-        m_databaseReplaced = m_databaseReplaced || about->databaseReplaced();
-    }
+    m_databaseReplaced = m_databaseReplaced || m_app.database_replacements != replacements;
 }
 
 void FrmMain::openEntryScreen(const MenuEntry& entry) {

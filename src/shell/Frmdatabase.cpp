@@ -75,20 +75,9 @@ void Frmdatabase::runUtility(QPushButton* button,
     } catch (const DbError& error) {
         show_dao_error(app(), error, objectName());
     }
-    reopen();
+    reopen_database(app(), m_password, std::exchange(m_replaced, false));
     m_password.clear();
     (done ? m_ui->CmdQuit : button)->setFocus();
-}
-
-void Frmdatabase::reopen() {
-    if (db().isOpen()) return;
-    try {
-        app().swim_db = open_database(app().program_folder, m_password);
-    } catch (const DbError& error) {
-        show_dao_error(app(), error, QStringLiteral("open_database"));
-    } catch (const DatabaseFolderMissing&) {
-        services().messages->ok(DatabaseFolderMissing::message());
-    }
 }
 
 void Frmdatabase::removeLeftovers(const QString& livePath, MaintenanceUtility utility) {

@@ -33,16 +33,11 @@ public:
     bool restoredatabase(const QString& SDBFILE);
     bool CompactRepairAccessDB(const QString& SDBFILE, const QString& sPASSWORD);
 
-    // Whether a backup was restored while the screen was open: the database
-    // then holds other data, so whoever shows it reads it anew.
-    bool databaseReplaced() const { return m_replaced; }
-
 private:
     // Runs a utility of a button with the live file's path, then opens the
     // database again when the utility left it closed, whatever the outcome.
     // The focus goes to Back once it is done, else stays on the button.
     void runUtility(QPushButton* button, const std::function<bool(const QString&)>& utility);
-    void reopen();
     // Removes what an earlier run of `utility` left in the folder of the live
     // file `livePath`, and says so on the status line.
     void removeLeftovers(const QString& livePath, MaintenanceUtility utility);
@@ -51,5 +46,6 @@ private:
     QLabel* m_status = nullptr;
     // The database password while a utility runs.
     QString m_password;
+    // The utility running put a backup in place of the database.
     bool m_replaced = false;
 };

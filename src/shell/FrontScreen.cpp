@@ -2,11 +2,14 @@
 
 #include "common/Events.h"
 #include "screenkit/AppContext.h"
+#include "screenkit/AppServices.h"
 #include "shell/WebSite.h"
+#include "store/BestTimes.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/Swimmers.h"
+#include "store/TimeRecords.h"
 #include "swimmerlog/SwimmerPicture.h"
 
 namespace {
@@ -32,7 +35,7 @@ QString distance_unit_label(const QString& kmmile) {
 
 MainWindowSettings main_window_settings(const ControlRow& row) {
     MainWindowSettings settings;
-    settings.sounds_off = row.soundsoff ? -1 : 0;
+    settings.sounds_off = sounds_off_state(row.soundsoff);
     if (row.defaultcourse == kShortCourse || row.defaultcourse == kLongCourse ||
         row.defaultcourse == kShortCourseYards) {
         settings.course = row.defaultcourse;

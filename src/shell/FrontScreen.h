@@ -5,9 +5,11 @@
 #include <array>
 #include <optional>
 
+#include "store/BestTimes.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/Swimmers.h"
+#include "store/TimeRecords.h"
 
 class Database;
 struct AppContext;

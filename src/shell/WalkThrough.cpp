@@ -3,7 +3,6 @@
 #include "common/Dates.h"
 #include "common/ProgramState.h"
 #include "screenkit/Screen.h"
-#include "shell/Frmdatabase.h"
 #include "targetsplits/frmlogsplits.h"
 #include "trainingdiary/FrmDeleteDiary.h"
 
@@ -78,17 +77,12 @@ const std::vector<WalkThroughStep>& walk_through_steps() {
     return steps;
 }
 
-bool walk_through_screens(AppContext& app, QWidget* parent) {
-    bool replaced = false;
+void walk_through_screens(AppContext& app, QWidget* parent) {
     for (const WalkThroughStep& step : walk_through_steps()) {
         const ScreenFactory make = step.factory();
         if (!make) continue;
         if (step.handedOver && !step.handedOver(app.state)) continue;
         std::unique_ptr<Screen> screen = make(app, parent);
         app.services->opener->open(*screen);
-        if (const auto* utilities = qobject_cast<const Frmdatabase*>(screen.get())) {
-            replaced = replaced || utilities->databaseReplaced();
-        }
     }
-    return replaced;
 }

@@ -28,5 +28,5 @@ const std::vector<WalkThroughStep>& walk_through_steps();
 // it, with the program-wide values as they are, but with no sound; a screen
 // the program does not have, or whose handed values are not set (the split
 // screen without a swim), is passed over. Nothing on the main window is
-// refreshed. Answers whether one of them restored a backup over the database.
-bool walk_through_screens(AppContext& app, QWidget* parent);
+// refreshed.
+void walk_through_screens(AppContext& app, QWidget* parent);

@@ -40,8 +40,7 @@ frmAbout::frmAbout(AppContext& app, QWidget* parent)
 
     on(m_ui->cmdOK, &QPushButton::clicked, [this] { accept(); });
     on(m_ui->cmdSysInfo, &QPushButton::clicked, [this] { StartSysInfo(); });
-    on(m_ui->Image2, &QPushButton::clicked,
-       [this] { m_replaced = walk_through_screens(this->app(), this) || m_replaced; });
+    on(m_ui->Image2, &QPushButton::clicked, [this] { walk_through_screens(this->app(), this); });
 }
 
 frmAbout::~frmAbout() = default;

@@ -25,12 +25,8 @@ public:
     // Starts the system-information program, or says it is not there.
     void StartSysInfo();
 
-    // Whether a screen of the walk-through restored a backup over the database.
-    bool databaseReplaced() const { return m_replaced; }
-
 private:
     std::unique_ptr<Ui::frmAbout> m_ui;
-    bool m_replaced = false;
 };
 
 // "Version " and the major, minor and revision numbers of `version`

@@ -253,15 +253,6 @@ int Statement::column(const char* name) const {
     return found->second;
 }
 
-bool Statement::hasColumn(const char* name) const {
-    try {
-        column(name);
-        return true;
-    } catch (const DbError&) {
-        return false;
-    }
-}
-
 bool Statement::isNull(const char* name) const {
     return isNull(column(name));
 }

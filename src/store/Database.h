@@ -91,7 +91,6 @@ public:
     int run();
     void reset();
 
-    bool hasColumn(const char* name) const;
     bool isNull(const char* name) const;
     QString text(const char* name) const;
     qint64 integer(const char* name) const;

@@ -200,3 +200,29 @@ std::vector<DiaryExportRow> read_diary_sessions(Database& db, const QString& ful
     }
     return rows;
 }
+
+TrainingTotals get_training_totals(Database& db, const QString& fullname, int year, int month,
+                                   const QDate& today) {
+    // Every column read here is in the diary's totals index, so the query
+    // walks that index alone, never the sessions' long notes.
+    Statement query =
+        db.prepare(QStringLiteral("SELECT count(*), total(distance), min(Date), "
+                                  "total(CASE WHEN year = ?2 THEN distance END), "
+                                  "total(CASE WHEN year = ?2 THEN 1 END), "
+                                  "total(CASE WHEN year = ?2 AND Month = ?3 THEN distance END), "
+                                  "total(CASE WHEN year = ?2 AND Month = ?3 THEN 1 END) "
+                                  "FROM diary WHERE fullname = ?1"));
+    query.bindAll(fullname, year, month);
+    TrainingTotals totals;
+    totals.first_date = today;
+    if (!query.next() || query.integer(0) == 0) return totals;
+    totals.total_sessions = qint32(query.integer(0));
+    totals.total_distance = qint32(query.real(1));
+    const QDate first = query.date(2);
+    if (first.isValid()) totals.first_date = first;
+    totals.year_distance = qint32(query.real(3));
+    totals.year_sessions = qint32(query.real(4));
+    totals.month_distance = qint32(query.real(5));
+    totals.month_sessions = qint32(query.real(6));
+    return totals;
+}

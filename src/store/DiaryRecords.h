@@ -111,3 +111,18 @@ struct DiaryExportRow {
 
 // Every session of the swimmer, oldest first (rows without a date first of all).
 std::vector<DiaryExportRow> read_diary_sessions(Database& db, const QString& fullname);
+
+struct TrainingTotals {
+    qint32 total_distance = 0;  // metres
+    QDate first_date;           // the first session's date; `today` when there is none
+    qint32 year_distance = 0;
+    qint32 month_distance = 0;
+    qint32 total_sessions = 0;
+    qint32 month_sessions = 0;
+    qint32 year_sessions = 0;
+};
+
+// A swimmer's training distance and sessions in all, in `year`, and in `month`
+// of that year.
+TrainingTotals get_training_totals(Database& db, const QString& fullname, int year, int month,
+                                   const QDate& today);

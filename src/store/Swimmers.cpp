@@ -124,10 +124,12 @@ int amend_swimmer_details(Database& db, const QString& fullname, const SwimmerDe
 SwimmerDeletion delete_swimmer(Database& db, const QString& fullname) {
     SwimmerDeletion deletion;
     Transaction tx(db);
+    // A name without a swimmer row still goes from every table: no row is
+    // left behind under a name that no list holds.
     deletion.swimmers = db.execute(QString::fromLatin1(kSwimmerDeletions[0]), fullname);
-    if (deletion.swimmers == 0) return deletion;  // rolled back: nothing was touched
+    deletion.rows = deletion.swimmers;
     for (std::size_t i = 1; i < std::size(kSwimmerDeletions); ++i) {
-        db.execute(QString::fromLatin1(kSwimmerDeletions[i]), fullname);
+        deletion.rows += db.execute(QString::fromLatin1(kSwimmerDeletions[i]), fullname);
     }
 
     const QStringList own = swimmer_names(db, SwimmerFilter::Amendable, SwimmerOrder::ByName);
@@ -143,37 +145,4 @@ SwimmerDeletion delete_swimmer(Database& db, const QString& fullname) {
     }
     tx.commit();
     return deletion;
-}
-
-std::vector<SquadSwimmer> squad_best_times(Database& db, const QString& stroke, int distance,
-                                           const QString& course) {
-    // Each swimmer's best row is found as lookup_best_time finds it, then read
-    // by its key.
-    Statement query = db.prepare(
-        QStringLiteral("SELECT s.fullname, s.Dateofbirth, s.gender, s.Grade, best.counter, "
-                       "best.totaltimeinseconds, best.swimtime, best.pool, best.event "
-                       "FROM swimmers AS s LEFT JOIN times AS best ON best.counter = ") +
-        best_time_key_subquery(QStringLiteral("s.fullname"), QStringLiteral("?1"),
-                               QStringLiteral("?2"), QStringLiteral("?3")) +
-        QStringLiteral(" WHERE s.Amendable <> 0 ORDER BY s.rowid"));
-    query.bindAll(stroke, distance, course);
-    std::vector<SquadSwimmer> squad;
-    while (query.next()) {
-        SquadSwimmer swimmer;
-        swimmer.fullname = query.text(0);
-        swimmer.birthday = query.date("Dateofbirth");
-        swimmer.gender = query.text(2);
-        swimmer.grade = query.text(3);
-        const float total = float(query.real(5));
-        if (!query.isNull(4) && total < kNoBestTotal) {
-            BestTime best;
-            best.total = total;
-            best.time_text = query.text(6);
-            best.pool = query.text(7);
-            best.event = query.text(8);
-            swimmer.best = std::move(best);
-        }
-        squad.push_back(std::move(swimmer));
-    }
-    return squad;
 }

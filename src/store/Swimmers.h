@@ -7,8 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "store/RecordQueries.h"
-
 class Database;
 
 // Owns: swimmers.
@@ -85,9 +83,10 @@ int amend_swimmer_details(Database& db, const QString& fullname, const SwimmerDe
 
 // What deleting a swimmer did.
 struct SwimmerDeletion {
-    // The `swimmers` rows deleted: 0 when no swimmer has the name, and then
-    // nothing at all was deleted.
+    // The `swimmers` rows deleted: 0 when no swimmer has the name.
     int swimmers = 0;
+    // Every row deleted, of the nine tables: 0 when nothing named the swimmer.
+    int rows = 0;
     // The swimmer who stands in for the deleted one: the main swimmer of the
     // settings when that is still one of the user's own swimmers, else the
     // first of them by name; empty when none is left.
@@ -101,21 +100,6 @@ struct SwimmerDeletion {
 // table after the other (swimmers, times, diary, targets, split_times,
 // split_targets, cvdata, tridata, personaldata), and moves the settings' main
 // swimmer on when it was this one: all of it in one transaction, or none of
-// it. Throws DbError, having deleted nothing.
+// it; a name without a swimmer row too, so that none of its rows is left
+// behind. Throws DbError, having deleted nothing.
 SwimmerDeletion delete_swimmer(Database& db, const QString& fullname);
-
-// One of the user's own swimmers with the best time of one event.
-struct SquadSwimmer {
-    QString fullname;
-    QDate birthday;  // null when none is stored
-    QString gender;
-    QString grade;
-    // As lookup_best_time finds it, with its time text, total, pool and event
-    // only; nothing when the swimmer has no time of the event.
-    std::optional<BestTime> best;
-};
-
-// The user's own (amendable) swimmers in the order they were stored, each with
-// the best time of one event on a course (compared exactly). One statement.
-std::vector<SquadSwimmer> squad_best_times(Database& db, const QString& stroke, int distance,
-                                           const QString& course);

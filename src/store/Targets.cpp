@@ -157,3 +157,20 @@ std::vector<SplitTargetsRow> read_target_splits(Database& db, const SplitSelecti
     }
     return rows;
 }
+
+std::optional<TargetTime> lookup_target_time(Database& db, const QString& fullname,
+                                             const QString& stroke, int distance,
+                                             const QString& course) {
+    Statement query = db.prepare(QStringLiteral(
+        "SELECT targettime, Date, totaltimeinseconds, TARGETDESCRIPTION FROM targets "
+        "WHERE fullname = ? AND stroke = ? AND distance = ? AND course = ? COLLATE BINARY "
+        "ORDER BY rowid DESC LIMIT 1"));
+    query.bindAll(fullname, stroke, distance, course);
+    if (!query.next()) return std::nullopt;
+    TargetTime target;
+    target.time_text = query.text(0);
+    target.date = query.date(1);
+    target.total = float(query.real(2));
+    target.description = query.text(3);
+    return target;
+}

@@ -73,3 +73,17 @@ std::optional<SplitTimes> find_split_targets(Database& db, const QString& fullna
 
 // The target splits of an event, in the order they were stored. Throws DbError.
 std::vector<SplitTargetsRow> read_target_splits(Database& db, const SplitSelection& selection);
+
+// The target of an event.
+struct TargetTime {
+    QString time_text;
+    QDate date;
+    float total = 0;
+    QString description;
+};
+
+// The target of a swimmer's event on a course; when several rows match, the
+// last one stored wins. Nothing when there is none (the screens show "not set").
+std::optional<TargetTime> lookup_target_time(Database& db, const QString& fullname,
+                                             const QString& stroke, int distance,
+                                             const QString& course);

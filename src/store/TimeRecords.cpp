@@ -42,15 +42,18 @@ void for_each_swimmer_time(Database& db, const QString& fullname,
     while (query.next()) each(read_time_row(query));
 }
 
-std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
-                                          const QString& stroke, int distance,
-                                          const QString& course, qint64 excludeCounter) {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT min(totaltimeinseconds) FROM times WHERE fullname = ? AND stroke = ? "
-        "AND distance = ? AND course = ? COLLATE BINARY AND counter <> ?"));
-    query.bindAll(fullname, stroke, distance, course, excludeCounter);
-    if (!query.next() || query.isNull(0)) return std::nullopt;
-    return qint64(std::nearbyint(query.real(0)));
+LoggedTimes count_logged_times(Database& db, const QString& fullname) {
+    // Two indexed questions: the count walks the swimmer's entries of the
+    // (fullname, Date) index, the latest date is one seek to its end.
+    LoggedTimes logged;
+    Statement count = db.prepare(QStringLiteral("SELECT count(*) FROM times WHERE fullname = ?"));
+    count.bindAll(fullname);
+    if (count.next()) logged.count = qint32(count.integer(0));
+    if (logged.count == 0) return logged;
+    Statement latest = db.prepare(QStringLiteral("SELECT max(Date) FROM times WHERE fullname = ?"));
+    latest.bindAll(fullname);
+    if (latest.next()) logged.latest = latest.date(0);
+    return logged;
 }
 
 namespace {
@@ -339,76 +342,6 @@ std::vector<int> stored_distances(Database& db) {
     std::vector<int> distances;
     while (query.next()) distances.push_back(int(query.integer("distance")));
     return distances;
-}
-
-namespace {
-
-// How many askers and events one statement takes: three parameters each, well
-// within the engine's limit of bound parameters.
-constexpr size_t kAskersPerStatement = 50;
-constexpr size_t kEventsPerStatement = 150;
-
-QString valuesRows(size_t count) {
-    QStringList rows;
-    for (size_t i = 0; i < count; ++i) rows << QStringLiteral("(?, ?, ?)");
-    return rows.join(QStringLiteral(", "));
-}
-
-// Each asked event's best row of each asker is found as lookup_best_time finds
-// it, then read by its key. `j` and `e` place each answer.
-QString bestTimesSql(size_t askers, size_t events) {
-    return QStringLiteral("WITH asker(j, fullname, course) AS (VALUES ") + valuesRows(askers) +
-           QStringLiteral("), asked(e, stroke, distance) AS (VALUES ") + valuesRows(events) +
-           QStringLiteral(
-               ") SELECT asked.e, asker.j, best.counter, best.totaltimeinseconds, "
-               "best.swimtime FROM asked CROSS JOIN asker "
-               "LEFT JOIN times AS best ON best.counter = ") +
-           best_time_key_subquery(QStringLiteral("asker.fullname"), QStringLiteral("asked.stroke"),
-                                  QStringLiteral("asked.distance"), QStringLiteral("asker.course"));
-}
-
-}  // namespace
-
-std::vector<std::optional<BestTime>> best_times_of(Database& db,
-                                                   const std::vector<BestTimeAsker>& askers,
-                                                   const std::vector<SwimEvent>& events) {
-    const size_t n = askers.size();
-    std::vector<std::optional<BestTime>> bests(events.size() * n);
-    for (size_t firstAsker = 0; firstAsker < n; firstAsker += kAskersPerStatement) {
-        const size_t askerCount = std::min(kAskersPerStatement, n - firstAsker);
-        for (size_t firstEvent = 0; firstEvent < events.size(); firstEvent += kEventsPerStatement) {
-            const size_t eventCount = std::min(kEventsPerStatement, events.size() - firstEvent);
-            Statement query = db.prepare(bestTimesSql(askerCount, eventCount));
-            int parameter = 0;
-            for (size_t j = firstAsker; j < firstAsker + askerCount; ++j) {
-                query.bind(++parameter, qint64(j));
-                query.bind(++parameter, askers[j].fullname);
-                query.bind(++parameter, askers[j].course);
-            }
-            for (size_t e = firstEvent; e < firstEvent + eventCount; ++e) {
-                query.bind(++parameter, qint64(e));
-                query.bind(++parameter, events[e].stroke);
-                query.bind(++parameter, events[e].distance);
-            }
-            while (query.next()) {
-                const qint64 e = query.integer(0);
-                const qint64 j = query.integer(1);
-                if (query.isNull(2) || e < 0 || size_t(e) >= events.size() || j < 0 ||
-                    size_t(j) >= n) {
-                    continue;
-                }
-                // A total at or above the mark of "no time" is no time, as the
-                // single lookup reads it.
-                const float total = float(query.real(3));
-                if (!(total < kNoBestTotal)) continue;
-                BestTime best;
-                best.total = total;
-                best.time_text = query.text(4);
-                bests[size_t(e) * n + size_t(j)] = std::move(best);
-            }
-        }
-    }
-    return bests;
 }
 
 std::vector<EventSwim> event_swims_newest_first(Database& db, const QString& swimmer,

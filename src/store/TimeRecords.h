@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "store/Database.h"
-#include "store/RecordQueries.h"
 
 // Owns: times, strokes, distances.
 
@@ -41,11 +40,13 @@ std::optional<TimeRow> time_row_by_key(Database& db, qint64 counter);
 void for_each_swimmer_time(Database& db, const QString& fullname,
                            const std::function<void(const TimeRow&)>& each);
 
-// The fastest swim of an event other than the row `excludeCounter` (0 for
-// none), in hundredths; nothing when there is no other swim.
-std::optional<qint64> previous_best_total(Database& db, const QString& fullname,
-                                          const QString& stroke, int distance,
-                                          const QString& course, qint64 excludeCounter = 0);
+struct LoggedTimes {
+    qint32 count = 0;
+    QDate latest;  // null when the swimmer has no logged time
+};
+
+// How many times a swimmer has logged, and the date of the latest.
+LoggedTimes count_logged_times(Database& db, const QString& fullname);
 
 // Where a swim comes from: logged by the user, or received in another user's
 // time file (stored not amendable, claiming no record).
@@ -130,26 +131,6 @@ bool has_times(Database& db, const TimeSelection& selection);
 // tables, in stored order.
 QStringList stored_strokes(Database& db);
 std::vector<int> stored_distances(Database& db);
-
-// A swimmer and a course whose best times are asked for, and an event.
-struct BestTimeAsker {
-    QString fullname;
-    QString course;
-};
-struct SwimEvent {
-    QString stroke;
-    int distance = 0;
-};
-
-// The best time of each event for each asker, as lookup_best_time finds it
-// (the fastest; of equal times the first logged; the course compared exactly),
-// with its time text and total only; nothing where there is none. The answer
-// of event e for asker j is at e x askers + j. One statement answers a
-// comparison screen's events together, seeking each event's best in the event
-// index.
-std::vector<std::optional<BestTime>> best_times_of(Database& db,
-                                                   const std::vector<BestTimeAsker>& askers,
-                                                   const std::vector<SwimEvent>& events);
 
 // One swim of an event: its date and its time in hundredths.
 struct EventSwim {

@@ -89,7 +89,7 @@ void FrmDeleteSwimmers::Cmddeleteswimmer_Click() {
         services().messages->ok(QStringLiteral("Error encountered whilst deleting swimmer."));
         return;
     }
-    if (deletion.swimmers == 0) {
+    if (deletion.rows == 0 && !deletion.mainSwimmerMoved) {
         services().messages->ok(QStringLiteral("Swimmer ") + name +
                                 QStringLiteral(" was not found, so nothing was deleted."));
     } else {

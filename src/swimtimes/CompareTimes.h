@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
 
 class Database;
 

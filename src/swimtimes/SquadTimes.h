@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "store/BestTimes.h"
 #include "store/Swimmers.h"
 
 // The logic behind the squad times: the user's own swimmers' best times of one

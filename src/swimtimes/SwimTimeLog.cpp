@@ -3,6 +3,7 @@
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "common/SwimTime.h"
+#include "store/BestTimes.h"
 #include "store/Database.h"
 
 std::optional<EntryProblem> check_swim_entry(const QString& swimmer, const QString& stroke,

@@ -6,8 +6,8 @@
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "screenkit/AppContext.h"
+#include "store/BestTimes.h"
 #include "store/Database.h"
-#include "store/RecordQueries.h"
 
 QString position_text(const std::optional<int>& position) {
     return position ? QString::number(*position) : QString();

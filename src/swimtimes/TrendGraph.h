@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "common/ProgramState.h"
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
+#include "store/Targets.h"
 #include "store/TimeRecords.h"
 
 // The logic behind the improvement-trend graph: every swim of one event drawn

@@ -12,10 +12,12 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/SwimTime.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/Widgets.h"
+#include "store/BestTimes.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/Targets.h"
 #include "store/TriData.h"
 #include "swimtimes/TimeList.h"
 #include "targetsplits/OpenLogSplits.h"
@@ -110,10 +112,10 @@ bool frmlogtimes::load() {
     selection->distanceList()->setCurrentIndex(-1);
     selection->courseOptions()->setCourse(QString());
 
-    state().sounds_off = 0;
-    if (const std::optional<ControlRow> control = read_control(db())) {
+    const std::optional<ControlRow> control = read_control(db());
+    refresh_sounds_off(app(), control);
+    if (control) {
         m_ui->Cmbpool->setEditText(control->defaultpool);
-        state().sounds_off = control->soundsoff ? -1 : 0;
         chooseCourse(control->defaultcourse);
     } else {
         chooseCourse(kShortCourse);

@@ -38,8 +38,6 @@ public:
     void get_target_time();
     // Fills the pool list from the library (seeding an empty one).
     void pop_pool_combo();
-
-    bool editMode() const { return m_editMode; }
     bool typedPool() const { return m_typedPool; }
 
 protected:

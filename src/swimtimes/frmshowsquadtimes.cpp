@@ -13,6 +13,7 @@
 #include "screenkit/ListColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
+#include "store/BestTimes.h"
 #include "store/Database.h"
 #include "store/TimeRecords.h"
 #include "swimtimes/TimeListScreens.h"

@@ -7,7 +7,8 @@
 #include "common/Formats.h"
 #include "common/SwimTime.h"
 #include "platform/Services.h"
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
+#include "store/Targets.h"
 #include "targetsplits/SplitEntry.h"
 #include "targetsplits/TargetTimes.h"
 

@@ -70,9 +70,6 @@ public:
     int entered() const { return m_entered; }
     EntryMethod method() const { return m_method; }
     bool reentry() const { return m_reentry; }
-    int entryIndex() const { return m_entryIndex; }
-    // The split to be entered next: the one taken back, else the next new one.
-    int nextSplit() const { return m_reentry ? m_entryIndex : m_entered + 1; }
     const SplitRow& row(int n) const { return m_rows.at(std::size_t(n)); }
 
     // The sum of the entered splits, in hundredths.

@@ -3,8 +3,6 @@
 #include <QComboBox>
 
 #include "common/SwimTime.h"
-#include "screenkit/AppContext.h"
-#include "store/ControlRow.h"
 #include "store/TimeRecords.h"
 #include "targetsplits/TargetLists.h"
 
@@ -20,11 +18,4 @@ void fill_split_distance_list(Database& db, QComboBox* list) {
         list->addItem(distance, int(leading_number(distance)));
     }
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
-}
-
-void refresh_sounds_off(AppContext& app) {
-    app.state.sounds_off = 0;
-    if (const auto control = read_control(app.swim_db)) {
-        app.state.sounds_off = control->soundsoff ? -1 : 0;
-    }
 }

@@ -2,7 +2,6 @@
 
 class Database;
 class QComboBox;
-struct AppContext;
 
 // What the four split screens share.
 
@@ -13,7 +12,3 @@ void fill_stroke_list(Database& db, QComboBox* list);
 // shorter swim has no splits to show), in stored order, the first chosen; each
 // entry keeps its number as item data.
 void fill_split_distance_list(Database& db, QComboBox* list);
-
-// sounds_off afresh from the settings: 0, then -1 when the settings row turns
-// sounds off.
-void refresh_sounds_off(AppContext& app);

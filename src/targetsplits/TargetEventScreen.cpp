@@ -6,6 +6,7 @@
 
 #include "common/Dates.h"
 #include "common/Events.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/EventSelection.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
@@ -53,12 +54,9 @@ bool TargetEventScreen::loadEvent(const QString& status, int distancesOver) {
     m_controls.event->fill(app(), stored_strokes(db()), distance_texts(db(), distancesOver));
     m_course->setCourse(QString());
 
-    state().sounds_off = 0;
-    QString course = QStringLiteral("SC");
-    if (const auto control = read_control(db())) {
-        course = control->defaultcourse;
-        state().sounds_off = control->soundsoff ? -1 : 0;
-    }
+    const std::optional<ControlRow> control = read_control(db());
+    refresh_sounds_off(app(), control);
+    const QString course = control ? control->defaultcourse : QStringLiteral("SC");
     if (!m_course->option(course)) return false;
     m_course->setCourse(course);
     return true;

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "screenkit/Screen.h"
-#include "store/RecordQueries.h"
 #include "store/Targets.h"
 #include "targetsplits/TargetTimes.h"
 

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "common/Events.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/CourseOptions.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"

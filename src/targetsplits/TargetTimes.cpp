@@ -5,7 +5,8 @@
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "common/SwimTime.h"
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
+#include "store/Targets.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
+#include "store/Targets.h"
 
 class Database;
 

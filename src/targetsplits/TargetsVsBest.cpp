@@ -6,7 +6,8 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
+#include "store/Targets.h"
 #include "targetsplits/TargetTimes.h"
 
 QString target_progress(double target, double best) {

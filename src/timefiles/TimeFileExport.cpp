@@ -5,7 +5,7 @@
 
 #include "common/Events.h"
 #include "common/SaveFile.h"
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
 
 namespace {
 

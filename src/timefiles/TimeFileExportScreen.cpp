@@ -13,7 +13,7 @@
 #include "screenkit/KeyFilters.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/TimeRecords.h"
 #include "timefiles/FileProgress.h"
 #include "timefiles/TimeFileExport.h"
 

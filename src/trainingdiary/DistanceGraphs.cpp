@@ -59,7 +59,3 @@ DistanceWindow monthly_distances(Database& db, const QString& fullname, const QD
     return readWindow(db, fullname, month_window(picked, kMonthsShown), DiaryPeriod::Month,
                       QStringLiteral("Month"), &DiaryDistance::absmonth);
 }
-
-int picked_week_number(const QDate& picked) {
-    return period_numbers(picked).weeknum;
-}

@@ -43,6 +43,3 @@ DistanceWindow monthly_distances(const std::vector<DiaryDistance>& sessions, con
 // swimmer (an empty name) has no session.
 DistanceWindow weekly_distances(Database& db, const QString& fullname, const QDate& picked);
 DistanceWindow monthly_distances(Database& db, const QString& fullname, const QDate& picked);
-
-// The week number shown for the picked date: its ISO week.
-int picked_week_number(const QDate& picked);

@@ -1,9 +1,8 @@
 #include "trainingdiary/DistanceScreen.h"
 
 #include "screenkit/TrainingTotalsPanel.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "trainingdiary/Frmweeklydistance.h"
-#include "trainingdiary/PrintTrainingGraphs.h"
 #include "trainingdiary/frmshowdistances.h"
 
 DistanceScreen::DistanceScreen(AppContext& app, QWidget* parent) : PeriodGraphScreen(app, parent) {
@@ -26,14 +25,4 @@ PeriodGraphScreen::Shown DistanceScreen::fetch(const QString& swimmer, const QDa
     return {
         shown.rows, shown.table, m_resultStart + swimmer,
         shown.any_session ? QString() : QStringLiteral("No distances were found for ") + swimmer};
-}
-
-bool print_weekly_training_distances(AppContext& app) {
-    Frmweeklydistance screen(app);
-    return screen.printUnseen();
-}
-
-bool print_monthly_training_distances(AppContext& app) {
-    frmshowdistances screen(app);
-    return screen.printUnseen();
 }

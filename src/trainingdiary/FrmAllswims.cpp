@@ -1,11 +1,12 @@
 #include "trainingdiary/FrmAllswims.h"
 
 #include "common/Dates.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "trainingdiary/SessionList.h"
 #include "trainingdiary/SessionViews.h"
 #include "ui_FrmAllswims.h"
@@ -72,10 +73,7 @@ bool FrmAllswims::load() {
     m_ui->Chknotes->setChecked(false);
     set_next_step(m_ui->Cmdgetdata, true);
     pop_swim_combo(app(), m_ui->CmbSwimmer);
-    state().sounds_off = 0;
-    if (const std::optional<ControlRow> control = read_control(db())) {
-        state().sounds_off = control->soundsoff ? -1 : 0;
-    }
+    refresh_sounds_off(app());
     return true;
 }
 

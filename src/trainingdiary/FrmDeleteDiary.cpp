@@ -1,6 +1,7 @@
 #include "trainingdiary/FrmDeleteDiary.h"
 
 #include "common/Dates.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/FocusSteps.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
@@ -65,10 +66,7 @@ bool FrmDeleteDiary::load() {
     showDays();
     m_ui->Cmddelete->setEnabled(false);
     pop_swim_combo(app(), m_ui->CmbSwimmer);
-    state().sounds_off = 0;
-    if (const std::optional<ControlRow> control = read_control(db())) {
-        state().sounds_off = control->soundsoff ? -1 : 0;
-    }
+    refresh_sounds_off(app());
     return true;
 }
 

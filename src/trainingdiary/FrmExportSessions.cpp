@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "common/Dates.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/DiaryRecords.h"
@@ -70,11 +71,11 @@ bool FrmExportSessions::load() {
     set_next_step(m_ui->Cmdgetdata, true);
     setReportActions(false);
     pop_swim_combo(app(), m_ui->CmbSwimmer, SwimmerList::OwnSwimmers);
-    state().sounds_off = 0;
-    if (const std::optional<ControlRow> control = read_control(db())) {
+    const std::optional<ControlRow> control = read_control(db());
+    refresh_sounds_off(app(), control);
+    if (control) {
         m_ui->Txtsender->setText(swimmer());
         m_ui->Txtsender->setCursorPosition(0);  // a long name shows from its start
-        state().sounds_off = control->soundsoff ? -1 : 0;
     }
     return true;
 }

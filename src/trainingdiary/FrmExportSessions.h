@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "screenkit/Screen.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 
 class QLabel;
 

@@ -4,10 +4,11 @@
 
 #include "common/Dates.h"
 #include "common/Formats.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/FocusSteps.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "ui_FrmShowSessionDetail.h"
 
 FrmShowSessionDetail::FrmShowSessionDetail(AppContext& app, QWidget* parent)
@@ -43,10 +44,7 @@ bool FrmShowSessionDetail::load() {
     state().row_counter = 0;
     m_ui->dtdate->setDate(today.addDays(-1));
     pop_swim_combo(app(), m_ui->CmbSwimmer);
-    state().sounds_off = 0;
-    if (const std::optional<ControlRow> control = read_control(db())) {
-        state().sounds_off = control->soundsoff ? -1 : 0;
-    }
+    refresh_sounds_off(app());
     setStep(m_ui->Cmdprevious, false);
     setStep(m_ui->Cmdnext, false);
     set_next_step(m_ui->Cmdgetdata, true);

@@ -19,11 +19,12 @@
 #include "common/Names.h"
 #include "common/PoolLengths.h"
 #include "common/SwimTime.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/LeaveCheck.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "store/Swimmers.h"
 #include "ui_Frmlogdistance.h"
 
@@ -121,13 +122,13 @@ bool Frmlogdistance::load() {
         fillSecondSwimmerList(swimmer_names(db(), SwimmerFilter::Amendable, SwimmerOrder::ByName));
         m_ui->Frame5->pop_templates();
 
-        state().sounds_off = 0;
         m_copyOffered = false;
-        if (const std::optional<ControlRow> control = read_control(db())) {
+        const std::optional<ControlRow> control = read_control(db());
+        refresh_sounds_off(app(), control);
+        if (control) {
             m_ui->cmbpoollength->setCurrentIndex(m_ui->cmbpoollength->findText(
                 control->defaultcourse == kShortCourse ? QStringLiteral("25 M")
                                                        : QStringLiteral("50 M")));
-            state().sounds_off = control->soundsoff ? -1 : 0;
             if (!m_ui->CmbSwimmer->currentText().isEmpty()) get_key_stats();
             m_ui->Txtpool->setText(control->defaultpool);
             if (m_ui->Frame6->option(control->defaultcourse)) {

@@ -502,23 +502,6 @@ RtfReadResult read_rtf_file(const QString& path) {
     return read_rtf(bytes);
 }
 
-QString rtf_error_text(RtfError error) {
-    switch (error) {
-        case RtfError::None:
-            return QString();
-        case RtfError::Unreadable:
-            return QStringLiteral("The file could not be read.");
-        case RtfError::NotRichText:
-            return QStringLiteral("The file is not a rich-text file.");
-        case RtfError::TooLarge:
-            return QStringLiteral("The file is larger than %1 MB.")
-                .arg(kRtfMaxFileBytes / (1024 * 1024));
-        case RtfError::Malformed:
-            return QStringLiteral("The rich-text file is damaged.");
-    }
-    return QString();
-}
-
 void fill_text_document(const RtfDocument& document, QTextDocument& target) {
     target.clear();
     QTextCursor cursor(&target);

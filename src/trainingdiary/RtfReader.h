@@ -81,9 +81,6 @@ RtfReadResult read_rtf(const QByteArray& bytes);
 // before reading it.
 RtfReadResult read_rtf_file(const QString& path);
 
-// A one-line cause of a failed read, for telling the user why a file was refused.
-QString rtf_error_text(RtfError error);
-
 // Replaces the whole content of target, text and formatting, with the document:
 // one block per paragraph, bold and underline set on their runs and every other
 // character property left to the target's defaults.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "store/DiaryRecords.h"
-#include "store/RecordQueries.h"
 
 // The session file: a report of one swimmer's training sessions between two
 // dates, built as text (lines ending with CR LF, the last line without) and

@@ -16,6 +16,7 @@
 
 #include "common/Dates.h"
 #include "common/SwimTime.h"
+#include "screenkit/AppServices.h"
 #include "screenkit/FocusSteps.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/KitChart.h"
@@ -191,7 +192,7 @@ bool TriAnalysisScreen::load() {
     m_routeUnit = analysis_unit(kBikeLeg, control);
     setLeg(m_leg);
     // The graph screens read the sound setting again as they open.
-    if (m_c.chart) state().sounds_off = control && control->soundsoff ? -1 : 0;
+    if (m_c.chart) refresh_sounds_off(app(), control);
 
     m_model->clear();
     setStatus(m_texts.openingHint);

@@ -9,9 +9,11 @@
 
 // The store owns every table. Every string literal under src/ is read: SQL
 // outside src/store fails, and so does an INSERT, UPDATE or DELETE of a table
-// outside its owner's files. A table's owner is the store header that names it
-// on its "Owns:" line (`// Owns: diary.`), together with that header's .cpp.
-// The schema file lays down and upgrades every table, so it may write any.
+// outside its owner's files, and a read of it (FROM or JOIN) outside its
+// owner's files and the readers listed for it below, so that a new reader is a
+// decision. A table's owner is the store header that names it on its "Owns:"
+// line (`// Owns: diary.`), together with that header's .cpp. The schema file
+// lays down and upgrades every table, so it may read and write any.
 
 namespace {
 
@@ -168,30 +170,61 @@ bool isSql(const QString& text) {
     return statement.match(text).hasMatch() || clause.match(text).hasMatch();
 }
 
-struct Write {
+struct TableUse {
     QString table;  // as written; a name made at run time starts with '%'
     int line = 0;
 };
 
-std::vector<Write> writesIn(const Literal& literal) {
-    static const QRegularExpression write(QStringLiteral(
-        "\\b(?:INSERT(?:\\s+OR\\s+\\w+)?\\s+INTO|REPLACE\\s+INTO|UPDATE(?:\\s+OR\\s+\\w+)?|"
-        "DELETE\\s+FROM)\\s+(?:\\w+\\.)?(\"[^\"]+\"|\\[[^\\]]+\\]|`[^`]+`|[%\\w][\\w-]*)"));
-    std::vector<Write> writes;
-    auto matches = write.globalMatch(literal.text);
+// The tables `pattern` names in a literal (its first capture), as written; a
+// name made at run time starts with '%'.
+std::vector<TableUse> tablesIn(const QRegularExpression& pattern, const Literal& literal) {
+    std::vector<TableUse> tables;
+    auto matches = pattern.globalMatch(literal.text);
     while (matches.hasNext()) {
         QString table = matches.next().captured(1);
         if (!table.isEmpty() && QStringLiteral("\"[`").contains(table.front())) {
             table = table.mid(1, table.size() - 2);
         }
-        writes.push_back({table.toLower(), literal.line});
+        tables.push_back({table.toLower(), literal.line});
     }
-    return writes;
+    return tables;
+}
+
+// A table's name after its keyword, bare or quoted, with or without a schema.
+const QString kTableName =
+    QStringLiteral("\\s+(?:\\w+\\.)?(\"[^\"]+\"|\\[[^\\]]+\\]|`[^`]+`|[%\\w][\\w-]*)");
+
+std::vector<TableUse> writesIn(const Literal& literal) {
+    static const QRegularExpression write(
+        QStringLiteral(
+            "\\b(?:INSERT(?:\\s+OR\\s+\\w+)?\\s+INTO|REPLACE\\s+INTO|UPDATE(?:\\s+OR\\s+\\w+)?|"
+            "DELETE\\s+FROM)") +
+        kTableName);
+    return tablesIn(write, literal);
+}
+
+// The tables read in a literal, after FROM or JOIN; a DELETE FROM is a write.
+std::vector<TableUse> readsIn(const Literal& literal) {
+    static const QRegularExpression read(QStringLiteral("(?<!DELETE\\s)\\b(?:FROM|JOIN)") +
+                                         kTableName);
+    return tablesIn(read, literal);
 }
 
 // Each table and its owner: the store header naming it, without ".h"
 // ("store/DiaryRecords").
 using Owners = QHash<QString, QString>;
+
+// The readers of a table beside its owner, each one a decision.
+const QHash<QString, QStringList> kOtherReaders = {
+    // Every read of a best time, over the swims and, for the squad, the
+    // swimmers.
+    {"times", {"store/BestTimes"}},
+    {"swimmers", {"store/BestTimes"}},
+};
+
+// The files that read tables named at run time: a compaction counts the rows
+// of every table of the copy and of its source.
+const QStringList kRunTimeReaders = {"store/Maintenance"};
 
 const QStringList kSchemaFiles = {"store/Schema.cpp"};
 
@@ -236,7 +269,7 @@ QStringList problemsOf(const QString& path, const QString& source, const Owners&
             continue;
         }
         if (kSchemaFiles.contains(path)) continue;
-        for (const Write& write : writesIn(literal)) {
+        for (const TableUse& write : writesIn(literal)) {
             if (write.table.startsWith(QLatin1Char('%'))) {
                 problems << where + ": a write to a table named at run time";
             } else if (!owners.contains(write.table)) {
@@ -245,6 +278,17 @@ QStringList problemsOf(const QString& path, const QString& source, const Owners&
                        !isSwimmerDeletion(pair, literal, write.table)) {
                 problems << where + ": " + write.table + " is written outside its owner " +
                                 owners.value(write.table);
+            }
+        }
+        for (const TableUse& read : readsIn(literal)) {
+            if (read.table.startsWith(QLatin1Char('%'))) {
+                if (!kRunTimeReaders.contains(pair)) {
+                    problems << where + ": a read of a table named at run time";
+                }
+            } else if (owners.contains(read.table) && owners.value(read.table) != pair &&
+                       !kOtherReaders.value(read.table).contains(pair)) {
+                problems << where + ": " + read.table + " is read outside its owner " +
+                                owners.value(read.table) + " and its listed readers";
             }
         }
     }
@@ -257,7 +301,7 @@ QString readFile(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-TEST(StoreOwnership, NoSqlOutsideTheStoreAndEveryTableWrittenByItsOwnerAlone) {
+TEST(StoreOwnership, NoSqlOutsideTheStoreAndEveryTableWrittenByItsOwnerAndReadByItsReaders) {
     const QString root = QStringLiteral(KESTROVA_SOURCE_DIR);
     QStringList paths;
     QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
@@ -282,21 +326,24 @@ TEST(StoreOwnership, NoSqlOutsideTheStoreAndEveryTableWrittenByItsOwnerAlone) {
 
     QStringList problems;
     int storeWrites = 0;
+    int storeReads = 0;
     for (const QString& path : paths) {
         const QString source = readFile(root + QLatin1Char('/') + path);
         problems << problemsOf(path, source, owners);
         if (path.startsWith(QLatin1String("store/"))) {
             for (const Literal& literal : LiteralReader(source).read()) {
                 storeWrites += int(writesIn(literal).size());
+                storeReads += int(readsIn(literal).size());
             }
         }
     }
     // The reader sees the store's own writes, so an empty answer means a clean tree.
     EXPECT_GT(storeWrites, 10);
+    EXPECT_GT(storeReads, 10);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST(StoreOwnership, TheRulesCatchSqlOutsideTheStoreAndAWriteByANonOwner) {
+TEST(StoreOwnership, TheRulesCatchSqlOutsideTheStoreAndAWriteOrAReadByANonOwner) {
     const Owners owners = {{"diary", "store/DiaryRecords"},
                            {"times", "store/TimeRecords"},
                            {"swimmers", "store/Swimmers"}};
@@ -340,9 +387,21 @@ TEST(StoreOwnership, TheRulesCatchSqlOutsideTheStoreAndAWriteByANonOwner) {
         {"store/TimeRecords.cpp", R"x(db.execute(QStringLiteral("DELETE FROM cvdata"));)x", false},
         {"store/TimeRecords.cpp",
          R"x(db.execute(QStringLiteral("DELETE FROM %1 WHERE counter = ?").arg(table));)x", false},
-        // Reads anywhere in the store, and the schema's own writes.
-        {"store/Swimmers.cpp", R"x(db.prepare(QStringLiteral("SELECT * FROM diary"));)x", true},
+        // A table is read by its owner and the readers listed for it; any
+        // other reader, in FROM or in JOIN, is refused.
+        {"store/DiaryRecords.cpp", R"x(db.prepare(QStringLiteral("SELECT * FROM diary"));)x", true},
+        {"store/Swimmers.cpp", R"x(db.prepare(QStringLiteral("SELECT * FROM diary"));)x", false},
+        {"store/Swimmers.cpp",
+         R"x(QStringLiteral("SELECT s.fullname FROM swimmers AS s JOIN times AS t ON 1"))x", false},
+        {"store/BestTimes.cpp",
+         R"x(QStringLiteral("SELECT s.fullname FROM swimmers AS s JOIN times AS t ON 1"))x", true},
+        {"store/BestTimes.cpp", R"x(QStringLiteral("SELECT count(*) FROM diary"))x", false},
+        {"store/Swimmers.cpp", R"x(QStringLiteral("SELECT name FROM sqlite_master"))x", true},
+        {"store/Templates.cpp", R"x(QStringLiteral("SELECT count(*) FROM \"%1\""))x", false},
+        {"store/Maintenance.cpp", R"x(QStringLiteral("SELECT count(*) FROM \"%1\""))x", true},
+        // The schema's own reads and writes.
         {"store/Schema.cpp", R"x(QStringLiteral("UPDATE %1 SET %2 = upper(%2)"))x", true},
+        {"store/Schema.cpp", R"x(QStringLiteral("SELECT 1 FROM diary"))x", true},
     };
     for (const Case& c : cases) {
         const QStringList problems = problemsOf(c.path, c.source, owners);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,7 +216,8 @@ TEST(QtServices, ThePrintDocumentIsNamedWithoutTheCaptionsDot) {
 TEST(QtSound, AMissingFileIsSilentAndHarmless) {
     Services services = make_qt_services();
     services.sound->play(QStringLiteral("/no/such/file.wav"));
-    SUCCEED();
+    // Nothing was set up to play: no sound effect waits on a file that is not there.
+    EXPECT_TRUE(qApp->findChildren<QSoundEffect*>().isEmpty());
 }
 
 // A small screen with a nested one, driven through the opener as a user would.

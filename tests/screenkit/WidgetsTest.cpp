@@ -16,7 +16,7 @@
 #include "screenkit/TimeEntry.h"
 #include "screenkit/TrainingTotalsPanel.h"
 #include "screenkit/Widgets.h"
-#include "store/RecordQueries.h"
+#include "store/DiaryRecords.h"
 #include "support/ScreenTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Events.h"
-#include "store/RecordQueries.h"
+#include "store/BestTimes.h"
 #include "store/Swimmers.h"
 #include "store/TimeRecords.h"
 #include "support/TestProgram.h"
@@ -118,6 +118,30 @@ TEST_F(BestTimes, SquadListsOwnSwimmersWithTheirBestOfOneEvent) {
     EXPECT_FALSE(squad_best_times(db, kFree, 100, "sc")[1].best) << "course compared exactly";
 }
 
+// A swim stored at the mark of "no time" (a row carried over from an older
+// file) is no best time in any read: not the best, not the best up to a day,
+// not a previous best to improve on, in no list of many.
+TEST_F(BestTimes, TheMarkOfNoTimeIsNeverABestTime) {
+    const qint64 noTime = qint64(kNoBestTotal);
+    program.addTime(kAnn, kFree, 100, "SC", noTime, QDate(2026, 3, 1));
+    program.addTime(kBob, kFree, 100, "SC", noTime + 1, QDate(2026, 3, 1));
+    for (const QString& who : {kAnn, kBob}) {
+        SCOPED_TRACE(who.toStdString());
+        EXPECT_FALSE(lookup_best_time(db, who, kFree, 100, "SC"));
+        EXPECT_FALSE(BestTimeFinder(db).find(who, kFree, 100, "SC"));
+        EXPECT_FALSE(lookup_best_time_upto(db, who, kFree, 100, "SC", QDate(2026, 3, 1)));
+        EXPECT_FALSE(previous_best_total(db, who, kFree, 100, "SC"));
+        EXPECT_FALSE(best_times_of(db, {{who, "SC"}}, {{kFree, 100}})[0]);
+    }
+    for (const SquadSwimmer& swimmer : squad_best_times(db, kFree, 100, "SC")) {
+        EXPECT_FALSE(swimmer.best) << swimmer.fullname.toStdString();
+    }
+    // A real swim of the event beside it is the best, and has none before it.
+    const qint64 swim = program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 4, 1));
+    EXPECT_EQ(lookup_best_time(db, kAnn, kFree, 100, "SC")->total, 6500.0f);
+    EXPECT_FALSE(previous_best_total(db, kAnn, kFree, 100, "SC", swim));
+}
+
 TEST_F(BestTimes, AnEventsSwimsComeNewestFirst) {
     program.addTime(kAnn, kFree, 100, "SC", 6540, QDate(2026, 1, 5));
     program.addTime(kAnn, kFree, 100, "SC", 6290, QDate(2026, 3, 5));
@@ -130,6 +154,56 @@ TEST_F(BestTimes, AnEventsSwimsComeNewestFirst) {
     EXPECT_EQ(swims[1].total, 6290);
     EXPECT_EQ(swims[2].date, QDate(2026, 1, 5));
     EXPECT_TRUE(event_swims_newest_first(db, kAnn, kFree, 100, "sc").empty());
+}
+
+class BestTimeLookup : public ::testing::Test {
+protected:
+    TestProgram program;
+    AppContext& app = program.app();
+};
+
+TEST_F(BestTimeLookup, NoTimeGivesNothingAndBestTotalItsMark) {
+    EXPECT_EQ(app.state.best_total, 0.0f) << "before the first lookup";
+    const std::optional<BestTime> best = lookup_best_time(app.swim_db, kAnn, kFree, 100, "SC");
+    EXPECT_FALSE(best);
+    EXPECT_EQ(best_total_after(best), 1e9f);
+}
+
+TEST_F(BestTimeLookup, BestTimeIsTheFastestOfTheEventOnTheExactCourse) {
+    program.addTime(kAnn, kFree, 100, "SC", 6512, QDate(2026, 3, 1), QStringLiteral("Leeds"));
+    program.addTime(kAnn, kFree, 100, "SC", 6250, QDate(2026, 4, 1), QStringLiteral("York"));
+    program.addTime(kAnn, kFree, 100, "LC", 6000, QDate(2026, 5, 1));
+    program.addTime(kAnn, kFree, 200, "SC", 5000, QDate(2026, 5, 1));
+    // Stored in small letters by some other writer: it must not hide the SC best.
+    program.addTime(kAnn, kFree, 100, "sc", 5900, QDate(2026, 5, 2));
+
+    const std::optional<BestTime> best =
+        lookup_best_time(app.swim_db, kAnn.toUpper(), kFree, 100, "SC");
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->time_text, QStringLiteral("01:02.50"));
+    EXPECT_EQ(best->date, QDate(2026, 4, 1));
+    EXPECT_EQ(best->pool, QStringLiteral("York"));
+    EXPECT_EQ(best->total, 6250.0f);
+    EXPECT_EQ(best_total_after(best), 6250.0f);
+
+    // One finder answers many events, each as the single lookup does.
+    BestTimeFinder finder(app.swim_db);
+    EXPECT_EQ(finder.find(kAnn, kFree, 200, "SC")->total, 5000.0f);
+    EXPECT_FALSE(finder.find(kAnn, kFree, 200, "LC"));
+    EXPECT_EQ(finder.find(kAnn, kFree, 100, "SC")->pool, QStringLiteral("York"));
+}
+
+TEST_F(BestTimeLookup, BestTimeUpToADayIncludesThatDay) {
+    program.addTime(kAnn, kFree, 50, "SC", 3100, QDate(2026, 3, 1));
+    program.addTime(kAnn, kFree, 50, "SC", 3000, QDate(2026, 3, 10));
+    const auto upto = [&](const QDate& day) {
+        return lookup_best_time_upto(app.swim_db, kAnn, kFree, 50, "SC", day);
+    };
+    ASSERT_TRUE(upto(QDate(2026, 3, 10)));
+    EXPECT_EQ(upto(QDate(2026, 3, 10))->total, 3000.0f);
+    ASSERT_TRUE(upto(QDate(2026, 3, 9)));
+    EXPECT_EQ(upto(QDate(2026, 3, 9))->total, 3100.0f);
+    EXPECT_FALSE(upto(QDate(2026, 2, 28)));
 }
 
 }  // namespace

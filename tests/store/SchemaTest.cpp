@@ -6,11 +6,12 @@
 #include <functional>
 
 #include "common/DatabasePassword.h"
+#include "store/BestTimes.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/DiaryRecords.h"
+#include "store/BestTimes.h"
 #include "store/PersonalData.h"
-#include "store/RecordQueries.h"
 #include "store/Schema.h"
 #include "store/TimeRecords.h"
 #include "store/TriData.h"

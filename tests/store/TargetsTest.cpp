@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "store/Database.h"
-#include "store/RecordQueries.h"
 #include "store/Targets.h"
 #include "support/Seeding.h"
 #include "support/TestProgram.h"
@@ -107,6 +106,32 @@ TEST_F(Targets, TheTargetAndItsSplitsAreSavedTogetherOrNotAtAll) {
                                                             splits(2750, QDate(2027, 5, 5)));
     EXPECT_EQ(write.target, RowWrite::Amended);
     EXPECT_EQ(write.splits, RowWrite::Added);
+}
+
+TEST_F(Targets, TargetTimeOfTheExactCourseWithAnEmptyDescription) {
+    EXPECT_FALSE(lookup_target_time(db, kAnn, kFree, 100, "SC"));
+
+    const auto addTarget = [&](const QString& course, const QString& text, double total,
+                               const QVariant& description) {
+        Statement insert = db.prepare(QStringLiteral(
+            "INSERT INTO targets (fullname, stroke, distance, course, Date, targettime, "
+            "totaltimeinseconds, TARGETDESCRIPTION) VALUES (?, ?, 100, ?, '2027-03-01', ?, ?, ?)"));
+        insert.bindAll(kAnn, kFree, course, text, total);
+        if (description.isNull())
+            insert.bind(6, nullptr);
+        else
+            insert.bind(6, description.toString());
+        insert.run();
+    };
+    addTarget("SC", "01:04.00", 6400, QVariant());  // from a target file: no description
+    addTarget("LC", "01:03.00", 6300, QStringLiteral("long"));
+
+    const std::optional<TargetTime> target = lookup_target_time(db, kAnn, kFree, 100, "SC");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->time_text, QStringLiteral("01:04.00"));
+    EXPECT_EQ(target->total, 6400.0f);
+    EXPECT_EQ(target->date, QDate(2027, 3, 1));
+    EXPECT_EQ(target->description, QString());
 }
 
 }  // namespace

@@ -86,6 +86,25 @@ TEST_F(SwimmerUpkeepTest, DeletingASwimmerTakesEveryRowThatNamesThemAndNoOther) 
     EXPECT_EQ(rowsOf(kAnn), one);
 }
 
+// A name with no swimmer row (its rows outlived it, or the row went between
+// the listing and the click) goes from the other tables all the same, and the
+// main swimmer moves on from it as from any deleted swimmer.
+TEST_F(SwimmerUpkeepTest, ANameWithoutASwimmerRowLeavesNoOrphanRows) {
+    const QString gone = QStringLiteral("Gus Gone");
+    addRowsEverywhere(gone);
+    addRowsEverywhere(kAnn);
+    program.setControl([&](ControlRow& row) { row.defaultswimmer = gone; });
+
+    const SwimmerDeletion deletion = delete_swimmer(db, gone);
+    EXPECT_EQ(deletion.swimmers, 0);
+    EXPECT_EQ(deletion.rows, int(kSwimmerTables.size()) - 1);
+    EXPECT_EQ(rowsOf(gone), QList<qint64>(kSwimmerTables.size(), 0));
+    EXPECT_EQ(rowsOf(kAnn), QList<qint64>(kSwimmerTables.size(), 1));
+    EXPECT_TRUE(deletion.mainSwimmerMoved);
+    EXPECT_EQ(deletion.replacement, kAnn);
+    EXPECT_EQ(read_control(db)->defaultswimmer, kAnn);
+}
+
 TEST_F(SwimmerUpkeepTest, AFailureHalfWayLeavesTheSwimmerWhole) {
     addRowsEverywhere(kBob);
     // The eighth table refuses: everything deleted before it comes back.

@@ -114,11 +114,16 @@ TEST_F(LogTimes, PersonalBestRoad) {
     };
     const QString pb = QStringLiteral(
         "New Personal Best time recorded for this event - improved by 0.23 seconds.");
+    // The stored mark of "no time", in hundredths.
+    const qint64 noTimeMark = 1'000'000'000;
     const Case cases[] = {
         {"first time", std::nullopt, "1", "5", "", {kSaved}, false, 0, QStringLiteral("no time")},
         {"slower", 6523, "1", "5", "3", {kSaved}, false, 0, QStringLiteral("01:05.23")},
         {"equal", 6523, "1", "05", "23", {kSaved}, false, 0, QStringLiteral("01:05.23")},
         {"faster", 6523, "1", "5", "", {kSaved, pb}, true, 0.23, QStringLiteral("01:05.00")},
+        // A row carried over at the mark of "no time" is nothing to improve on:
+        // the swim is met as a first time.
+        {"after no time", noTimeMark, "1", "5", "", {kSaved}, false, 0, QStringLiteral("no time")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

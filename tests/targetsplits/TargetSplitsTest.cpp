@@ -9,7 +9,6 @@
 
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
 #include "store/Targets.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"

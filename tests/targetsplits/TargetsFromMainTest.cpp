@@ -4,7 +4,6 @@
 
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
-#include "store/RecordQueries.h"
 #include "store/Targets.h"
 #include "support/Printing.h"
 #include "targetsplits/TargetFixture.h"

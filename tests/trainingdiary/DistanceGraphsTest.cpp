@@ -77,8 +77,6 @@ TEST_F(DistanceGraphsTest, WeeklyWindowStepsBackOverRealWeeks) {
         EXPECT_EQ(labels(window), c.labels) << c.picked.toString(Qt::ISODate).toStdString();
         EXPECT_FALSE(window.any_session);
     }
-    EXPECT_EQ(picked_week_number(QDate(2010, 1, 3)), 53);
-    EXPECT_EQ(picked_week_number(QDate(2008, 12, 31)), 1);
 }
 
 TEST_F(DistanceGraphsTest, SessionsAroundAYearEndFallInTheirIsoWeeks) {

@@ -15,7 +15,6 @@
 #include "support/Seeding.h"
 #include "support/SwimmersScreenTest.h"
 #include "trainingdiary/Frmweeklydistance.h"
-#include "trainingdiary/PrintTrainingGraphs.h"
 #include "trainingdiary/TrainingSessions.h"
 #include "trainingdiary/frmshowdistances.h"
 
@@ -31,14 +30,6 @@ protected:
 
     static void pickDate(QWidget* screen, const QDate& date) {
         ui::find<QDateEdit>(screen, "DTPicker1")->setDate(date);
-    }
-
-    static int screensLeft(const char* name) {
-        int count = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String(name)) ++count;
-        }
-        return count;
     }
 };
 
@@ -129,22 +120,6 @@ TEST_F(DistanceScreensTest, PrintsItsPictureOrSaysPrintCancelled) {
     fakes.printer->failNext();
     ui::click(s.get(), "Cmdprint");
     EXPECT_EQ(fakes.messages->texts(), (QStringList{"Print cancelled.", "Print cancelled."}));
-}
-
-TEST_F(DistanceScreensTest, UnseenPrintShowsNoMessageAndLeavesNothingLoaded) {
-    // Bob has no session at all.
-    app.state.current_swimmer = kBob;
-    EXPECT_TRUE(print_weekly_training_distances(app));
-    EXPECT_TRUE(print_monthly_training_distances(app));
-    EXPECT_TRUE(fakes.messages->shown.isEmpty());
-    ASSERT_EQ(fakes.printer->jobs.size(), 2u);
-    EXPECT_EQ(fakes.printer->jobs[1]->images, 1);
-    EXPECT_EQ(screensLeft("Frmweeklydistance"), 0);
-    EXPECT_EQ(screensLeft("frmshowdistances"), 0);
-
-    fakes.printer->cancelNext();
-    EXPECT_FALSE(print_weekly_training_distances(app));
-    EXPECT_TRUE(fakes.messages->shown.isEmpty());
 }
 
 TEST_F(DistanceScreensTest, MonthlyShowsTwelveMonths) {

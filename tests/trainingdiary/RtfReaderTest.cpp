@@ -231,11 +231,4 @@ TEST(RtfReader, FillsATextDocumentWithItsFormatting) {
     EXPECT_TRUE(target.isEmpty());
 }
 
-TEST(RtfReader, ErrorTextsNameTheCause) {
-    EXPECT_EQ(rtf_error_text(RtfError::NotRichText),
-              QStringLiteral("The file is not a rich-text file."));
-    EXPECT_EQ(rtf_error_text(RtfError::TooLarge), QStringLiteral("The file is larger than 4 MB."));
-    EXPECT_TRUE(rtf_error_text(RtfError::None).isEmpty());
-}
-
 }  // namespace
