@@ -10,7 +10,6 @@
 #include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/DiaryRecords.h"
-#include "store/BestTimes.h"
 #include "store/PersonalData.h"
 #include "store/Schema.h"
 #include "store/TimeRecords.h"
