@@ -63,13 +63,6 @@ frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent, LogTimeHandOver handO
     for (QLabel* label : {m_ui->lbltargettime, m_ui->lblpb}) label->setMinimumWidth(timeWidth);
     for (QLabel* label : {m_ui->lbltargetdate, m_ui->Lbpbdate}) label->setMinimumWidth(dateWidth);
     m_ui->existingGrid->setColumnStretch(3, 1);
-    // The value labels are named by their captions.
-    m_ui->lbltargettime->setAccessibleName(QStringLiteral("Target time:"));
-    m_ui->lbltargetdate->setAccessibleName(QStringLiteral("Target date"));
-    m_ui->Lbltargdescription->setAccessibleName(QStringLiteral("Target description"));
-    m_ui->lblpb->setAccessibleName(QStringLiteral("Best time:"));
-    m_ui->Lbpbdate->setAccessibleName(QStringLiteral("Best time date"));
-    m_ui->lblevent->setAccessibleName(QStringLiteral("Best time event"));
 
     m_statusPanel = add_status_bar(this, QStringLiteral("StatusBarmain"));
     connectControls();
