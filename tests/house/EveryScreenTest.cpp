@@ -11,6 +11,9 @@
 #include "store/ControlRow.h"
 #include "support/Printing.h"
 #include "support/ScreenTest.h"
+#include "targetsplits/Frmshowsplits.h"
+#include "targetsplits/frmlogsplits.h"
+#include "trainingdiary/FrmDeleteDiary.h"
 
 // Every screen the main window opens, as a user meets it: it fits a 1024x768
 // screen, Tab and Shift+Tab walk its controls round and stay inside it, one
@@ -133,6 +136,30 @@ TEST_P(EveryScreen, FitsAndWorksFromTheKeyboard) {
 // The bike and run plan, which only the main window's hidden button opens.
 TEST_F(EveryScreen, ThePlanOfTheHiddenButton) {
     expectFitsAndWorksFromTheKeyboard(open_Command1);
+}
+
+// The screens other screens open with values handed over, which no menu entry
+// opens of its own.
+TEST_F(EveryScreen, TheSplitLog) {
+    expectFitsAndWorksFromTheKeyboard([](AppContext& app, QWidget* parent) {
+        return std::unique_ptr<Screen>(std::make_unique<frmlogsplits>(
+            app, parent,
+            LogSplitsHandOver{"Ann Lee", "Freestyle", "200", "SC", 15000, "02:30.00",
+                              QDate(2026, 12, 1)}));
+    });
+}
+
+TEST_F(EveryScreen, TheSplitsOfAnEvent) {
+    expectFitsAndWorksFromTheKeyboard([](AppContext& app, QWidget* parent) {
+        return std::unique_ptr<Screen>(std::make_unique<Frmshowsplits>(
+            app, parent, ShowSplitsHandOver{"Ann Lee", "Freestyle", "200"}));
+    });
+}
+
+TEST_F(EveryScreen, TheRangeDelete) {
+    expectFitsAndWorksFromTheKeyboard([](AppContext& app, QWidget* parent) {
+        return std::unique_ptr<Screen>(std::make_unique<FrmDeleteDiary>(app, parent));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowEntries, EveryScreen, ::testing::ValuesIn(screen_entries()),
