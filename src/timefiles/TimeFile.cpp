@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -141,10 +142,10 @@ TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, cons
                                const QString& swimmer, QIODevice* out, qint64 maxBytes)
     : m_out(out), m_maxBytes(maxBytes) {
     const std::optional<QString> from =
-        written(sender, QStringLiteral("sender's name"), [] { return QString(); });
+        written(sender, QLatin1String("sender's name"), [] { return QString(); });
     if (!from) return;
     const std::optional<QString> name =
-        written(swimmer, QStringLiteral("full name"), [] { return QStringLiteral("the swimmer"); });
+        written(swimmer, QLatin1String("full name"), [] { return QStringLiteral("the swimmer"); });
     if (!name) return;
     m_swimmer = *name;
     addLine({QStringLiteral("File created by Kestrova on ") + dateText(created.date()) +
@@ -155,7 +156,7 @@ TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, cons
              m_swimmer});
 }
 
-std::optional<QString> TimeFileWriter::written(const QString& value, const QString& field,
+std::optional<QString> TimeFileWriter::written(const QString& value, QLatin1String field,
                                                const std::function<QString()>& owner) {
     if (m_refusal) return std::nullopt;
     // Most values are plain text, written as they are.
@@ -194,12 +195,18 @@ std::optional<QString> TimeFileWriter::written(const QString& value, const QStri
     return std::nullopt;
 }
 
-bool TimeFileWriter::addLine(const QStringList& fields) {
-    m_line.clear();
-    for (qsizetype n = 0; n < fields.size(); ++n) {
-        if (n > 0) m_line += ',';
-        m_line += fields[n].toUtf8();
+bool TimeFileWriter::addLine(std::initializer_list<QStringView> fields) {
+    // The line is put together in one text and encoded once, in buffers kept
+    // from line to line.
+    m_text.resize(0);
+    for (const QStringView& field : fields) {
+        if (&field != fields.begin()) m_text += QLatin1Char(',');
+        m_text += field;
     }
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    m_line.resize(utf8.requiredSpace(m_text.size()));
+    char* const end = utf8.appendToBuffer(m_line.data(), m_text);
+    m_line.truncate(end - m_line.constData());
     m_line += kLineEnd;
     if (m_size + m_line.size() > m_maxBytes) {
         m_refusal = QStringLiteral(
@@ -218,21 +225,20 @@ bool TimeFileWriter::addLine(const QStringList& fields) {
 }
 
 bool TimeFileWriter::addSwimmer(const SwimmerRecord& swimmer) {
-    const std::pair<const QString*, const char*> checked[] = {
+    constexpr int kChecked = 6;
+    std::optional<QString> values[kChecked];
+    const std::pair<const QString*, const char*> checked[kChecked] = {
         {&swimmer.surname, "last name"},  {&swimmer.christianname, "first name"},
         {&swimmer.fullname, "full name"}, {&swimmer.gender, "gender"},
         {&swimmer.Club, "club"},          {&swimmer.Grade, "grade"}};
-    QStringList fields;
-    for (const auto& [value, field] : checked) {
-        const std::optional<QString> text =
-            written(*value, QLatin1String(field), [&swimmer] { return swimmer.fullname; });
-        if (!text) return false;
-        fields << *text;
+    for (int n = 0; n < kChecked; ++n) {
+        values[n] = written(*checked[n].first, QLatin1String(checked[n].second),
+                            [&swimmer] { return swimmer.fullname; });
+        if (!values[n]) return false;
     }
     // Last, first and full name, birthday, gender, "false", club, grade.
-    fields.insert(3, dateText(swimmer.Dateofbirth));
-    fields.insert(5, QStringLiteral("false"));
-    return addLine(fields);
+    return addLine({*values[0], *values[1], *values[2], dateText(swimmer.Dateofbirth), *values[3],
+                    u"false", *values[4], *values[5]});
 }
 
 bool TimeFileWriter::addTime(const TimeRow& time) {

@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -98,13 +99,14 @@ public:
 private:
     // The value as it is written, or nothing when it is refused; `owner`
     // names whose value it is, for the refusal.
-    std::optional<QString> written(const QString& value, const QString& field,
+    std::optional<QString> written(const QString& value, QLatin1String field,
                                    const std::function<QString()>& owner);
-    bool addLine(const QStringList& fields);
+    bool addLine(std::initializer_list<QStringView> fields);
 
     QIODevice* m_out;
     qint64 m_maxBytes;
     QString m_swimmer;
+    QString m_text;
     QByteArray m_line;
     QByteArray m_bytes;
     qint64 m_size = 0;
