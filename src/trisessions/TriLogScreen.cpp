@@ -68,7 +68,7 @@ void TriLogScreen::wire(const Controls& controls, Setup setup) {
     on(m_c.swimmer, &QComboBox::activated, [this] { swimmerPicked(); });
     on(m_c.getData, &QPushButton::clicked, [this] {
         listSessions();
-        if (!swimmerIsListed()) {
+        if (!picks_listed_swimmer(m_c.swimmer)) {
             services().messages->ok(kSelectSwimmer);
             m_c.swimmer->setFocus();
             return;
@@ -106,10 +106,7 @@ bool TriLogScreen::load() {
 
 void TriLogScreen::pop_swim_combo() {
     ::pop_swim_combo(app(), m_c.swimmer);
-    // A list that waits for a pick shows "Swimmer", and says so to assistive
-    // technology beside the caption of its label.
-    m_c.swimmer->setPlaceholderText(QStringLiteral("Swimmer"));
-    m_c.swimmer->setAccessibleDescription(QStringLiteral("Swimmer"));
+    set_swimmer_placeholder(m_c.swimmer);
     setListColumns();
 }
 
@@ -125,18 +122,12 @@ void TriLogScreen::swimmerPicked() {
     showStatus(QStringLiteral("Select a swimmer."));
 }
 
-bool TriLogScreen::swimmerIsListed() const {
-    QStringList listed;
-    for (int i = 0; i < m_c.swimmer->count(); ++i) listed << m_c.swimmer->itemText(i);
-    return is_listed_swimmer(m_c.swimmer->currentText(), listed);
-}
-
 void TriLogScreen::listSessions() {
     m_model->clear();
     m_c.list->setEnabled(false);
     set_next_step(m_c.getData, false);
     // Only the user's own swimmers' sessions are listed.
-    if (!swimmerIsListed()) return;
+    if (!picks_listed_swimmer(m_c.swimmer)) return;
     const QVector<TriSession> sessions = list_tri_sessions(db(), m_c.swimmer->currentText(), m_leg);
     if (sessions.isEmpty()) {
         services().messages->ok(noSessionsText());
@@ -178,14 +169,11 @@ void TriLogScreen::showRow() {
 
 void TriLogScreen::save() {
     if (!checkAllBoxes()) return;
-
-    QStringList listed;
-    for (int i = 0; i < m_c.swimmer->count(); ++i) listed << m_c.swimmer->itemText(i);
     const DurationEntry time =
         tidy_duration_boxes(m_c.hours->text(), m_c.minutes->text(), m_c.seconds->text());
     EntryToCheck entry;
     entry.swimmer = m_c.swimmer->currentText();
-    entry.listed = listed;
+    entry.listed = listed_swimmers(m_c.swimmer);
     entry.date = m_c.date->date();
     entry.today = services().clock->today();
     entry.distance_required = m_setup.distance_required;
@@ -272,7 +260,7 @@ void TriLogScreen::save() {
 void TriLogScreen::deleteSession() {
     if (!m_editing) return;
     MessageService& messages = *services().messages;
-    if (!swimmerIsListed()) {
+    if (!picks_listed_swimmer(m_c.swimmer)) {
         messages.ok(kSelectSwimmer);
         m_c.swimmer->setFocus();
         return;
@@ -323,7 +311,7 @@ void TriLogScreen::setEditMode() {
 }
 
 void TriLogScreen::showCaptions() {
-    m_c.mode->setText(m_editing ? QStringLiteral("Edit mode") : QStringLiteral("Create mode"));
+    m_c.mode->setText(mode_caption(m_editing));
 }
 
 void TriLogScreen::showStatus(const QString& text) {

@@ -127,7 +127,6 @@ private:
     void showRow();
     void save();
     void deleteSession();
-    bool swimmerIsListed() const;
     void setEditMode();
     void setListColumns();
 
