@@ -171,6 +171,24 @@ void TriLogScreen::save() {
     if (!checkAllBoxes()) return;
     const DurationEntry time =
         tidy_duration_boxes(m_c.hours->text(), m_c.minutes->text(), m_c.seconds->text());
+    const EntryToCheck entry = entryOfBoxes(time);
+    if (const std::optional<EntryProblem> problem = check_tri_entry(entry)) {
+        refuse(*problem);
+        saveChecked();
+        return;
+    }
+    showTidied(time);
+    if (!storeSession(sessionOfBoxes(entry, time))) return;
+    tellStored();
+    clearEntry();
+    listSessions();
+    saveChecked();
+    // The next entry begins: the focus leaves Save, so that a second Return
+    // does not save again.
+    m_c.date->setFocus();
+}
+
+EntryToCheck TriLogScreen::entryOfBoxes(const DurationEntry& time) const {
     EntryToCheck entry;
     entry.swimmer = m_c.swimmer->currentText();
     entry.listed = listed_swimmers(m_c.swimmer);
@@ -179,27 +197,28 @@ void TriLogScreen::save() {
     entry.distance_required = m_setup.distance_required;
     entry.metres = m_c.metres ? leading_decimal(m_c.metres->text()) : 0;
     entry.total_seconds = time.total_seconds;
-    MessageService& messages = *services().messages;
-    if (const auto problem = check_tri_entry(entry)) {
-        messages.ok(problem->message);
-        switch (problem->focus) {
-            case EntryFocus::Swimmer:
-                m_c.swimmer->setFocus();
-                break;
-            case EntryFocus::Date:
-                m_c.date->setFocus();
-                break;
-            case EntryFocus::Distance:
-                (m_c.metres ? m_c.metres : m_c.minutes)->setFocus();
-                break;
-            case EntryFocus::Minutes:
-                m_c.minutes->setFocus();
-                break;
-        }
-        saveChecked();
-        return;
-    }
+    return entry;
+}
 
+void TriLogScreen::refuse(const EntryProblem& problem) {
+    services().messages->ok(problem.message);
+    switch (problem.focus) {
+        case EntryFocus::Swimmer:
+            m_c.swimmer->setFocus();
+            break;
+        case EntryFocus::Date:
+            m_c.date->setFocus();
+            break;
+        case EntryFocus::Distance:
+            (m_c.metres ? m_c.metres : m_c.minutes)->setFocus();
+            break;
+        case EntryFocus::Minutes:
+            m_c.minutes->setFocus();
+            break;
+    }
+}
+
+void TriLogScreen::showTidied(const DurationEntry& time) {
     m_c.hours->setText(time.hours);
     m_c.minutes->setText(time.minutes);
     m_c.seconds->setText(time.seconds);
@@ -208,7 +227,10 @@ void TriLogScreen::save() {
     showDistance(whole_distance_texts(
         {m_c.metres ? m_c.metres->text() : QString(), m_c.kilometres->text(), m_c.miles->text()},
         m_c.metres != nullptr));
+}
 
+TriSession TriLogScreen::sessionOfBoxes(const EntryToCheck& entry,
+                                        const DurationEntry& time) const {
     TriSession session;
     session.fullname = entry.swimmer;
     session.logdate = entry.date;
@@ -220,41 +242,42 @@ void TriLogScreen::save() {
     if (m_c.note) session.note = m_c.note->text();
     session.leg = m_leg;
     fillOwnFields(session);
+    return session;
+}
 
-    const bool amending = m_editing;
+bool TriLogScreen::storeSession(const TriSession& session) {
+    MessageService& messages = *services().messages;
     std::optional<Route> route;
     qint64 key = 0;
     try {
         // The route is asked for before anything is written, so that the
         // session and its new route are stored together or not at all.
         route = routeToStore(session);
-        key = save_tri_session(db(), amending ? m_editKey : 0, session, route);
+        key = save_tri_session(db(), m_editing ? m_editKey : 0, session, route);
     } catch (const DbError& error) {
         // Nothing was stored: the entry stays as it is, in the mode it was in,
         // so that Save can be tried again without storing the session twice.
         show_save_failure(app(), m_setup.save_error, error);
-        return;
+        return false;
     }
     if (key == 0) {
         // The session being amended no longer exists.
         messages.ok(m_setup.save_error);
         setCreateMode();
-        return;
+        return false;
     }
     if (route) messages.ok(m_leg + QStringLiteral(" route added"));
-    if (amending) {
-        messages.ok(m_setup.amended);
+    return true;
+}
+
+void TriLogScreen::tellStored() {
+    if (m_editing) {
+        services().messages->ok(m_setup.amended);
         showStatus(QStringLiteral("The amended data has been saved."));
     } else {
-        messages.ok(m_setup.saved);
+        services().messages->ok(m_setup.saved);
         showStatus(m_setup.saved_status);
     }
-    clearEntry();
-    listSessions();
-    saveChecked();
-    // The next entry begins: the focus leaves Save, so that a second Return
-    // does not save again.
-    m_c.date->setFocus();
 }
 
 void TriLogScreen::deleteSession() {
