@@ -5,6 +5,7 @@
 #include "common/Distances.h"
 #include "screenkit/FocusSteps.h"
 #include "screenkit/KeyFilters.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "ui_frmbikerun.h"
 
@@ -67,8 +68,7 @@ QString frmbikerun::noSessionsText() const {
 }
 
 void frmbikerun::showCaptions() {
-    m_ui->lblmode->setText(
-        leg() + (editing() ? QStringLiteral(" Edit mode") : QStringLiteral(" Create mode")));
+    m_ui->lblmode->setText(leg() + QLatin1Char(' ') + mode_caption(editing()));
     m_ui->Frame3->setTitle(QStringLiteral("Note about this ") + leg());
 }
 

@@ -9,6 +9,7 @@
 #include "common/Periods.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/LeaveCheck.h"
+#include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "ui_frmbikerunplan.h"
 
@@ -105,8 +106,7 @@ QString frmbikerunplan::noSessionsText() const {
 }
 
 void frmbikerunplan::showCaptions() {
-    m_ui->lblmode->setText(
-        leg() + (editing() ? QStringLiteral(" Edit mode") : QStringLiteral(" Create mode")));
+    m_ui->lblmode->setText(leg() + QLatin1Char(' ') + mode_caption(editing()));
 }
 
 void frmbikerunplan::clearOwnFields() {

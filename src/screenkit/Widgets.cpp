@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTextDocument>
 
+#include "common/Names.h"
 #include "screenkit/AppContext.h"
 #include "screenkit/KeyFilters.h"
 #include "store/ControlRow.h"
@@ -127,4 +128,23 @@ void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which) {
         QObject::connect(list, &QComboBox::activated, list,
                          [&app, list](int) { app.state.current_swimmer = list->currentText(); });
     }
+}
+
+void set_swimmer_placeholder(QComboBox* list) {
+    list->setPlaceholderText(QStringLiteral("Swimmer"));
+    list->setAccessibleDescription(QStringLiteral("Swimmer"));
+}
+
+QStringList listed_swimmers(const QComboBox* list) {
+    QStringList listed;
+    for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
+    return listed;
+}
+
+bool picks_listed_swimmer(const QComboBox* list) {
+    return is_listed_swimmer(list->currentText(), listed_swimmers(list));
+}
+
+QString mode_caption(bool editing) {
+    return editing ? QStringLiteral("Edit mode") : QStringLiteral("Create mode");
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QComboBox;
@@ -53,3 +54,16 @@ void clear_options(const QList<QAbstractButton*>& options);
 // waits for a pick. The list is pick-only, and a pick sets current_swimmer.
 enum class SwimmerList { OwnSwimmers, EverySwimmer };
 void pop_swim_combo(AppContext& app, QComboBox* list, SwimmerList which = SwimmerList::OwnSwimmers);
+
+// A swimmer list that waits for a pick shows "Swimmer", and says so to
+// assistive technology beside the caption of its label.
+void set_swimmer_placeholder(QComboBox* list);
+
+// The swimmers a swimmer list offers, and whether its text names one of them
+// (its placeholder "Swimmer" and an empty list do not).
+QStringList listed_swimmers(const QComboBox* list);
+bool picks_listed_swimmer(const QComboBox* list);
+
+// The caption of a log screen's mode: "Create mode", or "Edit mode" while a
+// stored entry is open to be amended or deleted.
+QString mode_caption(bool editing);

@@ -52,26 +52,18 @@ bool EntryLogScreen::load() {
     clearEntry();
     pop_swim_combo();
     set_next_step(m_c.getData, true);
-    (swimmerIsListed() ? static_cast<QWidget*>(m_c.getData) : m_c.swimmer)->setFocus();
+    (picks_listed_swimmer(m_c.swimmer) ? static_cast<QWidget*>(m_c.getData) : m_c.swimmer)
+        ->setFocus();
     return true;
 }
 
 void EntryLogScreen::pop_swim_combo() {
     ::pop_swim_combo(app(), m_c.swimmer);
-    // A list that waits for a pick shows "Swimmer", and says so to assistive
-    // technology beside the caption of its label.
-    m_c.swimmer->setPlaceholderText(QStringLiteral("Swimmer"));
-    m_c.swimmer->setAccessibleDescription(QStringLiteral("Swimmer"));
+    set_swimmer_placeholder(m_c.swimmer);
 }
 
 QString EntryLogScreen::swimmer() const {
     return m_c.swimmer->currentText();
-}
-
-bool EntryLogScreen::swimmerIsListed() const {
-    QStringList listed;
-    for (int i = 0; i < m_c.swimmer->count(); ++i) listed << m_c.swimmer->itemText(i);
-    return is_listed_swimmer(swimmer(), listed);
 }
 
 void EntryLogScreen::swimmerPicked() {
@@ -85,7 +77,7 @@ void EntryLogScreen::listEntries() {
     m_model->clear();
     m_c.list->setEnabled(false);
     // Only the user's own swimmers' entries are listed.
-    const int count = swimmerIsListed() ? fetchEntries(swimmer()) : 0;
+    const int count = picks_listed_swimmer(m_c.swimmer) ? fetchEntries(swimmer()) : 0;
     set_next_step(m_c.getData, false);
     if (count == 0) {
         m_model->clear();
@@ -116,7 +108,7 @@ void EntryLogScreen::openRow() {
 void EntryLogScreen::save() {
     if (!recheckBoxes()) return;
     MessageService& messages = *services().messages;
-    if (!swimmerIsListed()) {
+    if (!picks_listed_swimmer(m_c.swimmer)) {
         messages.ok(kSelectSwimmer);
         m_c.swimmer->setFocus();
         return;
@@ -192,7 +184,7 @@ void EntryLogScreen::clearEntry() {
 
 void EntryLogScreen::setMode(bool editing) {
     m_editing = editing;
-    m_c.mode->setText(editing ? QStringLiteral("Edit mode") : QStringLiteral("Create mode"));
+    m_c.mode->setText(mode_caption(editing));
     m_c.del->setVisible(editing);
     m_c.del->setEnabled(editing);
 }

@@ -101,7 +101,6 @@ private:
     void deleteRow();
     void clearEntry();
     void setMode(bool editing);
-    bool swimmerIsListed() const;
 
     Controls m_c;
     Texts m_texts;

@@ -89,8 +89,7 @@ bool Frmgraphpdata::load() {
     setListColumns();
     m_status->setText(QStringLiteral("Select a swimmer and data type to see graph of times."));
     pop_swim_combo(app(), m_ui->CmbSwimmer);
-    m_ui->CmbSwimmer->setPlaceholderText(QStringLiteral("Swimmer"));
-    m_ui->CmbSwimmer->setAccessibleDescription(QStringLiteral("Swimmer"));
+    set_swimmer_placeholder(m_ui->CmbSwimmer);
     m_ui->MSChart1->setEnlarged(false);
     m_ui->MSChart1->setStyle(KitChart::Style::Line);
     clearFetched();

@@ -60,8 +60,7 @@ bool frmChangepicture::load() {
 
 void frmChangepicture::pop_swim_combo() {
     ::pop_swim_combo(app(), m_ui->CmbSwimmer);
-    m_ui->CmbSwimmer->setPlaceholderText(QStringLiteral("Swimmer"));
-    m_ui->CmbSwimmer->setAccessibleDescription(QStringLiteral("Swimmer"));
+    set_swimmer_placeholder(m_ui->CmbSwimmer);
     if (m_ui->CmbSwimmer->count() == 0) {
         services().messages->ok(
             QStringLiteral("There are no amendable swimmers setup - Create your main swimmer."));

@@ -267,51 +267,81 @@ void frmlogtimes::Cmddeletepool_Click() {
 }
 
 void frmlogtimes::cmdupdate_Click() {
-    MessageService& messages = *services().messages;
     // A value refused when its box was left never reaches the row, however the
     // click came.
     if (!m_ui->timeEntry->checkRanges()) return;
+    if (!readBestTime()) return;
+    if (const std::optional<EntryProblem> problem = eventProblem()) {
+        refuse(*problem);
+        return;
+    }
+    const TidyTime time = m_ui->timeEntry->tidy();
+    if (const std::optional<EntryProblem> problem = check_swim_total(time.total)) {
+        refuse(*problem);
+        return;
+    }
 
+    const SwimRow row = swimOfBoxes(time);
+    state().current_course = row.course;
+    const std::optional<SavedSwim> saved = storeSwim(row);
+    if (!saved) return;
+    if (!m_editMode) tellNewSwim(row, *saved);
+    offerPool();
+    if (!m_editMode) offerSplits(row);
+
+    // The next swim of the event begins at its stroke.
+    m_ui->timeEntry->clear();
+    clearPlaces();
+    m_ui->selection->strokeList()->setFocus();
+    if (m_editMode) {
+        services().messages->ok(
+            QStringLiteral("Swim has been amended and saved.\nClick on the Back Button "
+                           "to return to the Edit and Delete Screen."));
+        leaveEditMode();
+    }
+}
+
+bool frmlogtimes::readBestTime() {
     try {
         get_best_time();
     } catch (const DbError& error) {
         show_save_failure(app(), kSaveError, error);
-        return;
+        return false;
     }
+    return true;
+}
 
-    const QString course = m_ui->selection->course();
-    if (const auto problem =
-            check_swim_entry(m_ui->selection->swimmerList()->currentText(),
-                             m_ui->selection->strokeList()->currentText(),
-                             m_ui->selection->distanceList()->currentText(), course,
-                             m_ui->DTPickerlogtimes->date(), services().clock->today())) {
-        messages.ok(problem->message);
-        switch (problem->focus) {
-            case EntryFocus::Swimmer:
-                m_ui->selection->swimmerList()->setFocus();
-                break;
-            case EntryFocus::Stroke:
-                m_ui->selection->strokeList()->setFocus();
-                break;
-            case EntryFocus::Distance:
-                m_ui->selection->distanceList()->setFocus();
-                break;
-            case EntryFocus::Date:
-                m_ui->DTPickerlogtimes->setFocus();
-                break;
-            default:
-                break;
-        }
-        return;
+std::optional<EntryProblem> frmlogtimes::eventProblem() const {
+    return check_swim_entry(
+        m_ui->selection->swimmerList()->currentText(), m_ui->selection->strokeList()->currentText(),
+        m_ui->selection->distanceList()->currentText(), m_ui->selection->course(),
+        m_ui->DTPickerlogtimes->date(), services().clock->today());
+}
+
+void frmlogtimes::refuse(const EntryProblem& problem) {
+    services().messages->ok(problem.message);
+    switch (problem.focus) {
+        case EntryFocus::Swimmer:
+            m_ui->selection->swimmerList()->setFocus();
+            break;
+        case EntryFocus::Stroke:
+            m_ui->selection->strokeList()->setFocus();
+            break;
+        case EntryFocus::Distance:
+            m_ui->selection->distanceList()->setFocus();
+            break;
+        case EntryFocus::Date:
+            m_ui->DTPickerlogtimes->setFocus();
+            break;
+        case EntryFocus::Minutes:
+            m_ui->timeEntry->box(TimeBox::Minutes)->setFocus();
+            break;
+        case EntryFocus::Stays:
+            break;
     }
+}
 
-    const TidyTime time = m_ui->timeEntry->tidy();
-    if (const auto problem = check_swim_total(time.total)) {
-        messages.ok(problem->message);
-        m_ui->timeEntry->box(TimeBox::Minutes)->setFocus();
-        return;
-    }
-
+SwimRow frmlogtimes::swimOfBoxes(const TidyTime& time) const {
     SwimRow row;
     row.fullname = m_ui->selection->swimmerList()->currentText();
     row.stroke = m_ui->selection->strokeList()->currentText();
@@ -323,9 +353,11 @@ void frmlogtimes::cmdupdate_Click() {
     row.event = m_ui->Txtevent->text();
     row.position = chosenPlace();
     row.memo = m_ui->Txtmemo->toPlainText();
-    row.course = course;
-    state().current_course = course;
+    row.course = m_ui->selection->course();
+    return row;
+}
 
+std::optional<SavedSwim> frmlogtimes::storeSwim(const SwimRow& row) {
     // Storing the row is one step with its own outcome. Once it is stored the
     // user is told so, and what follows reports its own troubles without ever
     // inviting the same swim to be saved twice.
@@ -334,36 +366,21 @@ void frmlogtimes::cmdupdate_Click() {
         saved = save_swim_time(db(), row, m_editMode ? m_editKey : 0);
     } catch (const DbError& error) {
         show_save_failure(app(), kSaveError, error);
-        return;
+        return std::nullopt;
     }
-    if (!saved) {
-        messages.ok(kSaveError);
-        return;
-    }
+    if (!saved) services().messages->ok(kSaveError);
+    return saved;
+}
 
-    if (!m_editMode) {
-        messages.ok(QStringLiteral("New swimming time saved."));
-        if (saved->gain > 0) {
-            playSound(kSoundBestTime);
-            messages.ok(personal_best_message(saved->gain));
-            m_ui->lblpb->setText(row.swimtime);
-            m_ui->Lbpbdate->setText(short_date(row.date));
-            m_ui->lblevent->setText(row.event);
-        }
-    }
-
-    offerPool();
-    if (!m_editMode) offerSplits(row);
-
-    m_ui->timeEntry->clear();
-    clearPlaces();
-    m_ui->selection->strokeList()->setFocus();
-
-    if (m_editMode) {
-        messages.ok(
-            QStringLiteral("Swim has been amended and saved.\nClick on the Back Button "
-                           "to return to the Edit and Delete Screen."));
-        leaveEditMode();
+void frmlogtimes::tellNewSwim(const SwimRow& row, const SavedSwim& saved) {
+    MessageService& messages = *services().messages;
+    messages.ok(QStringLiteral("New swimming time saved."));
+    if (saved.gain > 0) {
+        playSound(kSoundBestTime);
+        messages.ok(personal_best_message(saved.gain));
+        m_ui->lblpb->setText(row.swimtime);
+        m_ui->Lbpbdate->setText(short_date(row.date));
+        m_ui->lblevent->setText(row.event);
     }
 }
 

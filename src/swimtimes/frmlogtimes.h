@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "screenkit/Screen.h"
 #include "swimtimes/OpenLogTimes.h"
@@ -10,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QRadioButton;
+struct TidyTime;
 namespace Ui {
 class frmlogtimes;
 }
@@ -56,7 +58,16 @@ private:
     int chosenPlace() const;
 
     void Cmddeletepool_Click();
+    // Save, step by step: the best time read afresh, the event and the time
+    // checked (a refusal told, its control focused), the swim stored (nothing
+    // when it was not, the user told), a new swim and a new best told.
     void cmdupdate_Click();
+    bool readBestTime();
+    std::optional<EntryProblem> eventProblem() const;
+    void refuse(const EntryProblem& problem);
+    SwimRow swimOfBoxes(const TidyTime& time) const;
+    std::optional<SavedSwim> storeSwim(const SwimRow& row);
+    void tellNewSwim(const SwimRow& row, const SavedSwim& saved);
     void CmdQuit_Click();
     void offerPool();
     void offerSplits(const SwimRow& row);

@@ -68,7 +68,7 @@ void TriLogScreen::wire(const Controls& controls, Setup setup) {
     on(m_c.swimmer, &QComboBox::activated, [this] { swimmerPicked(); });
     on(m_c.getData, &QPushButton::clicked, [this] {
         listSessions();
-        if (!swimmerIsListed()) {
+        if (!picks_listed_swimmer(m_c.swimmer)) {
             services().messages->ok(kSelectSwimmer);
             m_c.swimmer->setFocus();
             return;
@@ -106,10 +106,7 @@ bool TriLogScreen::load() {
 
 void TriLogScreen::pop_swim_combo() {
     ::pop_swim_combo(app(), m_c.swimmer);
-    // A list that waits for a pick shows "Swimmer", and says so to assistive
-    // technology beside the caption of its label.
-    m_c.swimmer->setPlaceholderText(QStringLiteral("Swimmer"));
-    m_c.swimmer->setAccessibleDescription(QStringLiteral("Swimmer"));
+    set_swimmer_placeholder(m_c.swimmer);
     setListColumns();
 }
 
@@ -125,18 +122,12 @@ void TriLogScreen::swimmerPicked() {
     showStatus(QStringLiteral("Select a swimmer."));
 }
 
-bool TriLogScreen::swimmerIsListed() const {
-    QStringList listed;
-    for (int i = 0; i < m_c.swimmer->count(); ++i) listed << m_c.swimmer->itemText(i);
-    return is_listed_swimmer(m_c.swimmer->currentText(), listed);
-}
-
 void TriLogScreen::listSessions() {
     m_model->clear();
     m_c.list->setEnabled(false);
     set_next_step(m_c.getData, false);
     // Only the user's own swimmers' sessions are listed.
-    if (!swimmerIsListed()) return;
+    if (!picks_listed_swimmer(m_c.swimmer)) return;
     const QVector<TriSession> sessions = list_tri_sessions(db(), m_c.swimmer->currentText(), m_leg);
     if (sessions.isEmpty()) {
         services().messages->ok(noSessionsText());
@@ -178,40 +169,56 @@ void TriLogScreen::showRow() {
 
 void TriLogScreen::save() {
     if (!checkAllBoxes()) return;
-
-    QStringList listed;
-    for (int i = 0; i < m_c.swimmer->count(); ++i) listed << m_c.swimmer->itemText(i);
     const DurationEntry time =
         tidy_duration_boxes(m_c.hours->text(), m_c.minutes->text(), m_c.seconds->text());
+    const EntryToCheck entry = entryOfBoxes(time);
+    if (const std::optional<EntryProblem> problem = check_tri_entry(entry)) {
+        refuse(*problem);
+        saveChecked();
+        return;
+    }
+    showTidied(time);
+    if (!storeSession(sessionOfBoxes(entry, time))) return;
+    tellStored();
+    clearEntry();
+    listSessions();
+    saveChecked();
+    // The next entry begins: the focus leaves Save, so that a second Return
+    // does not save again.
+    m_c.date->setFocus();
+}
+
+EntryToCheck TriLogScreen::entryOfBoxes(const DurationEntry& time) const {
     EntryToCheck entry;
     entry.swimmer = m_c.swimmer->currentText();
-    entry.listed = listed;
+    entry.listed = listed_swimmers(m_c.swimmer);
     entry.date = m_c.date->date();
     entry.today = services().clock->today();
     entry.distance_required = m_setup.distance_required;
     entry.metres = m_c.metres ? leading_decimal(m_c.metres->text()) : 0;
     entry.total_seconds = time.total_seconds;
-    MessageService& messages = *services().messages;
-    if (const auto problem = check_tri_entry(entry)) {
-        messages.ok(problem->message);
-        switch (problem->focus) {
-            case EntryFocus::Swimmer:
-                m_c.swimmer->setFocus();
-                break;
-            case EntryFocus::Date:
-                m_c.date->setFocus();
-                break;
-            case EntryFocus::Distance:
-                (m_c.metres ? m_c.metres : m_c.minutes)->setFocus();
-                break;
-            case EntryFocus::Minutes:
-                m_c.minutes->setFocus();
-                break;
-        }
-        saveChecked();
-        return;
-    }
+    return entry;
+}
 
+void TriLogScreen::refuse(const EntryProblem& problem) {
+    services().messages->ok(problem.message);
+    switch (problem.focus) {
+        case EntryFocus::Swimmer:
+            m_c.swimmer->setFocus();
+            break;
+        case EntryFocus::Date:
+            m_c.date->setFocus();
+            break;
+        case EntryFocus::Distance:
+            (m_c.metres ? m_c.metres : m_c.minutes)->setFocus();
+            break;
+        case EntryFocus::Minutes:
+            m_c.minutes->setFocus();
+            break;
+    }
+}
+
+void TriLogScreen::showTidied(const DurationEntry& time) {
     m_c.hours->setText(time.hours);
     m_c.minutes->setText(time.minutes);
     m_c.seconds->setText(time.seconds);
@@ -220,7 +227,10 @@ void TriLogScreen::save() {
     showDistance(whole_distance_texts(
         {m_c.metres ? m_c.metres->text() : QString(), m_c.kilometres->text(), m_c.miles->text()},
         m_c.metres != nullptr));
+}
 
+TriSession TriLogScreen::sessionOfBoxes(const EntryToCheck& entry,
+                                        const DurationEntry& time) const {
     TriSession session;
     session.fullname = entry.swimmer;
     session.logdate = entry.date;
@@ -232,47 +242,48 @@ void TriLogScreen::save() {
     if (m_c.note) session.note = m_c.note->text();
     session.leg = m_leg;
     fillOwnFields(session);
+    return session;
+}
 
-    const bool amending = m_editing;
+bool TriLogScreen::storeSession(const TriSession& session) {
+    MessageService& messages = *services().messages;
     std::optional<Route> route;
     qint64 key = 0;
     try {
         // The route is asked for before anything is written, so that the
         // session and its new route are stored together or not at all.
         route = routeToStore(session);
-        key = save_tri_session(db(), amending ? m_editKey : 0, session, route);
+        key = save_tri_session(db(), m_editing ? m_editKey : 0, session, route);
     } catch (const DbError& error) {
         // Nothing was stored: the entry stays as it is, in the mode it was in,
         // so that Save can be tried again without storing the session twice.
         show_save_failure(app(), m_setup.save_error, error);
-        return;
+        return false;
     }
     if (key == 0) {
         // The session being amended no longer exists.
         messages.ok(m_setup.save_error);
         setCreateMode();
-        return;
+        return false;
     }
     if (route) messages.ok(m_leg + QStringLiteral(" route added"));
-    if (amending) {
-        messages.ok(m_setup.amended);
+    return true;
+}
+
+void TriLogScreen::tellStored() {
+    if (m_editing) {
+        services().messages->ok(m_setup.amended);
         showStatus(QStringLiteral("The amended data has been saved."));
     } else {
-        messages.ok(m_setup.saved);
+        services().messages->ok(m_setup.saved);
         showStatus(m_setup.saved_status);
     }
-    clearEntry();
-    listSessions();
-    saveChecked();
-    // The next entry begins: the focus leaves Save, so that a second Return
-    // does not save again.
-    m_c.date->setFocus();
 }
 
 void TriLogScreen::deleteSession() {
     if (!m_editing) return;
     MessageService& messages = *services().messages;
-    if (!swimmerIsListed()) {
+    if (!picks_listed_swimmer(m_c.swimmer)) {
         messages.ok(kSelectSwimmer);
         m_c.swimmer->setFocus();
         return;
@@ -323,7 +334,7 @@ void TriLogScreen::setEditMode() {
 }
 
 void TriLogScreen::showCaptions() {
-    m_c.mode->setText(m_editing ? QStringLiteral("Edit mode") : QStringLiteral("Create mode"));
+    m_c.mode->setText(mode_caption(m_editing));
 }
 
 void TriLogScreen::showStatus(const QString& text) {

@@ -20,6 +20,9 @@ class QTableView;
 class RecordTableModel;
 struct BoxRule;
 struct DistanceTexts;
+struct DurationEntry;
+struct EntryProblem;
+struct EntryToCheck;
 enum class DistanceUnit;
 
 // What the long-distance screen and the bike and run screen share: the swimmer
@@ -125,9 +128,17 @@ protected:
 private:
     void swimmerPicked();
     void showRow();
+    // Save, step by step: the entry of the boxes and its checks (a refusal
+    // told, its box focused), the tidied boxes, the session stored (false when
+    // it was not, the user told), and what was stored told.
     void save();
+    EntryToCheck entryOfBoxes(const DurationEntry& time) const;
+    void refuse(const EntryProblem& problem);
+    void showTidied(const DurationEntry& time);
+    TriSession sessionOfBoxes(const EntryToCheck& entry, const DurationEntry& time) const;
+    bool storeSession(const TriSession& session);
+    void tellStored();
     void deleteSession();
-    bool swimmerIsListed() const;
     void setEditMode();
     void setListColumns();
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QTableView>
 #include <QTest>
@@ -218,6 +219,37 @@ TEST_F(FrmtriTest, ARefusedBoxEndsTheClickThatLeftItAndSaveChecksAgain) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(fakes.messages->texts(), QStringList({"Please enter less than 60 seconds"}));
     EXPECT_TRUE(list_tri_sessions(db, kAnn, kSwimLeg).isEmpty());
+}
+
+// A refused Save says why, stores nothing and leaves the focus on the control
+// at fault, however far from it the user pressed Save.
+TEST_F(FrmtriTest, ARefusedSaveFocusesTheControlAtFault) {
+    const struct {
+        bool swimmer;     // false: the list waits for a pick
+        int daysAhead;    // the date after today
+        QString metres;   // typed in the metres box
+        QString minutes;  // typed in the minutes box
+        QString message;
+        QString focus;
+    } cases[] = {
+        {false, 0, "1000", "30", "You must select a swimmer.", "CmbSwimmer"},
+        {true, 1, "1000", "30", "The date for the swim cannot be in the future.", "DTPicker"},
+        {true, 0, "", "30", "No distance data has been entered", "txtdistswum"},
+        {true, 0, "1000", "", "No time has been entered", "txtmins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        auto screen = open();
+        if (!c.swimmer) ui::find<QComboBox>(screen.get(), "CmbSwimmer")->setCurrentIndex(-1);
+        ui::typeDate(screen.get(), "DTPicker", QDate(2026, 12, 14).addDays(c.daysAhead));
+        if (!c.metres.isEmpty()) typeIn(screen.get(), "txtdistswum", c.metres);
+        if (!c.minutes.isEmpty()) typeIn(screen.get(), "txtmins", c.minutes);
+        fakes.messages->clear();
+        ui::keyIn(screen.get(), "CmdUpdate", Qt::Key_Return);
+        EXPECT_EQ(fakes.messages->texts(), QStringList{c.message});
+        EXPECT_EQ(ui::focused(), c.focus);
+        EXPECT_TRUE(list_tri_sessions(db, kAnn, kSwimLeg).isEmpty());
+    }
 }
 
 TEST_F(FrmtriTest, SaveStoresTheSwimAsShownThenListsItNewestFirst) {

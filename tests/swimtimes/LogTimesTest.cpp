@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "store/ControlRow.h"
+#include "support/ScreenDriving.h"
 #include "support/ScreenTest.h"
 #include "swimtimes/OpenLogTimes.h"
 #include "swimtimes/SwimTimeLog.h"
@@ -335,6 +336,48 @@ TEST_F(LogTimes, EntryChecksInOrder) {
             << c.stroke.toStdString() << " " << c.distance.toStdString() << " "
             << c.course.toStdString();
     }
+}
+
+// A refused Save says why, stores nothing and leaves the focus on the control
+// at fault; a course that does not fit the event leaves it where it was.
+TEST_F(LogTimes, ARefusedSaveFocusesTheControlAtFault) {
+    const struct {
+        bool swimmer;  // false: the list waits for a pick
+        QString stroke, distance;
+        const char* course;
+        int daysAhead;    // the date after today
+        QString minutes;  // typed in the minutes box
+        QString message;
+        QString focus;
+    } cases[] = {
+        {false, kFree, "50", "optsc", 0, "1", "You must select a swimmer.", "CmbSwimmer"},
+        {true, "", "50", "optsc", 0, "1", "You must select a stroke.", "CmbStroke"},
+        {true, kFree, "", "optsc", 0, "1", "You must select a distance.", "cmbDistance"},
+        {true, kFree, "25", "Optlc", 0, "1",
+         "You cannot select a distance of 25 when recording a Long Course time.", "cmdupdate"},
+        {true, kFree, "50", "optsc", 1, "1", "The date for the event cannot be in the future.",
+         "DTPickerlogtimes"},
+        {true, kFree, "50", "optsc", 0, "", "A swim cannot be recorded with zero time.",
+         "txtminutes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        open([&](Screen& s) {
+            s.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+            if (!c.swimmer) ui::find<QComboBox>(&s, "CmbSwimmer")->setCurrentIndex(-1);
+            if (!c.stroke.isEmpty()) ui::pick(&s, "CmbStroke", c.stroke);
+            if (!c.distance.isEmpty()) ui::pick(&s, "cmbDistance", c.distance);
+            ui::click(&s, c.course);
+            ui::typeDate(&s, "DTPickerlogtimes", kToday.addDays(c.daysAhead));
+            if (!c.minutes.isEmpty()) ui::type(&s, "txtminutes", c.minutes);
+            fakes.messages->clear();
+            ui::keyIn(&s, "cmdupdate", Qt::Key_Return);
+            EXPECT_EQ(fakes.messages->texts(), QStringList{c.message});
+            EXPECT_EQ(ui::focused(), c.focus);
+        });
+    }
+    EXPECT_TRUE(rows().isEmpty());
 }
 
 TEST_F(LogTimes, TimeBoxesAreTidiedAndAZeroTimeIsRefused) {
