@@ -18,20 +18,20 @@ const BoxRule& seconds_rule() {
     return rule;
 }
 
-std::optional<EntryProblem> check_tri_entry(const EntryToCheck& entry) {
+std::optional<SessionProblem> check_tri_entry(const EntryToCheck& entry) {
     if (!is_listed_swimmer(entry.swimmer, entry.listed)) {
-        return EntryProblem{kSelectSwimmer, EntryFocus::Swimmer};
+        return SessionProblem{kSelectSwimmer, SessionFocus::Swimmer};
     }
     if (!entry.date.isValid() || entry.date > entry.today) {
-        return EntryProblem{QStringLiteral("The date for the swim cannot be in the future."),
-                            EntryFocus::Date};
+        return SessionProblem{QStringLiteral("The date for the swim cannot be in the future."),
+                              SessionFocus::Date};
     }
     if (entry.distance_required && entry.metres == 0) {
-        return EntryProblem{QStringLiteral("No distance data has been entered"),
-                            EntryFocus::Distance};
+        return SessionProblem{QStringLiteral("No distance data has been entered"),
+                              SessionFocus::Distance};
     }
     if (entry.total_seconds == 0) {
-        return EntryProblem{QStringLiteral("No time has been entered"), EntryFocus::Minutes};
+        return SessionProblem{QStringLiteral("No time has been entered"), SessionFocus::Minutes};
     }
     return std::nullopt;
 }

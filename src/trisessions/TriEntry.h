@@ -18,11 +18,11 @@ const BoxRule& minutes_rule();
 const BoxRule& seconds_rule();
 
 // Where the focus goes when a Save check refuses.
-enum class EntryFocus { Swimmer, Date, Distance, Minutes };
+enum class SessionFocus { Swimmer, Date, Distance, Minutes };
 
-struct EntryProblem {
+struct SessionProblem {
     QString message;
-    EntryFocus focus = EntryFocus::Swimmer;
+    SessionFocus focus = SessionFocus::Swimmer;
 };
 
 // The checks of a Save, in the order the user is told about them: a listed
@@ -37,4 +37,4 @@ struct EntryToCheck {
     double metres = 0;
     qint64 total_seconds = 0;
 };
-std::optional<EntryProblem> check_tri_entry(const EntryToCheck& entry);
+std::optional<SessionProblem> check_tri_entry(const EntryToCheck& entry);

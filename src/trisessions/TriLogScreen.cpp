@@ -172,7 +172,7 @@ void TriLogScreen::save() {
     const DurationEntry time =
         tidy_duration_boxes(m_c.hours->text(), m_c.minutes->text(), m_c.seconds->text());
     const EntryToCheck entry = entryOfBoxes(time);
-    if (const std::optional<EntryProblem> problem = check_tri_entry(entry)) {
+    if (const std::optional<SessionProblem> problem = check_tri_entry(entry)) {
         refuse(*problem);
         saveChecked();
         return;
@@ -200,19 +200,19 @@ EntryToCheck TriLogScreen::entryOfBoxes(const DurationEntry& time) const {
     return entry;
 }
 
-void TriLogScreen::refuse(const EntryProblem& problem) {
+void TriLogScreen::refuse(const SessionProblem& problem) {
     services().messages->ok(problem.message);
     switch (problem.focus) {
-        case EntryFocus::Swimmer:
+        case SessionFocus::Swimmer:
             m_c.swimmer->setFocus();
             break;
-        case EntryFocus::Date:
+        case SessionFocus::Date:
             m_c.date->setFocus();
             break;
-        case EntryFocus::Distance:
+        case SessionFocus::Distance:
             (m_c.metres ? m_c.metres : m_c.minutes)->setFocus();
             break;
-        case EntryFocus::Minutes:
+        case SessionFocus::Minutes:
             m_c.minutes->setFocus();
             break;
     }

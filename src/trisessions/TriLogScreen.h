@@ -21,7 +21,7 @@ class RecordTableModel;
 struct BoxRule;
 struct DistanceTexts;
 struct DurationEntry;
-struct EntryProblem;
+struct SessionProblem;
 struct EntryToCheck;
 enum class DistanceUnit;
 
@@ -133,7 +133,7 @@ private:
     // it was not, the user told), and what was stored told.
     void save();
     EntryToCheck entryOfBoxes(const DurationEntry& time) const;
-    void refuse(const EntryProblem& problem);
+    void refuse(const SessionProblem& problem);
     void showTidied(const DurationEntry& time);
     TriSession sessionOfBoxes(const EntryToCheck& entry, const DurationEntry& time) const;
     bool storeSession(const TriSession& session);

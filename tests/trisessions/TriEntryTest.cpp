@@ -153,19 +153,19 @@ TEST(TriEntry, SaveChecksInTheirOrder) {
     struct Case {
         std::function<void(EntryToCheck&)> change;
         const char* message;
-        EntryFocus focus;
+        SessionFocus focus;
     };
     const Case cases[] = {
         {[](EntryToCheck& e) { e.swimmer = QStringLiteral("Swimmer"); },
-         "You must select a swimmer.", EntryFocus::Swimmer},
+         "You must select a swimmer.", SessionFocus::Swimmer},
         {[](EntryToCheck& e) { e.swimmer = QStringLiteral("Zed Other"); },  // not the user's own
-         "You must select a swimmer.", EntryFocus::Swimmer},
+         "You must select a swimmer.", SessionFocus::Swimmer},
         {[](EntryToCheck& e) { e.date = e.today.addDays(1); },
-         "The date for the swim cannot be in the future.", EntryFocus::Date},
+         "The date for the swim cannot be in the future.", SessionFocus::Date},
         {[](EntryToCheck& e) { e.metres = 0, e.total_seconds = 0; },  // distance first
-         "No distance data has been entered", EntryFocus::Distance},
+         "No distance data has been entered", SessionFocus::Distance},
         {[](EntryToCheck& e) { e.total_seconds = 0; }, "No time has been entered",
-         EntryFocus::Minutes},
+         SessionFocus::Minutes},
     };
     for (const Case& c : cases) {
         EntryToCheck entry = ok;
