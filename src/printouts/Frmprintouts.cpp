@@ -1,6 +1,5 @@
 #include "printouts/Frmprintouts.h"
 
-#include <QLocale>
 #include <algorithm>
 
 #include "common/Events.h"
@@ -34,8 +33,6 @@ Frmprintouts::Frmprintouts(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(560);
     add_status_bar(this, QStringLiteral("StatusBarprint"));
-    m_ui->DTPickerlogtimes->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
-    m_ui->DTPickerlogtimes->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     for (QComboBox* list : {m_ui->CmbStroke, m_ui->cmbDistance}) {
         install_key_filter(list, KeyFilter::Swallow);
     }

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -32,7 +31,6 @@ void PeriodGraphScreen::wire(const Controls& controls, const QString& openingHin
     m_statusPanel->setObjectName(m_c.status->objectName() + QStringLiteral("Panel1"));
     m_statusPanel->setTextFormat(Qt::PlainText);
     m_c.status->addWidget(m_statusPanel, 1);
-    m_c.date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     m_c.chart->setPlotBackground(Qt::white);
     m_c.chart->setSizes(twips(11000, 5000), twips(13800, 6900));
 

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -190,7 +189,6 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
     m_ui->MSChart1->setSizes(graphSize, graphSize);
     m_ui->MSChart1->setPlotBackground(Qt::white);
     m_ui->MSChart1->setStyle(KitChart::Style::Bars);
-    m_ui->DTset->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     one_tab_stop(m_ui->DTset);
     const auto redraw = [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); };
     connect_guarded(m_app, this, m_ui->DTset, &QDateEdit::dateChanged, redraw);

@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 #include "common/Events.h"
@@ -33,9 +32,6 @@ frmmaintaincontrol::frmmaintaincontrol(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(3000);
 
-    for (QDateEdit* picker : {m_ui->DTreminder, m_ui->DTPickergala}) {
-        picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    }
     m_ui->lblwebnote->setText(
         QStringLiteral(
             "Once added a button will be shown on the main screen.Use the format like ") +

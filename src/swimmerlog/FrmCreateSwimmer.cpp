@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,7 +18,6 @@ FrmCreateSwimmer::FrmCreateSwimmer(AppContext& app, QWidget* parent)
     : Screen(app, parent), m_ui(std::make_unique<Ui::FrmCreateSwimmer>()) {
     m_ui->setupUi(this);
     setHelpContext(400);
-    m_ui->DTPickercre->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     // Names and clubs travel into comma-separated time files.
     for (QLineEdit* box :
          {m_ui->TxtFirstnamecre, m_ui->txtlastnamecre, m_ui->Txtclub, m_ui->Txtgrade}) {

@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 
@@ -42,9 +41,6 @@ Frmmaintainpersonaldata::Frmmaintainpersonaldata(AppContext& app, QWidget* paren
     : EntryLogScreen(app, parent), m_ui(std::make_unique<Ui::Frmmaintainpersonaldata>()) {
     m_ui->setupUi(this);
     setHelpContext(kHelpContext);
-    for (QDateEdit* date : {m_ui->DTPicker, m_ui->DTreminder}) {
-        date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    }
     install_key_filter(m_ui->Txtweight, KeyFilter::Decimal);
     install_key_filter(m_ui->txtheight, KeyFilter::Decimal);
     install_key_filter(m_ui->Txtpulse, KeyFilter::Digit);

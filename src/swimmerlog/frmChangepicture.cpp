@@ -4,7 +4,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -29,7 +28,6 @@ frmChangepicture::frmChangepicture(AppContext& app, QWidget* parent)
     m_ui->setupUi(this);
     setHelpContext(400);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    m_ui->DTPickercre->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     // Clubs and grades travel into comma-separated time files.
     install_key_filter(m_ui->Txtnewclub, KeyFilter::Comma);
     install_key_filter(m_ui->Txtnewgrade, KeyFilter::Comma);

@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -48,7 +47,6 @@ frmcv::frmcv(AppContext& app, QWidget* parent)
     : EntryLogScreen(app, parent), m_ui(std::make_unique<Ui::frmcv>()) {
     m_ui->setupUi(this);
     setHelpContext(kHelpContext);
-    m_ui->DTPicker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     // No box of the CV takes a comma.
     for (QWidget* box : std::initializer_list<QWidget*>{
              m_ui->txtevent, m_ui->txtlocation, m_ui->txtdetails, m_ui->txtdistance,

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <iterator>
 
 #include "common/Dates.h"
@@ -58,7 +57,6 @@ frmshowsquadtimes::frmshowsquadtimes(AppContext& app, QWidget* parent)
 
     EventSelection* selection = m_ui->selection;
     set_up_time_selection(selection, QStringLiteral("Course Type"));
-    m_ui->dtpages->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
 
     m_model = new RecordTableModel(this);
     QTableView* list = m_ui->ListView1;

@@ -33,9 +33,6 @@ FrmDeleteDiary::FrmDeleteDiary(AppContext& app, QWidget* parent)
     setHelpContext(550);
     m_status = add_status_bar(this, QStringLiteral("Statusbardelete"));
 
-    for (QDateEdit* picker : {m_ui->DTfrom, m_ui->DTto}) {
-        picker->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
-    }
     m_model = new RecordTableModel(this);
     show_session_list(m_ui->MSHFlexGrid1, m_model, gridColumns());
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-const QDate kFirstDate(2004, 1, 1);
-const QDate kLastDate(9999, 12, 31);
-
 const QString kOpeningHint =
     QStringLiteral("Select a swimmer, date range, click Get Session Details then Save the file.");
 const QString kSaveHint = QStringLiteral("Click on the Save Session File to save the file.");
@@ -35,10 +32,6 @@ FrmExportSessions::FrmExportSessions(AppContext& app, QWidget* parent)
     m_statusPanel = new QLabel(m_ui->Statusbarshowall);
     m_statusPanel->setObjectName(QStringLiteral("StatusbarshowallPanel1"));
     m_ui->Statusbarshowall->addWidget(m_statusPanel, 1);
-    for (QDateEdit* picker : {m_ui->DTfrom, m_ui->DTto}) {
-        picker->setDateRange(kFirstDate, kLastDate);
-        picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    }
     QFont font(QStringLiteral("Sans Serif"));
     font.setPointSizeF(8.5);
     m_ui->RTB1->setFont(font);

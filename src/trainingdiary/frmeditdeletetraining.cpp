@@ -48,7 +48,6 @@ frmeditdeletetraining::frmeditdeletetraining(AppContext& app, QWidget* parent)
     setHelpContext(550);
     m_status = add_status_bar(this, QStringLiteral("StatusBarshowtimes"));
 
-    m_ui->DTfrom->setDateRange(QDate(2004, 1, 1), QDate(9999, 12, 31));
     m_model = new RecordTableModel(this);
     show_session_list(m_ui->ListView1, m_model, listColumns());
     // The key travels in the rows' data; its column is not for reading.

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -124,9 +123,7 @@ void TriAnalysisScreen::wire(const Controls& controls, const Texts& texts) {
     fit_columns_to_first_rows(m_c.list);
     m_c.list->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    const QString dateForm = QLocale().dateFormat(QLocale::ShortFormat);
     for (QDateEdit* date : {m_c.fromDate, m_c.toDate}) {
-        date->setDisplayFormat(dateForm);
         date->setCalendarPopup(true);
         on(date, &QDateEdit::dateChanged, [this] { setDue(); });
     }

@@ -47,6 +47,11 @@ void mouseClick(QWidget* root, const QString& name) {
     QTest::mouseClick(find<QAbstractButton>(root, name), Qt::LeftButton);
 }
 
+void clickRow(QAbstractItemView* view, int row) {
+    clickCell(view, row, 1);
+    QApplication::processEvents();
+}
+
 void openRow(QAbstractItemView* view, int row) {
     const QModelIndex index = view->model()->index(row, 0);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());

@@ -60,6 +60,9 @@ void dropText(QWidget* target, const QString& text);
 // front first (ui::click does).
 void mouseClick(QWidget* root, const QString& name);
 
+// Clicks a row of a table in its second cell, and lets what the click starts
+// (a row's menu, a screen it opens) run.
+void clickRow(QAbstractItemView* view, int row);
 // Clicks a row of a table, then presses Return on it, as a double-click opens it.
 void openRow(QAbstractItemView* view, int row);
 // Clicks a row's first cell, then double-clicks it.

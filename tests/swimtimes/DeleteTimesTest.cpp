@@ -3,33 +3,23 @@
 #include <QTest>
 
 #include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
-#include "support/ScreenTest.h"
+#include "support/SwimListScreenTest.h"
 #include "swimtimes/DeleteTimes.h"
 #include "swimtimes/FrmDeletetimes.h"
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
 const QString kFree = QStringLiteral("Freestyle");
 const QString kNoneFound = QStringLiteral(
     "No times were found for this selection. Please change the selections and retry.");
 const QString kMustSelect =
     QStringLiteral("To get Swim Times a swimmer, stroke and distance must be selected.");
 
-class DeleteTimesTest : public ScreenTest {
+class DeleteTimesTest : public SwimListScreenTest {
 protected:
-    DeleteTimesTest() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
-    }
-
-    void setDefaults(const QString& swimmer, const QString& course) {
-        ControlRow row = read_control(db).value_or(ControlRow{});
-        row.defaultswimmer = swimmer;
-        row.defaultcourse = course;
-        save_control(db, row);
+    // The screen with Ann's short-course times listed.
+    FrmDeletetimes& listTimes() {
+        return openListed<FrmDeletetimes>(QStringLiteral("Cmdgettimes"));
     }
 
     QTableView* list(FrmDeletetimes& screen) {
@@ -46,10 +36,7 @@ protected:
         }
         return rows;
     }
-    void clickRow(FrmDeletetimes& screen, int row) {
-        ui::clickCell(list(screen), row, 1);
-        QApplication::processEvents();
-    }
+    void clickRow(FrmDeletetimes& screen, int row) { ui::clickRow(list(screen), row); }
     bool anyRowSelected(FrmDeletetimes& screen) {
         return list(screen)->selectionModel()->hasSelection();
     }
@@ -73,7 +60,7 @@ TEST_F(DeleteTimesTest, ListsTheChosenCourseNewestFirstWithKeysAndCounts) {
     db.execute(QStringLiteral("UPDATE times SET improvement = 1.25, position = NULL "
                               "WHERE counter = ?"),
                a);
-    setDefaults(kAnn, "SC");
+    program.setDefaults(kAnn, "SC");
 
     FrmDeletetimes screen(app);
     ASSERT_TRUE(screen.load());
@@ -132,7 +119,7 @@ TEST_F(DeleteTimesTest, OnlyTheUsersOwnSwimmersAreListedOrPreselected) {
         {{}, {}, {}},
     };
     for (const Case& c : cases) {
-        setDefaults(c.defaultSwimmer, "SC");
+        program.setDefaults(c.defaultSwimmer, "SC");
         app.state.current_swimmer = c.current;
         fakes.messages->clear();
         FrmDeletetimes screen(app);
@@ -149,11 +136,7 @@ TEST_F(DeleteTimesTest, OnlyTheUsersOwnSwimmersAreListedOrPreselected) {
 TEST_F(DeleteTimesTest, DeleteAsksFirstAndNoKeepsTheSwim) {
     program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     const qint64 second = program.addTime(kAnn, kFree, 100, "SC", 6400, QDate(2026, 4, 2));
-    setDefaults(kAnn, "SC");
-    FrmDeletetimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "Cmdgettimes");
+    FrmDeletetimes& screen = listTimes();
     clickRow(screen, 0);
     EXPECT_TRUE(ui::isEnabled(&screen, "Cmddelete"));
     EXPECT_TRUE(ui::isEnabled(&screen, "Cmdedit"));
@@ -195,11 +178,7 @@ TEST_F(DeleteTimesTest, DeletingTheOnlySwimLeavesSplitsAndOtherSwimsAlone) {
                               "time2) VALUES (?, ?, 100, 'SC', '2026-03-01', '01:05.00', 6500, "
                               "1, 50, 3200, 3300)"),
                kAnn, kFree);
-    setDefaults(kAnn, "SC");
-    FrmDeletetimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "Cmdgettimes");
+    FrmDeletetimes& screen = listTimes();
     clickRow(screen, 0);
     fakes.messages->clear();
     fakes.messages->answerYes();
@@ -222,11 +201,7 @@ TEST_F(DeleteTimesTest, DeletingTheOnlySwimLeavesSplitsAndOtherSwimsAlone) {
 TEST_F(DeleteTimesTest, ASwimThatIsAlreadyGoneIsNotReportedDeleted) {
     const qint64 gone = program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     program.addTime(kAnn, kFree, 100, "SC", 6600, QDate(2026, 2, 1));
-    setDefaults(kAnn, "SC");
-    FrmDeletetimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "Cmdgettimes");
+    FrmDeletetimes& screen = listTimes();
     clickRow(screen, 0);
     db.execute(QStringLiteral("DELETE FROM times WHERE counter = ?"), gone);
 
@@ -246,7 +221,7 @@ TEST_F(DeleteTimesTest, ASwimThatIsAlreadyGoneIsNotReportedDeleted) {
 TEST_F(DeleteTimesTest, DeleteAndEditNeedASelectedRow) {
     program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     program.addTime(kAnn, kFree, 100, "SC", 6600, QDate(2026, 2, 1));
-    setDefaults(kAnn, "SC");
+    program.setDefaults(kAnn, "SC");
     FrmDeletetimes screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
@@ -278,7 +253,7 @@ TEST_F(DeleteTimesTest, DeleteAndEditNeedASelectedRow) {
 TEST_F(DeleteTimesTest, TheFocusFollowsTheListingAndEachDeletion) {
     program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     program.addTime(kAnn, kFree, 100, "SC", 6600, QDate(2026, 2, 1));
-    setDefaults(kBob, "SC");  // not one of the user's own: no swimmer is preselected
+    program.setDefaults(kBob, "SC");  // not one of the user's own: no swimmer is preselected
     auto screen = showActiveScreen<FrmDeletetimes>();
     FrmDeletetimes& s = *screen;
 
@@ -319,12 +294,8 @@ TEST_F(DeleteTimesTest, ApostropheInASwimmersName) {
     const QString niamh = QStringLiteral("Niamh O'Neil");
     const qint64 key = program.addTime(niamh, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     program.addTime(kAnn, kFree, 100, "SC", 6400, QDate(2026, 3, 1));
-    setDefaults(kAnn, "SC");
     app.state.current_swimmer = niamh;
-    FrmDeletetimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "Cmdgettimes");
+    FrmDeletetimes& screen = listTimes();
     EXPECT_EQ(listed(screen),
               QStringList({QStringLiteral("100 Freestyle 01/03/2026 01:05.00 %1").arg(key)}));
     EXPECT_EQ(status(screen), QStringLiteral("1 time found for Niamh O'Neil"));
@@ -337,11 +308,7 @@ TEST_F(DeleteTimesTest, ApostropheInASwimmersName) {
 TEST_F(DeleteTimesTest, EditOpensTheSwimOnTheLogTimeScreenAndListsTheAmendedValues) {
     program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     const qint64 key = program.addTime(kAnn, kFree, 100, "SC", 6800, QDate(2026, 2, 1));
-    setDefaults(kAnn, "SC");
-    FrmDeletetimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "Cmdgettimes");
+    FrmDeletetimes& screen = listTimes();
     clickRow(screen, 1);
 
     qint32 keyOnOpening = 0;

@@ -7,16 +7,13 @@
 #include "common/SwimTime.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
-#include "store/ControlRow.h"
 #include "store/Database.h"
-#include "support/ScreenTest.h"
+#include "support/SwimListScreenTest.h"
 #include "swimtimes/FrmShowtimes.h"
 #include "swimtimes/TimeList.h"
 
 namespace {
 
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
 const QString kBack = QStringLiteral("Backstroke");
 const QString kFree = QStringLiteral("Freestyle");
 const QString kLogSplits = QStringLiteral("&Log Split Times for this swim.");
@@ -47,25 +44,8 @@ QStringList listed(QTableView* grid) {
     return rows;
 }
 
-void clickRow(QTableView* grid, int row) {
-    ui::clickCell(grid, row, 1);
-    QApplication::processEvents();
-}
-
-class TimeListTest : public ScreenTest {
+class TimeListTest : public SwimListScreenTest {
 protected:
-    TimeListTest() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
-    }
-
-    void setDefaults(const QString& swimmer, const QString& course) {
-        program.setControl([&](ControlRow& row) {
-            row.defaultswimmer = swimmer;
-            row.defaultcourse = course;
-        });
-    }
-
     // Ann's swims: one backstroke 50, three backstroke 100s, freestyle 1500 and
     // 200 (text order would put 1500 first), and swims that must never show: a
     // long-course one and one of another swimmer.
@@ -86,11 +66,15 @@ protected:
     QString status(FrmShowtimes& screen) {
         return ui::text(&screen, QStringLiteral("StatusBarshowtimesPanel1"));
     }
+    // The list of `swimmer`'s short-course times, shown.
+    FrmShowtimes& listTimes(const QString& swimmer = kAnn) {
+        return openListed<FrmShowtimes>(QStringLiteral("cmdshowtimes"), swimmer);
+    }
 };
 
 TEST_F(TimeListTest, ListsByTimeOrByDateWithAnEmptyRowBetweenEvents) {
     addAnnsSwims();
-    setDefaults(kAnn, "SC");
+    program.setDefaults(kAnn, "SC");
     FrmShowtimes screen(app);
     ASSERT_TRUE(screen.load());
     screen.show();
@@ -151,10 +135,7 @@ TEST_F(TimeListTest, CellsShowEveryFieldAndEmptyCellsForMissingOnes) {
     db.execute(QStringLiteral("UPDATE times SET improvement = NULL, position = NULL, "
                               "pool = NULL WHERE counter = ?"),
                bare);
-    setDefaults(kAnn, "SC");
-    FrmShowtimes screen(app);
-    ASSERT_TRUE(screen.load());
-    ui::click(&screen, "cmdshowtimes");
+    FrmShowtimes& screen = listTimes();
     EXPECT_EQ(rowText(grid(screen), 1),
               QStringLiteral("Ann Lee|100|Freestyle|01/03/2026|01:05.12|1.50|Leeds|County|3|heat"));
     EXPECT_EQ(rowText(grid(screen), 2),
@@ -173,7 +154,7 @@ TEST_F(TimeListTest, NoCourseChosenListsOnlySwimsWithoutACourse) {
     program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     program.addTime(kAnn, kFree, 100, "", 6600, QDate(2026, 3, 2));
     program.addTime(kAnn, kFree, 100, "sc", 6700, QDate(2026, 3, 3));
-    setDefaults(kAnn, "XX");
+    program.setDefaults(kAnn, "XX");
     FrmShowtimes screen(app);
     ASSERT_TRUE(screen.load());
     for (const char* option : {"optsc", "Optlc", "optscy"}) {
@@ -213,11 +194,7 @@ TEST_F(TimeListTest, ALongListShowsEveryRowInOrderAcrossItsReads) {
         expected << QStringLiteral("50 Freestyle %1 %2")
                         .arg(short_date(QDate(2026, 1, 1).addDays(i)), time_text(3000 + i));
     }
-    setDefaults(kAnn, "SC");
-    FrmShowtimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "cmdshowtimes");
+    FrmShowtimes& screen = listTimes();
     EXPECT_EQ(status(screen), QStringLiteral("300 times found for Ann Lee"));
     EXPECT_EQ(app.state.row_counter, 301);
     EXPECT_EQ(listed(grid(screen)), expected);
@@ -241,11 +218,7 @@ TEST_F(TimeListTest, AFailedReadOfALaterPageIsReportedOnceAndTheListStaysUsable)
         }
         tx.commit();
     }
-    setDefaults(kAnn, "SC");
-    FrmShowtimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "cmdshowtimes");
+    FrmShowtimes& screen = listTimes();
     QTableView* view = grid(screen);
     ASSERT_EQ(rowCount(view), 601);
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
@@ -277,11 +250,7 @@ TEST_F(TimeListTest, BestTimesViewHasOneRowPerEventWithATimeAndAnEmptyRowPerStro
     program.addTime(kAnn, kFree, 50, "SC", 3000, QDate(2026, 2, 1));
     program.addTime(kAnn, kFree, 200, "SC", 15000, QDate(2026, 4, 1));
     program.addTime(kAnn, kFree, 100, "LC", 6000, QDate(2026, 4, 1));
-    setDefaults(kAnn, "SC");
-    FrmShowtimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "cmdshowtimes");
+    FrmShowtimes& screen = listTimes();
     ui::click(&screen, "Cmdjustpbs");
 
     // Backstroke, breaststroke and butterfly have no time: an empty row each;
@@ -319,7 +288,7 @@ TEST_F(TimeListTest, BestTimesViewHasOneRowPerEventWithATimeAndAnEmptyRowPerStro
 
 TEST_F(TimeListTest, AnEventHandedOverIsListedAtOnceOnTheDefaultCourse) {
     addAnnsSwims();
-    setDefaults(kBob, "SC");
+    program.setDefaults(kBob, "SC");
     app.state.current_swimmer = kAnn;
     app.state.current_stroke = kBack;
     app.state.current_distance = QStringLiteral("100");
@@ -345,10 +314,7 @@ TEST_F(TimeListTest, ApostropheInASwimmersName) {
     const QString niamh = QStringLiteral("Niamh O'Neil");
     program.addTime(niamh, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     program.addTime(kAnn, kFree, 100, "SC", 6400, QDate(2026, 3, 1));
-    setDefaults(niamh, "SC");
-    FrmShowtimes screen(app);
-    ASSERT_TRUE(screen.load());
-    ui::click(&screen, "cmdshowtimes");
+    FrmShowtimes& screen = listTimes(niamh);
     EXPECT_EQ(listed(grid(screen)), QStringList({"100 Freestyle 01/03/2026 01:05.00"}));
     EXPECT_EQ(status(screen), QStringLiteral("1 time found for Niamh O'Neil"));
     ui::click(&screen, "Cmdjustpbs");
@@ -358,12 +324,8 @@ TEST_F(TimeListTest, ApostropheInASwimmersName) {
 TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
     program.addTime(kAnn, kBack, 25, "SC", 1500, QDate(2026, 3, 1));
     program.addTime(kAnn, kBack, 50, "LC", 3200, QDate(2026, 3, 2));
-    setDefaults(kAnn, "SC");
     app.state.log_splits_on = 1;
-    FrmShowtimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "cmdshowtimes");
+    FrmShowtimes& screen = listTimes();
     ASSERT_EQ(listed(grid(screen)), QStringList({"25 Backstroke 01/03/2026 00:15.00"}));
 
     struct Case {
@@ -377,7 +339,7 @@ TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
     for (const Case& c : cases) {
         fakes.messages->clear();
         fakes.popups->choose(kLogSplits);
-        clickRow(grid(screen), c.row);
+        ui::clickRow(grid(screen), c.row);
         EXPECT_EQ(fakes.messages->texts(), QStringList({c.message})) << c.row;
     }
     // The menu offers both items in order, both available.
@@ -388,7 +350,7 @@ TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
     ui::click(&screen, "cmdshowtimes");
     fakes.messages->clear();
     fakes.popups->choose(kLogSplits);
-    clickRow(grid(screen), 1);
+    ui::clickRow(grid(screen), 1);
     EXPECT_EQ(
         fakes.messages->texts(),
         QStringList({QStringLiteral("Splits cannot be logged for 50 M swims in 50 M pools.")}));
@@ -397,7 +359,7 @@ TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
     app.state.log_splits_on = 0;
     fakes.messages->clear();
     fakes.popups->choose(kLogSplits);
-    clickRow(grid(screen), 1);
+    ui::clickRow(grid(screen), 1);
     EXPECT_EQ(fakes.messages->texts(),
               QStringList({QStringLiteral("To enable the logging of splits please set the option "
                                           "in the Control Settings.")}));
@@ -405,7 +367,7 @@ TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
     // A dismissed menu does nothing, but the click notes the row's distance.
     fakes.messages->clear();
     app.state.current_distance.clear();
-    clickRow(grid(screen), 1);
+    ui::clickRow(grid(screen), 1);
     EXPECT_TRUE(fakes.messages->shown.isEmpty());
     EXPECT_EQ(app.state.current_distance, QStringLiteral("50"));
     EXPECT_EQ(app.state.current_course, QStringLiteral("LC"));
@@ -414,12 +376,8 @@ TEST_F(TimeListTest, RowMenuRefusesRowsWhoseSplitsCannotBeLogged) {
 TEST_F(TimeListTest, LogSplitsHandsTheRowsSwimToTheSplitScreen) {
     program.addTime(kAnn, kBack, 50, "SC", 3300, QDate(2026, 2, 1));
     program.addTime(kAnn, kBack, 100, "SC", 7250, QDate(2026, 3, 1));
-    setDefaults(kAnn, "SC");
     app.state.log_splits_on = 1;
-    FrmShowtimes screen(app);
-    ASSERT_TRUE(screen.load());
-    screen.show();
-    ui::click(&screen, "cmdshowtimes");
+    FrmShowtimes& screen = listTimes();
     ASSERT_EQ(listed(grid(screen)).size(), 3);
 
     // Picking another swimmer without listing again leaves Ann's rows shown:
@@ -437,7 +395,7 @@ TEST_F(TimeListTest, LogSplitsHandsTheRowsSwimToTheSplitScreen) {
     });
     for (int row : {1, 3}) {
         fakes.popups->choose(kLogSplits);
-        clickRow(grid(screen), row);
+        ui::clickRow(grid(screen), row);
     }
     EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
     EXPECT_EQ(fakes.opener->opened, QStringList({"frmlogsplits", "frmlogsplits"}));

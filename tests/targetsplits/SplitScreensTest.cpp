@@ -13,7 +13,7 @@
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "support/PdfPrinter.h"
-#include "support/ScreenTest.h"
+#include "support/SwimListScreenTest.h"
 #include "swimtimes/FrmShowtimes.h"
 #include "targetsplits/Frmdeletesplits.h"
 #include "targetsplits/Frmshowsplits.h"
@@ -25,8 +25,6 @@ namespace {
 
 using namespace splitfixture;
 
-const QString kAnn = QStringLiteral("Ann Lee");
-const QString kBob = QStringLiteral("Bob Ray");
 const QString kFree = QStringLiteral("Freestyle");
 const QString kBack = QStringLiteral("Backstroke");
 const QString kSC = QStringLiteral("SC");
@@ -47,12 +45,8 @@ bool due(QWidget* screen, const char* button) {
     return ui::isNextStep(screen, button);
 }
 
-class SplitScreens : public ScreenTest {
+class SplitScreens : public SwimListScreenTest {
 protected:
-    SplitScreens() {
-        program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
-        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"), false);
-    }
     // Ann's 200 freestyle short course with 100 splits: a target, two swims
     // and one stored without its total; and a 50-split swim.
     void addAnnsSplits() {
@@ -155,20 +149,11 @@ TEST_F(SplitScreens, ShowLeadsIntoTheGridOrBackToTheSwimmer) {
 
 TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
     addAnnsSplits();
-    program.setDefaults(kAnn, kSC);
     program.addTime(kAnn, kFree, 200, kSC, 12300, {2026, 3, 1});
     program.addTime(kAnn, kBack, 25, kSC, 1500, {2026, 3, 2});
-    FrmShowtimes list(app);
-    ASSERT_TRUE(list.load());
-    list.show();
-    ui::click(&list, "cmdshowtimes");
+    FrmShowtimes& list = openListed<FrmShowtimes>(QStringLiteral("cmdshowtimes"));
     const qint32 listRows = app.state.row_counter;
     auto* grid = ui::find<QTableView>(&list, "MSFlexGrid1");
-    const auto clickRow = [grid](int row) {
-        const QModelIndex index = grid->model()->index(row, 1);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-        QApplication::processEvents();
-    };
     int freestyleRow = -1;
     int backstrokeRow = -1;
     for (int row = 0; row < grid->model()->rowCount(); ++row) {
@@ -185,7 +170,7 @@ TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
         EXPECT_TRUE(due(&screen, "cmdshowtimes")) << "opens with the button due";
     });
     fakes.popups->choose(QStringLiteral("&Show Split Time for this event."));
-    clickRow(freestyleRow);
+    ui::clickRow(grid, freestyleRow);
     EXPECT_EQ(fakes.opener->opened, QStringList{"Frmshowsplits"});
     EXPECT_EQ(app.state.row_counter, listRows) << "the time list's count is given back";
     EXPECT_EQ(app.state.current_stroke, kFree);
@@ -195,7 +180,7 @@ TEST_F(SplitScreens, TheTimeListHandsItsRowOverAndGetsItsCountBack) {
     for (int row : {backstrokeRow, 0}) {
         fakes.messages->clear();
         fakes.popups->choose(QStringLiteral("&Show Split Time for this event."));
-        clickRow(row);
+        ui::clickRow(grid, row);
         EXPECT_EQ(fakes.messages->texts(),
                   QStringList{"Please click on a row that has a distance and stroke in, or for a "
                               "swim greater than 25 M."});
