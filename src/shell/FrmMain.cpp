@@ -574,7 +574,6 @@ KitChart& FrmMain::graphChart() {
         m_graphChart->setPlotBackground(Qt::white);
         m_graphChart->setStyle(KitChart::Style::Bars);
         m_ui->graphPlace->layout()->addWidget(m_graphChart);
-        if (m_ui->graphPlace->isVisible()) m_graphChart->show();
     }
     return *m_graphChart;
 }
