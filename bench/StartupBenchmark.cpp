@@ -3,13 +3,17 @@
 // then, each against a bare Qt window of the same size started the same way
 // (the floor), and its peak memory (VmHWM) once the longest time list is open,
 // on the database of one swimmer with 100,000 times and 20,000 sessions. Each
-// run is a fresh process of this program; each round starts the program and
-// the bare window, taking turns which goes first. Prints the medians of the
+// run is a fresh process: of this program for the program's start, of
+// kestrova_bare_window (Qt Widgets alone: none of the program's libraries)
+// for the bare window; each round starts the program and the bare window,
+// taking turns which goes first. Prints the medians of the
 // rounds' quotients and of the figures.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -106,35 +110,12 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
     return 0;
 }
 
-// The floor: a bare Qt window of the program's size, shown the way the
-// program shows its main window. Prints "startup <seconds> resident_mb <MB>".
-int bareChild(int argc, char** argv, qint64 startNs, const QSize& size) {
-    // Quiet as the program's runs are.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) {
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-        }
-    });
-    QApplication application(argc, argv);
-    QWidget window;
-    window.resize(size);
-    window.show();
-    QApplication::processEvents();
-    const double startup = double(monotonic_ns() - startNs) / 1e9;
-    std::printf("startup %.4f resident_mb %.1f\n", startup, resident_memory_mb());
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 5 && qstrcmp(argv[1], "--child") == 0) {
         return child(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong(),
                      QString::fromLatin1(argv[4]));
-    }
-    if (argc == 5 && qstrcmp(argv[1], "--bare") == 0) {
-        return bareChild(argc, argv, QByteArray(argv[2]).toLongLong(),
-                         QSize(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt()));
     }
 
     QTemporaryDir folder;
@@ -177,11 +158,16 @@ int main(int argc, char** argv) {
                   fields[13].toDouble(), QSize(size.value(0).toInt(), size.value(1).toInt())};
         return true;
     };
-    // The bare window's start: its seconds and resident megabytes.
+    // The bare window's start (its program beside this one): its seconds and
+    // resident megabytes.
+    const QByteArray bareProgram =
+        QFile::encodeName(QFileInfo(QFile::decodeName(argv[0])).absolutePath() +
+                          QStringLiteral("/kestrova_bare_window"));
     const auto bare = [&](const QSize& size, double& seconds, double& residentMb) {
         const QList<QByteArray> fields =
-            run_child(argv[0], {QStringLiteral("--bare"), QString::number(monotonic_ns()),
-                                QString::number(size.width()), QString::number(size.height())})
+            run_child(bareProgram.constData(),
+                      {QString::number(monotonic_ns()), QString::number(size.width()),
+                       QString::number(size.height())})
                 .trimmed()
                 .split(' ');
         if (fields.size() != 4) return false;

@@ -62,6 +62,10 @@ const QString kTryAgain = QStringLiteral("No swimmer has been created. Try again
 const QString kShowTimesItem = QStringLiteral("Show times for this event.");
 const QString kLogTimeItem = QStringLiteral("Log a new time for this event.");
 
+// The 16-week graph: 14100 twips wide as it has always been; lower, so that
+// the window with its header, menus and toolbar fits a 1024x768 screen.
+const QSize kGraphSize = twips(14100, 3900);
+
 // The colours of the 16-week graph's legs.
 const QColor kSwimColour(0, 192, 0);
 const QColor kBikeColour(0, 0, 255);
@@ -106,24 +110,12 @@ void showFavourite(QPushButton* button, const WebButton& web) {
     set_plain_tool_tip(button, web.address);
 }
 
-}  // namespace
-
-FrmMain::FrmMain(AppContext& app, QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::FrmMain>()), m_app(app) {
-    m_ui->setupUi(this);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-
-    buildMenus();
-    buildToolbar();
-
-    // The swimmer list is picked from only; its text may also name a swimmer
-    // it does not hold (the settings' main swimmer, or one just deleted),
-    // which an editable list whose box takes no typing can show. Its keys
-    // are the list's own: the arrows pick, Tab moves on.
-    m_ui->Cmbswimmer->lineEdit()->setReadOnly(true);
-    m_ui->Cmbswimmer->lineEdit()->installEventFilter(this);
-
-    for (QLineEdit* box : {m_ui->txtnumberoftimes, m_ui->Txtdatelastlogged}) {
+// What the form cannot say of the main window's look: the header's value
+// boxes grey and as wide as a date, the picture's place kept while there is
+// none, the title's serif face, and each leg of the 16-week graph marked in
+// its colour.
+void style_main_window(Ui::FrmMain& ui) {
+    for (QLineEdit* box : {ui.txtnumberoftimes, ui.Txtdatelastlogged}) {
         // Grey, as boxes that only show a value are.
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
@@ -131,65 +123,100 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 24);
     }
 
-    // Never shown or enabled: the one way to the bike and run plan, kept as
-    // the program has always had it.
-    m_ui->Command1->setFixedSize(4, 4);
-    m_ui->Command1->setVisible(false);
-
     // The header keeps its shape while a swimmer has no picture.
-    QSizePolicy keep = m_ui->Image1->sizePolicy();
+    QSizePolicy keep = ui.Image1->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
-    m_ui->Image1->setSizePolicy(keep);
-    m_ui->Image1->setVisible(false);
-    m_ui->Image1->installEventFilter(this);
+    ui.Image1->setSizePolicy(keep);
 
-    QFont title = m_ui->Label4->font();
+    QFont title = ui.Label4->font();
     title.setStyleHint(QFont::Serif);
-    m_ui->Label4->setFont(title);
-
-    for (QPushButton* button :
-         {m_ui->Cmdhelp, m_ui->Cmdweb2, m_ui->Cmdweb1, m_ui->Cmdquit, m_ui->cmbgo}) {
-        button->setAutoDefault(false);
-        button->setMinimumWidth(90);
-    }
-
-    m_statusPanel = new QLabel(m_ui->StatusBarmain);
-    m_statusPanel->setObjectName(QStringLiteral("StatusBarmainPanel1"));
-    m_statusPanel->setTextFormat(Qt::PlainText);
-    m_ui->StatusBarmain->addWidget(m_statusPanel, 1);
-
-    // A fixed frame: the window takes the size its contents need (the menu
-    // bar wraps rather than widening it), and follows them when the totals
-    // panel or the toolbar comes and goes.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ui.Label4->setFont(title);
 
     // The 16-week graph: each leg's colour marks its options and its scale.
     const std::pair<QWidget*, QColor> legends[] = {
-        {m_ui->lineswim, kSwimColour},      {m_ui->linebike, kBikeColour},
-        {m_ui->linerun, kRunColour},        {m_ui->lineswimscale, kSwimColour},
-        {m_ui->linebikescale, kBikeColour}, {m_ui->linerunscale, kRunColour}};
+        {ui.lineswim, kSwimColour},      {ui.linebike, kBikeColour},
+        {ui.linerun, kRunColour},        {ui.lineswimscale, kSwimColour},
+        {ui.linebikescale, kBikeColour}, {ui.linerunscale, kRunColour}};
     for (const auto& [line, colour] : legends) {
         QPalette palette = line->palette();
         palette.setColor(QPalette::Window, colour);
         line->setPalette(palette);
     }
-    QPalette red = m_ui->optr->palette();
+    QPalette red = ui.optr->palette();
     red.setColor(QPalette::WindowText, kRunColour);
     red.setColor(QPalette::ButtonText, kRunColour);
-    m_ui->optr->setPalette(red);
-    m_ui->cmbswimscale->addItems({"1", "2", "5"});
-    m_ui->cmbbikescale->addItems({"1", "5", "10", "20", "30", "50"});
-    m_ui->Cmbrunscale->addItems({"1", "2", "5", "10"});
+    ui.optr->setPalette(red);
+}
+
+}  // namespace
+
+FrmMain::FrmMain(AppContext& app, QWidget* parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::FrmMain>()), m_app(app) {
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    style_main_window(*m_ui);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    setUpHeader();
+    setUpMatrix();
+    setUpGraph();
+    connectButtons();
+    // A fixed frame: the window takes the size its contents need (the menu
+    // bar wraps rather than widening it), and follows them when the totals
+    // panel or the toolbar comes and goes.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::buildStatusBar() {
+    m_statusPanel = new QLabel(m_ui->StatusBarmain);
+    m_statusPanel->setObjectName(QStringLiteral("StatusBarmainPanel1"));
+    m_statusPanel->setTextFormat(Qt::PlainText);
+    m_ui->StatusBarmain->addWidget(m_statusPanel, 1);
+}
+
+void FrmMain::setUpHeader() {
+    // The swimmer list is picked from only; its text may also name a swimmer
+    // it does not hold (the settings' main swimmer, or one just deleted),
+    // which an editable list whose box takes no typing can show. Its keys
+    // are the list's own: the arrows pick, Tab moves on.
+    m_ui->Cmbswimmer->lineEdit()->setReadOnly(true);
+    m_ui->Cmbswimmer->lineEdit()->installEventFilter(this);
+    connect_guarded(m_app, this, m_ui->Cmbswimmer, &QComboBox::activated, [this] {
+        guarded(QStringLiteral("Cmbswimmer_Click"), [this] { swimmerChosen(); });
+    });
+    connect_guarded(m_app, this, m_ui->Courses, &CourseOptions::courseChosen, [this] {
+        guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); });
+    });
+    // A click on the swimmer's picture opens the change of picture.
+    m_ui->Image1->installEventFilter(this);
+    // Never shown or enabled: the one way to the bike and run plan, kept as
+    // the program has always had it.
+    connect_guarded(m_app, this, m_ui->Command1, &QPushButton::clicked,
+                    [this] { Command1_Click(); });
+}
+
+void FrmMain::setUpMatrix() {
+    // A click on a time, or Return on it, offers the choice of that time.
+    connect_guarded(m_app, this, m_ui->MSHFlexGrid1, &QTableWidget::cellClicked,
+                    [this](int row, int column) {
+                        guarded(QStringLiteral("MSHFlexGrid1_Click"),
+                                [=, this] { matrixClicked(row, column, QCursor::pos()); });
+                    });
+    m_ui->MSHFlexGrid1->installEventFilter(this);
+}
+
+void FrmMain::setUpGraph() {
     for (QComboBox* list : {m_ui->cmbswimscale, m_ui->cmbbikescale, m_ui->Cmbrunscale}) {
         install_key_filter(list, KeyFilter::Swallow);
     }
-    // 14100 twips wide as the graph has always been; lower, so that the window
-    // with its header, menus and toolbar fits a 1024x768 screen.
-    const QSize graphSize = twips(14100, 3900);
-    m_ui->MSChart1->setSizes(graphSize, graphSize);
-    m_ui->MSChart1->setPlotBackground(Qt::white);
-    m_ui->MSChart1->setStyle(KitChart::Style::Bars);
+    // The chart's place keeps its size while the chart is not made yet, so
+    // that the window has one size on either face.
+    m_ui->graphPlace->setMinimumSize(kGraphSize);
     one_tab_stop(m_ui->DTset);
+    // Every choice of the graph draws it again.
     const auto redraw = [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); };
     connect_guarded(m_app, this, m_ui->DTset, &QDateEdit::dateChanged, redraw);
     for (QRadioButton* option :
@@ -197,21 +224,9 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
         connect_guarded(m_app, this, option, &QRadioButton::clicked, redraw);
     }
     connect_guarded(m_app, this, m_ui->cmbgo, &QPushButton::clicked, redraw);
+}
 
-    connect_guarded(m_app, this, m_ui->Courses, &CourseOptions::courseChosen, [this] {
-        guarded(QStringLiteral("Course_Click"), [this] { courseChosen(); });
-    });
-    connect_guarded(m_app, this, m_ui->Cmbswimmer, &QComboBox::activated, [this] {
-        guarded(QStringLiteral("Cmbswimmer_Click"), [this] { swimmerChosen(); });
-    });
-    connect_guarded(m_app, this, m_ui->MSHFlexGrid1, &QTableWidget::cellClicked,
-                    [this](int row, int column) {
-                        guarded(QStringLiteral("MSHFlexGrid1_Click"),
-                                [=, this] { matrixClicked(row, column, QCursor::pos()); });
-                    });
-    m_ui->MSHFlexGrid1->installEventFilter(this);
-    connect_guarded(m_app, this, m_ui->Command1, &QPushButton::clicked,
-                    [this] { Command1_Click(); });
+void FrmMain::connectButtons() {
     connect_guarded(m_app, this, m_ui->Cmdquit, &QPushButton::clicked, [this] { Cmdquit_Click(); });
     connect_guarded(m_app, this, m_ui->Cmdhelp, &QPushButton::clicked,
                     [this] { m_app.services->help->showTopic(kHelpContext); });
@@ -223,8 +238,6 @@ FrmMain::FrmMain(AppContext& app, QWidget* parent)
     connect_guarded(m_app, this, m_ui->Cmdweb2, &QPushButton::clicked,
                     [this] { webClicked(web_address2); });
 }
-
-FrmMain::~FrmMain() = default;
 
 void FrmMain::fitMenuBar() {
     // The window is as wide as its thirteen menus need, up to the smallest
@@ -548,6 +561,21 @@ FrontGraphChoice FrmMain::graphChoice() const {
     return choice;
 }
 
+KitChart& FrmMain::graphChart() {
+    // Made the first time the graph is drawn: a window that opens on the
+    // matrix spends nothing on a chart it may never show.
+    if (!m_graphChart) {
+        m_graphChart = new KitChart(m_ui->graphPlace);
+        m_graphChart->setObjectName(QStringLiteral("MSChart1"));
+        m_graphChart->setAccessibleName(QStringLiteral("16-week graph"));
+        m_graphChart->setSizes(kGraphSize, kGraphSize);
+        m_graphChart->setPlotBackground(Qt::white);
+        m_graphChart->setStyle(KitChart::Style::Bars);
+        m_ui->graphPlace->layout()->addWidget(m_graphChart);
+    }
+    return *m_graphChart;
+}
+
 void FrmMain::draw_graph() {
     if (m_ending) return;
     const FrontGraphChoice choice = graphChoice();
@@ -562,8 +590,9 @@ void FrmMain::draw_graph() {
         series[2].values << row.run;
     }
     const FrontGraphTexts texts = front_graph_texts(choice, graph.yearTotal);
-    m_ui->MSChart1->setSeries(graph.window.labels, series);
-    m_ui->MSChart1->setAxisTitles(QString(), texts.axis);
+    KitChart& chart = graphChart();
+    chart.setSeries(graph.window.labels, series);
+    chart.setAxisTitles(QString(), texts.axis);
     m_ui->Frmgraf->setTitle(texts.caption);
     // The header tells of the graph's leg only while the graph is the front
     // screen; under the matrix it keeps telling of the swim times.

@@ -12,6 +12,7 @@
 #include "shell/FrontScreen.h"
 #include "store/ControlRow.h"
 
+class KitChart;
 class QAction;
 class QLabel;
 class QToolBar;
@@ -64,9 +65,16 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
+    // The constructor's steps: the menus, the toolbar and the status bar
+    // made; the header, the matrix, the graph and the buttons set to work.
     void buildMenus();
     void fitMenuBar();
     void buildToolbar();
+    void buildStatusBar();
+    void setUpHeader();
+    void setUpMatrix();
+    void setUpGraph();
+    void connectButtons();
 
     // The front screen.
     QString listText() const;
@@ -106,6 +114,8 @@ private:
     // and, while it is the front screen, writes the header's texts.
     void place_graph_frame();
     void draw_graph();
+    // The graph's chart, made as it is first drawn.
+    KitChart& graphChart();
     FrontGraphChoice graphChoice() const;
     // Shows nobody in the header and the totals (the list names no swimmer).
     void clearSwimmerShown();
@@ -162,6 +172,7 @@ private:
     QString web_address2;
 
     QToolBar* Toolbar1 = nullptr;
+    KitChart* m_graphChart = nullptr;
     QMap<QString, QAction*> m_entryActions;
     QMap<QString, QAction*> m_toolbarActions;
     QLabel* m_statusPanel = nullptr;

@@ -16,6 +16,18 @@ namespace {
 
 constexpr int kShortestWebAddress = 13;
 
+// Fills in the figures of the swimmer, course and day `answers` names, read
+// together in one read transaction.
+void read_figures(Database& db, FrontScreenAnswers& answers) {
+    Transaction readTogether(db);
+    answers.picture = header_picture(db, answers.swimmer);
+    answers.logged = count_logged_times(db, answers.swimmer);
+    answers.bests = matrix_best_times(db, answers.swimmer, answers.course);
+    answers.totals = get_training_totals(db, answers.swimmer, answers.today.year(),
+                                         answers.today.month(), answers.today);
+    readTogether.commit();
+}
+
 }  // namespace
 
 WebButton web_button(const QString& stored) {
@@ -90,10 +102,8 @@ FrontScreenAnswers read_front_screen_answers(Database& db, const QDate& today) {
     answers.swimmer = answers.control->defaultswimmer;
     const QString course = main_window_settings(*answers.control).course;
     answers.course = course.isEmpty() ? kShortCourse : course;
-    if (answers.swimmer.isEmpty()) return answers;
-    FrontScreenAnswers figures = read_swimmer_figures(db, answers.swimmer, answers.course, today);
-    figures.control = std::move(answers.control);
-    return figures;
+    if (!answers.swimmer.isEmpty()) read_figures(db, answers);
+    return answers;
 }
 
 FrontScreenAnswers read_swimmer_figures(Database& db, const QString& swimmer, const QString& course,
@@ -102,12 +112,7 @@ FrontScreenAnswers read_swimmer_figures(Database& db, const QString& swimmer, co
     answers.swimmer = swimmer;
     answers.course = course;
     answers.today = today;
-    Transaction readTogether(db);
-    answers.picture = header_picture(db, swimmer);
-    answers.logged = count_logged_times(db, swimmer);
-    answers.bests = matrix_best_times(db, swimmer, course);
-    answers.totals = get_training_totals(db, swimmer, today.year(), today.month(), today);
-    readTogether.commit();
+    read_figures(db, answers);
     return answers;
 }
 

@@ -227,6 +227,32 @@ TEST_F(FrontGraphWindowTest, StartUpHonoursTheStoredChoiceAndTheToolbarSwitches)
     EXPECT_EQ(read_control(db)->showgraf, "Y") << "a switch stores nothing";
 }
 
+// A window that opens on the matrix makes the graph's chart only as the graph
+// is first drawn: the chart then shows at once, drawn, and the window keeps
+// the one size it has on either face.
+TEST_F(FrontGraphWindowTest, OpenedOnTheMatrixTheChartIsMadeAsTheGraphFirstShows) {
+    program.setControl([](ControlRow& row) { row.showgraf = "N"; });
+    FrmMain& w = open();
+    w.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(graphShown());
+    EXPECT_EQ(w.findChild<KitChart*>(QStringLiteral("MSChart1")), nullptr);
+    const QSize matrixSize = w.size();
+
+    toolbar("sbrgraf");
+    QApplication::processEvents();
+    ASSERT_TRUE(graphShown());
+    KitChart* made = w.findChild<KitChart*>(QStringLiteral("MSChart1"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->isVisible());
+    ASSERT_EQ(made->series().size(), 3);
+    EXPECT_EQ(made->series()[0].values[14], 3.0);
+    EXPECT_EQ(w.size(), matrixSize);
+    toolbar("timesmatrix");
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), matrixSize);
+}
+
 // The graph's date is one Tab stop, as every date box of the program: Tab
 // leaves it from any of its parts, and Left and Right move between them.
 TEST_F(FrontGraphWindowTest, TheGraphsDateIsOneTabStop) {
