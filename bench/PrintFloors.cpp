@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "BenchDatabase.h"
@@ -115,16 +117,44 @@ void printHeading(FloorPage& page, const QString& banner, const QString& title,
     page.font(10);
 }
 
-// The text pdftotext reads from a file, the moments of printing left out.
-QString pdfText(const QString& path) {
+// The text pdftotext reads from a PDF file, written to a text file beside it;
+// the text file's path, or nothing when pdftotext failed.
+QString pdfTextFile(const QString& pdf) {
+    const QString text = pdf + QStringLiteral(".txt");
     QProcess process;
-    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                  {path, QStringLiteral("-")});
-    if (!process.waitForFinished(600000)) return {};
-    // The banner's moment, in the general date form, is the only time of
-    // day printed (swim times have hundredths).
-    static const QRegularExpression moment(QStringLiteral("[^\\n]*\\d\\d:\\d\\d:\\d\\d[^\\n]*"));
-    return QString::fromUtf8(process.readAllStandardOutput()).replace(moment, QString());
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, text});
+    if (!process.waitForFinished(600000) || process.exitCode() != 0) return {};
+    return text;
+}
+
+// The next line of a PDF's text without its line end, or nothing at the end;
+// a line with the banner's moment reads as an empty line: in the general date
+// form it is the only time of day printed (swim times have hundredths).
+std::optional<QByteArray> nextLine(QFile& file) {
+    if (file.atEnd()) return std::nullopt;
+    static const QRegularExpression moment(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    QByteArray line = file.readLine();
+    if (line.endsWith('\n')) line.chop(1);
+    if (moment.match(QString::fromUtf8(line)).hasMatch()) line.clear();
+    return line;
+}
+
+// Whether two PDF files read alike, but for the moments of printing. The texts
+// are compared line by line from files, so that the check holds no sheet
+// whole: the line's peak memory is the print-out's own.
+bool readAlike(const QString& one, const QString& other) {
+    QFile a(pdfTextFile(one));
+    QFile b(pdfTextFile(other));
+    bool alike = a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly);
+    while (alike) {
+        const std::optional<QByteArray> lineA = nextLine(a);
+        const std::optional<QByteArray> lineB = nextLine(b);
+        alike = lineA == lineB;
+        if (!lineA) break;
+    }
+    a.remove();
+    b.remove();
+    return alike;
 }
 
 }  // namespace
@@ -293,7 +323,7 @@ int PrintOutFloor::print() {
         m_checked = true;
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             std::fprintf(stderr, "pdftotext is not installed: the print-out floor is unchecked\n");
-        } else if (pdfText(m_path) != pdfText(m_screenPath)) {
+        } else if (!readAlike(m_path, m_screenPath)) {
             std::fprintf(stderr,
                          "the print-out floor prints another text than the screen (%s, %s)\n",
                          qPrintable(m_path), qPrintable(m_screenPath));

@@ -366,6 +366,12 @@ void KitChart::rebuildSeries() {
             line->setName(m_series[s].name);
             if (m_series[s].colour.isValid()) line->setColor(m_series[s].colour);
             line->setPointsVisible(true);
+            // The line comes to the chart and its axes empty and takes its
+            // points last: each step before would lay out (and trace the
+            // outline of) every point again.
+            m_chart->addSeries(line);
+            line->attachAxis(m_categoryAxis);
+            line->attachAxis(m_valueAxis);
             QList<QPointF> points;
             for (qsizetype j = 0; j < qsizetype(drawn[size_t(s)].size()); ++j) {
                 const ChartColumn& column = drawn[size_t(s)][size_t(j)];
@@ -377,26 +383,29 @@ void KitChart::rebuildSeries() {
                 if (second != first) points.append(QPointF(qreal(j), second));
             }
             line->replace(points);
-            m_chart->addSeries(line);
-            line->attachAxis(m_categoryAxis);
-            line->attachAxis(m_valueAxis);
         }
     }
 }
 
 void KitChart::applyRange() {
-    // Nice numbers change the tick count; each drawing starts from the
-    // default count again.
-    m_valueAxis->setTickCount(kValueTicks);
     if (m_zoom) {
+        m_valueAxis->setTickCount(kValueTicks);
         m_valueAxis->setRange(m_zoom->first, m_zoom->second);
         return;
     }
     auto [low, high] = m_dataRange;
     if (high <= low) high = low + 1;
-    m_valueAxis->setRange(low, high);
-    m_valueAxis->applyNiceNumbers();
-    m_autoRange = {m_valueAxis->min(), m_valueAxis->max()};
+    // Nice numbers change the tick count; each drawing starts from the
+    // default count again. They are found on an axis of no chart, where a
+    // change lays nothing out, so that the drawn axis (whose every change of
+    // range lays the chart out again) changes at most once.
+    QValueAxis scale;
+    scale.setTickCount(kValueTicks);
+    scale.setRange(low, high);
+    scale.applyNiceNumbers();
+    m_valueAxis->setRange(scale.min(), scale.max());
+    m_valueAxis->setTickCount(scale.tickCount());
+    m_autoRange = {scale.min(), scale.max()};
 }
 
 void KitChart::labelCategories() {

@@ -31,7 +31,7 @@ const QList<ListColumn<TrendListRow>> kListColumns = {
     {QStringLiteral("Date"), 1200, Qt::AlignLeft | Qt::AlignVCenter,
      [](const TrendListRow& row) { return short_date(row.date); }},
     {QStringLiteral("Time"), 1000, Qt::AlignRight | Qt::AlignVCenter,
-     [](const TrendListRow& row) { return row.time; }},
+     [](const TrendListRow& row) { return row.time(); }},
 };
 
 }  // namespace
@@ -145,7 +145,8 @@ int Frmgraphtimes::load_trend_data() {
         lookup_target_time(db(), swimmer, stroke, distance, course);
     m_trend = make_trend(swims, best, target);
 
-    m_model->setRecords<TrendListRow>(m_trend.rows, kListColumns);
+    // The list keeps the rows; the chart draws the points.
+    m_model->setRecords<TrendListRow>(std::move(m_trend.rows), kListColumns);
     grow_columns_to_fit(m_ui->ListView1);
     m_ui->lblpb->setText(best ? best->time_text : kNoTime);
     m_ui->Lbpbdate->setText(best ? short_date(best->date) : QString());

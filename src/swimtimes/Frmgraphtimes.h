@@ -32,9 +32,8 @@ public:
     // is nothing to draw (the user was told, the focus is where to change it).
     bool getTimes();
 
-    // How many swims the last Get Times found, and their trend.
+    // How many swims the last Get Times found.
     int trendCount() const { return m_trendCount; }
-    const Trend& trend() const { return m_trend; }
 
 private:
     // Reads the swims into the list and the labels; returns how many.
@@ -49,5 +48,6 @@ private:
     RecordTableModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     int m_trendCount = 0;
+    // The last trend's points and zoom; its rows are the list's.
     Trend m_trend;
 };

@@ -14,6 +14,10 @@ QString trend_seconds_text(double hundredths) {
     return format_two_decimals(hundredths / 100.0);
 }
 
+QString TrendListRow::time() const {
+    return hundredths ? trend_seconds_text(*hundredths) : QString();
+}
+
 Trend make_trend(const std::vector<EventSwim>& newestFirst, const std::optional<BestTime>& best,
                  const std::optional<TargetTime>& target) {
     Trend trend;
@@ -21,11 +25,10 @@ Trend make_trend(const std::vector<EventSwim>& newestFirst, const std::optional<
     if (n == 0) return trend;
 
     if (target && target->total != 0) {
-        trend.rows.push_back(
-            {QStringLiteral("Target"), target->date, trend_seconds_text(target->total)});
+        trend.rows.push_back({QStringLiteral("Target"), target->date, double(target->total)});
     }
     trend.rows.push_back({QStringLiteral("Best"), best ? best->date : QDate(),
-                          best ? trend_seconds_text(best->total) : QString()});
+                          best ? std::optional<double>(best->total) : std::nullopt});
     trend.rows.push_back({});
 
     trend.rows.reserve(trend.rows.size() + n);
@@ -36,7 +39,7 @@ Trend make_trend(const std::vector<EventSwim>& newestFirst, const std::optional<
         const double seconds = double(swim.total) / 100.0;
         const QString label = swimLabel(number);  // shared by the point and the row
         trend.points[number - 1] = {label, seconds};
-        trend.rows.push_back({label, swim.date, trend_seconds_text(double(swim.total))});
+        trend.rows.push_back({label, swim.date, double(swim.total)});
 
         const qint64 below = whole_number(seconds - 1);
         const qint64 above = whole_number(seconds + 1);

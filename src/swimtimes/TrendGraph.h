@@ -15,11 +15,16 @@
 // oldest first, listed newest first under the event's target and best time.
 
 // One row of the list beside the chart: "Target", "Best", an empty row, or a
-// swim ("Swim 3"), with its date and its time in seconds ("###0.00").
+// swim ("Swim 3"), with its date and its time. The time is kept in hundredths
+// and written only when the list draws the row: a long log's list draws a few
+// rows of many.
 struct TrendListRow {
     QString swim;
     QDate date;
-    QString time;
+    std::optional<double> hundredths;  // none: no time shown
+
+    // The time in seconds ("###0.00"), or nothing.
+    QString time() const;
 };
 
 struct Trend {

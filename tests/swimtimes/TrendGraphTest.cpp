@@ -33,7 +33,7 @@ QStringList labels(const Trend& trend) {
 
 QStringList listRows(const Trend& trend) {
     QStringList out;
-    for (const TrendListRow& row : trend.rows) out << (row.swim + QLatin1Char(' ') + row.time);
+    for (const TrendListRow& row : trend.rows) out << (row.swim + QLatin1Char(' ') + row.time());
     return out;
 }
 
