@@ -307,9 +307,13 @@ constexpr int kHeadBytes = 16;
 // The keys newest first: by date as the engine compares the stored text, a
 // swim without a date last, swims of one date the last logged first. A whole
 // log is tens of thousands of swims, read from the index in its own order:
-// the engine's sort of them cost as much again as reading them.
+// the engine's sort of them cost as much again as reading them. They are read
+// into blocks of a fixed size, each sorted, then merged: an array grown to
+// hold them all copied them into fresh memory again and again. A block is
+// small enough to be taken from the memory the program already holds.
 std::vector<TimeKey> newestFirstKeys(Statement& query) {
-    std::vector<DatedKey> dated;
+    constexpr size_t kBlockRows = 2048;
+    std::vector<std::vector<DatedKey>> blocks;
     std::string longDates;
     // The distinct events (stroke as the engine holds it, distance); the
     // index gives each event's swims together, so the last is the one found
@@ -341,12 +345,16 @@ std::vector<TimeKey> newestFirstKeys(Statement& query) {
                 longDates.append(date.data(), size_t(date.size()));
             }
         }
-        dated.push_back(key);
+        if (blocks.empty() || blocks.back().size() == kBlockRows) {
+            blocks.emplace_back().reserve(kBlockRows);
+        }
+        blocks.back().push_back(key);
     }
     const auto wholeDate = [&longDates](const DatedKey& key) {
         return std::string_view(longDates.data() + key.dateAt, size_t(key.dateLength));
     };
-    std::sort(dated.begin(), dated.end(), [&](const DatedKey& a, const DatedKey& b) {
+    // Whether `a` is listed before `b`.
+    const auto before = [&](const DatedKey& a, const DatedKey& b) {
         const bool aDated = a.dateLength >= 0;
         if (aDated != (b.dateLength >= 0)) return aDated;
         if (a.head != b.head) return a.head > b.head;
@@ -361,11 +369,31 @@ std::vector<TimeKey> newestFirstKeys(Statement& query) {
             if (order != 0) return order > 0;
         }
         return a.counter > b.counter;
-    });
+    };
+    size_t count = 0;
+    // Each block's next row and end; the heap's top is the row listed next.
+    using Cursor = std::pair<const DatedKey*, const DatedKey*>;
+    std::vector<Cursor> next;
+    for (std::vector<DatedKey>& block : blocks) {
+        std::sort(block.begin(), block.end(), before);
+        count += block.size();
+        next.emplace_back(block.data(), block.data() + block.size());
+    }
+    const auto later = [&](const Cursor& a, const Cursor& b) { return before(*b.first, *a.first); };
+    std::make_heap(next.begin(), next.end(), later);
     std::vector<TimeKey> keys;
-    keys.reserve(dated.size());
-    for (size_t i = 0; i < dated.size(); ++i) {
-        keys.push_back({dated[i].counter, i > 0 && dated[i].event != dated[i - 1].event});
+    keys.reserve(count);
+    qint32 lastEvent = 0;
+    while (!next.empty()) {
+        std::pop_heap(next.begin(), next.end(), later);
+        Cursor& block = next.back();
+        keys.push_back({block.first->counter, !keys.empty() && block.first->event != lastEvent});
+        lastEvent = block.first->event;
+        if (++block.first == block.second) {
+            next.pop_back();
+        } else {
+            std::push_heap(next.begin(), next.end(), later);
+        }
     }
     return keys;
 }

@@ -147,6 +147,15 @@ TEST_F(DeleteTimesTest, NewestFirstIsTheEnginesOrderOfTheStoredDates) {
         ++i;
     }
     program.addTime(kAnn, kFree, 100, "LC", 6000, QDate(2030, 1, 1));
+    // A long log, sorted in parts and merged: many swims share a date.
+    db.execute(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO times (fullname, stroke, distance, Date, swimtime, totaltimeinseconds, "
+            "course) SELECT ?, CASE i % 3 WHEN 0 THEN 'Freestyle' ELSE 'Backstroke' END, "
+            "50 * (1 + i % 2), date('2020-01-01', '+' || (i * 7919 % 1500) || ' days'), "
+            "'01:00.00', 6000 + i % 97, 'SC' FROM n"),
+        kAnn);
     for (const std::optional<QString>& stroke : {std::optional<QString>(), std::optional(kFree)}) {
         TimeSelection chosen;
         chosen.swimmer = kAnn;
