@@ -129,10 +129,13 @@ private:
         QList<ListColumn<Row>> columns;
         std::function<QVariant(const Row&)> keyOf;
     };
-    // Rows fetched a page at a time, each page once.
+    // Rows fetched a page at a time, each page once. The first page holds the
+    // rows the columns are fitted to and what the view first draws, and no
+    // more: on a list's first showing each row read is read from the file.
     template <typename Row>
     struct PagedStore : Store {
-        static constexpr int kPageRows = 256;
+        static constexpr int kPageRows = 64;
+        static_assert(kPageRows >= kFittedRows);
         PagedStore(int n, std::function<std::vector<Row>(int, int)> f, QList<ListColumn<Row>> c,
                    std::function<QVariant(const Row&)> k)
             : count(n), fetch(std::move(f)), columns(std::move(c)), keyOf(std::move(k)) {}

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "store/Database.h"
 
@@ -133,7 +135,7 @@ QString valuesRows(size_t count) {
 
 // Each asked event's best row of each asker, read by its key. `j` and `e`
 // place each answer.
-QString bestTimesSql(size_t askers, size_t events) {
+QString writeBestTimesSql(size_t askers, size_t events) {
     return QStringLiteral("WITH asker(j, fullname, course) AS (VALUES ") + valuesRows(askers) +
            QStringLiteral("), asked(e, stroke, distance) AS (VALUES ") + valuesRows(events) +
            QStringLiteral(
@@ -142,6 +144,15 @@ QString bestTimesSql(size_t askers, size_t events) {
                "LEFT JOIN times AS best ON best.counter = ") +
            bestKey(QStringLiteral("asker.fullname"), QStringLiteral("asked.stroke"),
                    QStringLiteral("asked.distance"), QStringLiteral("asker.course"));
+}
+
+// The same, written once for each number of askers and events: a comparison
+// asks it every time it is filled.
+const QString& bestTimesSql(size_t askers, size_t events) {
+    thread_local std::map<std::pair<size_t, size_t>, QString> written;
+    QString& sql = written[{askers, events}];
+    if (sql.isEmpty()) sql = writeBestTimesSql(askers, events);
+    return sql;
 }
 
 }  // namespace

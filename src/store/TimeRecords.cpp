@@ -4,7 +4,11 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/Events.h"
 #include "store/Database.h"
@@ -274,14 +278,132 @@ TimeRow readListedRow(const Statement& row) {
 }  // namespace
 
 QString time_keys_sql(const TimeSelection& selection, TimeOrder order) {
-    // Every column read and sorted on is in the course event index.
-    return QStringLiteral("SELECT counter, stroke, distance FROM times WHERE ") +
-           whereClause(selection) + QStringLiteral(" ORDER BY ") + orderClause(selection, order);
+    // Every column read and sorted on is in the course event index. Newest
+    // first is sorted by time_keys itself, in the order the index gives.
+    const QString keys = QStringLiteral("SELECT counter, stroke, distance");
+    if (order == TimeOrder::NewestFirst) {
+        return keys + QStringLiteral(", Date FROM times WHERE ") + whereClause(selection);
+    }
+    return keys + QStringLiteral(" FROM times WHERE ") + whereClause(selection) +
+           QStringLiteral(" ORDER BY ") + orderClause(selection, order);
 }
+
+namespace {
+
+// A swim of a list newest first, as time_keys sorts it: its key, its event
+// (an index into the distinct events read) and its date as the engine holds
+// it. The date's first 16 bytes as two big-endian numbers compare as the
+// engine compares the text; a longer date is also kept whole in a buffer of
+// all such dates.
+struct DatedKey {
+    std::array<quint64, 2> head = {0, 0};
+    qint64 counter = 0;
+    qint32 event = 0;
+    qint32 dateLength = -1;  // -1: no date
+    qint32 dateAt = 0;       // a date longer than its head: where it stands in the buffer
+};
+constexpr int kHeadBytes = 16;
+
+// The keys newest first: by date as the engine compares the stored text, a
+// swim without a date last, swims of one date the last logged first. A whole
+// log is tens of thousands of swims, read from the index in its own order:
+// the engine's sort of them cost as much again as reading them. They are read
+// into blocks of a fixed size, each sorted, then merged: an array grown to
+// hold them all copied them into fresh memory again and again. A block is
+// small enough to be taken from the memory the program already holds.
+std::vector<TimeKey> newestFirstKeys(Statement& query) {
+    constexpr size_t kBlockRows = 2048;
+    std::vector<std::vector<DatedKey>> blocks;
+    std::string longDates;
+    // The distinct events (stroke as the engine holds it, distance); the
+    // index gives each event's swims together, so the last is the one found
+    // as a rule.
+    std::vector<std::pair<QByteArray, qint64>> events;
+    while (query.next()) {
+        DatedKey key;
+        key.counter = query.integer(0);
+        const QByteArrayView stroke = query.utf8(1);
+        const qint64 distance = query.integer(2);
+        auto event = std::find_if(events.rbegin(), events.rend(), [&](const auto& known) {
+            return known.second == distance && QByteArrayView(known.first) == stroke;
+        });
+        if (event == events.rend()) {
+            events.emplace_back(stroke.toByteArray(), distance);
+            event = events.rbegin();
+        }
+        key.event = qint32(events.rend() - event - 1);
+        // No data at all is a NULL; an empty text has data of no length.
+        const QByteArrayView date = query.utf8(3);
+        if (date.data()) {
+            key.dateLength = qint32(date.size());
+            for (int i = 0; i < kHeadBytes; ++i) {
+                quint64& half = key.head[size_t(i / 8)];
+                half = half << 8 | (i < date.size() ? quint8(date[i]) : 0);
+            }
+            if (date.size() > kHeadBytes) {
+                key.dateAt = qint32(longDates.size());
+                longDates.append(date.data(), size_t(date.size()));
+            }
+        }
+        if (blocks.empty() || blocks.back().size() == kBlockRows) {
+            blocks.emplace_back().reserve(kBlockRows);
+        }
+        blocks.back().push_back(key);
+    }
+    const auto wholeDate = [&longDates](const DatedKey& key) {
+        return std::string_view(longDates.data() + key.dateAt, size_t(key.dateLength));
+    };
+    // Whether `a` is listed before `b`.
+    const auto before = [&](const DatedKey& a, const DatedKey& b) {
+        const bool aDated = a.dateLength >= 0;
+        if (aDated != (b.dateLength >= 0)) return aDated;
+        if (a.head != b.head) return a.head > b.head;
+        if (a.dateLength != b.dateLength) {
+            // Equal heads: the dates are equal as far as the shorter goes.
+            if (a.dateLength <= kHeadBytes || b.dateLength <= kHeadBytes) {
+                return a.dateLength > b.dateLength;
+            }
+        }
+        if (a.dateLength > kHeadBytes && b.dateLength > kHeadBytes) {
+            const int order = wholeDate(a).compare(wholeDate(b));
+            if (order != 0) return order > 0;
+        }
+        return a.counter > b.counter;
+    };
+    size_t count = 0;
+    // Each block's next row and end; the heap's top is the row listed next.
+    using Cursor = std::pair<const DatedKey*, const DatedKey*>;
+    std::vector<Cursor> next;
+    for (std::vector<DatedKey>& block : blocks) {
+        std::sort(block.begin(), block.end(), before);
+        count += block.size();
+        next.emplace_back(block.data(), block.data() + block.size());
+    }
+    const auto later = [&](const Cursor& a, const Cursor& b) { return before(*b.first, *a.first); };
+    std::make_heap(next.begin(), next.end(), later);
+    std::vector<TimeKey> keys;
+    keys.reserve(count);
+    qint32 lastEvent = 0;
+    while (!next.empty()) {
+        std::pop_heap(next.begin(), next.end(), later);
+        Cursor& block = next.back();
+        keys.push_back({block.first->counter, !keys.empty() && block.first->event != lastEvent});
+        lastEvent = block.first->event;
+        if (++block.first == block.second) {
+            next.pop_back();
+        } else {
+            std::push_heap(next.begin(), next.end(), later);
+        }
+    }
+    return keys;
+}
+
+}  // namespace
 
 std::vector<TimeKey> time_keys(Database& db, const TimeSelection& selection, TimeOrder order) {
     Statement query = db.prepare(time_keys_sql(selection, order));
     bindSelection(query, selection);
+    if (order == TimeOrder::NewestFirst) return newestFirstKeys(query);
     std::vector<TimeKey> keys;
     // A whole log can be tens of thousands of rows: the stroke is compared as
     // the engine holds it and copied only when it changes.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <limits>
+#include <string>
 
 #include "common/DatabasePassword.h"
 #include "common/Dates.h"
@@ -110,6 +112,36 @@ TEST(Dates, ShortDatesWriteWhatShortDateWrites) {
         }
     }
     QLocale::setDefault(before);
+}
+
+// The number texts are the default locale's, ungrouped, whatever its decimal
+// point, minus sign and digits (the system's locale included), also where
+// the locale writes an exponent or an infinity.
+TEST(Formats, NumberTextsAreTheDefaultLocalesUngrouped) {
+    const QLocale before;
+    const QLocale locales[] = {QLocale::system(), QLocale::c(),     QLocale("en_GB"),
+                               QLocale("de_DE"),  QLocale("fr_FR"), QLocale("ar_EG"),
+                               QLocale("fa_IR"),  QLocale("my_MM"), QLocale("sv_SE"),
+                               QLocale("de_CH"),  QLocale("hi_IN")};
+    const double values[] = {
+        0,      0.5,  1234.5, -3.25, 12.3456789,   1.5e-5,
+        2.5e20, -0.0, 1e300,  0.005, -1234567.891, std::numeric_limits<double>::infinity()};
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        QLocale ungrouped = locale;
+        ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+        for (double value : values) {
+            const std::string at = locale.name().toStdString() + " " + std::to_string(value);
+            EXPECT_EQ(format_two_decimals(value), ungrouped.toString(value, 'f', 2)) << at;
+            const double ratio = value / 100;
+            EXPECT_EQ(format_percent(ratio), ungrouped.toString(ratio * 100.0, 'f', 2) + u'%')
+                << at;
+            EXPECT_EQ(single_text(value), ungrouped.toString(double(float(value)), 'g', 7)) << at;
+            EXPECT_EQ(plain_number(value), ungrouped.toString(value, 'g', 15)) << at;
+        }
+    }
+    QLocale::setDefault(before);
+    EXPECT_EQ(format_two_decimals(-3.25), QLocale().toString(-3.25, 'f', 2));
 }
 
 TEST(Events, TheStandardEvents) {

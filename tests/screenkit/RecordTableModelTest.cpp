@@ -120,7 +120,7 @@ TEST(RecordTableModel, PagedRecordsAreFetchedARunAtATimeAsTheyAreNeeded) {
     EXPECT_EQ(model.record<Swim>(3), third) << "rows stay where they were";
     EXPECT_EQ(third->name, QStringLiteral("Swim 3"));
     EXPECT_EQ(model.record<Swim>(600), nullptr);
-    EXPECT_EQ(fetched, (std::vector<std::pair<int, int>>{{0, 256}, {512, 88}, {256, 256}}));
+    EXPECT_EQ(fetched, (std::vector<std::pair<int, int>>{{0, 64}, {576, 24}, {256, 64}}));
 
     model.setPagedRecords<Swim>(0, fetch, columns(), keyOf);
     EXPECT_EQ(model.rowCount(), 0);

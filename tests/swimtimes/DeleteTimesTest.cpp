@@ -105,6 +105,74 @@ TEST_F(DeleteTimesTest, ListsTheChosenCourseNewestFirstWithKeysAndCounts) {
     EXPECT_TRUE(is_next_step(ui::find<QAbstractButton>(&screen, "Cmdgettimes")));
 }
 
+// The list sorts the swims itself: newest first as the engine orders the
+// stored date texts (however they were written, a missing date last), swims
+// of one date the last logged first, with or without a stroke chosen; and it
+// marks where one event's swims give way to another's.
+TEST_F(DeleteTimesTest, NewestFirstIsTheEnginesOrderOfTheStoredDates) {
+    const char* const dates[] = {"2026-03-01",
+                                 "2026-03-01",
+                                 nullptr,
+                                 "",
+                                 "2026-3-1",
+                                 "2026-03-01 10:00:00.123456",
+                                 "2026-03-01 10:00:00.123457",
+                                 "2026-03-01 10:00:00.123456",
+                                 "2026-03-01 10:00",
+                                 "2026-03-011",
+                                 "2026-12-31",
+                                 "1999-01-01",
+                                 nullptr,
+                                 "2026-03-01 10:00:00.12345"};
+    const QString strokes[] = {kFree, QStringLiteral("Butterfly")};
+    int i = 0;
+    for (const char* date : dates) {
+        const qint64 key = program.addTime(kAnn, strokes[i % 2], i % 3 == 0 ? 100 : 50, "SC",
+                                           6000 + 7 * (i % 5), QDate(2026, 1, 1));
+        db.execute(QStringLiteral("UPDATE times SET Date = ? WHERE counter = ?"),
+                   date ? std::optional(QString::fromLatin1(date)) : std::nullopt, key);
+        ++i;
+    }
+    program.addTime(kAnn, kFree, 100, "LC", 6000, QDate(2030, 1, 1));
+    // A long log, sorted in parts and merged: many swims share a date.
+    db.execute(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "INSERT INTO times (fullname, stroke, distance, Date, swimtime, totaltimeinseconds, "
+            "course) SELECT ?, CASE i % 3 WHEN 0 THEN 'Freestyle' ELSE 'Backstroke' END, "
+            "50 * (1 + i % 2), date('2020-01-01', '+' || (i * 7919 % 1500) || ' days'), "
+            "'01:00.00', 6000 + i % 97, 'SC' FROM n"),
+        kAnn);
+    for (const std::optional<QString>& stroke : {std::optional<QString>(), std::optional(kFree)}) {
+        TimeSelection chosen;
+        chosen.swimmer = kAnn;
+        chosen.stroke = stroke;
+        chosen.course = QStringLiteral("SC");
+        Statement engine = db.prepare(QStringLiteral(
+            "SELECT counter, stroke, distance FROM times WHERE fullname = ? AND course = 'SC' "
+            "AND (? IS NULL OR stroke = ?) ORDER BY Date DESC, counter DESC"));
+        engine.bindAll(kAnn, stroke, stroke);
+        std::vector<TimeKey> expected;
+        QString lastStroke;
+        qint64 lastDistance = 0;
+        while (engine.next()) {
+            const bool other = engine.text(1) != lastStroke || engine.integer(2) != lastDistance;
+            expected.push_back({engine.integer(0), !expected.empty() && other});
+            lastStroke = engine.text(1);
+            lastDistance = engine.integer(2);
+        }
+        const std::vector<TimeKey> keys = time_keys(db, chosen, TimeOrder::NewestFirst);
+        ASSERT_EQ(keys.size(), expected.size());
+        for (size_t row = 0; row < keys.size(); ++row) {
+            EXPECT_EQ(keys[row].counter, expected[row].counter) << row;
+            EXPECT_EQ(keys[row].newEvent, expected[row].newEvent) << row;
+        }
+        std::vector<qint64> counters;
+        for (const TimeKey& key : expected) counters.push_back(key.counter);
+        EXPECT_EQ(times_to_amend(db, chosen), counters);
+    }
+}
+
 TEST_F(DeleteTimesTest, OnlyTheUsersOwnSwimmersAreListedOrPreselected) {
     program.addTime(kBob, kFree, 100, "SC", 6500, QDate(2026, 3, 1));
     struct Case {
