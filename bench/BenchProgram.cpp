@@ -15,16 +15,21 @@
 
 namespace {
 
-// The real clock, without the splash screen's pause.
-class NoPauseClock : public ClockService {
+// The real clock on the generated log's last day, with or without the splash
+// screen's pause.
+class BenchClock : public ClockService {
 public:
-    explicit NoPauseClock(std::unique_ptr<ClockService> real) : m_real(std::move(real)) {}
+    BenchClock(std::unique_ptr<ClockService> real, SplashPause pause)
+        : m_real(std::move(real)), m_pause(pause) {}
     QDate today() override { return kBenchToday; }
     QDateTime now() override { return m_real->now(); }
-    void pause(int) override {}
+    void pause(int milliseconds) override {
+        if (m_pause == SplashPause::Kept) m_real->pause(milliseconds);
+    }
 
 private:
     std::unique_ptr<ClockService> m_real;
+    SplashPause m_pause;
 };
 
 // The tip of the day would wait for a click: the runs start as a user who has
@@ -87,13 +92,13 @@ QByteArray run_child(const char* program, const QStringList& arguments, int time
     return process.readAllStandardOutput();
 }
 
-BenchProgram::BenchProgram(int& argc, char** argv, const QString& folder)
+BenchProgram::BenchProgram(int& argc, char** argv, const QString& folder, SplashPause pause)
     : m_prepared(prepare(folder)), m_application(argc, argv) {
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));
     m_app.program_folder = folder;
     m_services = make_qt_services();
-    m_services.clock = std::make_unique<NoPauseClock>(std::move(m_services.clock));
+    m_services.clock = std::make_unique<BenchClock>(std::move(m_services.clock), pause);
     m_services.messages = std::make_unique<SilentMessages>();
     m_services.settings = std::make_unique<NoTipsSettings>(std::move(m_services.settings));
     m_services.printer = std::make_unique<PdfFilePrinter>(bench_print_path(folder));

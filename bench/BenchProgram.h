@@ -1,7 +1,8 @@
 #pragma once
 
 // The program as the benchmarks' child processes start it: the real start-up
-// sequence on a generated database, without the splash screen's pause, every
+// sequence on a generated database, without the splash screen's pause unless
+// asked to keep it, every
 // box answered at once, "today" the generated log's last day, and every print
 // made to a PDF file in the database's folder (bench_print_path).
 
@@ -23,10 +24,14 @@ class FrmMain;
 // when it failed or ran over `timeoutMs`. Its errors go to this one's.
 QByteArray run_child(const char* program, const QStringList& arguments, int timeoutMs = 120000);
 
+// Whether the start waits the splash screen's second, as a user's does.
+enum class SplashPause { Skipped, Kept };
+
 class BenchProgram {
 public:
     // Sets the program's folder and password for the program in `folder`.
-    BenchProgram(int& argc, char** argv, const QString& folder);
+    BenchProgram(int& argc, char** argv, const QString& folder,
+                 SplashPause pause = SplashPause::Skipped);
     ~BenchProgram();
 
     // Starts as the program does; false, with the reason on stderr, when the

@@ -1,13 +1,15 @@
 // The start-up measure: how long the program takes from exec to its main window
-// shown (without the splash screen's one-second pause) and its resident memory
-// then, each against a bare Qt window of the same size started the same way
-// (the floor), and its peak memory (VmHWM) once the longest time list is open,
-// on the database of one swimmer with 100,000 times and 20,000 sessions. Each
-// run is a fresh process: of this program for the program's start, of
+// shown, without the splash screen's one-second pause (so the database's
+// opening and the front screen's reads stand in the way) and with it (as a
+// user meets it: what counts is the time beyond the pause), and its resident
+// memory then, each against a bare Qt window of the same size started the same
+// way (the floor), and its peak memory (VmHWM) once the longest time list is
+// open, on the database of one swimmer with 100,000 times and 20,000 sessions.
+// Each run is a fresh process: of this program for the program's start, of
 // kestrova_bare_window (Qt Widgets alone: none of the program's libraries)
 // for the bare window; each round starts the program and the bare window,
-// taking turns which goes first. Prints the medians of the
-// rounds' quotients and of the figures.
+// taking turns which goes first. Prints the medians of the rounds' quotients
+// and of the figures.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include "common/DatabasePassword.h"
 #include "common/Events.h"
 #include "shell/FrmMain.h"
+#include "shell/Startup.h"
 #include "store/DataStore.h"
 #include "swimtimes/FrmDeletetimes.h"
 #include "swimtimes/FrmShowtimes.h"
@@ -46,29 +49,12 @@ constexpr double kMemoryGoalMb = 150;
 constexpr double kListGoalSeconds = 0.09;
 const BenchShape kShape = {"100k times, one swimmer", 1, 100000, 20000};
 
-// One start with the longest list of `list` ("show": the time list, "delete":
-// the delete list) open: prints "to_main <seconds> startup <seconds> startup_mb
-// <MB> list_rows <rows> peak_mb <MB> list_s <seconds> resident_mb <MB> size
-// <width>x<height>". to_main is the part of the start before this program's
-// first line runs (process creation, loading and linking the libraries);
-// resident_mb the resident memory once the main window shows, and size that
-// window's.
-int child(int argc, char** argv, const QString& folder, qint64 startNs, const QString& list) {
-    const double toMain = double(monotonic_ns() - startNs) / 1e9;
-    BenchProgram program(argc, argv, folder);
-    if (!program.start()) return 1;
-    AppContext& app = program.app();
-    FrmMain* window = program.window();
-    const double startup = double(monotonic_ns() - startNs) / 1e9;
-    const double startupMb = peak_memory_mb();
-    const double residentMb = resident_memory_mb();
-    const QSize size = window->frameGeometry().size();
-
-    // The longest time list: every stroke and distance of the course that holds
-    // the most times, on the time list or on the delete list. The time to show
-    // it is the fill of that course (query, rows and the view laid out).
-    int longest = 0;
-    double listSeconds = 0;
+// The longest time list: every stroke and distance of the course that holds
+// the most times, on the time list ("show") or on the delete list ("delete").
+// The time to show it is the fill of that course (query, rows and the view
+// laid out).
+void fillLongestList(AppContext& app, FrmMain* window, const QString& list, int& longest,
+                     double& listSeconds) {
     std::unique_ptr<Screen> screen;
     const bool deleteList = list == QLatin1String("delete");
     if (deleteList) {
@@ -102,6 +88,33 @@ int child(int argc, char** argv, const QString& folder, qint64 startNs, const QS
             listSeconds = seconds;
         }
     }
+}
+
+// One start with the longest list of `list` ("show": the time list, "delete":
+// the delete list) open, or ("pause") with the splash screen's second kept and
+// no list: prints "to_main <seconds> startup <seconds> startup_mb
+// <MB> list_rows <rows> peak_mb <MB> list_s <seconds> resident_mb <MB> size
+// <width>x<height>". to_main is the part of the start before this program's
+// first line runs (process creation, loading and linking the libraries);
+// resident_mb the resident memory once the main window shows, and size that
+// window's.
+int child(int argc, char** argv, const QString& folder, qint64 startNs, const QString& list) {
+    const double toMain = double(monotonic_ns() - startNs) / 1e9;
+    // "pause": the start as a user meets it, the splash screen's second kept;
+    // no list is opened.
+    const bool paused = list == QLatin1String("pause");
+    BenchProgram program(argc, argv, folder, paused ? SplashPause::Kept : SplashPause::Skipped);
+    if (!program.start()) return 1;
+    AppContext& app = program.app();
+    FrmMain* window = program.window();
+    const double startup = double(monotonic_ns() - startNs) / 1e9;
+    const double startupMb = peak_memory_mb();
+    const double residentMb = resident_memory_mb();
+    const QSize size = window->frameGeometry().size();
+
+    int longest = 0;
+    double listSeconds = 0;
+    if (!paused) fillLongestList(app, window, list, longest, listSeconds);
     std::printf(
         "to_main %.4f startup %.4f startup_mb %.1f list_rows %d peak_mb %.1f list_s %.4f "
         "resident_mb %.1f size %dx%d\n",
@@ -181,26 +194,32 @@ int main(int argc, char** argv) {
     int showRows = 0;
     int deleteRows = 0;
     QSize size;
-    for (int run = 0; run < kRuns; ++run) {
-        Start result;
-        double bareSeconds = 0;
-        double bareMb = 0;
-        // The program's size is known from its first start; after it, the
-        // two take turns which starts first.
+    // One round: a start of the program with `list` beside a bare window's;
+    // the program's size is known from its first start, and after it the two
+    // take turns which starts first.
+    const auto pairedStart = [&](const QString& list, int run, Start& result, double& bareSeconds,
+                                 double& bareMb) {
         const bool bareFirst = run % 2 == 1;
         if (bareFirst && !bare(size, bareSeconds, bareMb)) {
             std::fprintf(stderr, "Bare window run %d failed.\n", run + 1);
-            return 1;
+            return false;
         }
-        if (!start(QStringLiteral("show"), result)) {
-            std::fprintf(stderr, "Run %d failed.\n", run + 1);
-            return 1;
+        if (!start(list, result)) {
+            std::fprintf(stderr, "Run %d (%s) failed.\n", run + 1, qPrintable(list));
+            return false;
         }
         size = result.size;
         if (!bareFirst && !bare(size, bareSeconds, bareMb)) {
             std::fprintf(stderr, "Bare window run %d failed.\n", run + 1);
-            return 1;
+            return false;
         }
+        return true;
+    };
+    for (int run = 0; run < kRuns; ++run) {
+        Start result;
+        double bareSeconds = 0;
+        double bareMb = 0;
+        if (!pairedStart(QStringLiteral("show"), run, result, bareSeconds, bareMb)) return 1;
         toMains.push_back(result.toMain);
         startups.push_back(result.startup);
         startupMbs.push_back(result.startupMb);
@@ -213,6 +232,20 @@ int main(int argc, char** argv) {
         showFills.push_back(result.listSeconds);
         showRows = result.rows;
     }
+    // The start as a user meets it: the splash screen stands its second while
+    // the database opens and the front screen's figures are read; what the
+    // user waits beyond that second is set against the bare window.
+    std::vector<double> beyondPauses, pausedBares, beyondRatios;
+    for (int run = 0; run < kRuns; ++run) {
+        Start result;
+        double bareSeconds = 0;
+        double bareMb = 0;
+        if (!pairedStart(QStringLiteral("pause"), run, result, bareSeconds, bareMb)) return 1;
+        const double beyond = result.startup - kSplashPauseMs / 1000.0;
+        beyondPauses.push_back(beyond);
+        pausedBares.push_back(bareSeconds);
+        beyondRatios.push_back(beyond / bareSeconds);
+    }
     for (int run = 0; run < kDeleteListRuns; ++run) {
         Start result;
         if (!start(QStringLiteral("delete"), result)) {
@@ -224,15 +257,19 @@ int main(int argc, char** argv) {
         deleteRows = result.rows;
     }
     const double startupRatio = median(startupRatios);
+    const double beyondRatio = median(beyondRatios);
     const double residentRatio = median(residentRatios);
-    const bool within =
-        startupRatio <= kStartupGoalRatio && residentRatio <= kResidentGoalRatio &&
-        median(showPeaks) <= kMemoryGoalMb && median(deletePeaks) <= kMemoryGoalMb &&
-        median(showFills) < kListGoalSeconds && median(deleteFills) < kListGoalSeconds;
+    const bool within = startupRatio <= kStartupGoalRatio && beyondRatio <= kStartupGoalRatio &&
+                        residentRatio <= kResidentGoalRatio && median(showPeaks) <= kMemoryGoalMb &&
+                        median(deletePeaks) <= kMemoryGoalMb &&
+                        median(showFills) < kListGoalSeconds &&
+                        median(deleteFills) < kListGoalSeconds;
     std::printf(
         "%s: %d rounds, load average %s.\n"
         "Start-up (exec to main window shown, no pause) median %.3f s, of which exec to the "
         "program's first line %.3f s; a bare %dx%d Qt window %.3f s; ratio %.2f (goal <= %g)\n"
+        "Start-up beyond the splash screen's %.1f s pause (the pause kept) median %.3f s; the bare "
+        "window %.3f s; ratio %.2f (goal <= %g)\n"
         "Resident memory after the start %.0f MB (peak %.0f MB); the bare window %.0f MB; "
         "ratio %.2f (goal <= %g)\n"
         "Peak memory (goal <= %g MB) with the longest time list open (%d rows) %.0f MB, with the "
@@ -242,8 +279,9 @@ int main(int argc, char** argv) {
         "Load average now %s; %s\n",
         kShape.name, kRuns, qPrintable(load_average()), median(startups), median(toMains),
         size.width(), size.height(), median(bareStartups), startupRatio, kStartupGoalRatio,
-        median(residents), median(startupMbs), median(bareResidents), residentRatio,
-        kResidentGoalRatio, kMemoryGoalMb, showRows, median(showPeaks), deleteRows,
+        kSplashPauseMs / 1000.0, median(beyondPauses), median(pausedBares), beyondRatio,
+        kStartupGoalRatio, median(residents), median(startupMbs), median(bareResidents),
+        residentRatio, kResidentGoalRatio, kMemoryGoalMb, showRows, median(showPeaks), deleteRows,
         median(deletePeaks), median(showFills), median(deleteFills), kListGoalSeconds,
         qPrintable(load_average()),
         within ? "every figure within its goal" : "NOT every figure within its goal");

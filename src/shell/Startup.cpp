@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <future>
 
 #include "common/DatabasePassword.h"
@@ -104,11 +105,16 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
-    app.services->clock->pause(1000);
+    // The main window is built while the splash screen stands and the
+    // database opens (it reads nothing until load()); the splash stands its
+    // second in all.
+    ClockService& clock = *app.services->clock;
+    const QDateTime splashShown = clock.now();
+    auto window = std::make_unique<FrmMain>(app);
+    const qint64 spent = std::clamp<qint64>(splashShown.msecsTo(clock.now()), 0, kSplashPauseMs);
+    clock.pause(int(kSplashPauseMs - spent));
     QApplication::processEvents();
 
-    // Built while the database opens; it reads nothing until load().
-    auto window = std::make_unique<FrmMain>(app);
     if (!finishOpening(app, opening, *window)) return nullptr;
     if (!window->load()) {
         if (exitStatus && window->userEnded()) *exitStatus = 0;

@@ -6,6 +6,9 @@ struct AppContext;
 class FrmMain;
 class ProgramFolderLock;
 
+// How long the splash screen stands before the main window is shown.
+inline constexpr int kSplashPauseMs = 1000;
+
 // The start of the program: the splash screen, a one-second pause, the
 // program folder (taken in `folderLock`, which the caller keeps for the life of
 // the program), the database, then the main window with its load sequence.

@@ -95,6 +95,16 @@ protected:
     ProgramFolderLock folderLock;
 };
 
+TEST_F(Startup, TheSplashStandsOneSecondInAllWhileTheMainWindowIsBuilt) {
+    addSwimmer();
+    // Building the main window takes 300 ms of the splash screen's second.
+    fakes.clock->stepMs = 300;
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(fakes.clock->pauses, QList<int>{700});
+}
+
 TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
     addSwimmer();
     setControl([](ControlRow& row) {

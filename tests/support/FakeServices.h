@@ -161,10 +161,15 @@ public:
 class FakeClock : public ClockService {
 public:
     QDate today() override { return todayValue; }
-    QDateTime now() override { return QDateTime(todayValue, timeValue); }
+    QDateTime now() override {
+        const QDateTime time(todayValue, timeValue);
+        timeValue = timeValue.addMSecs(stepMs);
+        return time;
+    }
     void pause(int milliseconds) override { pauses << milliseconds; }
     QDate todayValue{2026, 12, 14};
     QTime timeValue{10, 30};
+    int stepMs = 0;  // how far the time moves on at each look at it
     QList<int> pauses;
 };
 
