@@ -306,40 +306,77 @@ void FrmMain::setReadAhead(FrontScreenAnswers answers) {
     m_readAhead = std::move(answers);
 }
 
-bool FrmMain::load() {
-    bool ok = true;
-    guarded(QStringLiteral("Form_Load"), [&] {
-        ok = false;
-        fillOnce([this] {
-            {
-                // The graph's week is today's; it is drawn as the header is.
-                const QSignalBlocker quiet(m_ui->DTset);
-                m_ui->DTset->setDate(m_app.services->clock->today());
-            }
-            READ_CONTROL();
-            if (m_ending) return;
-            play_sound(m_app, kSoundStart);
-            setStatusText(
-                QStringLiteral("Launch parts of the program using the top menu, click on "
-                               "a time to see history, Quit to exit."));
-            pop_swim_combo();
-            show_swimmer_header();
-            layout_pb_grid();
-            get_distance();
-            getpb();
-        });
-        set_split_menus();
-        ok = !m_ending;
+void FrmMain::fillFrontScreen(const std::function<void()>& settingsRead) {
+    fillOnce([&] {
+        {
+            // The graph's week is today's; it is drawn as the header is.
+            const QSignalBlocker quiet(m_ui->DTset);
+            m_ui->DTset->setDate(m_app.services->clock->today());
+        }
+        READ_CONTROL();
+        if (m_ending) return;
+        if (settingsRead) settingsRead();
+        pop_swim_combo();
+        show_swimmer_header();
+        layout_pb_grid();
+        get_distance();
+        getpb();
     });
-    m_readAhead.reset();
-    if (!ok) return false;
+    set_split_menus();
+}
 
+void FrmMain::placeOnScreen() {
     fitMenuBar();
     adjustSize();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+bool FrmMain::prepare() {
+    if (!m_readAhead || m_ending) return false;
+    const ProgramState before = m_app.state;
+    try {
+        // With no swimmer the fill asks for one: that waits for load().
+        if (swimmer_names(m_app.swim_db, SwimmerFilter::All, SwimmerOrder::Stored).isEmpty()) {
+            return false;
+        }
+        fillFrontScreen({});
+    } catch (const DbError&) {
+        // load() reads again, and says what fails.
+        m_readAhead.reset();
+        m_app.state = before;
+        return false;
+    }
+    m_readAhead.reset();
+    placeOnScreen();
+    m_prepared = true;
+    return true;
+}
+
+bool FrmMain::load() {
+    bool ok = true;
+    guarded(QStringLiteral("Form_Load"), [&] {
+        ok = false;
+        const auto greet = [this] {
+            play_sound(m_app, kSoundStart);
+            setStatusText(
+                QStringLiteral("Launch parts of the program using the top menu, click on "
+                               "a time to see history, Quit to exit."));
+        };
+        if (m_prepared) {
+            greet();
+        } else {
+            fillFrontScreen(greet);
+        }
+        ok = !m_ending;
+    });
+    m_readAhead.reset();
+    if (!ok) return false;
+
+    if (!m_prepared) placeOnScreen();
+    m_prepared = false;
     show();
     // The tip of the day, unless the user has turned it off.
     guarded(QStringLiteral("Form_Load"), [this] {

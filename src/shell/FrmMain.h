@@ -39,6 +39,12 @@ public:
     // shown and the reminders come. Returns false when the program must end
     // (the database failed, or no swimmer was created and the user gave up).
     bool load();
+    // Fills and lays out the window from the answers read ahead, quietly: no
+    // sound, no box, nothing shown. Used while the splash screen stands, so
+    // that load() has only to show the window. Does nothing (and returns
+    // false) without read-ahead answers, with no swimmer to show, or when a
+    // read fails; load() then fills the window itself and says what failed.
+    bool prepare();
     // Front-screen answers read ahead for the first load (see
     // read_front_screen_answers): each is used only for the swimmer, course
     // and day it was read for, and none once load() has returned.
@@ -69,6 +75,12 @@ private:
     // made; the header, the matrix, the graph and the buttons set to work.
     void buildMenus();
     void fitMenuBar();
+    // The load's fill of the front screen, from the settings to the matrix;
+    // `settingsRead` runs once the settings are read, before the swimmer list
+    // is filled.
+    void fillFrontScreen(const std::function<void()>& settingsRead);
+    // Sized to its contents and centred on its screen.
+    void placeOnScreen();
     void buildToolbar();
     void buildStatusBar();
     void setUpHeader();
@@ -148,6 +160,8 @@ private:
     // Set once the user chose to end the program instead of creating a
     // swimmer: nothing more is read from the database.
     bool m_ending = false;
+    // The window was filled and laid out by prepare(): load() only shows it.
+    bool m_prepared = false;
     // While fillOnce runs: the matrix and totals fills asked for meanwhile.
     bool m_holdFills = false;
     bool m_matrixDue = false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <exception>
 #include <future>
 
 #include "common/DatabasePassword.h"
@@ -73,17 +74,32 @@ DatabaseOpening startOpening(AppContext& app, ProgramFolderLock& folderLock) {
     return opening;
 }
 
-bool finishOpening(AppContext& app, DatabaseOpening& opening, FrmMain& window) {
+// The opening's result, taken while the splash screen stands: the database
+// handed to the program and the main window filled from what was read ahead.
+// A failure is kept for finishOpening(), which shows it after the pause.
+std::exception_ptr takeOpening(AppContext& app, DatabaseOpening& opening, FrmMain& window) {
+    if (!opening.problem.isEmpty()) return nullptr;
+    try {
+        OpenedDatabase opened = opening.database.get();
+        app.swim_db = std::move(opened.db);
+        if (opened.answers) window.setReadAhead(std::move(*opened.answers));
+    } catch (...) {
+        return std::current_exception();
+    }
+    window.prepare();
+    return nullptr;
+}
+
+bool finishOpening(AppContext& app, const DatabaseOpening& opening,
+                   const std::exception_ptr& failure) {
     Services& services = *app.services;
     if (!opening.problem.isEmpty()) {
         services.messages->ok(opening.problem);
         return false;
     }
+    if (!failure) return true;
     try {
-        OpenedDatabase opened = opening.database.get();
-        app.swim_db = std::move(opened.db);
-        if (opened.answers) window.setReadAhead(std::move(*opened.answers));
-        return true;
+        std::rethrow_exception(failure);
     } catch (const DatabaseFolderMissing&) {
         services.messages->ok(DatabaseFolderMissing::message());
     } catch (const DbError& error) {
@@ -105,17 +121,18 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
-    // The main window is built while the splash screen stands and the
-    // database opens (it reads nothing until load()); the splash stands its
-    // second in all.
+    // While the splash screen stands and the database opens, the main window
+    // is built, then filled from what the opening read ahead, so that after
+    // the pause it has only to show; the splash stands its second in all.
     ClockService& clock = *app.services->clock;
     const QDateTime splashShown = clock.now();
     auto window = std::make_unique<FrmMain>(app);
+    const std::exception_ptr failure = takeOpening(app, opening, *window);
     const qint64 spent = std::clamp<qint64>(splashShown.msecsTo(clock.now()), 0, kSplashPauseMs);
     clock.pause(int(kSplashPauseMs - spent));
     QApplication::processEvents();
 
-    if (!finishOpening(app, opening, *window)) return nullptr;
+    if (!finishOpening(app, opening, failure)) return nullptr;
     if (!window->load()) {
         if (exitStatus && window->userEnded()) *exitStatus = 0;
         window->close();

@@ -105,6 +105,59 @@ TEST_F(Startup, TheSplashStandsOneSecondInAllWhileTheMainWindowIsBuilt) {
     EXPECT_EQ(fakes.clock->pauses, QList<int>{700});
 }
 
+// While the splash screen stands its second, the main window is filled from
+// what was read ahead, unseen and silent; the pause over, it only shows. A
+// start that must ask something (here: for a first swimmer) asks nothing
+// before the pause is over.
+TEST_F(Startup, TheMainWindowIsFilledUnseenWhileTheSplashStands) {
+    for (const bool withSwimmer : {true, false}) {
+        SCOPED_TRACE(withSwimmer ? "a swimmer" : "no swimmer");
+        QTemporaryDir folder;
+        app = AppContext{};
+        app.program_folder = folder.path();
+        app.services = &fakes.services;
+        fakes.sound->played.clear();
+        fakes.messages->shown.clear();
+        if (!withSwimmer) fakes.messages->answerNo();  // "Try again?"
+        if (withSwimmer) {
+            Database db = open_database(folder.path(), kDefaultDatabasePassword);
+            db.executeScript(QStringLiteral(
+                "INSERT INTO swimmers (christianname, surname, fullname, Amendable, image) "
+                "VALUES ('Ann', 'Lee', 'Ann Lee', 1, 'None');"
+                "UPDATE control SET defaultswimmer = 'Ann Lee', defaultcourse = 'LC';"
+                "INSERT INTO times (fullname, stroke, distance, Date, swimtime, "
+                "totaltimeinseconds, course) VALUES ('Ann Lee', 'Freestyle', 50, "
+                "'2026-12-01', '00:30.00', 3000, 'LC')"));
+        }
+        bool looked = false;
+        fakes.clock->duringPause = [&] {
+            looked = true;
+            QWidget* window = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("FrmMain")) window = top;
+            }
+            ASSERT_TRUE(window);
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_TRUE(fakes.sound->played.isEmpty()) << "the start sound waits";
+            EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "no box before the pause is over";
+            if (withSwimmer) {
+                EXPECT_EQ(ui::text(window, "txtnumberoftimes"), QStringLiteral("1"));
+                EXPECT_EQ(ui::text(window, "Txtdatelastlogged"), QStringLiteral("01/12/2026"));
+            }
+        };
+        ProgramFolderLock lock;
+        std::unique_ptr<FrmMain> window = start_kestrova(app, lock);
+        fakes.clock->duringPause = nullptr;
+        EXPECT_TRUE(looked);
+        EXPECT_EQ(bool(window), withSwimmer);
+        if (!window) continue;
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(fakes.sound->played, QStringList{"waterff.wav"});
+        EXPECT_EQ(ui::text(window.get(), "txtnumberoftimes"), QStringLiteral("1"));
+        window->close();
+    }
+}
+
 TEST_F(Startup, OpensTheDatabaseAndShowsTheMainWindowWithItsReminders) {
     addSwimmer();
     setControl([](ControlRow& row) {

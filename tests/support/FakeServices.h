@@ -166,11 +166,15 @@ public:
         timeValue = timeValue.addMSecs(stepMs);
         return time;
     }
-    void pause(int milliseconds) override { pauses << milliseconds; }
+    void pause(int milliseconds) override {
+        pauses << milliseconds;
+        if (duringPause) duringPause();
+    }
     QDate todayValue{2026, 12, 14};
     QTime timeValue{10, 30};
     int stepMs = 0;  // how far the time moves on at each look at it
     QList<int> pauses;
+    std::function<void()> duringPause;  // what a test looks at while a pause lasts
 };
 
 class FakeSettings : public SettingsService {
