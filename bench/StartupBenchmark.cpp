@@ -4,7 +4,8 @@
 // user meets it: what counts is the time beyond the pause), and its resident
 // memory then, each against a bare Qt window of the same size started the same
 // way (the floor), and its peak memory (VmHWM) once the longest time list is
-// open, on the database of one swimmer with 100,000 times and 20,000 sessions.
+// open, on the database of one swimmer with 100,000 times and 20,000 sessions,
+// beside the program's sounds (the start plays one).
 // Each run is a fresh process: of this program for the program's start, of
 // kestrova_bare_window (Qt Widgets alone: none of the program's libraries)
 // for the bare window; each round starts the program and the bare window,
@@ -14,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -145,6 +147,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The sounds stand beside the database, as in the program's folder: the
+    // start plays its sound, as a user's does (sounds are on in a new file).
+    const QDir programFolder(QStringLiteral(KESTROVA_PROGRAM_DIR));
+    for (const QString& sound : programFolder.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+        if (!QFile::copy(programFolder.filePath(sound), folder.filePath(sound))) {
+            std::fprintf(stderr, "Could not copy %s.\n", qPrintable(sound));
+            return 1;
+        }
+    }
     // One start of the program with a time list ("show" or "delete") filled;
     // false when it failed.
     struct Start {
