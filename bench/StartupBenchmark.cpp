@@ -41,6 +41,7 @@
 namespace {
 
 constexpr int kRuns = 9;
+// Starts with the delete list, and with the time list in date order.
 constexpr int kDeleteListRuns = 5;
 // Against the bare window: start-up at most this many times its start, and
 // resident memory after the start at most this many times its memory.
@@ -52,13 +53,15 @@ constexpr double kListGoalSeconds = 0.09;
 const BenchShape kShape = {"100k times, one swimmer", 1, 100000, 20000};
 
 // The longest time list: every stroke and distance of the course that holds
-// the most times, on the time list ("show") or on the delete list ("delete").
+// the most times, on the time list ("show"; "date": in date order) or on the
+// delete list ("delete").
 // The time to show it is the fill of that course (query, rows and the view
 // laid out).
 void fillLongestList(AppContext& app, FrmMain* window, const QString& list, int& longest,
                      double& listSeconds) {
     std::unique_ptr<Screen> screen;
     const bool deleteList = list == QLatin1String("delete");
+    const bool byDate = list == QLatin1String("date");
     if (deleteList) {
         screen = std::make_unique<FrmDeletetimes>(app, window);
     } else {
@@ -78,6 +81,7 @@ void fillLongestList(AppContext& app, FrmMain* window, const QString& list, int&
     distances->setCurrentIndex(distances->findText(kAllDistances));
     auto* fill = static_cast<QPushButton*>(find(deleteList ? "Cmdgettimes" : "cmdshowtimes"));
     auto* view = static_cast<QAbstractItemView*>(find(deleteList ? "ListView1" : "MSFlexGrid1"));
+    if (byDate) static_cast<QRadioButton*>(find("optorderbydate"))->setChecked(true);
     for (const char* option : {"optsc", "Optlc", "optscy"}) {
         static_cast<QRadioButton*>(find(option))->setChecked(true);
         const qint64 fillStart = monotonic_ns();
@@ -92,7 +96,8 @@ void fillLongestList(AppContext& app, FrmMain* window, const QString& list, int&
     }
 }
 
-// One start with the longest list of `list` ("show": the time list, "delete":
+// One start with the longest list of `list` ("show": the time list, "date": the
+// time list in date order, "delete":
 // the delete list) open, or ("pause") with the splash screen's second kept and
 // no list: prints "to_main <seconds> startup <seconds> startup_mb
 // <MB> list_rows <rows> peak_mb <MB> list_s <seconds> resident_mb <MB> size
@@ -156,7 +161,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    // One start of the program with a time list ("show" or "delete") filled;
+    // One start of the program with a time list ("show", "date" or "delete") filled;
     // false when it failed.
     struct Start {
         double toMain = 0;
@@ -201,7 +206,7 @@ int main(int argc, char** argv) {
     };
 
     std::vector<double> toMains, startups, startupMbs, residents, bareStartups, bareResidents,
-        startupRatios, residentRatios, showPeaks, deletePeaks, showFills, deleteFills;
+        startupRatios, residentRatios, showPeaks, deletePeaks, showFills, deleteFills, dateFills;
     int showRows = 0;
     int deleteRows = 0;
     QSize size;
@@ -266,15 +271,20 @@ int main(int argc, char** argv) {
         deletePeaks.push_back(result.peakMb);
         deleteFills.push_back(result.listSeconds);
         deleteRows = result.rows;
+        if (!start(QStringLiteral("date"), result)) {
+            std::fprintf(stderr, "Date-order run %d failed.\n", run + 1);
+            return 1;
+        }
+        dateFills.push_back(result.listSeconds);
     }
     const double startupRatio = median(startupRatios);
     const double beyondRatio = median(beyondRatios);
     const double residentRatio = median(residentRatios);
-    const bool within = startupRatio <= kStartupGoalRatio && beyondRatio <= kStartupGoalRatio &&
-                        residentRatio <= kResidentGoalRatio && median(showPeaks) <= kMemoryGoalMb &&
-                        median(deletePeaks) <= kMemoryGoalMb &&
-                        median(showFills) < kListGoalSeconds &&
-                        median(deleteFills) < kListGoalSeconds;
+    const bool within =
+        startupRatio <= kStartupGoalRatio && beyondRatio <= kStartupGoalRatio &&
+        residentRatio <= kResidentGoalRatio && median(showPeaks) <= kMemoryGoalMb &&
+        median(deletePeaks) <= kMemoryGoalMb && median(showFills) < kListGoalSeconds &&
+        median(deleteFills) < kListGoalSeconds && median(dateFills) < kListGoalSeconds;
     std::printf(
         "%s: %d rounds, load average %s.\n"
         "Start-up (exec to main window shown, no pause) median %.3f s, of which exec to the "
@@ -285,16 +295,16 @@ int main(int argc, char** argv) {
         "ratio %.2f (goal <= %g)\n"
         "Peak memory (goal <= %g MB) with the longest time list open (%d rows) %.0f MB, with the "
         "longest delete list open (%d rows) %.0f MB\n"
-        "Time to show the longest time list %.3f s, the longest delete list %.3f s (goal < %g "
-        "s)\n"
+        "Time to show the longest time list %.3f s (in date order %.3f s), the longest delete "
+        "list %.3f s (goal < %g s)\n"
         "Load average now %s; %s\n",
         kShape.name, kRuns, qPrintable(load_average()), median(startups), median(toMains),
         size.width(), size.height(), median(bareStartups), startupRatio, kStartupGoalRatio,
         kSplashPauseMs / 1000.0, median(beyondPauses), median(pausedBares), beyondRatio,
         kStartupGoalRatio, median(residents), median(startupMbs), median(bareResidents),
         residentRatio, kResidentGoalRatio, kMemoryGoalMb, showRows, median(showPeaks), deleteRows,
-        median(deletePeaks), median(showFills), median(deleteFills), kListGoalSeconds,
-        qPrintable(load_average()),
+        median(deletePeaks), median(showFills), median(dateFills), median(deleteFills),
+        kListGoalSeconds, qPrintable(load_average()),
         within ? "every figure within its goal" : "NOT every figure within its goal");
     return 0;
 }
