@@ -43,8 +43,9 @@ namespace {
 constexpr int kRuns = 9;
 // Starts with the delete list, and with the time list in date order.
 constexpr int kDeleteListRuns = 5;
-// Against the bare window: start-up at most this many times its start, and
-// resident memory after the start at most this many times its memory.
+// Against the bare window: the start beyond the splash screen's pause at most
+// this many times its start, and resident memory after the start at most this
+// many times its memory.
 constexpr double kStartupGoalRatio = 1.5;
 constexpr double kResidentGoalRatio = 1.3;
 constexpr double kMemoryGoalMb = 150;
