@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <future>
 
@@ -105,6 +106,8 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
     frmSplash splash;
     splash.show();
     QApplication::processEvents();
+    // The start sound follows the pause: its player loads meanwhile.
+    if (QFileInfo::exists(app.file(kSoundStart))) app.services->sound->prepare();
     // The main window is built while the splash screen stands and the
     // database opens (it reads nothing until load()); the splash stands its
     // second in all.

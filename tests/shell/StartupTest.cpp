@@ -171,6 +171,18 @@ TEST_F(Startup, ShowsTheMainSwimmersFrontScreenAndReadsAfreshOnceStarted) {
     EXPECT_TRUE(matrixTexts().contains(QStringLiteral("00:28.00")));
 }
 
+// The start sound's player loads while the splash screen stands, where the
+// program folder holds the start sound.
+TEST_F(Startup, ReadiesTheSoundPlayerWhereTheStartSoundIsThere) {
+    addSwimmer();
+    ASSERT_TRUE(start_kestrova(app, folderLock));
+    EXPECT_EQ(fakes.sound->prepared, 0) << "no start sound";
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(KESTROVA_PROGRAM_DIR "/") + kSoundStart, app.file(kSoundStart)));
+    ASSERT_TRUE(start_kestrova(app, folderLock));
+    EXPECT_EQ(fakes.sound->prepared, 1);
+}
+
 TEST_F(Startup, StartsSilentlyWithSoundsOff) {
     addSwimmer();
     setControl([](ControlRow& row) { row.soundsoff = true; });
