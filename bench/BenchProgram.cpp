@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "BenchDatabase.h"
-#include "PrintFloors.h"
 #include "common/DatabasePassword.h"
 #include "platform/QtServices.h"
 #include "screenkit/QtScreenOpener.h"
@@ -101,7 +100,6 @@ BenchProgram::BenchProgram(int& argc, char** argv, const QString& folder, Splash
     m_services.clock = std::make_unique<BenchClock>(std::move(m_services.clock), pause);
     m_services.messages = std::make_unique<SilentMessages>();
     m_services.settings = std::make_unique<NoTipsSettings>(std::move(m_services.settings));
-    m_services.printer = std::make_unique<PdfFilePrinter>(bench_print_path(folder));
     m_app.services = &m_services;
 }
 

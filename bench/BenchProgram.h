@@ -3,8 +3,8 @@
 // The program as the benchmarks' child processes start it: the real start-up
 // sequence on a generated database, without the splash screen's pause unless
 // asked to keep it, every
-// box answered at once, "today" the generated log's last day, and every print
-// made to a PDF file in the database's folder (bench_print_path).
+// box answered at once and "today" the generated log's last day. The printer
+// is the program's own (a benchmark that prints sets its own: PrintFloors.h).
 
 #include <QApplication>
 #include <QString>

@@ -23,7 +23,7 @@
 #include "common/Events.h"
 #include "common/Formats.h"
 #include "common/SwimTime.h"
-#include "platform/QtServices.h"
+#include "platform/QtPrintDocument.h"
 #include "printouts/ReportLines.h"
 #include "printouts/Sheets.h"
 #include "screenkit/Screen.h"

@@ -327,6 +327,8 @@ QString lineName(const BenchLine& line, int entries) {
 int runLine(int argc, char** argv, const QString& folder, const QString& name, int entries,
             int repetitions) {
     BenchProgram program(argc, argv, folder);
+    // Every print goes to a PDF file in the database's folder.
+    program.app().services->printer = std::make_unique<PdfFilePrinter>(bench_print_path(folder));
     if (!program.start()) return 1;
     const BenchLine* line = nullptr;
     for (const BenchLine& candidate : benchLines()) {

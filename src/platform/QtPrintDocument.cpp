@@ -1,11 +1,11 @@
+#include "platform/QtPrintDocument.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
 #include <algorithm>
 #include <optional>
-
-#include "platform/QtServices.h"
 
 namespace {
 

@@ -3,52 +3,29 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHash>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 
 #include "platform/FocusReturn.h"
 #include "platform/HelpViewer.h"
+#include "platform/Modules.h"
 #include "platform/SystemInfo.h"
 
 namespace {
 
 const QString kProgramName = QStringLiteral("Kestrova");
-
-// The window a box, a dialog or the help belongs to: the open modal screen, else
-// the active window, else (at start-up, before any window is active) the
-// program's window shown last. A box with a parent is centred over it.
-QWidget* dialogParent() {
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    QWidget* shown = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        // A tool window (the splash of the start-up) counts; a menu or a tip
-        // does not. The window's type is compared whole: a tool window's
-        // flags share bits with a popup's.
-        const Qt::WindowType type = window->windowType();
-        if (window->isVisible() && !window->isMinimized() && type != Qt::Popup &&
-            type != Qt::ToolTip && type != Qt::SplashScreen) {
-            shown = window;
-        }
-    }
-    return shown;
-}
 
 // A box stands centred over the window it belongs to, or in the middle of the
 // screen when it belongs to none (a question before the splash shows). The
@@ -87,7 +64,7 @@ class QtMessageService : public MessageService {
 public:
     void ok(const QString& text, const QString& title) override {
         PlacedMessageBox box(QMessageBox::Information, titleOr(title), text, QMessageBox::Ok,
-                             dialogParent());
+                             dialog_parent());
         box.setTextFormat(Qt::PlainText);
         FocusReturn focusBack(box.parentWidget());
         box.exec();
@@ -104,7 +81,7 @@ public:
 private:
     static bool ask(const QString& text, const QString& title, QMessageBox::StandardButton first) {
         PlacedMessageBox box(QMessageBox::Question, titleOr(title), text,
-                             QMessageBox::Yes | QMessageBox::No, dialogParent());
+                             QMessageBox::Yes | QMessageBox::No, dialog_parent());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(first);
         FocusReturn focusBack(box.parentWidget());
@@ -115,7 +92,7 @@ public:
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override {
         bool accepted = false;
-        QWidget* owner = dialogParent();
+        QWidget* owner = dialog_parent();
         FocusReturn focusBack(owner);
         const QString text = QInputDialog::getText(owner, titleOr(title), prompt, QLineEdit::Normal,
                                                    defaultText, &accepted);
@@ -135,7 +112,7 @@ public:
 
 private:
     static std::optional<QString> run(const FileRequest& request, QFileDialog::AcceptMode mode) {
-        QFileDialog dialog(dialogParent(), request.title, request.startFolder, request.filter);
+        QFileDialog dialog(dialog_parent(), request.title, request.startFolder, request.filter);
         dialog.setAcceptMode(mode);
         dialog.setDefaultSuffix(request.defaultExtension);
         if (mode == QFileDialog::AcceptOpen) {
@@ -155,7 +132,7 @@ class QtPopupMenuService : public PopupMenuService {
 public:
     int popup(const QStringList& items, const QPoint& globalPosition,
               const QList<int>& disabled) override {
-        QMenu menu(dialogParent());
+        QMenu menu(dialog_parent());
         for (const QString& item : items) {
             QAction* action = menu.addAction(item);
             action->setEnabled(!disabled.contains(int(menu.actions().size()) - 1));
@@ -165,37 +142,48 @@ public:
     }
 };
 
-class QtPrinterService : public PrinterService {
+// The printer of the print module, loaded on the first print. Without the
+// module each print tells which file is missing, and prints nothing.
+class ModulePrinterService : public PrinterService {
 public:
+    ModulePrinterService(std::unique_ptr<MessageService> messages, const QString& folder)
+        : m_messages(std::move(messages)), m_printer(kPrintModule, kPrintFactory, folder) {}
+
     std::unique_ptr<PrintDocument> begin(QPageLayout::Orientation orientation,
                                          const QString& jobName) override {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // The dialog proposes the document's name and ".pdf" as the file: a
-        // caption's closing dot would make it "..pdf".
-        QString docName = jobName;
-        while (docName.endsWith(QLatin1Char('.'))) docName.chop(1);
-        printer->setDocName(docName);
-        printer->setPageOrientation(orientation);
-        QPrintDialog dialog(printer.get(), dialogParent());
-        if (dialog.exec() != QDialog::Accepted) return nullptr;
-        return make_print_document(std::move(printer));
-    }
-};
-
-class QtSoundService : public SoundService {
-public:
-    void play(const QString& path) override {
-        if (!QFileInfo::exists(path)) return;
-        QPointer<QSoundEffect>& effect = m_effects[path];
-        if (!effect) {
-            effect = new QSoundEffect(qApp);
-            effect->setSource(QUrl::fromLocalFile(path));
-        }
-        effect->play();
+        if (PrinterService* printer = m_printer.get()) return printer->begin(orientation, jobName);
+        const ModuleLoader& module = m_printer.loader();
+        const QString file = QDir::toNativeSeparators(module.path());
+        m_messages->ok(QFileInfo::exists(module.path())
+                           ? QStringLiteral("Nothing can be printed: the file %1 of the "
+                                            "program's folder could not be loaded.\n\n%2")
+                                 .arg(file, module.error())
+                           : QStringLiteral("Nothing can be printed: the file %1 is missing. "
+                                            "Copy the program's folder whole again.")
+                                 .arg(file));
+        return nullptr;
     }
 
 private:
-    QHash<QString, QPointer<QSoundEffect>> m_effects;
+    std::unique_ptr<MessageService> m_messages;
+    ModuleService<PrinterService> m_printer;
+};
+
+// The player of the sound module, loaded on the first sound (or ahead of it,
+// on a thread of its own, by prepare()); silent without the module.
+class ModuleSoundService : public SoundService {
+public:
+    explicit ModuleSoundService(const QString& folder)
+        : m_player(kSoundModule, kSoundFactory, folder) {}
+
+    void prepare() override { m_player.loader().loadInBackground(); }
+    void play(const QString& path) override {
+        if (!QFileInfo::exists(path)) return;
+        if (SoundService* player = m_player.get()) player->play(path);
+    }
+
+private:
+    ModuleService<SoundService> m_player;
 };
 
 class QtHelpService : public HelpService {
@@ -209,7 +197,7 @@ private:
     // own: a modal screen lets its own windows take input, so help can be read
     // and used while the screen stays open, and it shows in front of it.
     HelpViewer& viewer() {
-        QWidget* owner = dialogParent();
+        QWidget* owner = dialog_parent();
         if (m_viewer && m_viewer->parentWidget() != owner) {
             m_viewer->deleteLater();
             m_viewer = nullptr;
@@ -290,12 +278,38 @@ Services make_platform_services() {
     services.messages = std::make_unique<QtMessageService>();
     services.files = std::make_unique<QtFileDialogService>();
     services.popups = std::make_unique<QtPopupMenuService>();
-    services.printer = std::make_unique<QtPrinterService>();
-    services.sound = std::make_unique<QtSoundService>();
+    services.printer = make_printer_service(std::make_unique<QtMessageService>());
+    services.sound = make_sound_service();
     services.help = std::make_unique<QtHelpService>();
     services.desktop = std::make_unique<QtDesktopService>();
     services.systemInfo = std::make_unique<QtSystemInfoService>();
     services.clock = std::make_unique<SystemClock>();
     services.settings = std::make_unique<QtSettingsService>();
     return services;
+}
+
+std::unique_ptr<SoundService> make_sound_service(const QString& moduleFolder) {
+    return std::make_unique<ModuleSoundService>(moduleFolder);
+}
+
+std::unique_ptr<PrinterService> make_printer_service(std::unique_ptr<MessageService> messages,
+                                                     const QString& moduleFolder) {
+    return std::make_unique<ModulePrinterService>(std::move(messages), moduleFolder);
+}
+
+QWidget* dialog_parent() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        // A tool window (the splash of the start-up) counts; a menu or a tip
+        // does not. The window's type is compared whole: a tool window's
+        // flags share bits with a popup's.
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && !window->isMinimized() && type != Qt::Popup &&
+            type != Qt::ToolTip && type != Qt::SplashScreen) {
+            shown = window;
+        }
+    }
+    return shown;
 }

@@ -94,6 +94,9 @@ public:
 class SoundService {
 public:
     virtual ~SoundService() = default;
+    // Readies the player ahead of the first sound, without waiting for it: the
+    // start calls it while the splash screen stands.
+    virtual void prepare() {}
     virtual void play(const QString& path) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <future>
@@ -128,6 +129,11 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
     const QDateTime splashShown = clock.now();
     auto window = std::make_unique<FrmMain>(app);
     const std::exception_ptr failure = takeOpening(app, opening, *window);
+    // The start sound follows the pause: its player loads meanwhile, unless
+    // the settings just read turn sounds off.
+    if (app.state.sounds_off == 0 && QFileInfo::exists(app.file(kSoundStart))) {
+        app.services->sound->prepare();
+    }
     const qint64 spent = std::clamp<qint64>(splashShown.msecsTo(clock.now()), 0, kSplashPauseMs);
     clock.pause(int(kSplashPauseMs - spent));
     QApplication::processEvents();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,15 +20,18 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/HelpFile.h"
 #include "platform/HelpViewer.h"
+#include "platform/QtPrintDocument.h"
 #include "platform/QtServices.h"
 #include "platform/SystemInfo.h"
 #include "screenkit/QtScreenOpener.h"
 #include "screenkit/Screen.h"
 #include "screenkit/Widgets.h"
+#include "support/FakeServices.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -218,6 +223,72 @@ TEST(QtSound, AMissingFileIsSilentAndHarmless) {
     services.sound->play(QStringLiteral("/no/such/file.wav"));
     // Nothing was set up to play: no sound effect waits on a file that is not there.
     EXPECT_TRUE(qApp->findChildren<QSoundEffect*>().isEmpty());
+}
+
+// The player is the sound module's, found beside the GUI library and loaded
+// ahead by prepare(); without the module (a folder that lacks it) the same
+// sound is silent and harmless.
+TEST(QtSound, ThePlayerIsTheModulesAndSilentWithoutIt) {
+    const QString sound = QStringLiteral(KESTROVA_PROGRAM_DIR "/") + kSoundStart;
+    ASSERT_TRUE(QFileInfo::exists(sound));
+    QTemporaryDir empty;
+    const std::unique_ptr<SoundService> without = make_sound_service(empty.path());
+    without->prepare();
+    without->play(sound);
+    without->play(sound);
+    EXPECT_TRUE(qApp->findChildren<QSoundEffect*>().isEmpty());
+
+    const std::unique_ptr<SoundService> with = make_sound_service();
+    with->prepare();
+    with->play(sound);
+    const QList<QSoundEffect*> effects = qApp->findChildren<QSoundEffect*>();
+    ASSERT_EQ(effects.size(), 1);
+    EXPECT_EQ(effects[0]->source(), QUrl::fromLocalFile(sound));
+    qDeleteAll(effects);
+}
+
+// Without its module, each print says in one box which file is missing (or
+// would not load, and why) and prints nothing, as a cancelled dialog does.
+TEST(QtPrinter, WithoutItsModuleEachPrintSaysWhichFileAndPrintsNothing) {
+    struct Case {
+        const char* what;
+        QByteArray content;  // of the module's file; none when null
+        const char* told;
+    };
+    const Case cases[] = {
+        {"missing", QByteArray(), "is missing"},
+        {"not a library", QByteArray("not a library"), "could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString module = folder.filePath(QStringLiteral("libkestrova_print.so"));
+        if (!c.content.isNull()) {
+            QFile file(module);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        auto messages = std::make_unique<FakeMessages>();
+        FakeMessages& shown = *messages;
+        const std::unique_ptr<PrinterService> printer =
+            make_printer_service(std::move(messages), folder.path());
+        // A printer dialog would be the build's module, not the folder's.
+        QTimer refuseDialogs;
+        QObject::connect(&refuseDialogs, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
+        refuseDialogs.start(50);
+        for (int print = 1; print <= 2; ++print) {
+            EXPECT_EQ(printer->begin(QPageLayout::Portrait, QStringLiteral("Print-outs.")),
+                      nullptr);
+            ASSERT_EQ(shown.shown.size(), print);
+            EXPECT_TRUE(shown.last().contains(QDir::toNativeSeparators(module)))
+                << shown.last().toStdString();
+            EXPECT_TRUE(shown.last().contains(QLatin1String(c.told))) << shown.last().toStdString();
+        }
+    }
 }
 
 // A small screen with a nested one, driven through the opener as a user would.

@@ -76,8 +76,25 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
             << loaded.toStdString();
     }
 
+    // The modules are found beside the copy's GUI library and load from there.
+    QProcess modules;
+    QProcessEnvironment withCopy = bareEnvironment(home.path());
+    withCopy.insert(QStringLiteral("LD_LIBRARY_PATH"), copy.path());
+    modules.setProcessEnvironment(withCopy);
+    modules.start(QStringLiteral(KESTROVA_MODULE_HELPER), {});
+    ASSERT_TRUE(modules.waitForFinished(30000));
+    const QString found = QString::fromLocal8Bit(modules.readAllStandardOutput());
+    for (const char* module : {"libkestrova_sound.so", "libkestrova_print.so"}) {
+        EXPECT_TRUE(found.contains(copyDir + QLatin1Char('/') + QString::fromLatin1(module) +
+                                   QStringLiteral(" loaded\n")))
+            << module << " is not loaded from the copy:\n"
+            << found.toStdString();
+    }
+
     // The copy starts, and a first start lays down its database in the copy.
-    // It then waits for the first swimmer, which no one creates here.
+    // It then waits for the first swimmer, which no one creates here. While
+    // the splash screen stands, the copy's sound module loads for the start
+    // sound; the print module is not loaded.
     QProcess kestrova;
     kestrova.setProcessEnvironment(bareEnvironment(home.path()));
     kestrova.setWorkingDirectory(home.path());
@@ -90,12 +107,22 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
            !deadline.hasExpired()) {
         kestrova.waitForFinished(100);
     }
+    QString mapped;
+    while (kestrova.state() == QProcess::Running && !deadline.hasExpired() &&
+           !mapped.contains(QLatin1String("libkestrova_sound.so"))) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(kestrova.processId()));
+        if (maps.open(QIODevice::ReadOnly)) mapped = QString::fromLocal8Bit(maps.readAll());
+        kestrova.waitForFinished(50);
+    }
     const bool stillRunning = kestrova.state() == QProcess::Running;
     kestrova.kill();
     kestrova.waitForFinished(10000);
     ASSERT_TRUE(stillRunning) << "the copy ended:\n"
                               << QString::fromLocal8Bit(kestrova.readAll()).toStdString();
     ASSERT_TRUE(QFileInfo::exists(database));
+    EXPECT_TRUE(mapped.contains(copyDir + QStringLiteral("/libkestrova_sound.so")));
+    EXPECT_FALSE(mapped.contains(QLatin1String("libkestrova_print")));
+    EXPECT_FALSE(mapped.contains(QLatin1String("libQt6PrintSupport")));
     Database db = open_database(copy.path(), kDefaultDatabasePassword);
     EXPECT_TRUE(has_delivered_tables(db));
 }

@@ -224,6 +224,21 @@ TEST_F(Startup, ShowsTheMainSwimmersFrontScreenAndReadsAfreshOnceStarted) {
     EXPECT_TRUE(matrixTexts().contains(QStringLiteral("00:28.00")));
 }
 
+// The start sound's player loads while the splash screen stands, where the
+// program folder holds the start sound and the settings leave sounds on.
+TEST_F(Startup, ReadiesTheSoundPlayerWhereTheStartSoundWillPlay) {
+    addSwimmer();
+    ASSERT_TRUE(start_kestrova(app, folderLock));
+    EXPECT_EQ(fakes.sound->prepared, 0) << "no start sound";
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(KESTROVA_PROGRAM_DIR "/") + kSoundStart, app.file(kSoundStart)));
+    ASSERT_TRUE(start_kestrova(app, folderLock));
+    EXPECT_EQ(fakes.sound->prepared, 1);
+    setControl([](ControlRow& row) { row.soundsoff = true; });
+    ASSERT_TRUE(start_kestrova(app, folderLock));
+    EXPECT_EQ(fakes.sound->prepared, 1) << "sounds off";
+}
+
 TEST_F(Startup, StartsSilentlyWithSoundsOff) {
     addSwimmer();
     setControl([](ControlRow& row) { row.soundsoff = true; });

@@ -122,7 +122,9 @@ private:
 
 class FakeSound : public SoundService {
 public:
+    void prepare() override { ++prepared; }
     void play(const QString& path) override;
+    int prepared = 0;
     QStringList played;  // file names, in order
 };
 

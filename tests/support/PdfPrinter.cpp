@@ -2,7 +2,7 @@
 
 #include <QPrinter>
 
-#include "platform/QtServices.h"
+#include "platform/QtPrintDocument.h"
 
 std::unique_ptr<PrintDocument> PdfPrinter::begin(QPageLayout::Orientation orientation,
                                                  const QString& jobName) {

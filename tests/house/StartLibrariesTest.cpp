@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+
+// What the program loads before its first line runs: the libraries its
+// executable and our own libraries name as needed. Qt Multimedia (with the
+// thirty-odd libraries it brings) and Qt Print Support are left to the sound
+// and print modules, loaded on the first sound or print.
+
+namespace {
+
+// The libraries a file names as needed, read from its dynamic section.
+QStringList needed_by(const QString& readelf, const QString& file) {
+    QProcess process;
+    process.start(readelf, {QStringLiteral("-d"), QStringLiteral("-W"), file});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    static const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[([^\\]]+)\\]"));
+    QStringList names;
+    auto matches = needed.globalMatch(QString::fromLocal8Bit(process.readAllStandardOutput()));
+    while (matches.hasNext()) names << matches.next().captured(1);
+    return names;
+}
+
+TEST(StartLibraries, TheProgramNeedsNeitherQtMultimediaNorQtPrintSupport) {
+    const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+    if (readelf.isEmpty()) GTEST_SKIP() << "readelf is not installed";
+    const QString folder = QStringLiteral(KESTROVA_PROGRAM_DIR "/");
+    for (const char* file : {"kestrova", "libkestrova_gui.so", "libkestrova_core.so"}) {
+        const QStringList needed = needed_by(readelf, folder + QString::fromLatin1(file));
+        // Each names Qt Core at least: the section was read.
+        EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Core.so.6")))
+            << file << " needs: " << needed.join(QLatin1Char(' ')).toStdString();
+        for (const QString& library : needed) {
+            EXPECT_FALSE(library.startsWith(QLatin1String("libQt6Multimedia")) ||
+                         library.startsWith(QLatin1String("libQt6PrintSupport")) ||
+                         library.startsWith(QLatin1String("libkestrova_sound")) ||
+                         library.startsWith(QLatin1String("libkestrova_print")))
+                << file << " needs " << library.toStdString();
+        }
+    }
+}
+
+}  // namespace
