@@ -41,7 +41,8 @@ public:
     bool load();
     // Fills and lays out the window from the answers read ahead, quietly: no
     // sound, no box, nothing shown. Used while the splash screen stands, so
-    // that load() has only to show the window. Does nothing (and returns
+    // that the window can be shown under it and load() has only to greet the
+    // user. Does nothing (and returns
     // false) without read-ahead answers, with no swimmer to show, or when a
     // read fails; load() then fills the window itself and says what failed.
     bool prepare();

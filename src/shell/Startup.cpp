@@ -1,10 +1,12 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <future>
+#include <optional>
 
 #include "common/DatabasePassword.h"
 #include "common/ProgramFolder.h"
@@ -78,7 +80,10 @@ DatabaseOpening startOpening(AppContext& app, ProgramFolderLock& folderLock) {
 // The opening's result, taken while the splash screen stands: the database
 // handed to the program and the main window filled from what was read ahead.
 // A failure is kept for finishOpening(), which shows it after the pause.
-std::exception_ptr takeOpening(AppContext& app, DatabaseOpening& opening, FrmMain& window) {
+// The window is shown under the splash screen once filled (see start_kestrova).
+std::exception_ptr takeOpening(AppContext& app, DatabaseOpening& opening, FrmMain& window,
+                               bool& prepared) {
+    prepared = false;
     if (!opening.problem.isEmpty()) return nullptr;
     try {
         OpenedDatabase opened = opening.database.get();
@@ -87,8 +92,65 @@ std::exception_ptr takeOpening(AppContext& app, DatabaseOpening& opening, FrmMai
     } catch (...) {
         return std::current_exception();
     }
-    window.prepare();
+    prepared = window.prepare();
     return nullptr;
+}
+
+// Holds back what the user does to the main window while it stands under the
+// splash screen: the start has not finished (the greeting, the tip of the day
+// and the reminders come after the pause), so keys, clicks and the close box
+// do nothing until then, even once a key has closed the splash.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~InputHold() override { qApp->removeEventFilter(this); }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::Close:
+                break;
+            default:
+                return false;
+        }
+        // The window's own widgets, menus, actions and shortcuts.
+        for (const QObject* owner = watched; owner; owner = owner->parent()) {
+            if (owner == &m_window) {
+                event->ignore();  // a close not taken
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+// The filled main window stands under the splash screen for the rest of its
+// second: drawn by the time the splash goes, so that nothing is left to wait
+// for then. The splash keeps the activation, and with it every key, until it
+// closes.
+void showUnderSplash(FrmMain& window, frmSplash& splash) {
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (splash.isVisible()) {
+        splash.raise();
+        splash.activateWindow();
+    }
+    QApplication::processEvents();
 }
 
 bool finishOpening(AppContext& app, const DatabaseOpening& opening,
@@ -114,21 +176,28 @@ bool finishOpening(AppContext& app, const DatabaseOpening& opening,
 std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& folderLock,
                                         int* exitStatus) {
     if (exitStatus) *exitStatus = 1;
+    // The splash screen comes first; everything else happens within its
+    // second: the database opens on a thread of its own while the main window
+    // is built, then filled from what the opening read ahead and shown under
+    // the splash. After the pause the window has only to take over.
+    frmSplash splash;
+    splash.show();
+    QApplication::processEvents();
+    ClockService& clock = *app.services->clock;
+    const QDateTime splashShown = clock.now();
     DatabaseOpening opening = startOpening(app, folderLock);
     if (opening.userEnded) {
         if (exitStatus) *exitStatus = 0;
         return nullptr;
     }
-    frmSplash splash;
-    splash.show();
-    QApplication::processEvents();
-    // While the splash screen stands and the database opens, the main window
-    // is built, then filled from what the opening read ahead, so that after
-    // the pause it has only to show; the splash stands its second in all.
-    ClockService& clock = *app.services->clock;
-    const QDateTime splashShown = clock.now();
     auto window = std::make_unique<FrmMain>(app);
-    const std::exception_ptr failure = takeOpening(app, opening, *window);
+    bool prepared = false;
+    const std::exception_ptr failure = takeOpening(app, opening, *window, prepared);
+    std::optional<InputHold> hold;
+    if (prepared) {
+        hold.emplace(*window);
+        showUnderSplash(*window, splash);
+    }
     // The start sound follows the pause: its player loads meanwhile, unless
     // the settings just read turn sounds off.
     if (app.state.sounds_off == 0 && QFileInfo::exists(app.file(kSoundStart))) {
@@ -137,6 +206,7 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
     const qint64 spent = std::clamp<qint64>(splashShown.msecsTo(clock.now()), 0, kSplashPauseMs);
     clock.pause(int(kSplashPauseMs - spent));
     QApplication::processEvents();
+    hold.reset();
 
     if (!finishOpening(app, opening, failure)) return nullptr;
     if (!window->load()) {

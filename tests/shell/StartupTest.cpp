@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +68,14 @@ TEST(Splash, AKeyOrAClickOnItsFrameClosesIt) {
     EXPECT_EQ(ui::text(&byClick, "lblVersion"), QStringLiteral("Version 2.3.3"));
 }
 
+// The splash screen standing now, if any.
+QWidget* splashScreen() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmSplash*>(top) && top->isVisible()) return top;
+    }
+    return nullptr;
+}
+
 class Startup : public ::testing::Test {
 protected:
     Startup() {
@@ -106,10 +115,11 @@ TEST_F(Startup, TheSplashStandsOneSecondInAllWhileTheMainWindowIsBuilt) {
 }
 
 // While the splash screen stands its second, the main window is filled from
-// what was read ahead, unseen and silent; the pause over, it only shows. A
-// start that must ask something (here: for a first swimmer) asks nothing
-// before the pause is over.
-TEST_F(Startup, TheMainWindowIsFilledUnseenWhileTheSplashStands) {
+// what was read ahead and shown under the splash, silent; a key then still
+// closes the splash, and the pause over, the window takes over. A start that
+// must ask something (here: for a first swimmer) shows and asks nothing before
+// the pause is over.
+TEST_F(Startup, TheMainWindowIsFilledAndShownUnderTheSplashWhileItStands) {
     for (const bool withSwimmer : {true, false}) {
         SCOPED_TRACE(withSwimmer ? "a swimmer" : "no swimmer");
         QTemporaryDir folder;
@@ -137,7 +147,19 @@ TEST_F(Startup, TheMainWindowIsFilledUnseenWhileTheSplashStands) {
                 if (top->objectName() == QLatin1String("FrmMain")) window = top;
             }
             ASSERT_TRUE(window);
-            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(window->isVisible(), withSwimmer);
+            QWidget* splash = splashScreen();
+            ASSERT_TRUE(splash);
+            EXPECT_TRUE(splash->isVisible());
+            if (withSwimmer) {
+                // Over the window, the splash keeps the keys: one closes it.
+                EXPECT_NE(QApplication::activeWindow(), window);
+                QTest::keyClick(splash, Qt::Key_Escape);
+                EXPECT_FALSE(splash->isVisible());
+                // The start goes on; until it has, the window takes nothing.
+                QTest::mouseClick(ui::find<QPushButton>(window, "Cmdquit"), Qt::LeftButton);
+                EXPECT_TRUE(window->isVisible());
+            }
             EXPECT_TRUE(fakes.sound->played.isEmpty()) << "the start sound waits";
             EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "no box before the pause is over";
             if (withSwimmer) {
