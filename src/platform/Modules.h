@@ -7,17 +7,21 @@
 #include <optional>
 #include <string>
 
-// The program's two modules: shared libraries beside the GUI library in the
+// The program's three modules: shared libraries beside the GUI library in the
 // program's folder that hold what the start does without. The sound player
 // needs Qt Multimedia, which brings some thirty libraries of its own (the
 // sound server's client, codecs, Kerberos, Qt Network); the printer needs Qt
-// Print Support. Kept out of the GUI library, neither is mapped before the
-// first sound or the first print. Each module exports one factory, extern "C",
-// that makes its service (the caller owns it); the module stays loaded.
+// Print Support; the charts' drawing needs Qt Charts, which brings the Qt
+// OpenGL libraries. Kept out of the GUI library, none is mapped before the
+// first sound, the first print or the first chart. Each module exports one
+// factory, extern "C", that makes its service or, for the charts, one chart's
+// drawing (the caller owns it); the module stays loaded.
 inline constexpr char kSoundModule[] = "libkestrova_sound.so";
 inline constexpr char kSoundFactory[] = "kestrova_make_sound_service";
 inline constexpr char kPrintModule[] = "libkestrova_print.so";
 inline constexpr char kPrintFactory[] = "kestrova_make_printer_service";
+inline constexpr char kChartModule[] = "libkestrova_chart.so";
+inline constexpr char kChartFactory[] = "kestrova_make_chart_drawing";
 
 // The folder the GUI library was loaded from: the program's folder, or a
 // copy of it, whoever loaded the library (the program, a test, a benchmark).

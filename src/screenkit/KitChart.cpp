@@ -1,22 +1,15 @@
 #include "screenkit/KitChart.h"
 
 #include <QApplication>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QFontMetricsF>
 #include <QLayout>
-#include <QLineSeries>
-#include <QStackedBarSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "platform/Services.h"
+#include "screenkit/ChartDrawing.h"
 
 namespace {
 
@@ -66,7 +59,7 @@ std::vector<ChartColumn> chart_columns(const QList<double>& values, qsizetype ca
 KitChart::LabelPlan KitChart::planLabels(qreal width) const {
     const qsizetype count = m_categories.size();
     if (count == 0 || width <= 0) return {};
-    const QFontMetricsF metrics(m_categoryAxis->labelsFont());
+    const QFontMetricsF metrics(m_drawing->categoryLabelsFont());
     // The axis shares its width among the labels it shows plus one, and cuts a
     // label longer than its share to "...".
     const auto share = [&](qsizetype step) { return width / qreal((count + step - 1) / step + 1); };
@@ -90,45 +83,43 @@ KitChart::LabelPlan KitChart::planLabels(qreal width) const {
     return {-90, int(step)};
 }
 
-KitChart::KitChart(QWidget* parent) : QWidget(parent) {
-    m_chart = new QChart();
-    m_chart->setAnimationOptions(QChart::NoAnimation);
-    m_chart->legend()->hide();
-    m_chart->setPlotAreaBackgroundBrush(m_plotBackground);
-    m_chart->setPlotAreaBackgroundVisible(true);
-    m_view = new QChartView(m_chart, this);
-    m_view->setObjectName(QStringLiteral("chartView"));
-    m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setFocusPolicy(Qt::NoFocus);
-    // The category axis is a value axis labelled by bands (category i stands
-    // at i, or at its column when the series are drawn in fewer columns than
-    // categories), so that a crowded axis can label every few categories and a
-    // label may repeat (two sessions on one day) without losing a category.
-    m_categoryAxis = new QCategoryAxis();
-    m_categoryAxis->setObjectName(QStringLiteral("categoryAxis"));
-    m_valueAxis = new QValueAxis();
-    m_valueAxis->setObjectName(QStringLiteral("valueAxis"));
-    m_valueAxis->setLabelFormat(QStringLiteral("%g"));
-    m_chart->addAxis(m_categoryAxis, Qt::AlignBottom);
-    m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+ChartModule::ChartModule(const QString& folder) : m_loader(kChartModule, kChartFactory, folder) {}
+
+ChartModule& ChartModule::program() {
+    static ChartModule module;
+    return module;
+}
+
+std::unique_ptr<ChartDrawing> ChartModule::makeDrawing(QWidget* chart) {
+    void* factory = m_loader.factory();
+    if (!factory) return nullptr;
+    return std::unique_ptr<ChartDrawing>(
+        reinterpret_cast<ChartDrawing* (*)(QWidget*)>(factory)(chart));
+}
+
+KitChart::KitChart(QWidget* parent) : KitChart(ChartModule::program(), parent) {}
+
+KitChart::KitChart(ChartModule& module, QWidget* parent)
+    : QWidget(parent), m_drawing(module.makeDrawing(this)) {
+    if (m_drawing) {
+        m_drawing->setPlotBackground(m_plotBackground);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_drawing->view());
+    }
     setSizes(twips(11000, 5000), twips(13800, 6900));
     changed(SeriesChanged);
+    if (!m_drawing) return;
     // The drawing and the labels of the category axis follow the width of the
     // plot: after each layout, not inside it.
-    connect(
-        m_chart, &QChart::plotAreaChanged, this,
-        [this](const QRectF& plot) {
-            if (m_batchDepth > 0) return;
-            if (drawnColumns(plotColumns()) != m_columns) {
-                changed(SeriesChanged);
-            } else if (planLabels(plot.width()) != m_labelPlan) {
-                labelCategories();
-            }
-        },
-        Qt::QueuedConnection);
+    m_drawing->whenPlotMoves([this](const QRectF& plot) {
+        if (m_batchDepth > 0) return;
+        if (drawnColumns(plotColumns()) != m_columns) {
+            changed(SeriesChanged);
+        } else if (planLabels(plot.width()) != m_labelPlan) {
+            labelCategories();
+        }
+    });
 }
 
 KitChart::~KitChart() = default;
@@ -161,10 +152,10 @@ void KitChart::showEvent(QShowEvent* event) {
 }
 
 void KitChart::nameView() {
-    for (const QString& name :
-         {accessibleName(), m_chart->title(), m_valueTitle, m_categoryTitle}) {
+    if (!m_drawing) return;
+    for (const QString& name : {accessibleName(), m_title, m_valueTitle, m_categoryTitle}) {
         if (!name.trimmed().isEmpty()) {
-            m_view->setAccessibleName(name.trimmed());
+            m_drawing->setAccessibleName(name.trimmed());
             return;
         }
     }
@@ -211,19 +202,19 @@ void KitChart::setStyle(Style style) {
 void KitChart::setAxisTitles(const QString& categoryTitle, const QString& valueTitle) {
     m_categoryTitle = categoryTitle;
     m_valueTitle = valueTitle;
-    m_categoryAxis->setTitleText(m_categoryTitle);
-    m_valueAxis->setTitleText(m_valueTitle);
+    if (m_drawing) m_drawing->setAxisTitles(m_categoryTitle, m_valueTitle);
     nameView();
 }
 
 void KitChart::setTitle(const QString& title) {
-    m_chart->setTitle(title);
+    m_title = title;
+    if (m_drawing) m_drawing->setTitle(m_title);
     nameView();
 }
 
 void KitChart::setPlotBackground(const QColor& colour) {
     m_plotBackground = colour;
-    m_chart->setPlotAreaBackgroundBrush(m_plotBackground);
+    if (m_drawing) m_drawing->setPlotBackground(m_plotBackground);
 }
 
 void KitChart::setZoom(double low, double high) {
@@ -265,7 +256,7 @@ QImage KitChart::image() {
 qsizetype KitChart::plotColumns() const {
     // Before its first layout the plot has no width yet; the chart's own
     // width bounds it.
-    const qreal plot = m_chart->plotArea().width();
+    const qreal plot = m_drawing ? m_drawing->plotWidth() : 0;
     const qreal columns = plot >= 1 ? plot : qreal(std::max(width(), minimumWidth()));
     return std::max<qsizetype>(1, qsizetype(columns));
 }
@@ -287,10 +278,14 @@ qreal KitChart::placeOf(qsizetype category) const {
 }
 
 void KitChart::rebuildSeries() {
+    if (!m_drawing) {
+        m_columns = drawnColumns(plotColumns());
+        applyRange();
+        return;
+    }
     // The axes stay; only the series are made anew. (Axes removed from a chart
     // that has been shown can leave their drawing behind.)
-    m_chart->removeAllSeries();
-    m_chart->legend()->setVisible(m_series.size() > 1);
+    m_drawing->clearSeries(m_series.size() > 1);
     m_columns = drawnColumns(plotColumns());
     const bool cut = m_columns < m_categories.size();
     // The axes take their ranges before the series come: each change of a
@@ -307,114 +302,83 @@ void KitChart::rebuildSeries() {
     }
 
     if (m_style == Style::Bars) {
-        QAbstractBarSeries* bars = nullptr;
+        QList<ChartDrawing::BarSet> sets;
         if (cut && m_series.size() == 1) {
             // One series in fewer columns: each column's bar spans the range of
             // its run, above zero up to the highest value, below it down to the
             // lowest (a second set, drawn only when some value is below zero).
-            auto* stacked = new QStackedBarSeries();
-            QList<qreal> above;
-            QList<qreal> below;
+            ChartDrawing::BarSet above{m_series[0].name, m_series[0].colour, {}};
+            ChartDrawing::BarSet below{m_series[0].name, m_series[0].colour, {}};
+            above.values.reserve(qsizetype(drawn[0].size()));
+            below.values.reserve(qsizetype(drawn[0].size()));
             for (const ChartColumn& column : drawn[0]) {
-                above << (std::isfinite(column.high) ? std::max(column.high, 0.0) : 0.0);
-                below << (std::isfinite(column.low) ? std::min(column.low, 0.0) : 0.0);
+                above.values << (std::isfinite(column.high) ? std::max(column.high, 0.0) : 0.0);
+                below.values << (std::isfinite(column.low) ? std::min(column.low, 0.0) : 0.0);
             }
-            auto* set = new QBarSet(m_series[0].name);
-            if (m_series[0].colour.isValid()) set->setColor(m_series[0].colour);
-            set->append(above);
-            stacked->append(set);
-            if (m_dataRange.first < 0) {
-                set = new QBarSet(m_series[0].name);
-                set->append(below);
-                stacked->append(set);
-            }
-            bars = stacked;
-        } else {
-            auto* grouped = new QBarSeries();
-            for (qsizetype s = 0; s < m_series.size(); ++s) {
-                auto* set = new QBarSet(m_series[s].name);
-                if (m_series[s].colour.isValid()) set->setColor(m_series[s].colour);
-                for (const ChartColumn& column : drawn[size_t(s)]) {
-                    // The value farthest from zero: a column of one category
-                    // holds its own value.
-                    double value = 0;
-                    if (std::isfinite(column.high)) {
-                        value = std::fabs(column.low) > std::fabs(column.high) ? column.low
-                                                                               : column.high;
-                    }
-                    *set << value;
-                }
-                grouped->append(set);
-            }
-            bars = grouped;
+            sets << above;
+            if (m_dataRange.first < 0) sets << below;
+            // Bars of neighbouring columns touch when each stands for a run.
+            m_drawing->addBars(sets, ChartDrawing::Bars::Stacked, true);
+            return;
         }
-        // Bars of neighbouring columns touch when each stands for a run.
-        if (cut) bars->setBarWidth(1.0);
-        m_chart->addSeries(bars);
-        if (cut) {
-            // A bar a pixel wide is its colour alone, without an outline; the
-            // part below zero is the same bar's.
-            const QList<QBarSet*> sets = bars->barSets();
-            for (QBarSet* set : sets) set->setPen(Qt::NoPen);
-            if (m_series.size() == 1 && sets.size() == 2) sets[1]->setColor(sets[0]->color());
-        }
-        bars->attachAxis(m_categoryAxis);
-        bars->attachAxis(m_valueAxis);
-    } else {
         for (qsizetype s = 0; s < m_series.size(); ++s) {
-            auto* line = new QLineSeries();
-            line->setName(m_series[s].name);
-            if (m_series[s].colour.isValid()) line->setColor(m_series[s].colour);
-            line->setPointsVisible(true);
-            // The line comes to the chart and its axes empty and takes its
-            // points last: each step before would lay out (and trace the
-            // outline of) every point again.
-            m_chart->addSeries(line);
-            line->attachAxis(m_categoryAxis);
-            line->attachAxis(m_valueAxis);
-            QList<QPointF> points;
-            for (qsizetype j = 0; j < qsizetype(drawn[size_t(s)].size()); ++j) {
-                const ChartColumn& column = drawn[size_t(s)][size_t(j)];
-                if (!std::isfinite(column.low)) continue;
-                // Both ends of the run's range, in the order they came.
-                const double first = column.highFirst ? column.high : column.low;
-                const double second = column.highFirst ? column.low : column.high;
-                points.append(QPointF(qreal(j), first));
-                if (second != first) points.append(QPointF(qreal(j), second));
+            ChartDrawing::BarSet set{m_series[s].name, m_series[s].colour, {}};
+            set.values.reserve(qsizetype(drawn[size_t(s)].size()));
+            for (const ChartColumn& column : drawn[size_t(s)]) {
+                // The value farthest from zero: a column of one category
+                // holds its own value.
+                double value = 0;
+                if (std::isfinite(column.high)) {
+                    value =
+                        std::fabs(column.low) > std::fabs(column.high) ? column.low : column.high;
+                }
+                set.values << value;
             }
-            line->replace(points);
+            sets << set;
         }
+        m_drawing->addBars(sets, ChartDrawing::Bars::Grouped, cut);
+        return;
+    }
+    for (qsizetype s = 0; s < m_series.size(); ++s) {
+        QList<QPointF> points;
+        for (qsizetype j = 0; j < qsizetype(drawn[size_t(s)].size()); ++j) {
+            const ChartColumn& column = drawn[size_t(s)][size_t(j)];
+            if (!std::isfinite(column.low)) continue;
+            // Both ends of the run's range, in the order they came.
+            const double first = column.highFirst ? column.high : column.low;
+            const double second = column.highFirst ? column.low : column.high;
+            points.append(QPointF(qreal(j), first));
+            if (second != first) points.append(QPointF(qreal(j), second));
+        }
+        m_drawing->addLine(m_series[s].name, m_series[s].colour, points);
     }
 }
 
 void KitChart::applyRange() {
     if (m_zoom) {
-        m_valueAxis->setTickCount(kValueTicks);
-        m_valueAxis->setRange(m_zoom->first, m_zoom->second);
+        if (m_drawing) m_drawing->setScale({m_zoom->first, m_zoom->second, kValueTicks});
         return;
     }
     auto [low, high] = m_dataRange;
     if (high <= low) high = low + 1;
+    // Without a drawing the scale is the data's own.
+    if (!m_drawing) {
+        m_autoRange = {low, high};
+        return;
+    }
     // Nice numbers change the tick count; each drawing starts from the
-    // default count again. They are found on an axis of no chart, where a
-    // change lays nothing out, so that the drawn axis (whose every change of
-    // range lays the chart out again) changes at most once.
-    QValueAxis scale;
-    scale.setTickCount(kValueTicks);
-    scale.setRange(low, high);
-    scale.applyNiceNumbers();
-    m_valueAxis->setRange(scale.min(), scale.max());
-    m_valueAxis->setTickCount(scale.tickCount());
-    m_autoRange = {scale.min(), scale.max()};
+    // default count again.
+    const ChartDrawing::Scale scale = m_drawing->niceScale(low, high, kValueTicks);
+    m_drawing->setScale(scale);
+    m_autoRange = {scale.low, scale.high};
 }
 
 void KitChart::labelCategories() {
-    m_labelPlan = planLabels(m_chart->plotArea().width());
-    m_categoryAxis->setLabelsAngle(m_labelPlan.angle);
-    for (const QString& label : m_categoryAxis->categoriesLabels()) m_categoryAxis->remove(label);
-    m_categoryAxis->setStartValue(-0.5);
+    m_labelPlan = planLabels(m_drawing->plotWidth());
+    ChartDrawing::CategoryLabels axis;
+    axis.angle = m_labelPlan.angle;
     const qsizetype count = m_categories.size();
-    m_categoryAxis->setRange(-0.5, qreal(std::max<qsizetype>(std::min(count, m_columns), 1)) - 0.5);
+    axis.end = qreal(std::max<qsizetype>(std::min(count, m_columns), 1)) - 0.5;
 
     if (m_labelPlan.step == 1) {
         // Room for every label: each category (or run of categories under one
@@ -431,9 +395,9 @@ void KitChart::labelCategories() {
         QStringList labels;
         for (const auto& band : bands) labels << band.first;
         if (labels.removeDuplicates() == 0) {
-            m_categoryAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-            m_categoryAxis->setGridLineVisible(true);
-            for (const auto& [label, end] : bands) m_categoryAxis->append(label, end);
+            axis.bands = true;
+            axis.labels = std::move(bands);
+            m_drawing->setCategoryLabels(axis);
             return;
         }
     }
@@ -441,8 +405,6 @@ void KitChart::labelCategories() {
     // Else every step-th category from the newest (rightmost) back has its
     // label under it, without lines; a label already on the axis is not
     // repeated.
-    m_categoryAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_categoryAxis->setGridLineVisible(false);
     QStringList labelled;
     QList<qsizetype> marks;
     for (qsizetype i = count - 1; i >= 0; i -= m_labelPlan.step) marks.prepend(i);
@@ -452,8 +414,9 @@ void KitChart::labelCategories() {
         if (labelled.contains(m_categories[i]) || place <= last) continue;
         labelled << m_categories[i];
         last = place;
-        m_categoryAxis->append(m_categories[i], place);
+        axis.labels.append({m_categories[i], place});
     }
+    m_drawing->setCategoryLabels(axis);
 }
 
 QImage screen_image(QWidget& screen) {

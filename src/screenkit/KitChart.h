@@ -8,16 +8,15 @@
 #include <QStringList>
 #include <QWidget>
 #include <QtNumeric>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "common/ProgramState.h"
 #include "screenkit/Twips.h"
 
-class QCategoryAxis;
-class QChart;
-class QChartView;
-class QValueAxis;
+class ChartDrawing;
+class ChartModule;
 struct Services;
 
 // The one chart of the program: every bar and line graph (training distances,
@@ -78,6 +77,10 @@ struct Services;
 //
 // Printing the screen that holds a chart is print_screen() below; image()
 // gives the chart's own picture.
+//
+// The drawing itself is Qt Charts', in the chart module (ChartDrawing.h),
+// loaded as the first chart is made. Without the module a chart's place stays
+// empty; its data, scale and sizes are kept all the same.
 class KitChart : public QWidget {
     Q_OBJECT
 public:
@@ -90,6 +93,8 @@ public:
     };
 
     explicit KitChart(QWidget* parent = nullptr);
+    // A chart that draws through `module` rather than the program's.
+    explicit KitChart(ChartModule& module, QWidget* parent = nullptr);
     ~KitChart() override;
 
     // Holds the drawing back while it lives: the changes made meanwhile are
@@ -180,14 +185,13 @@ private:
     // chart, else its title, else its value axis's or category axis's title.
     void nameView();
 
-    QChartView* m_view = nullptr;
-    QChart* m_chart = nullptr;
-    QCategoryAxis* m_categoryAxis = nullptr;
-    QValueAxis* m_valueAxis = nullptr;
+    // Null when the chart module did not load.
+    std::unique_ptr<ChartDrawing> m_drawing;
     LabelPlan m_labelPlan;
     Style m_style = Style::Bars;
     QStringList m_categories;
     QList<Series> m_series;
+    QString m_title;
     QString m_categoryTitle;
     QString m_valueTitle;
     std::optional<std::pair<double, double>> m_zoom;

@@ -7,8 +7,9 @@
 
 // What the program loads before its first line runs: the libraries its
 // executable and our own libraries name as needed. Qt Multimedia (with the
-// thirty-odd libraries it brings) and Qt Print Support are left to the sound
-// and print modules, loaded on the first sound or print.
+// thirty-odd libraries it brings), Qt Print Support and Qt Charts (with the
+// Qt OpenGL libraries it brings) are left to the sound, print and chart
+// modules, loaded on the first sound, print or chart.
 
 namespace {
 
@@ -24,7 +25,13 @@ QStringList needed_by(const QString& readelf, const QString& file) {
     return names;
 }
 
-TEST(StartLibraries, TheProgramNeedsNeitherQtMultimediaNorQtPrintSupport) {
+TEST(StartLibraries, TheProgramNeedsNoneOfTheModulesQtLibraries) {
+    const QStringList modulesOnly = {
+        QStringLiteral("libQt6Multimedia"),  QStringLiteral("libQt6PrintSupport"),
+        QStringLiteral("libQt6Charts"),      QStringLiteral("libQt6OpenGL"),
+        QStringLiteral("libkestrova_sound"), QStringLiteral("libkestrova_print"),
+        QStringLiteral("libkestrova_chart"),
+    };
     const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
     if (readelf.isEmpty()) GTEST_SKIP() << "readelf is not installed";
     const QString folder = QStringLiteral(KESTROVA_PROGRAM_DIR "/");
@@ -34,11 +41,10 @@ TEST(StartLibraries, TheProgramNeedsNeitherQtMultimediaNorQtPrintSupport) {
         EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Core.so.6")))
             << file << " needs: " << needed.join(QLatin1Char(' ')).toStdString();
         for (const QString& library : needed) {
-            EXPECT_FALSE(library.startsWith(QLatin1String("libQt6Multimedia")) ||
-                         library.startsWith(QLatin1String("libQt6PrintSupport")) ||
-                         library.startsWith(QLatin1String("libkestrova_sound")) ||
-                         library.startsWith(QLatin1String("libkestrova_print")))
-                << file << " needs " << library.toStdString();
+            for (const QString& prefix : modulesOnly) {
+                EXPECT_FALSE(library.startsWith(prefix))
+                    << file << " needs " << library.toStdString();
+            }
         }
     }
 }

@@ -6,13 +6,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QFile>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPointer>
 #include <QStackedBarSeries>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "screenkit/ChartDrawing.h"
 #include "screenkit/KitChart.h"
 #include "support/FakeServices.h"
 
@@ -456,6 +459,76 @@ TEST(KitChart, PrintsAScreenInLandscapeAlsoWhenHidden) {
     EXPECT_FALSE(print_screen(fakes.services, screen, QStringLiteral("Graph")));
     fakes.printer->failNext();
     EXPECT_FALSE(print_screen(fakes.services, screen, QStringLiteral("Graph")));
+}
+
+// Without its module (a folder that lacks it, or a file there that is no
+// library) a chart's place stays empty: no Qt Charts object is made, every
+// change and the printing of its screen pass harmlessly, and the chart keeps
+// its data for the screen.
+TEST(KitChart, WithoutItsModuleAChartsPlaceStaysEmpty) {
+    struct Case {
+        const char* what;
+        QByteArray content;  // of the module's file; none when null
+    };
+    const Case cases[] = {
+        {"missing", QByteArray()},
+        {"not a library", QByteArray("not a library")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("libkestrova_chart.so"));
+        if (!c.content.isNull()) {
+            QFile module(file);
+            ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+            module.write(c.content);
+        }
+        ChartModule module(folder.path());
+        QWidget screen;
+        auto* layout = new QVBoxLayout(&screen);
+        auto* chart = new KitChart(module, &screen);
+        layout->addWidget(chart);
+        {
+            const KitChart::Batch batch(*chart);
+            chart->setStyle(KitChart::Style::Line);
+            chart->setRows(rowsOf(days(300)));
+            chart->setAxisTitles(QStringLiteral("Day"), QStringLiteral("Metres"));
+            chart->setTitle(QStringLiteral("Swims"));
+            chart->setPlotBackground(Qt::yellow);
+        }
+        chart->setZoom(2, 6);
+        chart->clearZoom();
+        chart->setStyle(KitChart::Style::Bars);
+        chart->setEnlarged(true);
+        screen.resize(twips(13800, 6900) + QSize(40, 40));
+        screen.show();
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+
+        EXPECT_EQ(module.loader().path(), file);
+        EXPECT_FALSE(module.loader().error().isEmpty());
+        EXPECT_TRUE(chart->findChildren<QObject*>().isEmpty());
+        EXPECT_EQ(chart->categories(), days(300));
+        EXPECT_EQ(chart->series().value(0).values.size(), 300);
+        EXPECT_LE(chart->valueRange().first, 0);
+        EXPECT_GE(chart->valueRange().second, 7);
+        EXPECT_EQ(chart->minimumSize(), twips(13800, 6900));
+
+        // The place shows the screen's own background, and nothing on it.
+        const QImage place = chart->image();
+        ASSERT_FALSE(place.isNull());
+        const QRgb background = place.pixel(0, 0);
+        bool plain = true;
+        for (int y = 0; y < place.height() && plain; ++y) {
+            for (int x = 0; x < place.width() && plain; ++x)
+                plain = place.pixel(x, y) == background;
+        }
+        EXPECT_TRUE(plain) << "something is drawn in the empty place";
+        EXPECT_EQ(QColor(background), screen.palette().color(QPalette::Window));
+
+        FakeServices fakes;
+        EXPECT_TRUE(print_screen(fakes.services, screen, QStringLiteral("Graph")));
+        EXPECT_EQ(fakes.printer->jobs.size(), 1u);
+    }
 }
 
 }  // namespace

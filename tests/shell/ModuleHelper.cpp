@@ -1,4 +1,4 @@
-// Loads the program's two modules as the program does, from the folder of the
+// Loads the program's three modules as the program does, from the folder of the
 // GUI library it was started with (the copy test runs it on a copied program
 // folder), the sound module on a thread of its own. Prints one line a module:
 // "<path> loaded" or "<path> failed: <why>".
@@ -12,9 +12,10 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     ModuleLoader sound(kSoundModule, kSoundFactory);
     ModuleLoader print(kPrintModule, kPrintFactory);
+    ModuleLoader chart(kChartModule, kChartFactory);
     sound.loadInBackground();
     int failed = 0;
-    for (ModuleLoader* module : {&sound, &print}) {
+    for (ModuleLoader* module : {&sound, &print, &chart}) {
         out << module->path();
         if (module->factory()) {
             out << " loaded\n";

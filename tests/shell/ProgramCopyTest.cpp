@@ -84,7 +84,8 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
     modules.start(QStringLiteral(KESTROVA_MODULE_HELPER), {});
     ASSERT_TRUE(modules.waitForFinished(30000));
     const QString found = QString::fromLocal8Bit(modules.readAllStandardOutput());
-    for (const char* module : {"libkestrova_sound.so", "libkestrova_print.so"}) {
+    for (const char* module :
+         {"libkestrova_sound.so", "libkestrova_print.so", "libkestrova_chart.so"}) {
         EXPECT_TRUE(found.contains(copyDir + QLatin1Char('/') + QString::fromLatin1(module) +
                                    QStringLiteral(" loaded\n")))
             << module << " is not loaded from the copy:\n"
@@ -94,7 +95,7 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
     // The copy starts, and a first start lays down its database in the copy.
     // It then waits for the first swimmer, which no one creates here. While
     // the splash screen stands, the copy's sound module loads for the start
-    // sound; the print module is not loaded.
+    // sound; neither the print module nor the chart module is loaded.
     QProcess kestrova;
     kestrova.setProcessEnvironment(bareEnvironment(home.path()));
     kestrova.setWorkingDirectory(home.path());
@@ -123,6 +124,8 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
     EXPECT_TRUE(mapped.contains(copyDir + QStringLiteral("/libkestrova_sound.so")));
     EXPECT_FALSE(mapped.contains(QLatin1String("libkestrova_print")));
     EXPECT_FALSE(mapped.contains(QLatin1String("libQt6PrintSupport")));
+    EXPECT_FALSE(mapped.contains(QLatin1String("libkestrova_chart")));
+    EXPECT_FALSE(mapped.contains(QLatin1String("libQt6Charts")));
     Database db = open_database(copy.path(), kDefaultDatabasePassword);
     EXPECT_TRUE(has_delivered_tables(db));
 }
