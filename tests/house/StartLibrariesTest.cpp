@@ -8,7 +8,9 @@
 // What the program loads before its first line runs: the libraries its
 // executable and our own libraries name as needed. Qt Multimedia (with the
 // thirty-odd libraries it brings) and Qt Print Support are left to the sound
-// and print modules, loaded on the first sound or print.
+// and print modules, loaded on the first sound or print; the database engine
+// and the OpenSSL library it needs to the store, which loads them when the
+// database is first opened, on the opening's own thread.
 
 namespace {
 
@@ -24,7 +26,7 @@ QStringList needed_by(const QString& readelf, const QString& file) {
     return names;
 }
 
-TEST(StartLibraries, TheProgramNeedsNeitherQtMultimediaNorQtPrintSupport) {
+TEST(StartLibraries, TheProgramNeedsNoneOfWhatItLoadsOnFirstUse) {
     const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
     if (readelf.isEmpty()) GTEST_SKIP() << "readelf is not installed";
     const QString folder = QStringLiteral(KESTROVA_PROGRAM_DIR "/");
@@ -37,7 +39,9 @@ TEST(StartLibraries, TheProgramNeedsNeitherQtMultimediaNorQtPrintSupport) {
             EXPECT_FALSE(library.startsWith(QLatin1String("libQt6Multimedia")) ||
                          library.startsWith(QLatin1String("libQt6PrintSupport")) ||
                          library.startsWith(QLatin1String("libkestrova_sound")) ||
-                         library.startsWith(QLatin1String("libkestrova_print")))
+                         library.startsWith(QLatin1String("libkestrova_print")) ||
+                         library.startsWith(QLatin1String("libsqlcipher")) ||
+                         library.startsWith(QLatin1String("libcrypto")))
                 << file << " needs " << library.toStdString();
         }
     }
