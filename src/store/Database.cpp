@@ -1,20 +1,20 @@
 #include "store/Database.h"
 
-#include <sqlite3.h>
-
 #include <QFileInfo>
+
+#include "store/Engine.h"
 
 namespace {
 
 const char* const kEngine = "SQLCipher";
 
 QString engineMessage(sqlite3* db, int rc) {
-    if (db) return QString::fromUtf8(sqlite3_errmsg(db));
-    return QString::fromUtf8(sqlite3_errstr(rc));
+    if (db) return QString::fromUtf8(engine().errmsg(db));
+    return QString::fromUtf8(engine().errstr(rc));
 }
 
 DbError engineError(sqlite3* db, const char* what) {
-    const int code = db ? (sqlite3_extended_errcode(db) & 0xff) : SQLITE_MISUSE;
+    const int code = db ? (engine().extended_errcode(db) & 0xff) : SQLITE_MISUSE;
     return DbError(code, engineMessage(db, code),
                    QStringLiteral("%1 %2").arg(QLatin1String(kEngine), QLatin1String(what)));
 }
@@ -70,14 +70,14 @@ public:
     // connection closed, the cache is full, or the same text is kept already).
     bool giveBack(const QString& sql, sqlite3_stmt* stmt, Statement::ColumnIndex& columns) {
         if (!m_open || m_idle.size() >= kCapacity || m_idle.count(sql) != 0) return false;
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
+        engine().reset(stmt);
+        engine().clear_bindings(stmt);
         m_idle.emplace(sql, Entry{stmt, std::move(columns)});
         return true;
     }
 
     void closeAll() {
-        for (auto& [sql, entry] : m_idle) sqlite3_finalize(entry.stmt);
+        for (auto& [sql, entry] : m_idle) engine().finalize(entry.stmt);
         m_idle.clear();
         m_open = false;
     }
@@ -150,7 +150,7 @@ Statement::~Statement() {
 
 void Statement::release() {
     if (!m_stmt) return;
-    if (!m_cache || !m_cache->giveBack(m_sql, m_stmt, m_columns)) sqlite3_finalize(m_stmt);
+    if (!m_cache || !m_cache->giveBack(m_sql, m_stmt, m_columns)) engine().finalize(m_stmt);
     m_stmt = nullptr;
 }
 
@@ -160,22 +160,22 @@ void Statement::check(int rc, const char* what) const {
 }
 
 Statement& Statement::bind(int index, std::nullptr_t) {
-    check(sqlite3_bind_null(m_stmt, index), "bind");
+    check(engine().bind_null(m_stmt, index), "bind");
     return *this;
 }
 
 Statement& Statement::bind(int index, int value) {
-    check(sqlite3_bind_int64(m_stmt, index, value), "bind");
+    check(engine().bind_int64(m_stmt, index, value), "bind");
     return *this;
 }
 
 Statement& Statement::bind(int index, qint64 value) {
-    check(sqlite3_bind_int64(m_stmt, index, value), "bind");
+    check(engine().bind_int64(m_stmt, index, value), "bind");
     return *this;
 }
 
 Statement& Statement::bind(int index, double value) {
-    check(sqlite3_bind_double(m_stmt, index, value), "bind");
+    check(engine().bind_double(m_stmt, index, value), "bind");
     return *this;
 }
 
@@ -185,7 +185,7 @@ Statement& Statement::bind(int index, bool value) {
 
 Statement& Statement::bind(int index, const QString& value) {
     const QByteArray utf8 = value.toUtf8();
-    check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT),
+    check(engine().bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT),
           "bind");
     return *this;
 }
@@ -201,7 +201,7 @@ Statement& Statement::bind(int index, const QTime& value) {
 }
 
 bool Statement::next() {
-    const int rc = sqlite3_step(m_stmt);
+    const int rc = engine().step(m_stmt);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     throw engineError(m_db, "step");
@@ -210,23 +210,23 @@ bool Statement::next() {
 int Statement::run() {
     while (next()) {
     }
-    return sqlite3_changes(m_db);
+    return engine().changes(m_db);
 }
 
 void Statement::reset() {
-    sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
+    engine().reset(m_stmt);
+    engine().clear_bindings(m_stmt);
 }
 
 int Statement::column(const char* name) const {
     // A kept statement is prepared again by the engine when the schema changes,
     // and may then have more columns than when its index was made.
-    const int count = sqlite3_column_count(m_stmt);
+    const int count = engine().column_count(m_stmt);
     if (m_columns.size() != size_t(count)) {
         m_columns.clear();
         m_asked.clear();
         for (int i = 0; i < count; ++i) {
-            m_columns.emplace(QByteArray(sqlite3_column_name(m_stmt, i)).toLower().toStdString(),
+            m_columns.emplace(QByteArray(engine().column_name(m_stmt, i)).toLower().toStdString(),
                               i);
         }
     }
@@ -300,11 +300,11 @@ QTime Statement::time(const char* name) const {
 
 QVariant Statement::value(const char* name) const {
     const int index = column(name);
-    switch (sqlite3_column_type(m_stmt, index)) {
+    switch (engine().column_type(m_stmt, index)) {
         case SQLITE_INTEGER:
-            return QVariant(qint64(sqlite3_column_int64(m_stmt, index)));
+            return QVariant(qint64(engine().column_int64(m_stmt, index)));
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_stmt, index));
+            return QVariant(engine().column_double(m_stmt, index));
         case SQLITE_NULL:
             return QVariant();
         default:
@@ -313,28 +313,28 @@ QVariant Statement::value(const char* name) const {
 }
 
 QString Statement::text(int column) const {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    const auto* data = reinterpret_cast<const char*>(engine().column_text(m_stmt, column));
     if (!data) return QString();
-    return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
+    return QString::fromUtf8(data, engine().column_bytes(m_stmt, column));
 }
 
 QByteArrayView Statement::utf8(int column) const {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    const auto* data = reinterpret_cast<const char*>(engine().column_text(m_stmt, column));
     if (!data) return {};
-    return QByteArrayView(data, sqlite3_column_bytes(m_stmt, column));
+    return QByteArrayView(data, engine().column_bytes(m_stmt, column));
 }
 
 qint64 Statement::integer(int column) const {
-    return sqlite3_column_int64(m_stmt, column);
+    return engine().column_int64(m_stmt, column);
 }
 double Statement::real(int column) const {
-    return sqlite3_column_double(m_stmt, column);
+    return engine().column_double(m_stmt, column);
 }
 bool Statement::isNull(int column) const {
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return engine().column_type(m_stmt, column) == SQLITE_NULL;
 }
 int Statement::columnCount() const {
-    return sqlite3_column_count(m_stmt);
+    return engine().column_count(m_stmt);
 }
 
 // ----------------------------------------------------------------- Database
@@ -369,7 +369,7 @@ void Database::close() {
     }
     if (m_db) {
         // Closes once the last statement still in use is finished.
-        sqlite3_close_v2(m_db);
+        engine().close_v2(m_db);
         m_db = nullptr;
     }
 }
@@ -378,22 +378,22 @@ QString Database::cipherVersion() {
     static const QString version = [] {
         sqlite3* probe = nullptr;
         QString answer;
-        if (sqlite3_open_v2(":memory:", &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        if (engine().open_v2(":memory:", &probe, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
             sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(probe, "PRAGMA cipher_version", -1, &stmt, nullptr) ==
+            if (engine().prepare_v2(probe, "PRAGMA cipher_version", -1, &stmt, nullptr) ==
                     SQLITE_OK &&
-                sqlite3_step(stmt) == SQLITE_ROW) {
+                engine().step(stmt) == SQLITE_ROW) {
                 answer =
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+                    QString::fromUtf8(reinterpret_cast<const char*>(engine().column_text(stmt, 0)));
             }
-            sqlite3_finalize(stmt);
+            engine().finalize(stmt);
         }
-        sqlite3_close_v2(probe);
+        engine().close_v2(probe);
         return answer;
     }();
     if (version.isEmpty()) {
         throw DbError(SQLITE_MISUSE,
-                      QStringLiteral("This build of Kestrova is linked against plain SQLite, "
+                      QStringLiteral("This build of Kestrova loads plain SQLite, "
                                      "not SQLCipher; it refuses to open a database that it "
                                      "could not encrypt."),
                       QString::fromLatin1(kEngine));
@@ -411,7 +411,7 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
     int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (mode == Mode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
     const QByteArray file = path.toUtf8();
-    int rc = sqlite3_open_v2(file.constData(), &db.m_db, flags, nullptr);
+    int rc = engine().open_v2(file.constData(), &db.m_db, flags, nullptr);
     const auto fail = [&](int code) {
         const QString text = openFailureText(code, engineMessage(db.m_db, code), path);
         db.close();
@@ -420,25 +420,25 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
     if (rc != SQLITE_OK) fail(rc);
 
     const QByteArray key = password.toUtf8();
-    rc = sqlite3_key(db.m_db, key.constData(), int(key.size()));
+    rc = engine().key(db.m_db, key.constData(), int(key.size()));
     if (rc != SQLITE_OK) fail(rc);
-    sqlite3_busy_timeout(db.m_db, 2000);
+    engine().busy_timeout(db.m_db, 2000);
 
     // The key is only tried when the file is first read.
     sqlite3_stmt* probe = nullptr;
-    rc = sqlite3_prepare_v2(db.m_db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+    rc = engine().prepare_v2(db.m_db, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
     if (rc == SQLITE_OK) {
-        rc = sqlite3_step(probe);
+        rc = engine().step(probe);
         if (rc == SQLITE_ROW) rc = SQLITE_OK;
     }
-    sqlite3_finalize(probe);
+    engine().finalize(probe);
     if (rc != SQLITE_OK) fail(rc);
 
-    if (mode != Mode::ReadOnly && sqlite3_db_readonly(db.m_db, "main") == 1) {
+    if (mode != Mode::ReadOnly && engine().db_readonly(db.m_db, "main") == 1) {
         fail(SQLITE_READONLY);
     }
     const QByteArray cache = "PRAGMA cache_size = -" + QByteArray::number(kPageCacheKiB);
-    rc = sqlite3_exec(db.m_db, cache.constData(), nullptr, nullptr, nullptr);
+    rc = engine().exec(db.m_db, cache.constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail(rc);
     db.m_cache = std::make_shared<StatementCache>();
     return db;
@@ -453,9 +453,9 @@ Statement Database::prepare(const QString& sql) {
     if (kept.stmt) return Statement(m_db, kept.stmt, sql, m_cache, std::move(kept.columns));
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    const int rc = engine().prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
+        engine().finalize(stmt);
         throw engineError(m_db, "prepare");
     }
     return Statement(m_db, stmt, sql, m_cache, {});
@@ -467,21 +467,21 @@ void Database::executeScript(const QString& sql) {
                       QString::fromLatin1(kEngine));
     }
     char* message = nullptr;
-    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    const int rc = engine().exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : engineMessage(m_db, rc);
-        sqlite3_free(message);
-        throw DbError(sqlite3_extended_errcode(m_db) & 0xff, text,
+        engine().free(message);
+        throw DbError(engine().extended_errcode(m_db) & 0xff, text,
                       QStringLiteral("%1 exec").arg(QString::fromLatin1(kEngine)));
     }
 }
 
 qint64 Database::lastInsertId() const {
-    return sqlite3_last_insert_rowid(m_db);
+    return engine().last_insert_rowid(m_db);
 }
 
 bool Database::inTransaction() const {
-    return m_db && sqlite3_get_autocommit(m_db) == 0;
+    return m_db && engine().get_autocommit(m_db) == 0;
 }
 
 bool Database::tableExists(const QString& table) {
@@ -541,7 +541,7 @@ QString commitFailureText(int rc, const QString& engineText, const QString& path
 }  // namespace
 
 void Database::rollbackAll() {
-    if (!m_db || sqlite3_get_autocommit(m_db) != 0) return;
+    if (!m_db || engine().get_autocommit(m_db) != 0) return;
     executeScript(QStringLiteral("ROLLBACK"));
 }
 

@@ -188,8 +188,9 @@ public:
 
     sqlite3* handle() const { return m_db; }
 
-    // Throws unless SQLCipher (not plain SQLite) is linked: a build that would
-    // write unencrypted files must never open one.
+    // Throws unless SQLCipher (not plain SQLite) is the engine loaded: a build
+    // that would write unencrypted files must never open one. Throws too when
+    // the engine will not load.
     static QString cipherVersion();
 
 private:

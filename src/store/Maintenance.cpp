@@ -1,7 +1,6 @@
 #include "store/Maintenance.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "store/Database.h"
+#include "store/Engine.h"
 #include "store/FileMoves.h"
 #include "store/Schema.h"
 
@@ -191,7 +191,7 @@ qint64 readLiveFile(Database& live, const std::function<bool(const char*, int)>&
         Transaction reading(live);
         live.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
         sqlite3_file* file = nullptr;
-        if (sqlite3_file_control(live.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
+        if (engine().file_control(live.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
                 SQLITE_OK ||
             !file || !file->pMethods) {
             throw unreadable;
@@ -453,8 +453,8 @@ void compact_database(Database& live, const QString& password, const Maintenance
             // The engine says only that a write failed; the file's last
             // error says why.
             int cause = 0;
-            sqlite3_file_control(live.handle(), "kestrova_compact", SQLITE_FCNTL_LAST_ERRNO,
-                                 &cause);
+            engine().file_control(live.handle(), "kestrova_compact", SQLITE_FCNTL_LAST_ERRNO,
+                                  &cause);
             live.executeScript(QStringLiteral("DETACH DATABASE kestrova_compact"));
             if (cause != 0) throw MaintenanceError(writeFailure(kCompactedCopy, cause));
             throw;

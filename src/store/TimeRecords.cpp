@@ -1,7 +1,5 @@
 #include "store/TimeRecords.h"
 
-#include <sqlite3.h>
-
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -12,6 +10,7 @@
 
 #include "common/Events.h"
 #include "store/Database.h"
+#include "store/Engine.h"
 
 TimeRow read_time_row(const Statement& row) {
     TimeRow swim;
@@ -110,30 +109,30 @@ struct ReceivedTimes::Statements {
         insert = prepare(kInsertTime);
     }
     ~Statements() {
-        sqlite3_finalize(logged);
-        sqlite3_finalize(insert);
+        engine().finalize(logged);
+        engine().finalize(insert);
     }
 
     sqlite3_stmt* prepare(const QString& sql) {
         const QByteArray utf8 = sql.toUtf8();
         sqlite3_stmt* stmt = nullptr;
-        check(sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr));
+        check(engine().prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, nullptr));
         return stmt;
     }
     void check(int rc) const {
         if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
-        throw DbError(rc & 0xff, QString::fromUtf8(sqlite3_errmsg(db)),
+        throw DbError(rc & 0xff, QString::fromUtf8(engine().errmsg(db)),
                       QStringLiteral("SQLCipher received times"));
     }
     void text(sqlite3_stmt* stmt, int index, Text which) {
         const QByteArray& utf8 = texts[which];
-        check(utf8.isNull() ? sqlite3_bind_null(stmt, index)
-                            : sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()),
-                                                SQLITE_STATIC));
+        check(utf8.isNull() ? engine().bind_null(stmt, index)
+                            : engine().bind_text(stmt, index, utf8.constData(), int(utf8.size()),
+                                                 SQLITE_STATIC));
     }
     bool step(sqlite3_stmt* stmt) {
-        const int rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
+        const int rc = engine().step(stmt);
+        engine().reset(stmt);
         check(rc);
         return rc == SQLITE_ROW;
     }
@@ -171,28 +170,28 @@ bool ReceivedTimes::add(const TimeRow& row) {
     // The parameters in the order of kTimeLogged and kInsertTime.
     s.text(s.logged, 1, S::Name);
     s.text(s.logged, 2, S::Stroke);
-    s.check(sqlite3_bind_int(s.logged, 3, row.distance));
+    s.check(engine().bind_int(s.logged, 3, row.distance));
     s.text(s.logged, 4, S::Course);
-    s.check(sqlite3_bind_double(s.logged, 5, total));
+    s.check(engine().bind_double(s.logged, 5, total));
     s.text(s.logged, 6, S::Date);
     s.text(s.logged, 7, S::Time);
     if (s.step(s.logged)) return false;
 
     s.text(s.insert, 1, S::Name);
     s.text(s.insert, 2, S::Stroke);
-    s.check(sqlite3_bind_int(s.insert, 3, row.distance));
+    s.check(engine().bind_int(s.insert, 3, row.distance));
     s.text(s.insert, 4, S::Date);
     s.text(s.insert, 5, S::Time);
-    s.check(sqlite3_bind_double(s.insert, 6, total));
-    s.check(sqlite3_bind_int(s.insert, 7, 0));  // not amendable
+    s.check(engine().bind_double(s.insert, 6, total));
+    s.check(engine().bind_int(s.insert, 7, 0));  // not amendable
     s.text(s.insert, 8, S::Pool);
     s.text(s.insert, 9, S::Event);
-    s.check(row.position ? sqlite3_bind_int(s.insert, 10, *row.position)
-                         : sqlite3_bind_null(s.insert, 10));
+    s.check(row.position ? engine().bind_int(s.insert, 10, *row.position)
+                         : engine().bind_null(s.insert, 10));
     s.text(s.insert, 11, S::Memo);
     s.text(s.insert, 12, S::Course);
-    s.check(row.improvement ? sqlite3_bind_double(s.insert, 13, *row.improvement)
-                            : sqlite3_bind_null(s.insert, 13));
+    s.check(row.improvement ? engine().bind_double(s.insert, 13, *row.improvement)
+                            : engine().bind_null(s.insert, 13));
     s.step(s.insert);
     return true;
 }

@@ -9,7 +9,9 @@
 // executable and our own libraries name as needed. Qt Multimedia (with the
 // thirty-odd libraries it brings), Qt Print Support and Qt Charts (with the
 // Qt OpenGL libraries it brings) are left to the sound, print and chart
-// modules, loaded on the first sound, print or chart.
+// modules, loaded on the first sound, print or chart; the database engine and
+// the OpenSSL library it needs to the store, which loads them when the
+// database is first opened, on the opening's own thread.
 
 namespace {
 
@@ -25,12 +27,13 @@ QStringList needed_by(const QString& readelf, const QString& file) {
     return names;
 }
 
-TEST(StartLibraries, TheProgramNeedsNoneOfTheModulesQtLibraries) {
-    const QStringList modulesOnly = {
+TEST(StartLibraries, TheProgramNeedsNoneOfWhatItLoadsOnFirstUse) {
+    const QStringList firstUseOnly = {
         QStringLiteral("libQt6Multimedia"),  QStringLiteral("libQt6PrintSupport"),
         QStringLiteral("libQt6Charts"),      QStringLiteral("libQt6OpenGL"),
         QStringLiteral("libkestrova_sound"), QStringLiteral("libkestrova_print"),
-        QStringLiteral("libkestrova_chart"),
+        QStringLiteral("libkestrova_chart"), QStringLiteral("libsqlcipher"),
+        QStringLiteral("libcrypto"),
     };
     const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
     if (readelf.isEmpty()) GTEST_SKIP() << "readelf is not installed";
@@ -41,7 +44,7 @@ TEST(StartLibraries, TheProgramNeedsNoneOfTheModulesQtLibraries) {
         EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Core.so.6")))
             << file << " needs: " << needed.join(QLatin1Char(' ')).toStdString();
         for (const QString& library : needed) {
-            for (const QString& prefix : modulesOnly) {
+            for (const QString& prefix : firstUseOnly) {
                 EXPECT_FALSE(library.startsWith(prefix))
                     << file << " needs " << library.toStdString();
             }

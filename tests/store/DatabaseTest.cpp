@@ -12,6 +12,7 @@
 #include "common/DatabasePassword.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
+#include "store/Engine.h"
 #include "store/Schema.h"
 
 namespace {
@@ -28,8 +29,39 @@ protected:
     QString dbPath() const { return database_path(dir.path()); }
 };
 
-TEST_F(DatabaseTest, SqlCipherIsLinked) {
+TEST_F(DatabaseTest, SqlCipherIsLoaded) {
     EXPECT_FALSE(Database::cipherVersion().isEmpty());
+}
+
+// The engine is loaded on its first use: a library that will not load, or
+// loads without the engine's functions, fails the opening as any engine error
+// does, naming the library and the loader's reason.
+TEST(EngineLoading, ALibraryThatWillNotLoadOrLacksTheEngineIsADbError) {
+    const struct {
+        QString library;
+        QStringList named;
+    } cases[] = {
+        {QStringLiteral("libkestrova_no_such_engine.so.0"),
+         {QStringLiteral("libkestrova_no_such_engine.so.0"),
+          QStringLiteral("cannot open shared object file")}},
+        // Our own library loads, and holds none of the engine's functions.
+        {QStringLiteral(KESTROVA_PROGRAM_DIR "/libkestrova_core.so"),
+         {QStringLiteral("libkestrova_core.so has no function sqlite3_"),
+          QStringLiteral("undefined symbol: sqlite3_")}},
+    };
+    for (const auto& [library, named] : cases) {
+        try {
+            load_engine(library.toLocal8Bit().constData());
+            ADD_FAILURE() << library.toStdString() << " was taken for the engine";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.number(), SQLITE_CANTOPEN);
+            for (const QString& words : named) {
+                EXPECT_TRUE(error.description().contains(words))
+                    << error.description().toStdString();
+            }
+            EXPECT_TRUE(error.description().contains(QStringLiteral("no database can be opened")));
+        }
+    }
 }
 
 TEST_F(DatabaseTest, FirstStartLaysDownAnEncryptedDeliveredFile) {
