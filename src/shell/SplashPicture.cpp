@@ -10,8 +10,10 @@ SplashPicture::SplashPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void SplashPicture::paintEvent(QPaintEvent*) {
+    // The splash is the start's first drawing, before anything of the painter
+    // is warm: the waves are filled without antialiasing, which at these soft
+    // colours looks the same and draws in a third of the time.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = rect();
     QLinearGradient sky(area.topLeft(), area.bottomLeft());
     sky.setColorAt(0, QColor(12, 64, 128));
