@@ -32,6 +32,7 @@
 #include "screenkit/Screen.h"
 #include "screenkit/Widgets.h"
 #include "support/FakeServices.h"
+#include "support/Fixtures.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -263,11 +264,7 @@ TEST(QtPrinter, WithoutItsModuleEachPrintSaysWhichFileAndPrintsNothing) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
         const QString module = folder.filePath(QStringLiteral("libkestrova_print.so"));
-        if (!c.content.isNull()) {
-            QFile file(module);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.content);
-        }
+        if (!c.content.isNull()) write_file(module, c.content);
         auto messages = std::make_unique<FakeMessages>();
         FakeMessages& shown = *messages;
         const std::unique_ptr<PrinterService> printer =

@@ -6,7 +6,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
-#include <QFile>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPointer>
@@ -18,6 +17,7 @@
 #include "screenkit/ChartDrawing.h"
 #include "screenkit/KitChart.h"
 #include "support/FakeServices.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -478,11 +478,7 @@ TEST(KitChart, WithoutItsModuleAChartsPlaceStaysEmpty) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("libkestrova_chart.so"));
-        if (!c.content.isNull()) {
-            QFile module(file);
-            ASSERT_TRUE(module.open(QIODevice::WriteOnly));
-            module.write(c.content);
-        }
+        if (!c.content.isNull()) write_file(file, c.content);
         ChartModule module(folder.path());
         QWidget screen;
         auto* layout = new QVBoxLayout(&screen);
