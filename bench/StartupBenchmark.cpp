@@ -189,17 +189,18 @@ int main(int argc, char** argv) {
         return true;
     };
     // The bare window's start (its program beside this one): its seconds and
-    // resident megabytes.
+    // resident megabytes; with `text`, of the same window showing one line of
+    // text.
     const QByteArray bareProgram =
         QFile::encodeName(QFileInfo(QFile::decodeName(argv[0])).absolutePath() +
                           QStringLiteral("/kestrova_bare_window"));
-    const auto bare = [&](const QSize& size, double& seconds, double& residentMb) {
+    const auto bare = [&](const QSize& size, double& seconds, double& residentMb,
+                          bool text = false) {
+        QStringList arguments = {QString::number(monotonic_ns()), QString::number(size.width()),
+                                 QString::number(size.height())};
+        if (text) arguments << QStringLiteral("text");
         const QList<QByteArray> fields =
-            run_child(bareProgram.constData(),
-                      {QString::number(monotonic_ns()), QString::number(size.width()),
-                       QString::number(size.height())})
-                .trimmed()
-                .split(' ');
+            run_child(bareProgram.constData(), arguments).trimmed().split(' ');
         if (fields.size() != 4) return false;
         seconds = fields[1].toDouble();
         residentMb = fields[3].toDouble();
@@ -252,7 +253,10 @@ int main(int argc, char** argv) {
     // The start as a user meets it: the splash screen stands its second while
     // the database opens and the front screen's figures are read; what the
     // user waits beyond that second is set against the bare window.
-    std::vector<double> beyondPauses, pausedBares, beyondRatios;
+    // Beside it, for reference only, the memory of the bare window showing one
+    // line of text.
+    std::vector<double> beyondPauses, pausedBares, beyondRatios, pausedResidents, textResidents,
+        textRatios;
     for (int run = 0; run < kRuns; ++run) {
         Start result;
         double bareSeconds = 0;
@@ -262,6 +266,15 @@ int main(int argc, char** argv) {
         beyondPauses.push_back(beyond);
         pausedBares.push_back(bareSeconds);
         beyondRatios.push_back(beyond / bareSeconds);
+        double textSeconds = 0;
+        double textMb = 0;
+        if (!bare(size, textSeconds, textMb, true)) {
+            std::fprintf(stderr, "Window with text run %d failed.\n", run + 1);
+            return 1;
+        }
+        pausedResidents.push_back(result.residentMb);
+        textResidents.push_back(textMb);
+        textRatios.push_back(result.residentMb / textMb);
     }
     for (int run = 0; run < kDeleteListRuns; ++run) {
         Start result;
@@ -298,6 +311,8 @@ int main(int argc, char** argv) {
         "window %.3f s; ratio %.2f (goal <= %g)\n"
         "Resident memory after the start %.0f MB (peak %.0f MB); the bare window %.0f MB; "
         "ratio %.2f (goal <= %g)\n"
+        "For reference (no goal): resident memory after the start with its pause %.0f MB; the "
+        "bare window showing one line of text %.0f MB; ratio %.2f\n"
         "Peak memory (goal <= %g MB) with the longest time list open (%d rows) %.0f MB, with the "
         "longest delete list open (%d rows) %.0f MB\n"
         "Time to show the longest time list %.3f s (in date order %.3f s), the longest delete "
@@ -307,9 +322,10 @@ int main(int argc, char** argv) {
         size.width(), size.height(), median(bareStartups), startupRatio, kSplashPauseMs / 1000.0,
         median(beyondPauses), median(pausedBares), beyondRatio, kStartupGoalRatio,
         median(residents), median(startupMbs), median(bareResidents), residentRatio,
-        kResidentGoalRatio, kMemoryGoalMb, showRows, median(showPeaks), deleteRows,
-        median(deletePeaks), median(showFills), median(dateFills), median(deleteFills),
-        kListGoalSeconds, qPrintable(load_average()),
+        kResidentGoalRatio, median(pausedResidents), median(textResidents), median(textRatios),
+        kMemoryGoalMb, showRows, median(showPeaks), deleteRows, median(deletePeaks),
+        median(showFills), median(dateFills), median(deleteFills), kListGoalSeconds,
+        qPrintable(load_average()),
         within ? "every figure within its goal" : "NOT every figure within its goal");
     return 0;
 }
