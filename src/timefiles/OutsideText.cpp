@@ -1,6 +1,7 @@
 #include "timefiles/OutsideText.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "common/Cp1252.h"
@@ -60,11 +61,22 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
     const bool isUtf8 = bytes.isValidUtf8();
 
     OutsideText text;
-    text.shown.reserve(isUtf8 ? bytes.size() : bytes.size() + qsizetype(raw.size()));
+    // UTF-8 never takes more UTF-16 units than bytes: each line is decoded
+    // straight into the text's room. Every line is a whole text of its own, a
+    // byte-order mark at its start a character like any other.
+    text.shown.reserve(bytes.size() + qsizetype(raw.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     for (std::size_t n = 0; n < raw.size(); ++n) {
         if (n > 0) text.shown += QLatin1Char('\n');
         const qsizetype at = text.shown.size();
-        text.shown += isUtf8 ? QString::fromUtf8(raw[n]) : decode_cp1252(raw[n]);
+        if (isUtf8) {
+            text.shown.resize(at + raw[n].size());
+            const QChar* const end = utf8.appendToBuffer(text.shown.data() + at, raw[n]);
+            text.shown.truncate(end - text.shown.constData());
+        } else {
+            text.shown += decode_cp1252(raw[n]);
+        }
         const OutsideLine line{int(n) + 1, at, text.shown.size() - at};
         const QStringView lineText = text.text(line);
         if (const std::optional<char32_t> c = unwanted_character(lineText)) {
@@ -135,6 +147,16 @@ QString file_error_message(const FileError& error) {
         .arg(reason);
 }
 
+void split_fields(QStringView line, OutsideFields& fields) {
+    fields.resize(0);
+    qsizetype start = 0;
+    for (qsizetype comma; (comma = line.indexOf(QLatin1Char(','), start)) >= 0;
+         start = comma + 1) {
+        fields.append(line.sliced(start, comma - start));
+    }
+    fields.append(line.sliced(start));
+}
+
 std::optional<QString> too_few_fields(const OutsideFields& fields, int needed, const char* line) {
     if (fields.size() >= needed) return std::nullopt;
     return QStringLiteral("the %1 line has %2 fields where %3 are needed")
@@ -168,9 +190,8 @@ void FieldCheck::wrong(const QString& value, const char* what, const char* kind)
              .arg(QLatin1String(what), value, QLatin1String(kind)));
 }
 
-QDate FieldCheck::date(const QString& value, const char* what, bool optional) {
-    if (optional && value.isEmpty()) return {};
-    const QStringView text(value);
+QDate FieldCheck::date(QStringView text, const char* what, bool optional) {
+    if (optional && text.isEmpty()) return {};
     QDate date;
     if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') &&
         is_digits(text.first(4), 4, 4) && is_digits(text.sliced(5, 2), 2, 2) &&
@@ -186,7 +207,7 @@ QDate FieldCheck::date(const QString& value, const char* what, bool optional) {
                          text.first(first).toInt());
         }
     }
-    if (!date.isValid()) wrong(value, what, "a date (yyyy-MM-dd or dd/MM/yyyy)");
+    if (!date.isValid()) wrong(text.toString(), what, "a date (yyyy-MM-dd or dd/MM/yyyy)");
     return date;
 }
 
@@ -198,7 +219,11 @@ qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
         wrong(text, "time", "a time (mm:ss.hh)");
         return 0;
     }
-    const qint64 hundredths = hundredths_from_time_text(text);
+    // The text is "mm:ss.hh" in the digits 0 to 9, checked above.
+    const auto twoDigits = [&t](qsizetype at) {
+        return qint64(t[at].unicode() - u'0') * 10 + (t[at + 1].unicode() - u'0');
+    };
+    const qint64 hundredths = twoDigits(0) * 6000 + twoDigits(3) * 100 + twoDigits(6);
     const qsizetype point = total.indexOf(QLatin1Char('.'));
     const bool number =
         point < 0 ? is_digits(total, 1, 9)
@@ -207,7 +232,11 @@ qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
         wrong(total.toString(), "total", "a number of hundredths");
         return hundredths;
     }
-    if (total.toDouble() != double(hundredths)) {
+    // A whole number of hundredths (the form every file has) is compared as
+    // it is; one with decimals only as a number.
+    const bool agrees = point < 0 ? total.toLongLong() == hundredths
+                                  : total.toDouble() == double(hundredths);
+    if (!agrees) {
         fail(QStringLiteral("the time \"%1\" is %2 hundredths, not the total %3")
                  .arg(text)
                  .arg(hundredths)
@@ -219,13 +248,18 @@ qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
     return hundredths;
 }
 
-QString FieldCheck::course(const QString& value) {
-    const QString code = value.toUpper();
-    for (const QString& known : {kShortCourse, kLongCourse, kShortCourseYards}) {
+QString FieldCheck::course(QStringView value) {
+    const std::initializer_list<QString> courses = {kShortCourse, kLongCourse, kShortCourseYards};
+    // Most files write the codes as they are.
+    for (const QString& known : courses) {
+        if (value == known) return known;
+    }
+    const QString code = value.toString().toUpper();
+    for (const QString& known : courses) {
         if (code == known) return known;
     }
-    wrong(value, "course", "SC, LC or SY");
-    return value;
+    wrong(value.toString(), "course", "SC, LC or SY");
+    return value.toString();
 }
 
 KnownEvents::KnownEvents(QStringList strokes, std::vector<int> distances)
