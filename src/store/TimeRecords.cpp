@@ -184,10 +184,9 @@ struct ReceivedTimes::Statements {
     // a null date is NULL.
     void text(sqlite3_stmt* stmt, int index, Text which) {
         const QByteArray& utf8 = texts[which];
-        check(which == Date && !hasDate
-                  ? engine().bind_null(stmt, index)
-                  : engine().bind_text(stmt, index, utf8.constData(), int(utf8.size()),
-                                       SQLITE_STATIC));
+        check(which == Date && !hasDate ? engine().bind_null(stmt, index)
+                                        : engine().bind_text(stmt, index, utf8.constData(),
+                                                             int(utf8.size()), SQLITE_STATIC));
     }
     bool step(sqlite3_stmt* stmt) {
         const int rc = engine().step(stmt);

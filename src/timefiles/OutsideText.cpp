@@ -62,8 +62,8 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
 
     OutsideText text;
     // UTF-8 never takes more UTF-16 units than bytes: each line is decoded
-    // straight into the text's room. Every line is a whole text of its own, a
-    // byte-order mark at its start a character like any other.
+    // straight into the text's room. A byte-order mark opening a line of
+    // UTF-8 is passed over, as the file's is; any other is a character.
     text.shown.reserve(bytes.size() + qsizetype(raw.size()));
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -71,8 +71,10 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
         if (n > 0) text.shown += QLatin1Char('\n');
         const qsizetype at = text.shown.size();
         if (isUtf8) {
-            text.shown.resize(at + raw[n].size());
-            const QChar* const end = utf8.appendToBuffer(text.shown.data() + at, raw[n]);
+            QByteArrayView line = raw[n];
+            if (line.startsWith(kByteOrderMark)) line = line.sliced(kByteOrderMark.size());
+            text.shown.resize(at + line.size());
+            const QChar* const end = utf8.appendToBuffer(text.shown.data() + at, line);
             text.shown.truncate(end - text.shown.constData());
         } else {
             text.shown += decode_cp1252(raw[n]);
@@ -150,8 +152,7 @@ QString file_error_message(const FileError& error) {
 void split_fields(QStringView line, OutsideFields& fields) {
     fields.resize(0);
     qsizetype start = 0;
-    for (qsizetype comma; (comma = line.indexOf(QLatin1Char(','), start)) >= 0;
-         start = comma + 1) {
+    for (qsizetype comma; (comma = line.indexOf(QLatin1Char(','), start)) >= 0; start = comma + 1) {
         fields.append(line.sliced(start, comma - start));
     }
     fields.append(line.sliced(start));
@@ -234,8 +235,8 @@ qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
     }
     // A whole number of hundredths (the form every file has) is compared as
     // it is; one with decimals only as a number.
-    const bool agrees = point < 0 ? total.toLongLong() == hundredths
-                                  : total.toDouble() == double(hundredths);
+    const bool agrees =
+        point < 0 ? total.toLongLong() == hundredths : total.toDouble() == double(hundredths);
     if (!agrees) {
         fail(QStringLiteral("the time \"%1\" is %2 hundredths, not the total %3")
                  .arg(text)

@@ -231,8 +231,8 @@ TEST_F(TimeFileImportTest, EachFileEndsInItsMessagesAndItsRows) {
          {kFreeRow, kBackRow}},
         {"a total whose decimals disagree",
          kHead + with(kFree, ",6530,", ",6530.5,"),
-         {badLine(5,
-                  QStringLiteral("The time \"01:05.30\" is 6530 hundredths, not the total 6530.5"))},
+         {badLine(
+             5, QStringLiteral("The time \"01:05.30\" is 6530 hundredths, not the total 6530.5"))},
          {},
          {}},
         {"a time that disagrees with its total",

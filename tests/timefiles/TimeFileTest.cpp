@@ -274,9 +274,8 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
         {"a byte-order mark inside",
          head + swimmerLine + QByteArray(good).replace("Town", "\xEF\xBB\xBFTown"), 5,
          QStringLiteral("the line holds an invisible character (U+FEFF)")},
-        {"a byte-order mark opening a line", head + swimmerLine + "\xEF\xBB\xBF" + good, 5,
-         QStringLiteral("the line holds an invisible character (U+FEFF)")},
-        {"a second byte-order mark opening the file", "\xEF\xBB\xBF\xEF\xBB\xBF" + head, 1,
+        {"two byte-order marks opening a line",
+         head + swimmerLine + "\xEF\xBB\xBF\xEF\xBB\xBF" + good, 5,
          QStringLiteral("the line holds an invisible character (U+FEFF)")},
     };
     for (const Case& c : cases) {
@@ -287,9 +286,10 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
         EXPECT_EQ(std::get<TimeFileError>(read).reason, c.reason);
     }
 
-    // A byte-order mark, LF line ends, blank lines, no end after the last
-    // line and a 16th field are all taken.
-    QByteArray loose = "\xEF\xBB\xBF" + head + swimmerLine + good + "\r\n \r\n" + good;
+    // A byte-order mark (and one opening any line of UTF-8), LF line ends,
+    // blank lines, no end after the last line and a 16th field are all taken.
+    QByteArray loose = "\xEF\xBB\xBF\xEF\xBB\xBF" + head + swimmerLine + good + "\r\n \r\n" +
+                       "\xEF\xBB\xBF" + good;
     loose.replace("\r\n", "\n");
     loose.replace(",SC,0\n", ",SC,0,extra\n");
     loose.chop(1);
@@ -302,6 +302,7 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
     EXPECT_EQ(file.times[0].time.course, QStringLiteral("SC"));
     EXPECT_EQ(file.times[1].time.improvement, std::optional<double>(0));
     EXPECT_EQ(file.times[1].line, 8);
+    EXPECT_EQ(file.times[1].time.fullname, QStringLiteral("Ann Lee"));
 
     // Text that is not UTF-8 is Windows-1252, on every line alike.
     const TimeFileRead older =
