@@ -115,6 +115,12 @@ bool is_digits(QStringView text, qsizetype fewest, qsizetype most) {
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
+int digits_value(QStringView digits) {
+    int value = 0;
+    for (QChar c : digits) value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
 QString outside_name(QStringView text) {
     return text.toString().simplified();
 }
@@ -197,15 +203,16 @@ QDate FieldCheck::date(QStringView text, const char* what, bool optional) {
     if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') &&
         is_digits(text.first(4), 4, 4) && is_digits(text.sliced(5, 2), 2, 2) &&
         is_digits(text.sliced(8, 2), 2, 2)) {
-        date = QDate(text.first(4).toInt(), text.sliced(5, 2).toInt(), text.sliced(8, 2).toInt());
+        date = QDate(digits_value(text.first(4)), digits_value(text.sliced(5, 2)),
+                     digits_value(text.sliced(8, 2)));
     } else if (const qsizetype first = text.indexOf(QLatin1Char('/')); first > 0) {
         const qsizetype second = text.indexOf(QLatin1Char('/'), first + 1);
         if (second > first && is_digits(text.first(first), 1, 2) &&
             is_digits(text.sliced(first + 1, second - first - 1), 1, 2) &&
             is_digits(text.sliced(second + 1), 4, 4)) {
-            date = QDate(text.sliced(second + 1).toInt(),
-                         text.sliced(first + 1, second - first - 1).toInt(),
-                         text.first(first).toInt());
+            date = QDate(digits_value(text.sliced(second + 1)),
+                         digits_value(text.sliced(first + 1, second - first - 1)),
+                         digits_value(text.first(first)));
         }
     }
     if (!date.isValid()) wrong(text.toString(), what, "a date (yyyy-MM-dd or dd/MM/yyyy)");

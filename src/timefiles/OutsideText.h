@@ -64,6 +64,9 @@ std::optional<char32_t> unwanted_character(QStringView text);
 
 // Whether the text is from `fewest` to `most` digits 0 to 9 and nothing else.
 bool is_digits(QStringView text, qsizetype fewest, qsizetype most);
+// The number a text of at most nine digits 0 to 9, as is_digits finds it,
+// stands for.
+int digits_value(QStringView digits);
 
 // A name as the program stores it from an outside file: blanks at either end
 // left out and every run of blanks (a no-break space, an ideographic space)

@@ -140,9 +140,12 @@ std::optional<QString> readTime(QStringView text, const QString& swimmer, LineRe
     time.stroke = reading.strokes.take(fields[1]);
     check.filled(time.stroke, "stroke");
     check.fits(time.stroke, kStrokeLength, "stroke");
-    if (!is_digits(fields[2], 1, 9))
+    if (is_digits(fields[2], 1, 9)) {
+        time.distance = digits_value(fields[2]);
+    } else {
         check.wrong(fields[2].toString(), "distance", "a whole number");
-    time.distance = fields[2].toInt();
+        time.distance = fields[2].toInt();
+    }
     time.date = check.date(fields[3], "date", false);
     time.swimtime = fields[4].toString();
     time.total = check.swimTime(time.swimtime, fields[5]);
