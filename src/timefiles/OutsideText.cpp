@@ -6,7 +6,6 @@
 
 #include "common/Cp1252.h"
 #include "common/Events.h"
-#include "common/SwimTime.h"
 
 namespace {
 
