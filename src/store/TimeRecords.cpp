@@ -99,8 +99,64 @@ bool time_logged(Database& db, const TimeRow& row) {
     return query.next();
 }
 
+namespace {
+
+// Puts the text's UTF-8 into `into`, whose room is kept from row to row: plain
+// text byte by byte, any other as toUtf8 makes it.
+void encodeText(QByteArray& into, const QString& text) {
+    const QChar* const chars = text.constData();
+    const qsizetype size = text.size();
+    into.resize(size);
+    char* const out = into.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c >= 0x80) {
+            into = text.toUtf8();
+            return;
+        }
+        out[i] = char(c);
+    }
+}
+
+// Puts the date as it is stored (yyyy-MM-dd) into `into`; false for a null
+// date, which is stored as NULL.
+bool encodeDate(QByteArray& into, const QDate& date) {
+    if (!date.isValid()) return false;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1000 || year > 9999) {
+        into = date.toString(Qt::ISODate).toLatin1();
+        return !into.isNull();
+    }
+    into.resize(10);
+    char* const out = into.data();
+    const auto digits = [](char* at, int value, int count) {
+        for (int n = count - 1; n >= 0; --n, value /= 10) at[n] = char('0' + value % 10);
+    };
+    digits(out, year, 4);
+    out[4] = '-';
+    digits(out + 5, month, 2);
+    out[7] = '-';
+    digits(out + 8, day, 2);
+    return true;
+}
+
+// A course code as normalize_course gives it, here without a copy when it is
+// one already.
+void encodeCourse(QByteArray& into, const QString& course) {
+    const bool normal = std::all_of(course.begin(), course.end(), [](QChar c) {
+        return c.unicode() > u' ' && c.unicode() < 0x7F && !(c >= u'a' && c <= u'z');
+    });
+    encodeText(into, normal ? course : normalize_course(course));
+}
+
+}  // namespace
+
 // The two statements, run through the engine's own interface so that each of
-// a row's texts is made UTF-8 once and bound to both without a copy.
+// a row's texts is made UTF-8 once, in buffers kept from row to row, and bound
+// to both without a copy.
 struct ReceivedTimes::Statements {
     enum Text { Name, Stroke, Date, Time, Pool, Event, Memo, Course, Texts };
 
@@ -124,11 +180,13 @@ struct ReceivedTimes::Statements {
         throw DbError(rc & 0xff, QString::fromUtf8(engine().errmsg(db)),
                       QStringLiteral("SQLCipher received times"));
     }
+    // Empty texts are bound as empty, not NULL, as Statement binds them; only
+    // a null date is NULL.
     void text(sqlite3_stmt* stmt, int index, Text which) {
         const QByteArray& utf8 = texts[which];
-        check(utf8.isNull() ? engine().bind_null(stmt, index)
-                            : engine().bind_text(stmt, index, utf8.constData(), int(utf8.size()),
-                                                 SQLITE_STATIC));
+        check(which == Date && !hasDate ? engine().bind_null(stmt, index)
+                                        : engine().bind_text(stmt, index, utf8.constData(),
+                                                             int(utf8.size()), SQLITE_STATIC));
     }
     bool step(sqlite3_stmt* stmt) {
         const int rc = engine().step(stmt);
@@ -141,6 +199,7 @@ struct ReceivedTimes::Statements {
     sqlite3_stmt* logged = nullptr;
     sqlite3_stmt* insert = nullptr;
     QByteArray texts[Texts];
+    bool hasDate = false;
 };
 
 ReceivedTimes::ReceivedTimes(Database& db) : m_statements(std::make_unique<Statements>(db)) {}
@@ -150,21 +209,14 @@ ReceivedTimes::~ReceivedTimes() = default;
 bool ReceivedTimes::add(const TimeRow& row) {
     using S = Statements;
     S& s = *m_statements;
-    // Empty texts are bound as empty, not NULL, as Statement binds them.
-    const auto utf8 = [](const QString& text) {
-        QByteArray bytes = text.toUtf8();
-        if (bytes.isNull()) bytes = QByteArray("");
-        return bytes;
-    };
-    s.texts[S::Name] = utf8(row.fullname);
-    s.texts[S::Stroke] = utf8(row.stroke);
-    s.texts[S::Date] =
-        row.date.isValid() ? row.date.toString(Qt::ISODate).toLatin1() : QByteArray();
-    s.texts[S::Time] = utf8(row.swimtime);
-    s.texts[S::Pool] = utf8(row.pool);
-    s.texts[S::Event] = utf8(row.event);
-    s.texts[S::Memo] = utf8(row.memo);
-    s.texts[S::Course] = utf8(normalize_course(row.course));
+    encodeText(s.texts[S::Name], row.fullname);
+    encodeText(s.texts[S::Stroke], row.stroke);
+    s.hasDate = encodeDate(s.texts[S::Date], row.date);
+    encodeText(s.texts[S::Time], row.swimtime);
+    encodeText(s.texts[S::Pool], row.pool);
+    encodeText(s.texts[S::Event], row.event);
+    encodeText(s.texts[S::Memo], row.memo);
+    encodeCourse(s.texts[S::Course], row.course);
     const double total = double(row.total);
 
     // The parameters in the order of kTimeLogged and kInsertTime.

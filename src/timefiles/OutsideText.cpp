@@ -1,11 +1,11 @@
 #include "timefiles/OutsideText.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "common/Cp1252.h"
 #include "common/Events.h"
-#include "common/SwimTime.h"
 
 namespace {
 
@@ -60,11 +60,24 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
     const bool isUtf8 = bytes.isValidUtf8();
 
     OutsideText text;
-    text.shown.reserve(isUtf8 ? bytes.size() : bytes.size() + qsizetype(raw.size()));
+    // UTF-8 never takes more UTF-16 units than bytes: each line is decoded
+    // straight into the text's room. A byte-order mark opening a line of
+    // UTF-8 is passed over, as the file's is; any other is a character.
+    text.shown.reserve(bytes.size() + qsizetype(raw.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     for (std::size_t n = 0; n < raw.size(); ++n) {
         if (n > 0) text.shown += QLatin1Char('\n');
         const qsizetype at = text.shown.size();
-        text.shown += isUtf8 ? QString::fromUtf8(raw[n]) : decode_cp1252(raw[n]);
+        if (isUtf8) {
+            QByteArrayView line = raw[n];
+            if (line.startsWith(kByteOrderMark)) line = line.sliced(kByteOrderMark.size());
+            text.shown.resize(at + line.size());
+            const QChar* const end = utf8.appendToBuffer(text.shown.data() + at, line);
+            text.shown.truncate(end - text.shown.constData());
+        } else {
+            text.shown += decode_cp1252(raw[n]);
+        }
         const OutsideLine line{int(n) + 1, at, text.shown.size() - at};
         const QStringView lineText = text.text(line);
         if (const std::optional<char32_t> c = unwanted_character(lineText)) {
@@ -101,6 +114,12 @@ bool is_digits(QStringView text, qsizetype fewest, qsizetype most) {
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
+int digits_value(QStringView digits) {
+    int value = 0;
+    for (QChar c : digits) value = value * 10 + (c.unicode() - u'0');
+    return value;
+}
+
 QString outside_name(QStringView text) {
     return text.toString().simplified();
 }
@@ -133,6 +152,15 @@ QString file_error_message(const FileError& error) {
     return QStringLiteral("This file cannot be imported: line %1 is not right. %2.")
         .arg(error.line)
         .arg(reason);
+}
+
+void split_fields(QStringView line, OutsideFields& fields) {
+    fields.resize(0);
+    qsizetype start = 0;
+    for (qsizetype comma; (comma = line.indexOf(QLatin1Char(','), start)) >= 0; start = comma + 1) {
+        fields.append(line.sliced(start, comma - start));
+    }
+    fields.append(line.sliced(start));
 }
 
 std::optional<QString> too_few_fields(const OutsideFields& fields, int needed, const char* line) {
@@ -168,25 +196,25 @@ void FieldCheck::wrong(const QString& value, const char* what, const char* kind)
              .arg(QLatin1String(what), value, QLatin1String(kind)));
 }
 
-QDate FieldCheck::date(const QString& value, const char* what, bool optional) {
-    if (optional && value.isEmpty()) return {};
-    const QStringView text(value);
+QDate FieldCheck::date(QStringView text, const char* what, bool optional) {
+    if (optional && text.isEmpty()) return {};
     QDate date;
     if (text.size() == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-') &&
         is_digits(text.first(4), 4, 4) && is_digits(text.sliced(5, 2), 2, 2) &&
         is_digits(text.sliced(8, 2), 2, 2)) {
-        date = QDate(text.first(4).toInt(), text.sliced(5, 2).toInt(), text.sliced(8, 2).toInt());
+        date = QDate(digits_value(text.first(4)), digits_value(text.sliced(5, 2)),
+                     digits_value(text.sliced(8, 2)));
     } else if (const qsizetype first = text.indexOf(QLatin1Char('/')); first > 0) {
         const qsizetype second = text.indexOf(QLatin1Char('/'), first + 1);
         if (second > first && is_digits(text.first(first), 1, 2) &&
             is_digits(text.sliced(first + 1, second - first - 1), 1, 2) &&
             is_digits(text.sliced(second + 1), 4, 4)) {
-            date = QDate(text.sliced(second + 1).toInt(),
-                         text.sliced(first + 1, second - first - 1).toInt(),
-                         text.first(first).toInt());
+            date = QDate(digits_value(text.sliced(second + 1)),
+                         digits_value(text.sliced(first + 1, second - first - 1)),
+                         digits_value(text.first(first)));
         }
     }
-    if (!date.isValid()) wrong(value, what, "a date (yyyy-MM-dd or dd/MM/yyyy)");
+    if (!date.isValid()) wrong(text.toString(), what, "a date (yyyy-MM-dd or dd/MM/yyyy)");
     return date;
 }
 
@@ -198,7 +226,11 @@ qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
         wrong(text, "time", "a time (mm:ss.hh)");
         return 0;
     }
-    const qint64 hundredths = hundredths_from_time_text(text);
+    // The text is "mm:ss.hh" in the digits 0 to 9, checked above.
+    const auto twoDigits = [&t](qsizetype at) {
+        return qint64(t[at].unicode() - u'0') * 10 + (t[at + 1].unicode() - u'0');
+    };
+    const qint64 hundredths = twoDigits(0) * 6000 + twoDigits(3) * 100 + twoDigits(6);
     const qsizetype point = total.indexOf(QLatin1Char('.'));
     const bool number =
         point < 0 ? is_digits(total, 1, 9)
@@ -207,7 +239,11 @@ qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
         wrong(total.toString(), "total", "a number of hundredths");
         return hundredths;
     }
-    if (total.toDouble() != double(hundredths)) {
+    // A whole number of hundredths (the form every file has) is compared as
+    // it is; one with decimals only as a number.
+    const bool agrees =
+        point < 0 ? total.toLongLong() == hundredths : total.toDouble() == double(hundredths);
+    if (!agrees) {
         fail(QStringLiteral("the time \"%1\" is %2 hundredths, not the total %3")
                  .arg(text)
                  .arg(hundredths)
@@ -219,13 +255,18 @@ qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
     return hundredths;
 }
 
-QString FieldCheck::course(const QString& value) {
-    const QString code = value.toUpper();
-    for (const QString& known : {kShortCourse, kLongCourse, kShortCourseYards}) {
+QString FieldCheck::course(QStringView value) {
+    const std::initializer_list<QString> courses = {kShortCourse, kLongCourse, kShortCourseYards};
+    // Most files write the codes as they are.
+    for (const QString& known : courses) {
+        if (value == known) return known;
+    }
+    const QString code = value.toString().toUpper();
+    for (const QString& known : courses) {
         if (code == known) return known;
     }
-    wrong(value, "course", "SC, LC or SY");
-    return value;
+    wrong(value.toString(), "course", "SC, LC or SY");
+    return value.toString();
 }
 
 KnownEvents::KnownEvents(QStringList strokes, std::vector<int> distances)

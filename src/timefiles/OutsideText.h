@@ -64,6 +64,9 @@ std::optional<char32_t> unwanted_character(QStringView text);
 
 // Whether the text is from `fewest` to `most` digits 0 to 9 and nothing else.
 bool is_digits(QStringView text, qsizetype fewest, qsizetype most);
+// The number a text of at most nine digits 0 to 9, as is_digits finds it,
+// stands for.
+int digits_value(QStringView digits);
 
 // A name as the program stores it from an outside file: blanks at either end
 // left out and every run of blanks (a no-break space, an ideographic space)
@@ -83,6 +86,10 @@ QString file_error_message(const FileError& error);
 // A line's fields, at its commas.
 using OutsideFields = QList<QStringView>;
 
+// Takes a line apart at its commas into `fields`, whose room is kept from line
+// to line: the same fields as splitting the line at every comma.
+void split_fields(QStringView line, OutsideFields& fields);
+
 // Why a line of too few fields cannot be read; nothing when it has enough.
 std::optional<QString> too_few_fields(const OutsideFields& fields, int needed, const char* line);
 
@@ -99,12 +106,12 @@ public:
     void wrong(const QString& value, const char* what, const char* kind);
     // A date as yyyy-MM-dd, or in the older day-first form dd/MM/yyyy; an
     // empty optional field gives the null date.
-    QDate date(const QString& value, const char* what, bool optional);
+    QDate date(QStringView value, const char* what, bool optional);
     // A time text "mm:ss.hh" and the same time in hundredths, which must
     // agree and be more than no time at all; the hundredths.
     qint64 swimTime(const QString& text, QStringView total);
     // A course code SC, LC or SY in either case; handed back in capitals.
-    QString course(const QString& value);
+    QString course(QStringView value);
     // The failure of the line, if any.
     void fail(const QString& reason);
     const std::optional<QString>& failure() const { return m_failure; }

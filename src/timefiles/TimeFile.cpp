@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -63,6 +64,38 @@ std::optional<QString> tabIn(QStringView line) {
     return QStringLiteral("the line holds a tab, which no field may hold");
 }
 
+// Texts that recur from line to line (a file's strokes, pools, events, memos)
+// are held once: a value equal to one of the last few taken is shared with it.
+class RecurringTexts {
+public:
+    QString take(QStringView text) {
+        for (int n = 0; n < m_count; ++n) {
+            if (m_kept[n] == text) return m_kept[n];
+        }
+        QString made = text.toString();
+        m_kept[m_next] = made;
+        m_next = (m_next + 1) % kKept;
+        m_count = std::max(m_count, m_next == 0 ? kKept : m_next);
+        return made;
+    }
+
+private:
+    static constexpr int kKept = 8;
+    std::array<QString, kKept> m_kept;
+    int m_count = 0;
+    int m_next = 0;
+};
+
+// What reading one line after another keeps: the line's fields, and the
+// texts that recur.
+struct LineReading {
+    OutsideFields fields;
+    RecurringTexts strokes;
+    RecurringTexts pools;
+    RecurringTexts events;
+    RecurringTexts memos;
+};
+
 std::optional<QString> readSwimmer(QStringView text, SwimmerRecord& swimmer) {
     if (auto tab = tabIn(text)) return tab;
     const OutsideFields fields = text.split(QLatin1Char(','));
@@ -75,7 +108,7 @@ std::optional<QString> readSwimmer(QStringView text, SwimmerRecord& swimmer) {
     swimmer.fullname = outside_name(fields[2]);
     check.filled(swimmer.fullname, "swimmer's full name");
     check.fits(swimmer.fullname, kFullNameLength, "swimmer's full name");
-    swimmer.Dateofbirth = check.date(fields[3].toString(), "birthday", true);
+    swimmer.Dateofbirth = check.date(fields[3], "birthday", true);
     swimmer.gender = fields[4].toString();
     if (swimmer.gender != QLatin1String("M") && swimmer.gender != QLatin1String("F")) {
         check.wrong(swimmer.gender, "gender", "M or F");
@@ -88,27 +121,37 @@ std::optional<QString> readSwimmer(QStringView text, SwimmerRecord& swimmer) {
     return check.failure();
 }
 
-std::optional<QString> readTime(QStringView text, TimeFileLine& line) {
+// A time line of the file whose swimmer is `swimmer` (as read from the
+// swimmer line): a line naming them shares their name.
+std::optional<QString> readTime(QStringView text, const QString& swimmer, LineReading& reading,
+                                TimeFileLine& line) {
     if (auto tab = tabIn(text)) return tab;
-    const OutsideFields fields = text.split(QLatin1Char(','));
+    OutsideFields& fields = reading.fields;
+    split_fields(text, fields);
     if (auto failure = too_few_fields(fields, kTimeFields, "time")) return failure;
     FieldCheck check;
     TimeRow& time = line.time;
-    time.fullname = outside_name(fields[0]);
+    // One name shared by all the swimmer's lines (the swimmer's is as
+    // outside_name gives it already).
+    time.fullname = fields[0] == swimmer ? swimmer : outside_name(fields[0]);
+    if (time.fullname == swimmer) time.fullname = swimmer;
     check.filled(time.fullname, "full name");
     check.fits(time.fullname, kFullNameLength, "full name");
-    time.stroke = fields[1].toString();
+    time.stroke = reading.strokes.take(fields[1]);
     check.filled(time.stroke, "stroke");
     check.fits(time.stroke, kStrokeLength, "stroke");
-    if (!is_digits(fields[2], 1, 9))
+    if (is_digits(fields[2], 1, 9)) {
+        time.distance = digits_value(fields[2]);
+    } else {
         check.wrong(fields[2].toString(), "distance", "a whole number");
-    time.distance = fields[2].toInt();
-    time.date = check.date(fields[3].toString(), "date", false);
+        time.distance = fields[2].toInt();
+    }
+    time.date = check.date(fields[3], "date", false);
     time.swimtime = fields[4].toString();
     time.total = check.swimTime(time.swimtime, fields[5]);
-    time.pool = fields[6].toString();
+    time.pool = reading.pools.take(fields[6]);
     check.fits(time.pool, kPoolLength, "pool");
-    time.event = fields[7].toString();
+    time.event = reading.events.take(fields[7]);
     check.fits(time.event, kEventLength, "event");
     if (!fields[8].isEmpty()) {
         if (fields[8].size() != 1 || fields[8][0] < QLatin1Char('0') ||
@@ -117,12 +160,12 @@ std::optional<QString> readTime(QStringView text, TimeFileLine& line) {
         }
         time.position = fields[8].toInt();
     }
-    time.memo = fields[9].toString();
+    time.memo = reading.memos.take(fields[9]);
     check.fits(time.memo, kMemoLength, "memo");
     line.amendable = fields[10] == QLatin1String("yes");
     line.worldrecord = fields[11] == QLatin1String("yes");
     line.ukrecord = fields[12] == QLatin1String("yes");
-    time.course = check.course(fields[13].toString());
+    time.course = check.course(fields[13]);
     if (!fields[14].isEmpty()) {
         if (!signedDecimal(fields[14])) {
             check.wrong(fields[14].toString(), "improvement", "a number");
@@ -285,14 +328,13 @@ TimeFileRead parse_time_file(QByteArrayView bytes, qint64 maxBytes) {
         return TimeFileError{file.swimmerLine, *failure};
     }
     file.times.reserve(lines.size() - 4);
+    LineReading reading;
     for (std::size_t n = 4; n < lines.size(); ++n) {
         TimeFileLine& time = file.times.emplace_back();
         time.line = lines[n].number;
-        if (auto failure = readTime(text.text(lines[n]), time)) {
+        if (auto failure = readTime(text.text(lines[n]), file.swimmer.fullname, reading, time)) {
             return TimeFileError{time.line, *failure};
         }
-        // One name shared by all the swimmer's lines.
-        if (time.time.fullname == file.swimmer.fullname) time.time.fullname = file.swimmer.fullname;
     }
     file.shown = std::move(std::get<OutsideText>(read).shown);
     return file;

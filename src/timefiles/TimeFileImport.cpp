@@ -73,9 +73,17 @@ std::variant<TimeFileImport, QString> import_time_file(Database& db, const TimeF
                                 .arg(line.time.fullname, file.swimmer.fullname)});
             continue;
         }
-        TimeRow time = line.time;
-        time.fullname = owner;
-        if (received.add(time)) {
+        // Stored under the stored swimmer's name; copied only when the file
+        // spells it otherwise.
+        bool added = false;
+        if (line.time.fullname == owner) {
+            added = received.add(line.time);
+        } else {
+            TimeRow time = line.time;
+            time.fullname = owner;
+            added = received.add(time);
+        }
+        if (added) {
             ++import.added;
         } else {
             ++import.existing;

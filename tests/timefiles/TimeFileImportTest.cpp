@@ -223,6 +223,18 @@ TEST_F(TimeFileImportTest, EachFileEndsInItsMessagesAndItsRows) {
          {badLine(6, QStringLiteral("The course \"XC\" is not SC, LC or SY"))},
          {},
          {}},
+        {"a total with decimals, and a name spelt with more blanks",
+         kHead + with(kFree, ",6530,", ",6530.00,") +
+             with(kBack, "Si\xC3\xA2n O'Neill", " Si\xC3\xA2n  O'Neill "),
+         kNewSiân + counts(2, 0),
+         {kSiânRow},
+         {kFreeRow, kBackRow}},
+        {"a total whose decimals disagree",
+         kHead + with(kFree, ",6530,", ",6530.5,"),
+         {badLine(
+             5, QStringLiteral("The time \"01:05.30\" is 6530 hundredths, not the total 6530.5"))},
+         {},
+         {}},
         {"a time that disagrees with its total",
          kHead + with(kFree, ",6530,", ",6531,"),
          {badLine(5,

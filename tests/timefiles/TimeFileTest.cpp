@@ -274,6 +274,9 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
         {"a byte-order mark inside",
          head + swimmerLine + QByteArray(good).replace("Town", "\xEF\xBB\xBFTown"), 5,
          QStringLiteral("the line holds an invisible character (U+FEFF)")},
+        {"two byte-order marks opening a line",
+         head + swimmerLine + "\xEF\xBB\xBF\xEF\xBB\xBF" + good, 5,
+         QStringLiteral("the line holds an invisible character (U+FEFF)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,9 +286,10 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
         EXPECT_EQ(std::get<TimeFileError>(read).reason, c.reason);
     }
 
-    // A byte-order mark, LF line ends, blank lines, no end after the last
-    // line and a 16th field are all taken.
-    QByteArray loose = "\xEF\xBB\xBF" + head + swimmerLine + good + "\r\n \r\n" + good;
+    // A byte-order mark (and one opening any line of UTF-8), LF line ends,
+    // blank lines, no end after the last line and a 16th field are all taken.
+    QByteArray loose = "\xEF\xBB\xBF\xEF\xBB\xBF" + head + swimmerLine + good + "\r\n \r\n" +
+                       "\xEF\xBB\xBF" + good;
     loose.replace("\r\n", "\n");
     loose.replace(",SC,0\n", ",SC,0,extra\n");
     loose.chop(1);
@@ -298,12 +302,45 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
     EXPECT_EQ(file.times[0].time.course, QStringLiteral("SC"));
     EXPECT_EQ(file.times[1].time.improvement, std::optional<double>(0));
     EXPECT_EQ(file.times[1].line, 8);
+    EXPECT_EQ(file.times[1].time.fullname, QStringLiteral("Ann Lee"));
 
     // Text that is not UTF-8 is Windows-1252, on every line alike.
     const TimeFileRead older =
         parse_time_file(head + swimmerLine + QByteArray(good).replace("Town", "T\xF6wn\x80"));
     ASSERT_TRUE(std::holds_alternative<TimeFile>(older));
     EXPECT_EQ(std::get<TimeFile>(older).times[0].time.pool, QStringLiteral("T\u00F6wn\u20AC"));
+}
+
+// Values that recur from line to line, in an order that comes back to each
+// only now and then, are read as each line has them.
+TEST(TimeFile, EachLineKeepsItsOwnValuesThoughTheyRecur) {
+    QByteArray bytes =
+        "File created\r\nFile sent by - Kim\r\nAll Times for Ann Lee\r\n"
+        "Lee,Ann,Ann Lee,2010-05-01,F,false,,\r\n";
+    const auto value = [](const char* kind, int line, int kinds) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(line * 7 % kinds);
+    };
+    constexpr int kLines = 40;
+    for (int n = 0; n < kLines; ++n) {
+        bytes += "Ann Lee," + value("Stroke", n, 13).toUtf8() + ",100,2026-11-28,01:05.30,6530," +
+                 value("Pool", n, 11).toUtf8() + "," + value("Event", n, 17).toUtf8() + ",," +
+                 value("Memo", n, 9).toUtf8() + ",no,no,no," + (n % 3 ? "SC" : "lc") + ",\r\n";
+    }
+    const TimeFileRead read = parse_time_file(bytes);
+    ASSERT_TRUE(std::holds_alternative<TimeFile>(read))
+        << std::get<TimeFileError>(read).reason.toStdString();
+    const TimeFile& file = std::get<TimeFile>(read);
+    ASSERT_EQ(file.times.size(), std::size_t(kLines));
+    for (int n = 0; n < kLines; ++n) {
+        SCOPED_TRACE(n);
+        const TimeRow& time = file.times[std::size_t(n)].time;
+        EXPECT_EQ(time.fullname, QStringLiteral("Ann Lee"));
+        EXPECT_EQ(time.stroke, value("Stroke", n, 13));
+        EXPECT_EQ(time.pool, value("Pool", n, 11));
+        EXPECT_EQ(time.event, value("Event", n, 17));
+        EXPECT_EQ(time.memo, value("Memo", n, 9));
+        EXPECT_EQ(time.course, n % 3 ? QStringLiteral("SC") : QStringLiteral("LC"));
+    }
 }
 
 // A file with one field of a line set to `value`: line 4 is the swimmer line,
