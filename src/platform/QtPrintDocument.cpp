@@ -41,27 +41,25 @@ public:
 
     void printColumns(const QStringList& cells, const QList<int>& tabs) override {
         if (!m_ok) return;
-        const int lineHeight =
-            qRound(m_font.pointSizeF() * kLineSpacing * m_printer->resolution() / 72.0);
-        ensureRoom(lineHeight);
-        const QFontMetricsF& metrics = *m_metrics;
-        const qreal charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+        ensureRoom(m_lineHeight);
         const qreal pageWidth = m_painter.viewport().width();
         // The text stands on the line's baseline, its descent reaching into the
         // line below no further than single spacing allows.
-        const int baseline = m_y + lineHeight - qRound(lineHeight * 0.22);
+        const int baseline = m_y + m_lineHeight - qRound(m_lineHeight * 0.22);
         for (qsizetype i = 0; i < cells.size(); ++i) {
             if (cells[i].isEmpty()) continue;
             // The cell's column: from its tab to one character before the next
             // cell's tab, the last to the page's edge. A line's only cell has
             // the whole line, so it may move left to end at the edge.
-            const qreal column = charWidth * tabs.value(i);
+            const qreal column = m_charWidth * tabs.value(i);
             const qreal left = cells.size() == 1 ? 0 : column;
             const qreal right =
-                i + 1 < cells.size() ? charWidth * (tabs.value(i + 1) - 1) : pageWidth;
+                i + 1 < cells.size() ? m_charWidth * (tabs.value(i + 1) - 1) : pageWidth;
             if (right <= left) continue;
-            // The text is shaped once: measured, then drawn as shaped.
-            QTextLayout layout(cells[i], m_font, m_printer.get());
+            // The text is shaped once: measured, then drawn as shaped (the
+            // layout keeps its glyphs past endLayout() only when asked to).
+            QTextLayout layout(cells[i], m_printerFont, m_printer.get());
+            layout.setCacheEnabled(true);
             layout.beginLayout();
             QTextLine line = layout.createLine();
             layout.endLayout();
@@ -71,10 +69,10 @@ public:
                 layout.draw(&m_painter, QPointF(x, baseline - line.ascent()));
             } else {
                 m_painter.drawText(QPointF(x, baseline),
-                                   metrics.elidedText(cells[i], Qt::ElideRight, right - x));
+                                   m_metrics->elidedText(cells[i], Qt::ElideRight, right - x));
             }
         }
-        m_y += lineHeight;
+        m_y += m_lineHeight;
     }
 
     void drawLine() override {
@@ -108,6 +106,11 @@ private:
     void applyFont() {
         if (m_painter.isActive()) m_painter.setFont(m_font);
         m_metrics.emplace(m_font, m_printer.get());
+        m_charWidth = m_metrics->horizontalAdvance(QLatin1Char('0'));
+        m_lineHeight = qRound(m_font.pointSizeF() * kLineSpacing * m_printer->resolution() / 72.0);
+        // The font at the printer's resolution, which every cell's layout
+        // shares: with it each layout finds the font already loaded.
+        m_printerFont = QFont(m_font, m_printer.get());
     }
     void ensureRoom(int height) {
         if (m_y + height > m_painter.viewport().height() && m_y > 0) newPage();
@@ -116,7 +119,10 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     QFont m_font;
+    QFont m_printerFont;                     // m_font at the printer's resolution
     std::optional<QFontMetricsF> m_metrics;  // of the font, on the printer
+    qreal m_charWidth = 0;                   // of a digit: a column's width
+    int m_lineHeight = 0;                    // single spacing, in printer dots
     int m_y = 0;
     bool m_ok = false;
 };

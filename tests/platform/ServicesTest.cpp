@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSoundEffect>
@@ -95,6 +97,82 @@ TEST(PrintDocument, PrintsReadableTextToAPdf) {
     EXPECT_TRUE(text.contains(QStringLiteral("01:05.20")));
     EXPECT_TRUE(text.contains(QStringLiteral("second page")));
     EXPECT_TRUE(text.contains(QLatin1Char('\f'))) << "two pages";
+}
+
+// A word pdftotext reads from a PDF, with where it stands (in points).
+struct PdfWord {
+    QString text;
+    double left = 0;
+    double right = 0;
+    double top = 0;
+};
+
+std::vector<PdfWord> pdfWords(const QString& pdftotext, const QString& pdf) {
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished(20000);
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    const QString page = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QRegularExpressionMatch& match : word.globalMatch(page)) {
+        words.push_back({match.captured(4), match.captured(1).toDouble(),
+                         match.captured(3).toDouble(), match.captured(2).toDouble()});
+    }
+    return words;
+}
+
+// Cells stand at their tab columns (in widths of the font's digits); a cell
+// wider than its column is cut with an ellipsis before the next cell's column;
+// a line's only cell, too wide for the rest of its line, moves left to end at
+// the page's edge. The cut line is underlined, as column headers are.
+TEST(PrintDocument, PlacesCellsAtTheirColumnsAndCutsTheTooWide) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("columns.pdf"));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    const QFont font(QStringLiteral("DejaVu Sans"), 10);
+    const double digit = QFontMetricsF(font, printer.get()).horizontalAdvance(QLatin1Char('0')) *
+                         72.0 / printer->resolution();
+    std::unique_ptr<PrintDocument> document = make_print_document(std::move(printer));
+    document->setFont(QStringLiteral("DejaVu Sans"), 10);
+    document->printColumns({QStringLiteral("SC"), QStringLiteral("200"), QStringLiteral("Fly")},
+                           {4, 8, 14});
+    document->setUnderline(true);
+    document->printColumns(
+        {QStringLiteral("Millfield Leisure Centre Pool"), QStringLiteral("Open")}, {4, 14});
+    document->setUnderline(false);
+    const QString wide = QStringLiteral("wide ") + QString(40, QLatin1Char('w'));
+    document->printColumns({wide}, {60});
+    ASSERT_TRUE(document->endDoc());
+
+    // The words line by line, from the top.
+    std::vector<std::vector<PdfWord>> lines;
+    for (const PdfWord& word : pdfWords(pdftotext, pdf)) {
+        if (lines.empty() || word.top > lines.back().front().top + 1) lines.emplace_back();
+        lines.back().push_back(word);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines[0].size(), 3u);
+    const double margin = lines[0][0].left - 4 * digit;
+    EXPECT_NEAR(lines[0][1].left, margin + 8 * digit, 0.5);
+    EXPECT_NEAR(lines[0][2].left, margin + 14 * digit, 0.5);
+
+    const std::vector<PdfWord>& cut = lines[1];
+    ASSERT_GE(cut.size(), 2u);
+    EXPECT_NEAR(cut.front().left, margin + 4 * digit, 0.5);
+    EXPECT_TRUE(cut[cut.size() - 2].text.endsWith(QChar(0x2026)))
+        << cut[cut.size() - 2].text.toStdString();
+    EXPECT_LE(cut[cut.size() - 2].right, margin + 13 * digit + 0.5);
+    EXPECT_EQ(cut.back().text, QStringLiteral("Open"));
+    EXPECT_NEAR(cut.back().left, margin + 14 * digit, 0.5);
+
+    ASSERT_EQ(lines[2].size(), 2u);
+    EXPECT_EQ(lines[2][1].text, QString(40, QLatin1Char('w')));
+    EXPECT_LT(lines[2][0].left, margin + 60 * digit - 1);
 }
 
 // Help opens centred over the screen that asked for it, names every topic in
