@@ -69,14 +69,20 @@ TEST(HelpViewer, ShowsTheTopicOfAContextAndTheContentsOtherwise) {
     EXPECT_TRUE(viewer.findChild<QTextBrowser*>("helpText")->toPlainText().contains("start here"));
 }
 
+// A printer that writes a PDF file at `path`, as the program prints.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
 TEST(PrintDocument, PrintsReadableTextToAPdf) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
+    std::unique_ptr<QPrinter> printer = pdfPrinter(pdf);
     printer->setPageOrientation(QPageLayout::Landscape);
     std::unique_ptr<PrintDocument> document = make_print_document(std::move(printer));
     document->setFont(QStringLiteral("DejaVu Sans"), 12);
@@ -131,9 +137,7 @@ TEST(PrintDocument, PlacesCellsAtTheirColumnsAndCutsTheTooWide) {
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("columns.pdf"));
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
+    std::unique_ptr<QPrinter> printer = pdfPrinter(pdf);
     const QFont font(QStringLiteral("DejaVu Sans"), 10);
     const double digit = QFontMetricsF(font, printer.get()).horizontalAdvance(QLatin1Char('0')) *
                          72.0 / printer->resolution();
