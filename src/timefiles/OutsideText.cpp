@@ -227,10 +227,8 @@ qint64 FieldCheck::swimTime(const QString& text, QStringView total) {
         return 0;
     }
     // The text is "mm:ss.hh" in the digits 0 to 9, checked above.
-    const auto twoDigits = [&t](qsizetype at) {
-        return qint64(t[at].unicode() - u'0') * 10 + (t[at + 1].unicode() - u'0');
-    };
-    const qint64 hundredths = twoDigits(0) * 6000 + twoDigits(3) * 100 + twoDigits(6);
+    const qint64 hundredths = qint64(digits_value(t.first(2))) * 6000 +
+                              digits_value(t.sliced(3, 2)) * 100 + digits_value(t.sliced(6, 2));
     const qsizetype point = total.indexOf(QLatin1Char('.'));
     const bool number =
         point < 0 ? is_digits(total, 1, 9)
