@@ -88,12 +88,6 @@ private:
     std::unordered_map<QString, Entry> m_idle;
 };
 
-DbError::DbError(int number, const QString& description, const QString& source)
-    : std::runtime_error(description.toStdString()),
-      m_number(number),
-      m_description(description),
-      m_source(source) {}
-
 QString failure_cause(const DbError& error) {
     switch (error.number() & 0xff) {
         case SQLITE_BUSY:

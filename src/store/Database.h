@@ -8,28 +8,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
+#include "store/DbError.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
-
-// A failure of the database engine: the number, description and source that the
-// standard database error box shows.
-class DbError : public std::runtime_error {
-public:
-    DbError(int number, const QString& description, const QString& source);
-
-    int number() const { return m_number; }
-    const QString& description() const { return m_description; }
-    const QString& source() const { return m_source; }
-
-private:
-    int m_number;
-    QString m_description;
-    QString m_source;
-};
 
 // Why a statement or a change failed, in words a user can act on: the
 // database file locked by another program, the disk full, the file read-only

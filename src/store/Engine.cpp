@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "store/Database.h"
+#include "store/DbError.h"
 
 const char kEngineLibrary[] = KESTROVA_ENGINE_LIBRARY;
 

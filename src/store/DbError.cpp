@@ -1,0 +1,7 @@
+#include "store/DbError.h"
+
+DbError::DbError(int number, const QString& description, const QString& source)
+    : std::runtime_error(description.toStdString()),
+      m_number(number),
+      m_description(description),
+      m_source(source) {}
