@@ -223,9 +223,3 @@ void SheetPrinter::print(const SheetLine& line) {
 bool SheetPrinter::end() {
     return m_document.endDoc();
 }
-
-bool print_sheet(PrintDocument& document, const Sheet& sheet) {
-    SheetPrinter printer(document);
-    for (const SheetLine& line : sheet) printer.print(line);
-    return printer.end();
-}

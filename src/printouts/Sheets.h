@@ -108,6 +108,3 @@ private:
     bool m_bold = false;
     bool m_underline = false;
 };
-
-// Prints a sheet and ends the document; false when it could not be printed.
-bool print_sheet(PrintDocument& document, const Sheet& sheet);

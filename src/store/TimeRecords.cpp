@@ -79,11 +79,6 @@ void bindTime(Statement& insert, const TimeRow& row, TimeSource source) {
                    row.position, row.memo, normalize_course(row.course), row.improvement);
 }
 
-void bindLogged(Statement& query, const TimeRow& row) {
-    query.bindAll(row.fullname, row.stroke, row.distance, normalize_course(row.course),
-                  double(row.total), row.date, row.swimtime);
-}
-
 }  // namespace
 
 qint64 add_time_row(Database& db, const TimeRow& row, TimeSource source) {
@@ -91,12 +86,6 @@ qint64 add_time_row(Database& db, const TimeRow& row, TimeSource source) {
     bindTime(insert, row, source);
     insert.run();
     return db.lastInsertId();
-}
-
-bool time_logged(Database& db, const TimeRow& row) {
-    Statement query = db.prepare(kTimeLogged);
-    bindLogged(query, row);
-    return query.next();
 }
 
 namespace {

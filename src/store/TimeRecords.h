@@ -56,13 +56,10 @@ enum class TimeSource { Logged, Received };
 // logged swim is one of the user's own. Throws DbError.
 qint64 add_time_row(Database& db, const TimeRow& row, TimeSource source = TimeSource::Logged);
 
-// Whether the swimmer already has this swim: the same stroke, distance,
-// course (compared exactly), date and time.
-bool time_logged(Database& db, const TimeRow& row);
-
 // Adds swims received in another user's time file, one after the other in the
-// caller's transaction: each unless the swimmer already has it (as
-// time_logged finds it), through two statements prepared once for all.
+// caller's transaction: each unless the swimmer already has it (the same
+// stroke, distance, course (compared exactly), date and time), through two
+// statements prepared once for all.
 class ReceivedTimes {
 public:
     explicit ReceivedTimes(Database& db);

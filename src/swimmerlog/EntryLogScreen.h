@@ -29,8 +29,6 @@ public:
     // list's headings.
     virtual void pop_swim_combo();
 
-    bool editing() const { return m_editing; }
-
 protected:
     struct Controls {
         QComboBox* swimmer = nullptr;

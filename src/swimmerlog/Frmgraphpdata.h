@@ -27,9 +27,6 @@ public:
 
     bool load() override;
 
-    // How many entries the last fetch found.
-    int pdata_count() const { return m_count; }
-
 private:
     Measure measure() const;
     // Sets up the list's columns for the chosen measure (its rows go).

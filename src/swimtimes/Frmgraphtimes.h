@@ -39,7 +39,6 @@ private:
     // Reads the swims into the list and the labels; returns how many.
     int load_trend_data();
     void drawChart();
-    void clearShown();
     void redrawWhenShown();
     void toggleEnlarged();
     void setStatus(const QString& text);

@@ -39,9 +39,6 @@ public:
     void refresh_split_list();
     void show_remainder();
 
-    const SplitEntry& entry() const { return m_entry; }
-    int splitsDue() const { return m_due; }
-
 private:
     bool selectionComplete() const;
     // A swimmer, stroke, distance or course picked: the screen is refreshed,

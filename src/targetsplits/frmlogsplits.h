@@ -49,8 +49,6 @@ private:
     void cmdupdate_Click();
     void CmdQuit_Click();
 
-    qint64 total() const { return m_total; }
-
     std::unique_ptr<Ui::frmlogsplits> m_ui;
     QLabel* m_statusPanel = nullptr;
 

@@ -2,8 +2,6 @@
 
 #include "screenkit/TrainingTotalsPanel.h"
 #include "store/DiaryRecords.h"
-#include "trainingdiary/Frmweeklydistance.h"
-#include "trainingdiary/frmshowdistances.h"
 
 DistanceScreen::DistanceScreen(AppContext& app, QWidget* parent) : PeriodGraphScreen(app, parent) {
     setHelpContext(510);

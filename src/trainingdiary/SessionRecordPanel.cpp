@@ -66,10 +66,6 @@ QTextEdit* SessionRecordPanel::record() const {
     return m_ui->RTB1;
 }
 
-QComboBox* SessionRecordPanel::templates() const {
-    return m_ui->Cmbtemplates;
-}
-
 void SessionRecordPanel::pop_templates() {
     const QStringList names = template_names(m_app->swim_db);
     m_ui->Cmbtemplates->clear();

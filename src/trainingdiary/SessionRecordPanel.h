@@ -37,7 +37,6 @@ public:
     void focusRecord();
 
     QTextEdit* record() const;
-    QComboBox* templates() const;
 
 private:
     void Cmbtemplates_Click(int index);

@@ -55,10 +55,6 @@ public:
     // Show Data.
     void showData();
 
-    // What the last Show Data listed and charted.
-    int shownCount() const { return m_shownCount; }
-    const TriChart& chartTable() const { return m_chartTable; }
-
     // The controls a screen hands over; those it does not have stay null.
     struct Controls {
         QComboBox* swimmer = nullptr;
