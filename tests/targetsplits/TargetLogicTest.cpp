@@ -106,6 +106,30 @@ TEST(Rescaling, EachSplitKeepsItsShareOfTheStoredSplits) {
     }
 }
 
+// The longest swim split: 1500 in 50 m splits fills all 30 split columns of a
+// row, and every one of them is rescaled; a 31st split has no column.
+TEST(Rescaling, EveryColumnOfTheLongestSwimAndNoMore) {
+    SplitTimes full{};
+    std::vector<qint64> expected;
+    for (std::size_t n = 0; n < full.size(); ++n) {
+        full[n] = 3000 + 25 * qint64(n);            // 16:48.75 in all
+        expected.push_back(2880 + 24 * qint64(n));  // each 24/25 of it: 16:08.40
+    }
+    ASSERT_EQ(SplitEntry::splits_for(1500, 50), 30);
+    const auto splits = rescale_splits(full, 30, 96840);
+    ASSERT_TRUE(splits);
+    EXPECT_EQ(*splits, expected);
+
+    SplitEntry entry;
+    entry.reset(50, 30, EntryMethod::Individual);
+    entry.fill(*splits);
+    EXPECT_TRUE(entry.complete());
+    EXPECT_TRUE(entry.matches(96840));
+    EXPECT_EQ(entry.row(30).text, QStringLiteral("00:35.76"));
+
+    EXPECT_FALSE(rescale_splits(full, 31, 96840)) << "a 31st split has no column";
+}
+
 TEST(Rescaling, NothingToScaleIsRefused) {
     EXPECT_FALSE(rescale_splits(SplitTimes{}, 4, 11600));
     EXPECT_FALSE(rescale_splits(stored({3000, 3000}), 0, 11600));
@@ -139,6 +163,8 @@ TEST(TargetSplitEntry, RescaledSplitsCompleteTheSharedEntry) {
 TEST(TargetSplitEntry, SplitCountsStayWithinARow) {
     EXPECT_EQ(SplitEntry::splits_for(1500, 50), 30);
     EXPECT_TRUE(SplitEntry::split_count_problem(1500, 50).isEmpty());
+    EXPECT_EQ(SplitEntry::splits_for(1550, 50), 31);
+    EXPECT_FALSE(SplitEntry::split_count_problem(1550, 50).isEmpty());
     EXPECT_FALSE(SplitEntry::split_count_problem(1650, 50).isEmpty());
     EXPECT_FALSE(SplitEntry::split_count_problem(40, 100).isEmpty());
     SplitEntry entry;

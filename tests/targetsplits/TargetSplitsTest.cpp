@@ -205,6 +205,49 @@ TEST_F(TargetSplits, RescalingUsesTheStoredSplitsOwnSum) {
     EXPECT_EQ(target->date, QDate(2027, 3, 1));
 }
 
+// The longest swim split: a 1500 in 50 m splits rescales and saves all 30.
+TEST_F(TargetSplits, EverySplitOfAFifteenHundredIsRescaledAndSaved) {
+    TargetRow target;
+    target.fullname = kAnn;
+    target.stroke = kFree;
+    target.distance = 1500;
+    target.course = QStringLiteral("LC");
+    target.date = QDate(2027, 3, 1);
+    target.targettime = QStringLiteral("16:48.75");
+    target.total = 100875;
+    SplitTargetsRow splits{.fullname = kAnn,
+                           .stroke = kFree,
+                           .distance = 1500,
+                           .splitDistance = 50,
+                           .course = QStringLiteral("LC"),
+                           .date = target.date,
+                           .targettime = target.targettime,
+                           .total = target.total};
+    std::vector<qint64> rescaled;
+    for (std::size_t n = 0; n < splits.times.size(); ++n) {
+        splits.times[n] = 3000 + 25 * qint64(n);
+        rescaled.push_back(2880 + 24 * qint64(n));  // 24/25 of each: 16:08.40 in all
+    }
+    save_target_with_splits(db, target, splits);
+
+    open([&](Screen& s) {
+        chooseEvent(s, "1500", "opt50");
+        EXPECT_EQ(list(s, "ListView2")->model()->rowCount(), 30);
+        typeTarget(s, "16", "08", "40");
+        ui::click(&s, "CmdSetSplits");
+        EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
+        ASSERT_EQ(list(s, "ListView1")->model()->rowCount(), 30);
+        EXPECT_EQ(listRow(s, "ListView1", 0).mid(0, 3), (QStringList{"Split 1", "50", "00:28.80"}));
+        EXPECT_EQ(listRow(s, "ListView1", 29).mid(0, 3),
+                  (QStringList{"Split 30", "1500", "00:35.76"}));
+        EXPECT_EQ(ui::text(&s, "Lblremainings"), QStringLiteral("On target."));
+        ASSERT_TRUE(saveDue(s));
+        ui::click(&s, "cmdupdate");
+        EXPECT_EQ(fakes.messages->last(), kSaved);
+    });
+    EXPECT_EQ(storedSplits(50, 1500), rescaled);
+}
+
 TEST_F(TargetSplits, ARescalingThatCannotLandExactlyAsksForAnAdjustment) {
     storeEvenSplits(12000);
     open([&](Screen& s) {
