@@ -58,7 +58,7 @@
 // "mnupicturechange"), by the entry's control name. An entry not listed has no
 // screen yet and shows disabled; to enable it, include its screen's header
 // above and add its line.
-ScreenFactory entry_screen(std::string_view control) {
+const std::map<std::string_view, ScreenFactory>& entry_screens() {
     static const std::map<std::string_view, ScreenFactory> screens = {
         {"mnucreateswimmer", screen_factory<FrmCreateSwimmer>},
         {"mnushowswimmers", screen_factory<FrmSwimmers>},
@@ -108,8 +108,12 @@ ScreenFactory entry_screen(std::string_view control) {
         {"mnuweb", screen_factory<Frmweb>},
         {"mnunew", screen_factory<Frmnew>},
     };
-    const auto found = screens.find(control);
-    return found == screens.end() ? nullptr : found->second;
+    return screens;
+}
+
+ScreenFactory entry_screen(std::string_view control) {
+    const auto found = entry_screens().find(control);
+    return found == entry_screens().end() ? nullptr : found->second;
 }
 
 const ScreenFactory open_Command1 = screen_factory<frmbikerunplan>;

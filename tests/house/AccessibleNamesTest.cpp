@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "house/ScreenWays.h"
 #include "screenkit/GroupBoxAccessibility.h"
 #include "screenkit/LabelAccessibility.h"
 #include "screenkit/Screen.h"
@@ -36,7 +37,8 @@
 // so in its name or description, every label's shown text is read too (a
 // value label gives its value besides its caption), and every frame is heard
 // by its own caption. The screens are those of
-// the main window's menus and the screens other screens open.
+// HACKING.md's screen index, each opened as the program opens it
+// (ScreenWays.h), and the screens other screens open in their other modes.
 
 namespace {
 
@@ -102,27 +104,16 @@ protected:
     qint32 sessionKey = 0;
 };
 
-std::vector<const MenuEntry*> screen_entries() {
-    std::vector<const MenuEntry*> entries;
-    for (const MenuEntry& entry : main_menu_entries()) {
-        if (entry.action == MenuAction::OpenScreen && entry.make()) entries.push_back(&entry);
-    }
-    return entries;
+class IndexedScreenNames : public AccessibleNames, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(IndexedScreenNames, EveryReachedControlIsNamed) {
+    const ScreenWay way = way_to(app, GetParam());
+    ASSERT_TRUE(way) << "nothing opens " << GetParam().toStdString();
+    check(GetParam(), [&] { way.open(app); });
 }
 
-class MenuScreenNames : public AccessibleNames,
-                        public ::testing::WithParamInterface<const MenuEntry*> {};
-
-TEST_P(MenuScreenNames, EveryReachedControlIsNamed) {
-    const MenuEntry& entry = *GetParam();
-    std::unique_ptr<Screen> screen = entry.make()(app, nullptr);
-    check(screen->objectName(), [&] { fakes.opener->open(*screen); });
-}
-
-INSTANTIATE_TEST_SUITE_P(MainWindowEntries, MenuScreenNames, ::testing::ValuesIn(screen_entries()),
-                         [](const ::testing::TestParamInfo<const MenuEntry*>& info) {
-                             return std::string(info.param->control);
-                         });
+INSTANTIATE_TEST_SUITE_P(ScreenIndex, IndexedScreenNames, ::testing::ValuesIn(indexed_screens()),
+                         screen_test_name);
 
 // The screens as other screens open them, in the modes only a hand-over gives.
 TEST_F(AccessibleNames, ScreensOpenedFromOtherScreens) {

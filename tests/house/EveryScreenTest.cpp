@@ -3,35 +3,26 @@
 #include <QImage>
 #include <QSet>
 #include <QTest>
-#include <vector>
+#include <functional>
 
+#include "house/ScreenWays.h"
 #include "screenkit/Screen.h"
 #include "shell/FrmMainDispatch.h"
 #include "shell/FrmMainMenu.h"
 #include "store/ControlRow.h"
 #include "support/Printing.h"
 #include "support/ScreenTest.h"
-#include "targetsplits/Frmshowsplits.h"
-#include "targetsplits/frmlogsplits.h"
-#include "trainingdiary/FrmDeleteDiary.h"
+#include "targetsplits/OpenShowSplits.h"
 
-// Every screen the main window opens, as a user meets it: it fits a 1024x768
-// screen, Tab and Shift+Tab walk its controls round and stay inside it, one
-// press to a control (a date box, an up/down box, a list: one stop each), every
-// button shows when it has the focus, and Escape closes it as its close box
-// does.
+// Every screen of the program, as a user meets it, opened as the program opens
+// it (ScreenWays.h): it fits a 1024x768 screen, Tab and Shift+Tab walk its
+// controls round and stay inside it, one press to a control (a date box, an
+// up/down box, a list: one stop each), every button shows when it has the
+// focus, and Escape closes it as its close box does.
 
 namespace {
 
-std::vector<const MenuEntry*> screen_entries() {
-    std::vector<const MenuEntry*> entries;
-    for (const MenuEntry& entry : main_menu_entries()) {
-        if (entry.action == MenuAction::OpenScreen && entry.make()) entries.push_back(&entry);
-    }
-    return entries;
-}
-
-class EveryScreen : public ScreenTest, public ::testing::WithParamInterface<const MenuEntry*> {
+class EveryScreen : public ScreenTest, public ::testing::WithParamInterface<QString> {
 protected:
     EveryScreen() {
         program.addSwimmer(QStringLiteral("Ann"), QStringLiteral("Lee"));
@@ -77,12 +68,11 @@ protected:
         return walk;
     }
 
-    // Opens the screen `make` gives through the screen opener and checks it as
-    // it shows.
-    void expectFitsAndWorksFromTheKeyboard(ScreenFactory make) {
-        std::unique_ptr<Screen> screen = make(app, nullptr);
+    // Opens the screen `name` through `open` and checks it as it shows; a
+    // screen that does not open fails.
+    void expectFitsAndWorksFromTheKeyboard(const QString& name, const std::function<void()>& open) {
         bool driven = false;
-        fakes.opener->on(screen->objectName(), [&](Screen& s) {
+        fakes.opener->on(name, [&](Screen& s) {
             driven = true;
             QApplication::setActiveWindow(&s);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
@@ -124,47 +114,49 @@ protected:
             EXPECT_FALSE(s.isVisible()) << "Escape does not close the screen";
             EXPECT_EQ(s.result(), QDialog::Rejected);
         });
-        fakes.opener->open(*screen);
-        if (!driven) GTEST_SKIP() << screen->objectName().toStdString() << " did not open";
+        open();
+        EXPECT_TRUE(driven) << name.toStdString() << " did not open";
     }
 };
 
 TEST_P(EveryScreen, FitsAndWorksFromTheKeyboard) {
-    expectFitsAndWorksFromTheKeyboard(GetParam()->make());
+    const ScreenWay way = way_to(app, GetParam());
+    ASSERT_TRUE(way) << "nothing opens " << GetParam().toStdString();
+    expectFitsAndWorksFromTheKeyboard(GetParam(), [&] { way.open(app); });
 }
 
-// The bike and run plan, which only the main window's hidden button opens.
-TEST_F(EveryScreen, ThePlanOfTheHiddenButton) {
-    expectFitsAndWorksFromTheKeyboard(open_Command1);
-}
-
-// The screens other screens open with values handed over, which no menu entry
-// opens of its own.
-TEST_F(EveryScreen, TheSplitLog) {
-    expectFitsAndWorksFromTheKeyboard([](AppContext& app, QWidget* parent) {
-        return std::unique_ptr<Screen>(std::make_unique<frmlogsplits>(
-            app, parent,
-            LogSplitsHandOver{"Ann Lee", "Freestyle", "200", "SC", 15000, "02:30.00",
-                              QDate(2026, 12, 1)}));
-    });
-}
-
+// The split display as the time list opens it, on one event handed over.
 TEST_F(EveryScreen, TheSplitsOfAnEvent) {
-    expectFitsAndWorksFromTheKeyboard([](AppContext& app, QWidget* parent) {
-        return std::unique_ptr<Screen>(std::make_unique<Frmshowsplits>(
-            app, parent, ShowSplitsHandOver{"Ann Lee", "Freestyle", "200"}));
+    expectFitsAndWorksFromTheKeyboard(QStringLiteral("Frmshowsplits"), [&] {
+        open_showsplits(app, nullptr, {"Ann Lee", "Freestyle", "200"});
     });
 }
 
-TEST_F(EveryScreen, TheRangeDelete) {
-    expectFitsAndWorksFromTheKeyboard([](AppContext& app, QWidget* parent) {
-        return std::unique_ptr<Screen>(std::make_unique<FrmDeleteDiary>(app, parent));
-    });
+// Every factory of the main window's screens has its menu row, and every screen
+// of the index is opened by a menu row or a named way: a factory without its
+// row, or a screen without a way, is a screen no user can open.
+TEST_F(EveryScreen, EveryFactoryIsReachedByAMenuRowOrANamedWay) {
+    for (const auto& [control, make] : entry_screens()) {
+        const MenuEntry* row = find_menu_entry(QString::fromUtf8(control.data(), control.size()));
+        EXPECT_TRUE(row && row->action == MenuAction::OpenScreen)
+            << control << " has a factory in FrmMainDispatch.cpp but no row in FrmMainMenu.cpp";
+    }
+    const QStringList screens = indexed_screens();
+    ASSERT_FALSE(screens.isEmpty()) << "HACKING.md has no screen index";
+    for (const QString& screen : screens) {
+        EXPECT_TRUE(way_to(app, screen))
+            << "nothing opens " << screen.toStdString()
+            << ": give it a menu row and its factory, or a named way (ScreenWays.cpp)";
+    }
+    for (const NamedWay& way : named_ways()) {
+        EXPECT_TRUE(screens.contains(QLatin1String(way.screen)))
+            << way.screen << " has a named way but no row in the screen index";
+        EXPECT_EQ(way_to(app, QLatin1String(way.screen)).how, QString::fromUtf8(way.how))
+            << way.screen << " has a menu row: its named way is not how it opens";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainWindowEntries, EveryScreen, ::testing::ValuesIn(screen_entries()),
-                         [](const ::testing::TestParamInfo<const MenuEntry*>& info) {
-                             return std::string(info.param->control);
-                         });
+INSTANTIATE_TEST_SUITE_P(ScreenIndex, EveryScreen, ::testing::ValuesIn(indexed_screens()),
+                         screen_test_name);
 
 }  // namespace
