@@ -710,31 +710,47 @@ TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
         }
     }
 
-    // The engine's own writes of the compacted copy.
+    // The engine's own writes: of the compacted copy, and of a restore's
+    // working copy as an older file is brought up to date.
+    const QString older = inFolder(QStringLiteral("01-01-10-08-00-00swimming.MDB"));
+    {
+        Database db = Database::open(older, kPassword, Database::Mode::CreateIfMissing);
+        create_delivered_tables(db);
+    }
     struct EngineCase {
         const char* what;
         EngineCall call;
         int error;
+        QString nameEnd;
+        std::function<void()> utility;
         QString reason;
     };
     const EngineCase engineCases[] = {
-        {"a write fails", EngineCall::Write, EIO, "The compacted copy" + unwritten},
-        {"the disk is full", EngineCall::DiskFull, 0, "The compacted copy" + full},
-        {"a sync fails", EngineCall::Sync, EIO, "The compacted copy" + unwritten},
+        {"compaction: a write fails", EngineCall::Write, EIO, compacted, compact,
+         "The compacted copy" + unwritten},
+        {"compaction: the disk is full", EngineCall::DiskFull, 0, compacted, compact,
+         "The compacted copy" + full},
+        {"compaction: a sync fails", EngineCall::Sync, EIO, compacted, compact,
+         "The compacted copy" + unwritten},
+        {"restore: the disk is full", EngineCall::DiskFull, 0, working,
+         [&] { restore_database(live(), older, safety, kPassword); },
+         "The copy of 01-01-10-08-00-00swimming.MDB" + full},
     };
     for (const EngineCase& c : engineCases) {
         SCOPED_TRACE(c.what);
         {
-            EngineFileFault fault(c.call, c.error, compacted);
+            EngineFileFault fault(c.call, c.error, c.nameEnd);
             live().close();
             reopen();
-            EXPECT_EQ(refusal(compact), c.reason);
+            EXPECT_EQ(refusal(c.utility), c.reason);
             EXPECT_GT(fault.failures(), 0) << "the failure was met";
             live().close();
         }
         reopen();
         EXPECT_EQ(file_bytes(livePath()), before);
-        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName()}), QStringList()) << "nothing left";
+        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(older).fileName()}),
+                  QStringList())
+            << "nothing left";
     }
 }
 
