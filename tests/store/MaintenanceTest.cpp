@@ -685,6 +685,19 @@ TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
          "The compacted copy" + unwritten},
         {"compaction: the rename fails", FileCall::Rename, EACCES, "/" + kDatabaseFileName, compact,
          notPlaced.arg(livePath(), why(EACCES))},
+        // As the screen runs it: what an earlier compaction left is removed first.
+        {"compaction: a stale copy will not go", FileCall::Remove, EACCES,
+         "tmp" + kDatabaseFileName,
+         [&] {
+             EXPECT_EQ(remove_leftovers(livePath(), MaintenanceUtility::Compaction), QStringList())
+                 << "not said to be removed";
+             compact();
+         },
+         QStringLiteral("The file %1 is left from an earlier compaction. It has been left as it "
+                        "is, and so has the database: move it out of the folder, then compact "
+                        "again.")
+             .arg(compacted),
+         compacted},
     };
     const QByteArray before = file_bytes(livePath());
     for (const Case& c : cases) {
