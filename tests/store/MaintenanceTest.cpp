@@ -814,6 +814,14 @@ TEST_F(MaintenanceTest, AFolderWhereAUtilityWritesStopsIt) {
         EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName()}), QStringList());
         ASSERT_TRUE(QDir(c.folder).removeRecursively());
     }
+
+    // A folder chosen to restore.
+    const QString folder = inFolder(QStringLiteral("old") + kDatabaseFileName);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(refusal([&] { restore_database(live(), folder, safety, kPassword); }),
+              folder + " is a folder.");
+    EXPECT_TRUE(live().isOpen());
+    EXPECT_EQ(file_bytes(livePath()), before);
 }
 
 // A backup is the live file exactly: a copy longer than it (as a stale copy
