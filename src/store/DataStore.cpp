@@ -85,6 +85,13 @@ Database open_database(const QString& programFolder, const QString& password) {
                                        "new, empty database.")
                             .arg(path, info.symLinkTarget()));
     }
+    if (info.isDir()) {
+        throw openError(SQLITE_CANTOPEN,
+                        QStringLiteral("The database file %1 is a folder, not a file. The folder "
+                                       "has been left as it is: move it out of the program's "
+                                       "folder to start with a new, empty database.")
+                            .arg(path));
+    }
     if (!info.exists()) lay_down_delivered_file(path, password);
     if (is_plain_sqlite_file(path)) throw notKestrovaDatabase(path);
 
@@ -97,6 +104,14 @@ Database open_database(const QString& programFolder, const QString& password) {
                         QStringLiteral("The database file %1 cannot be opened: %2. It has been "
                                        "left as it was.")
                             .arg(path, newer_file_text(version)));
+    }
+    if (const std::optional<QString> foreign = foreign_schema_objects(db)) {
+        throw openError(SQLITE_CANTOPEN,
+                        QStringLiteral("The database file %1 cannot be opened: it holds %2. What "
+                                       "another program puts in the file could change your data "
+                                       "as you save, so Kestrova opens only a file that holds "
+                                       "what Kestrova makes. It has been left as it was.")
+                            .arg(path, *foreign));
     }
     try {
         upgrade_schema(db);

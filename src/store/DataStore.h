@@ -21,8 +21,10 @@ QString temporary_database_path(const QString& databasePath);
 // Opens the program's database and brings its schema up to date. When the file
 // does not exist yet, the delivered database is laid down first (whole, or not
 // at all). A file that exists but will not open, that is not a Kestrova
-// database, or that a newer Kestrova wrote (its version above
-// kNewestFileVersion), is never written; nor is a dangling link followed. Throws
+// database, that holds anything Kestrova does not make (foreign_schema_objects:
+// the message names it), or that a newer Kestrova wrote (its version above
+// kNewestFileVersion), is never written; nor is a dangling link followed, nor
+// a folder of the file's name touched. Throws
 // DatabaseFolderMissing, or DbError naming the cause (its source says which
 // step failed).
 Database open_database(const QString& programFolder, const QString& password);

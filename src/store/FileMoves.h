@@ -1,16 +1,45 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <QString>
+#include <functional>
 
 // The file steps by which a database file is put in place: a file is made whole
 // under a name of its own beside its target, and only then renamed, so a step
 // cut short never leaves a half-made file under the target's name.
 
+// The calls into the file system by which files are made, written, put in
+// place and removed here and by the database utilities, each answering as the
+// system's own does (-1 and errno on a failure). They are the system's calls
+// unless a test has put its own in place to make one of them fail; they are
+// replaced only while no other thread works on files.
+struct FileCalls {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int fd, const void* data, size_t size)> write;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* path)> remove;
+};
+
+// The calls in use.
+const FileCalls& file_calls();
+
+// Puts `calls` in place of the calls in use, and returns those for putting
+// back. A test's own; the program always uses the system's.
+FileCalls use_file_calls(FileCalls calls);
+
 // Whether anything, even a link to nothing, is at `path`.
 bool anything_at(const QString& path);
 
-// Removes a database file and the journal the engine keeps beside it.
-void remove_with_journal(const QString& path);
+// Whether a folder (or a link to one) is at `path`.
+bool folder_at(const QString& path);
+
+// Removes a database file and the journal the engine keeps beside it. Returns
+// 0 when nothing is left of the file (nothing was there, or it was removed),
+// else the failing call's errno.
+int remove_with_journal(const QString& path);
 
 // Makes the folder's entries (a file just renamed) last through a power cut.
 void sync_folder(const QString& folder);

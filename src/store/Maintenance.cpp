@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "store/Database.h"
@@ -84,25 +85,53 @@ QString writeFailure(const QString& what, int error) {
     return QStringLiteral("%1 could not be written (%2).").arg(what, error_text(error));
 }
 
+// A full disk as the engine reports it: as such, or, from the export, which
+// passes on a failure of its own writes as a plain error in the engine's
+// words for its cause.
+bool isFullDisk(const DbError& error) {
+    return (error.number() & 0xff) == SQLITE_FULL ||
+           error.description() == QString::fromUtf8(engine().errstr(SQLITE_FULL));
+}
+
+// Clears the place where a utility makes `what` (its new file, at `path`): a
+// file of that name, left by an attempt cut short, is removed. A folder there,
+// or a file that will not go, stops the utility, named, and stays as it is.
+void clearWay(const QString& path, const QString& what) {
+    if (folder_at(path)) {
+        throw MaintenanceError(
+            QStringLiteral("%1 is a folder, where %2 is to be written. The folder has been left "
+                           "as it is, and so has the database: move it away, then try again.")
+                .arg(path, what));
+    }
+    const int error = remove_with_journal(path);
+    if (error != 0) {
+        throw MaintenanceError(
+            QStringLiteral("The file %1, left by an earlier attempt, could not be removed (%2). "
+                           "It has been left as it is, and so has the database.")
+                .arg(path, error_text(error)));
+    }
+}
+
 // A file written from its start by a copy: every write is checked, and the
 // file is on the disk before it is closed. A failure names its cause.
 class CopyTarget {
 public:
     // `what` names the copy for the user ("The copy of ...").
+    // The file must not exist yet: a file of its name is never taken for it.
     CopyTarget(const QString& path, QString what) : m_what(std::move(what)) {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                      0666);
+        m_fd = file_calls().open(QFile::encodeName(path).constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_fd < 0) fail(errno);
     }
     CopyTarget(const CopyTarget&) = delete;
     CopyTarget& operator=(const CopyTarget&) = delete;
     ~CopyTarget() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0) file_calls().close(m_fd);
     }
 
     void write(const char* data, qint64 size) {
         while (size > 0) {
-            const ssize_t written = ::write(m_fd, data, size_t(size));
+            const ssize_t written = file_calls().write(m_fd, data, size_t(size));
             if (written < 0 && errno == EINTR) continue;
             // A write cut short is tried again for the rest, which then fails
             // with the cause; one that writes nothing at all is a full disk.
@@ -114,8 +143,8 @@ public:
     }
 
     void finish() {
-        if (::fsync(m_fd) != 0) fail(errno);
-        if (::close(std::exchange(m_fd, -1)) != 0) fail(errno);
+        if (file_calls().fsync(m_fd) != 0) fail(errno);
+        if (file_calls().close(std::exchange(m_fd, -1)) != 0) fail(errno);
     }
 
 private:
@@ -274,6 +303,7 @@ void copyChosenFile(const QString& from, CopyTarget& target) {
 void checkChosenFile(const QString& chosen, const QString& password) {
     const QString name = fileName(chosen);
     const QFileInfo info(chosen);
+    if (info.isDir()) throw MaintenanceError(QStringLiteral("%1 is a folder.").arg(chosen));
     if (!info.isFile()) throw MaintenanceError(QStringLiteral("%1 is not a file.").arg(chosen));
     const QString notOurs = QStringLiteral("%1 is not a Kestrova database: %2");
     if (info.size() == 0) throw MaintenanceError(notOurs.arg(name, QStringLiteral("it is empty.")));
@@ -302,7 +332,12 @@ void checkChosenFile(const QString& chosen, const QString& password) {
         }
         const int version = file_version(file);
         if (version > kNewestFileVersion) {
-            throw MaintenanceError(QStringLiteral("%1 %2.").arg(name, newer_file_text(version)));
+            throw MaintenanceError(
+                QStringLiteral("%1 cannot be restored: %2.").arg(name, newer_file_text(version)));
+        }
+        // Nothing another program added comes in with it, to run on later saves.
+        if (const std::optional<QString> foreign = foreign_schema_objects(file)) {
+            throw MaintenanceError(notOurs.arg(name, QStringLiteral("it holds %1.").arg(*foreign)));
         }
     } catch (const DbError& error) {
         throw MaintenanceError(
@@ -357,8 +392,7 @@ QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility
     for (const QString& name : candidates) {
         const QString path = folder + QLatin1Char('/') + name;
         if (!QFileInfo(path).isFile()) continue;
-        remove_with_journal(path);
-        if (!anything_at(path)) removed << name;
+        if (remove_with_journal(path) == 0 && !anything_at(path)) removed << name;
     }
     return removed;
 }
@@ -366,9 +400,15 @@ QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility
 void back_up_database(Database& live, const QString& target, const QString& password,
                       const MaintenanceProbe& probe) {
     requireOpen(live);
+    if (folder_at(target)) {
+        throw MaintenanceError(
+            QStringLiteral("%1 is a folder, so the backup cannot take its name. The folder has "
+                           "been left as it is, and so has the database.")
+                .arg(target));
+    }
     // A copy left by a backup cut short is only ever a copy: it goes.
+    clearWay(target + kPartSuffix, QStringLiteral("the backup's copy"));
     NewFile copy(target + kPartSuffix);
-    remove_with_journal(copy.path());
     {
         CopyTarget written(copy.path(), QStringLiteral("The backup %1").arg(fileName(target)));
         copyLiveFile(live, written);
@@ -384,10 +424,11 @@ void restore_database(Database& live, const QString& chosen, const QString& safe
     requireOpen(live);
     const QString livePath = live.path();
     checkChosenFile(chosen, password);
+    const QString copyOfChosen = QStringLiteral("The copy of %1").arg(fileName(chosen));
+    clearWay(livePath + kRestoreSuffix, QStringLiteral("the copy of %1").arg(fileName(chosen)));
     NewFile working(livePath + kRestoreSuffix);
-    remove_with_journal(working.path());
     {
-        CopyTarget written(working.path(), QStringLiteral("The copy of %1").arg(fileName(chosen)));
+        CopyTarget written(working.path(), copyOfChosen);
         copyChosenFile(chosen, written);
     }
     reach(probe, MaintenanceStep::CopyWritten);
@@ -402,6 +443,7 @@ void restore_database(Database& live, const QString& chosen, const QString& safe
             // Refuses a file that is not ours to write, whatever passed above.
             upgrade_schema(copy);
         } catch (const DbError& error) {
+            if (isFullDisk(error)) throw MaintenanceError(writeFailure(copyOfChosen, ENOSPC));
             throw MaintenanceError(QStringLiteral("%1 could not be read (%2).")
                                        .arg(fileName(chosen), error.description()));
         }
@@ -417,6 +459,13 @@ void compact_database(Database& live, const QString& password, const Maintenance
     requireOpen(live);
     const QString livePath = live.path();
     const QString path = compaction_file_path(livePath);
+    if (folder_at(path)) {
+        throw MaintenanceError(
+            QStringLiteral("%1 is a folder, where the compaction writes its copy. The folder has "
+                           "been left as it is, and so has the database: move it out of the "
+                           "folder, then compact again.")
+                .arg(path));
+    }
     if (anything_at(path)) {
         throw MaintenanceError(
             QStringLiteral("The file %1 is left from an earlier compaction. It has been left as it "
@@ -424,16 +473,17 @@ void compact_database(Database& live, const QString& password, const Maintenance
                            "again.")
                 .arg(path));
     }
+    // The connection does not make files, so the new one is made empty first.
+    const int made = file_calls().open(QFile::encodeName(path).constData(),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (made < 0) {
+        throw MaintenanceError(QStringLiteral("The compacted copy %1 could not be made (%2).")
+                                   .arg(path, error_text(errno)));
+    }
     NewFile compacted(path);
+    if (file_calls().close(made) != 0) throw MaintenanceError(writeFailure(kCompactedCopy, errno));
     std::map<QString, qint64> counts;
     try {
-        // The connection does not make files, so the new one is made empty first.
-        QFile made(path);
-        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            throw MaintenanceError(QStringLiteral("The compacted copy %1 could not be made (%2).")
-                                       .arg(path, made.errorString()));
-        }
-        made.close();
         live.execute(QStringLiteral("ATTACH DATABASE ? AS kestrova_compact KEY ?"), path, password);
         try {
             // A copy cut short is removed whole, so it needs no journal to
@@ -461,8 +511,7 @@ void compact_database(Database& live, const QString& password, const Maintenance
         }
         live.executeScript(QStringLiteral("DETACH DATABASE kestrova_compact"));
     } catch (const DbError& error) {
-        if (error.number() == SQLITE_FULL)
-            throw MaintenanceError(writeFailure(kCompactedCopy, ENOSPC));
+        if (isFullDisk(error)) throw MaintenanceError(writeFailure(kCompactedCopy, ENOSPC));
         throw MaintenanceError(QStringLiteral("%1 could not be written (%2).")
                                    .arg(kCompactedCopy, error.description()));
     }

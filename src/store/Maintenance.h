@@ -12,10 +12,14 @@ class Database;
 // over it, and its compaction. Each makes its new file whole under a name of its
 // own in the live file's folder, closes it, proves that it opens with the
 // database password and holds the program's tables, and only then renames it
-// into place in one step. Every write is checked: a failure names its cause
-// ("the disk is full", or the system's words). A failure at any step leaves the
-// live file (and a backup of the same name) byte for byte as it was, and
-// nothing of the attempt behind. A utility on a closed connection stops with
+// into place in one step. Every write, sync, close, rename and removal is
+// checked (each goes through file_calls() of store/FileMoves.h, or is the
+// engine's): a failure names its cause ("the disk is full", or the system's
+// words). A failure at any step leaves the live file (and a backup of the same
+// name) byte for byte as it was, and nothing of the attempt behind that can be
+// removed. A folder where a utility would write its new file, or a file left
+// there by an attempt cut short that will not go, stops the utility, named,
+// and is left as it is. A utility on a closed connection stops with
 // MaintenanceError.
 
 // Why a utility stopped, in words for the user.
@@ -56,7 +60,7 @@ enum class MaintenanceUtility { Backup, Restore, Compaction };
 // a backup or of a restore's safety copy, a restore's working copy, the
 // compaction's new file, each with its journal. The live file is whole by
 // then, as each is only renamed over it once complete. Returns the names of
-// the files removed.
+// the files removed; one whose removal failed is not among them.
 QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility);
 
 // Writes a backup of the open database `live` to `target`, replacing a file of
@@ -71,12 +75,14 @@ void back_up_database(Database& live, const QString& target, const QString& pass
 // Puts the backup `chosen` in the place of the live database file. The chosen
 // file is first checked where it is, read-only and without reading it whole:
 // not empty, whole pages, encrypted, opens with the password, holds the
-// program's tables, no newer than kNewestFileVersion. Then a working copy of it
-// is made beside the live file, checked to be whole, and brought up to date
-// like any older file (which refuses a file that is not ours on its own); only then is the live
-// file backed up to `safetyCopy`, the connection `live` closed and the working copy renamed over
-// the live file. The caller opens the database again, whatever the outcome (`live` may be closed
-// then). Throws MaintenanceError.
+// program's tables and nothing that Kestrova does not make
+// (foreign_schema_objects), no newer than kNewestFileVersion. Then a working
+// copy of it is made beside the live file, checked to be whole, and brought up
+// to date like any older file (which refuses a file that is not ours on its
+// own); only then is the live file backed up to `safetyCopy`, the connection
+// `live` closed and the working copy renamed over the live file. The caller
+// opens the database again, whatever the outcome (`live` may be closed then).
+// Throws MaintenanceError.
 void restore_database(Database& live, const QString& chosen, const QString& safetyCopy,
                       const QString& password, const MaintenanceProbe& probe = {});
 

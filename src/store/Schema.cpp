@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "store/Database.h"
@@ -282,6 +284,12 @@ struct UniqueKey {
     std::vector<const char*> columns;  // the course column last
 };
 
+// A key column as its unique index holds it: a course code exactly.
+QString indexedColumn(const char* column) {
+    const bool course = QByteArray(column) == "course";
+    return quoted(column) + (course ? QStringLiteral(" COLLATE BINARY") : QString());
+}
+
 const UniqueKey kUniqueKeys[] = {
     {"kestrova_targets_event", "targets", {"fullname", "stroke", "distance", "course"}},
     {"kestrova_split_targets_event",
@@ -300,11 +308,122 @@ const std::pair<const char*, const char*> kCourseColumns[] = {
 constexpr int kCourseCodesInCapitals = 1;
 static_assert(kNewestFileVersion == kCourseCodesInCapitals);
 
+// The statements that make the indexes, as the engine keeps them in the file.
+QString indexStatement(const Index& index) {
+    return QStringLiteral("CREATE INDEX %1 ON %2")
+        .arg(quoted(index.name), QLatin1String(index.definition));
+}
+
+QString uniqueIndexStatement(const UniqueKey& key) {
+    QStringList indexed;
+    for (const char* column : key.columns) indexed << indexedColumn(column);
+    return QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+        .arg(quoted(key.name), quoted(key.table), indexed.join(QStringLiteral(", ")));
+}
+
 bool indexExists(Database& db, const char* name) {
     Statement q =
         db.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"));
     q.bind(1, QString::fromLatin1(name));
     return q.next();
+}
+
+// Every table Kestrova makes, with every column any version gives it: the
+// delivered ones, then those the upgrade adds.
+const std::vector<Table>& ownTables() {
+    static const std::vector<Table> tables = [] {
+        std::vector<Table> all = deliveredTables();
+        for (const UpgradeStep& step : upgradeSteps()) {
+            const auto same = std::find_if(all.begin(), all.end(), [&](const Table& table) {
+                return qstrcmp(table.name, step.table.name) == 0;
+            });
+            if (same == all.end()) {
+                all.push_back(step.table);
+            } else {
+                same->columns.insert(same->columns.end(), step.table.columns.begin(),
+                                     step.table.columns.end());
+            }
+        }
+        return all;
+    }();
+    return tables;
+}
+
+// The table the engine makes for the counters of the AUTOINCREMENT keys.
+constexpr const char* kSequenceStatement = "CREATE TABLE sqlite_sequence(name,seq)";
+
+// One object of a file's catalogue.
+struct CatalogueEntry {
+    QString type;
+    QString name;
+    QString table;
+    QString sql;
+};
+
+// The statement that a table of Kestrova's holding these columns has in the
+// file: Kestrova's own definition of each column it holds, in the table's
+// order (older files gained some later, at their end), a key column as a key,
+// or as the whole number the upgrade adds to a table that lacks it. Nothing
+// when the table holds a column that Kestrova does not make.
+std::optional<QString> ownTableStatement(Database& db, const Table& table) {
+    Statement info =
+        db.prepare(QStringLiteral("PRAGMA main.table_info(%1)").arg(quoted(table.name)));
+    std::vector<Column> held;
+    while (info.next()) {
+        const QString name = info.text(1);
+        const bool key = info.integer(5) != 0;
+        const auto own =
+            std::find_if(table.columns.begin(), table.columns.end(),
+                         [&](const Column& column) { return QLatin1String(column.name) == name; });
+        if (own == table.columns.end()) return std::nullopt;
+        held.push_back({own->name, key ? own->type : addableType(*own)});
+    }
+    return createStatement({table.name, held});
+}
+
+enum class Kinship { Own, OwnNameOtherForm, Foreign };
+
+Kinship kinship(Database& db, const CatalogueEntry& entry) {
+    const auto same = [&](bool whole) { return whole ? Kinship::Own : Kinship::OwnNameOtherForm; };
+    if (entry.type == QLatin1String("table")) {
+        if (entry.name == QLatin1String("sqlite_sequence")) {
+            return same(entry.table == entry.name &&
+                        entry.sql == QLatin1String(kSequenceStatement));
+        }
+        for (const Table& table : ownTables()) {
+            if (entry.name != QLatin1String(table.name)) continue;
+            // Only a plain table's columns are asked for: asking a virtual
+            // table would run its module.
+            const QString start = QStringLiteral("CREATE TABLE %1 (").arg(quoted(table.name));
+            if (entry.table != entry.name || !entry.sql.startsWith(start)) return same(false);
+            return same(entry.sql == ownTableStatement(db, table));
+        }
+        return Kinship::Foreign;
+    }
+    if (entry.type == QLatin1String("index")) {
+        for (const Index& index : kIndexes) {
+            if (entry.name != QLatin1String(index.name)) continue;
+            return same(entry.table == QLatin1String(index.table) &&
+                        entry.sql == indexStatement(index));
+        }
+        for (const UniqueKey& key : kUniqueKeys) {
+            if (entry.name != QLatin1String(key.name)) continue;
+            return same(entry.table == QLatin1String(key.table) &&
+                        entry.sql == uniqueIndexStatement(key));
+        }
+    }
+    return Kinship::Foreign;
+}
+
+QString describe(const CatalogueEntry& entry, Kinship kinship) {
+    QString kind = entry.type;
+    if (entry.sql.startsWith(QLatin1String("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive)) {
+        kind = QStringLiteral("virtual table");
+    }
+    const QString object = QStringLiteral("the %1 \"%2\"").arg(kind, entry.name);
+    return kinship == Kinship::OwnNameOtherForm
+               ? object + QStringLiteral(" in a form Kestrova does not make")
+               : object + QStringLiteral(", which Kestrova does not make");
 }
 
 }  // namespace
@@ -347,6 +466,30 @@ bool has_delivered_tables(Database& db) {
     return true;
 }
 
+std::optional<QString> foreign_schema_objects(Database& db) {
+    std::vector<CatalogueEntry> entries;
+    {
+        Statement catalogue = db.prepare(QStringLiteral(
+            "SELECT type, name, tbl_name, sql FROM main.sqlite_master ORDER BY rowid"));
+        while (catalogue.next()) {
+            entries.push_back(
+                {catalogue.text(0), catalogue.text(1), catalogue.text(2), catalogue.text(3)});
+        }
+    }
+    QStringList found;
+    for (const CatalogueEntry& entry : entries) {
+        const Kinship of = kinship(db, entry);
+        if (of != Kinship::Own) found << describe(entry, of);
+    }
+    if (found.isEmpty()) return std::nullopt;
+    if (found.size() == 1) return found.first();
+    const qsizetype more = found.size() - 1;
+    return QStringLiteral("%1 (and %2 more %3 that Kestrova does not make)")
+        .arg(found.first())
+        .arg(more)
+        .arg(more == 1 ? QStringLiteral("object") : QStringLiteral("objects"));
+}
+
 void upgrade_schema(Database& db) {
     // Whoever calls it, nothing is written to a file that is not ours to
     // write, nor to one whose newer parts this program would not keep.
@@ -363,6 +506,13 @@ void upgrade_schema(Database& db) {
             SQLITE_CANTOPEN,
             QStringLiteral("The database was not changed: %1.").arg(newer_file_text(version)),
             source);
+    }
+    // Nor to one that holds what another program put there, such as a trigger
+    // that would run on the program's own saves.
+    if (const std::optional<QString> foreign = foreign_schema_objects(db)) {
+        throw DbError(SQLITE_CANTOPEN,
+                      QStringLiteral("The database was not changed: it holds %1.").arg(*foreign),
+                      source);
     }
     Transaction tx(db);
     for (const UpgradeStep& step : upgradeSteps()) {
@@ -383,8 +533,7 @@ void upgrade_schema(Database& db) {
         if (!db.tableExists(QString::fromLatin1(index.table)) || indexExists(db, index.name)) {
             continue;
         }
-        db.executeScript(QStringLiteral("CREATE INDEX %1 ON %2")
-                             .arg(quoted(index.name), QLatin1String(index.definition)));
+        db.executeScript(indexStatement(index));
     }
 
     // Course codes are compared exactly, so any stored in small letters (by an
@@ -411,20 +560,16 @@ void upgrade_schema(Database& db) {
         const QString table = QString::fromLatin1(key.table);
         if (!db.tableExists(table) || indexExists(db, key.name)) continue;
         QStringList same;
-        QStringList indexed;
         for (const char* column : key.columns) {
             const bool course = QByteArray(column) == "course";
             const QString binary = course ? QStringLiteral(" COLLATE BINARY") : QString();
             same << QStringLiteral("newer.%1 = %2.%1%3")
                         .arg(quoted(column), quoted(key.table), binary);
-            indexed << quoted(column) + binary;
         }
         db.executeScript(QStringLiteral("DELETE FROM %1 WHERE EXISTS (SELECT 1 FROM %1 AS newer "
                                         "WHERE %2 AND newer.rowid > %1.rowid)")
                              .arg(quoted(key.table), same.join(QStringLiteral(" AND "))));
-        db.executeScript(
-            QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
-                .arg(quoted(key.name), quoted(key.table), indexed.join(QStringLiteral(", "))));
+        db.executeScript(uniqueIndexStatement(key));
     }
     tx.commit();
 }

@@ -91,6 +91,14 @@ TEST_F(DatabaseUtilities, ARefusedRestoreSaysWhyAndLeavesTheLiveFileByteForByte)
     bytes.replace(3000, 2000, QByteArray(2000, '\0'));
     write_file(damaged, bytes);
     const QString renamed = program.path(QStringLiteral("my backup.db"));
+    // A backup another program has given a trigger that empties a swimmer's
+    // times as the next one is saved.
+    const QString triggered = program.path(QStringLiteral("03-01-26-00-00-00") + kDatabaseFileName);
+    back_up_database(db, triggered, kDefaultDatabasePassword);
+    Database::open(triggered, kDefaultDatabasePassword)
+        .executeScript(QStringLiteral(
+            "CREATE TRIGGER wipe AFTER INSERT ON times BEGIN DELETE FROM times WHERE fullname = "
+            "NEW.fullname AND counter <> NEW.counter; END"));
 
     EXPECT_EQ(restore(*s, std::nullopt), QStringList{"Restore Cancelled."});
     EXPECT_EQ(restore(*s, renamed),
@@ -104,6 +112,11 @@ TEST_F(DatabaseUtilities, ARefusedRestoreSaysWhyAndLeavesTheLiveFileByteForByte)
         EXPECT_TRUE(shown[1].startsWith("Restore Cancelled.\n")) << shown[1].toStdString();
         EXPECT_GT(shown[1].size(), QStringLiteral("Restore Cancelled.\n").size()) << "and why";
     }
+    EXPECT_EQ(restore(*s, triggered),
+              (QStringList{QDir::toNativeSeparators(triggered),
+                           "Restore Cancelled.\n03-01-26-00-00-00swimming.MDB is not a Kestrova "
+                           "database: it holds the trigger \"wipe\", which Kestrova does not "
+                           "make."}));
     EXPECT_EQ(file_bytes(livePath()), before);
     EXPECT_EQ(swimmer_names(db, SwimmerFilter::All, SwimmerOrder::ByName),
               (QStringList{kAnn, kBob}))
@@ -194,8 +207,11 @@ TEST_F(DatabaseUtilities, CompactionAndWhatAnEarlierRunLeftBehind) {
     fakes.messages->clear();
     ui::click(s.get(), "cmdrepair");
     ASSERT_EQ(fakes.messages->shown.size(), 1);
-    EXPECT_TRUE(fakes.messages->last().startsWith("Compact and repair FAILED.\n"));
-    EXPECT_TRUE(fakes.messages->last().contains(stale));
+    EXPECT_EQ(fakes.messages->last(),
+              "Compact and repair FAILED.\n" + stale +
+                  " is a folder, where the compaction writes its copy. The folder has been left "
+                  "as it is, and so has the database: move it out of the folder, then compact "
+                  "again.");
     EXPECT_EQ(file_bytes(livePath()), before);
     EXPECT_EQ(focused(), "cmdrepair");
 }

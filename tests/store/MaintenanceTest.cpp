@@ -10,9 +10,11 @@
 #include <cstring>
 #include <functional>
 
+#include "FileFaults.h"
 #include "common/DatabasePassword.h"
 #include "store/DataStore.h"
 #include "store/Database.h"
+#include "store/FileMoves.h"
 #include "store/Maintenance.h"
 #include "store/Schema.h"
 #include "support/Fixtures.h"
@@ -211,7 +213,9 @@ TEST_F(MaintenanceTest, ARestoredOlderFileIsBroughtUpToDate) {
         live().columnExists(QStringLiteral("targets"), QStringLiteral("TARGETDESCRIPTION")));
 }
 
-TEST_F(MaintenanceTest, ARefusedRestoreLeavesTheLiveFileByteForByte) {
+// Each check of a chosen file refuses with its own reason; the live file is
+// not touched, and nothing is copied.
+TEST_F(MaintenanceTest, ARefusedRestoreSaysWhyAndLeavesTheLiveFileByteForByte) {
     const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
     QByteArray damaged = file_bytes(good);
     ASSERT_GT(damaged.size(), 8 * 1024);
@@ -227,17 +231,46 @@ TEST_F(MaintenanceTest, ARefusedRestoreLeavesTheLiveFileByteForByte) {
                                           Database::Mode::CreateIfMissing);
     otherTables.executeScript(QStringLiteral("CREATE TABLE notes (text TEXT)"));
     otherTables.close();
+    // A backup of this database that another program has added to.
+    const auto added = [&](const char* name, const char* script) {
+        const QString path = elsewhere.filePath(QString::fromLatin1(name));
+        QFile::copy(good, path);
+        Database db = Database::open(path, kPassword);
+        db.executeScript(QString::fromLatin1(script));
+        db.close();
+        return file_bytes(path);
+    };
 
+    const QString notOurs = QStringLiteral("chosenswimming.MDB is not a Kestrova database: ");
+    const QString unreadable = QStringLiteral(
+        "chosenswimming.MDB cannot be read with the database password: it is damaged, it was made "
+        "with another password, or it is not a Kestrova database.");
     struct Case {
         const char* what;
         QByteArray bytes;
+        QString reason;
     };
     const Case cases[] = {
-        {"damaged", damaged},
-        {"another password", file_bytes(elsewhere.filePath(QStringLiteral("other")))},
-        {"other tables", file_bytes(elsewhere.filePath(QStringLiteral("tables")))},
-        {"empty", QByteArray()},
-        {"plain SQLite", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0')},
+        {"empty", QByteArray(), notOurs + "it is empty."},
+        {"cut short", file_bytes(good).left(3000),
+         "chosenswimming.MDB is not a whole database file: it is damaged, or it is not a "
+         "Kestrova database."},
+        {"plain SQLite", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0'),
+         notOurs + "it is not encrypted."},
+        {"another password", file_bytes(elsewhere.filePath(QStringLiteral("other"))), unreadable},
+        {"damaged", damaged, unreadable},
+        {"other tables", file_bytes(elsewhere.filePath(QStringLiteral("tables"))),
+         notOurs + "it does not hold Kestrova's tables."},
+        // A trigger that empties the user's times as the next time is saved.
+        {"a trigger",
+         added("trigger",
+               "CREATE TRIGGER wipe AFTER INSERT ON times BEGIN DELETE FROM times WHERE "
+               "fullname = NEW.fullname AND counter <> NEW.counter; END"),
+         notOurs + "it holds the trigger \"wipe\", which Kestrova does not make."},
+        {"a view", added("view", "CREATE VIEW every_time AS SELECT * FROM times"),
+         notOurs + "it holds the view \"every_time\", which Kestrova does not make."},
+        {"an extra table", added("table", "CREATE TABLE notes (text TEXT)"),
+         notOurs + "it holds the table \"notes\", which Kestrova does not make."},
     };
     const QString chosen = inFolder(QStringLiteral("chosen") + kDatabaseFileName);
     const QString safety = inFolder(QStringLiteral("safety") + kDatabaseFileName);
@@ -245,15 +278,10 @@ TEST_F(MaintenanceTest, ARefusedRestoreLeavesTheLiveFileByteForByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         write_file(chosen, c.bytes);
-        try {
-            restore_database(live(), chosen, safety, kPassword);
-            ADD_FAILURE() << "restored";
-        } catch (const MaintenanceError& error) {
-            EXPECT_TRUE(error.reason().contains(QStringLiteral("chosen") + kDatabaseFileName))
-                << "names the file: " << error.reason().toStdString();
-        }
-        EXPECT_TRUE(live().isOpen()) << "refused before the connection was touched";
+        EXPECT_EQ(refusal([&] { restore_database(live(), chosen, safety, kPassword); }), c.reason);
+        reopen();
         EXPECT_EQ(file_bytes(livePath()), before);
+        EXPECT_EQ(file_bytes(chosen), c.bytes) << "the chosen file is not changed";
         EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(good).fileName()}),
                   QStringList())
             << "no safety copy and no working copy";
@@ -275,12 +303,6 @@ TEST_F(MaintenanceTest, ARestoreStoppedAtAnyStepLeavesTheLiveFileByteForByte) {
         QFile::remove(safety);
         EXPECT_EQ(strayFiles({QFileInfo(good).fileName()}), QStringList());
     }
-
-    // The safety copy cannot be made (a folder holds its name): nothing is replaced.
-    ASSERT_TRUE(QDir(program.folder()).mkdir(QFileInfo(safety).fileName()));
-    EXPECT_THROW(restore_database(live(), good, safety, kPassword), MaintenanceError);
-    reopen();
-    EXPECT_EQ(file_bytes(livePath()), before);
 }
 
 TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
@@ -294,7 +316,7 @@ TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
     }
     live().execute(QStringLiteral("DELETE FROM times WHERE stroke = ?"),
                    QStringLiteral("Backstroke"));
-    live().executeScript(QStringLiteral("PRAGMA user_version = 1"));
+    ASSERT_EQ(file_version(live()), kNewestFileVersion);
     const qint64 before = QFileInfo(livePath()).size();
     const auto indexCount = [this] {
         Statement indexes = live().prepare(QStringLiteral(
@@ -305,13 +327,15 @@ TEST_F(MaintenanceTest, CompactionShrinksTheFileAndKeepsEveryRow) {
     ASSERT_GT(indexesBefore, 0);
 
     compact_database(live(), kPassword);
+    {
+        // The file itself, before an upgrade could mend it.
+        Database compacted = Database::open(livePath(), kPassword);
+        EXPECT_EQ(file_version(compacted), kNewestFileVersion) << "the upgrade's record is kept";
+    }
     reopen();
     EXPECT_LT(QFileInfo(livePath()).size(), before);
     EXPECT_EQ(count(live(), QStringLiteral("times")), 1);
     EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"});
-    Statement version = live().prepare(QStringLiteral("PRAGMA user_version"));
-    ASSERT_TRUE(version.next());
-    EXPECT_EQ(version.integer(0), 1) << "the upgrade's record is kept";
     EXPECT_EQ(indexCount(), indexesBefore) << "every index of the program is kept";
     // A new time still gets a key above every key ever given.
     const qint64 key = program.addTime(QStringLiteral("Ann Lee"), QStringLiteral("Freestyle"), 50,
@@ -390,22 +414,30 @@ TEST_F(MaintenanceTest, AChosenFileIsCheckedBeforeItIsCopied) {
         create_delivered_tables(other);
     }
     const qint64 twoGigabytes = qint64(2) << 30;
+    const QString unreadable = QStringLiteral(
+        "chosenswimming.MDB cannot be read with the database password: it is damaged, it was made "
+        "with another password, or it is not a Kestrova database.");
     struct Case {
         const char* what;
         std::function<void(QFile&)> make;
+        QString reason;
     };
     const Case cases[] = {
-        {"2 GB of nothing", [&](QFile& file) { file.resize(twoGigabytes); }},
+        {"2 GB of nothing", [&](QFile& file) { file.resize(twoGigabytes); }, unreadable},
         {"2 GB, random bytes first",
          [&](QFile& file) {
              QByteArray start(64 * 1024, '\0');
              for (int i = 0; i < start.size(); ++i) start[i] = char((i * 7919 + 13) % 251);
              file.write(start);
              file.resize(twoGigabytes);
-         }},
-        {"a backup cut short", [&](QFile& file) { file.write(file_bytes(good).left(3000)); }},
+         },
+         unreadable},
+        {"a backup cut short", [&](QFile& file) { file.write(file_bytes(good).left(3000)); },
+         "chosenswimming.MDB is not a whole database file: it is damaged, or it is not a "
+         "Kestrova database."},
         {"another password",
-         [&](QFile& file) { file.write(file_bytes(elsewhere.filePath(QStringLiteral("other")))); }},
+         [&](QFile& file) { file.write(file_bytes(elsewhere.filePath(QStringLiteral("other")))); },
+         unreadable},
     };
     const QString chosen = inFolder(QStringLiteral("chosen") + kDatabaseFileName);
     const QString safety = inFolder(QStringLiteral("safety") + kDatabaseFileName);
@@ -424,8 +456,7 @@ TEST_F(MaintenanceTest, AChosenFileIsCheckedBeforeItIsCopied) {
             reason = refusal(
                 [&] { restore_database(live(), chosen, safety, kPassword, recordInto(steps)); });
         }
-        EXPECT_TRUE(reason.contains(QStringLiteral("chosen") + kDatabaseFileName))
-            << reason.toStdString();
+        EXPECT_EQ(reason, c.reason);
         EXPECT_TRUE(steps.isEmpty()) << "refused before a copy was made";
         EXPECT_TRUE(live().isOpen());
         EXPECT_EQ(file_bytes(livePath()), before);
@@ -470,6 +501,15 @@ TEST_F(MaintenanceTest, WhatAnEarlierRunLeftIsRemovedByTheNextRunOfThatUtility) 
     }
     EXPECT_EQ(remove_leftovers(livePath(), MaintenanceUtility::Compaction), QStringList())
         << "nothing left, nothing said";
+
+    // What will not go is not said to be removed, and stays as it was.
+    for (const QString& name : left) write_file(inFolder(name), "left");
+    {
+        FileFault stays(FileCall::Remove, EACCES, QStringLiteral("MDB.part"));
+        EXPECT_EQ(remove_leftovers(livePath(), MaintenanceUtility::Restore), QStringList{working});
+        EXPECT_EQ(stays.failures(), 1);
+    }
+    EXPECT_EQ(file_bytes(inFolder(part)), "left");
 }
 
 TEST_F(MaintenanceTest, AFileOfANewerProgramIsRefusedAtStartAndAtRestoreAndLeftAsItIs) {
@@ -488,7 +528,12 @@ TEST_F(MaintenanceTest, AFileOfANewerProgramIsRefusedAtStartAndAtRestoreAndLeftA
         restore_database(live(), newer, inFolder(QStringLiteral("safety") + kDatabaseFileName),
                          kPassword);
     });
-    EXPECT_TRUE(reason.contains(versions) && reason.contains(known)) << reason.toStdString();
+    EXPECT_EQ(reason, QStringLiteral("01-03-26-09-00-00swimming.MDB cannot be restored: it was "
+                                     "written by a newer version of Kestrova: it is a file of "
+                                     "version %1, and this version of Kestrova reads files up to "
+                                     "version %2.")
+                          .arg(kNewestFileVersion + 1)
+                          .arg(kNewestFileVersion));
     EXPECT_TRUE(live().isOpen());
     EXPECT_EQ(file_bytes(livePath()), before);
     EXPECT_EQ(file_bytes(newer), newerBytes);
@@ -530,8 +575,8 @@ TEST_F(MaintenanceTest, ABackupDamagedDeepInATableIsRefusedAndTheLiveFileKept) {
         restore_database(live(), backup, inFolder(QStringLiteral("safety") + kDatabaseFileName),
                          kPassword);
     });
-    EXPECT_TRUE(reason.contains(QStringLiteral("01-03-26-09-00-00swimming.MDB")))
-        << "refused: " << reason.toStdString();
+    EXPECT_EQ(reason,
+              "01-03-26-09-00-00swimming.MDB is damaged: not every part of it can be read.");
     reopen();
     EXPECT_EQ(file_bytes(livePath()), before);
     EXPECT_EQ(strayFiles({QFileInfo(backup).fileName()}), QStringList());
@@ -561,6 +606,248 @@ TEST_F(MaintenanceTest, ACompactedCopyThatLostARowIsRefused) {
     EXPECT_EQ(file_bytes(livePath()), before);
     EXPECT_EQ(count(live(), QStringLiteral("cvdata")), 50);
     EXPECT_EQ(strayFiles(), QStringList()) << "the compacted copy goes";
+}
+
+// Every call by which a utility writes, syncs, closes, renames or removes a
+// file may fail: each stops the utility with the failure's cause, leaves no
+// file at the target and the live file byte for byte. The compacted copy is
+// written by the database engine, so its writes and syncs fail in the engine.
+TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
+    // Large enough that the engine writes the compacted copy while it exports,
+    // not only as it ends.
+    addCvEntries(12000);
+    const QString chosen = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    const QString working = livePath() + QStringLiteral(".restore");
+    const QString compacted = compaction_file_path(livePath());
+    const auto backUpToTarget = [&] { back_up_database(live(), target, kPassword); };
+    const auto restoreChosen = [&] { restore_database(live(), chosen, safety, kPassword); };
+    const auto compact = [&] { compact_database(live(), kPassword); };
+    const auto why = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    const QString backupFile = QStringLiteral("The backup 02-03-26-09-00-00swimming.MDB");
+    const QString copyFile = QStringLiteral("The copy of 01-03-26-09-00-00swimming.MDB");
+    const QString unwritten = QStringLiteral(" could not be written (%1).").arg(why(EIO));
+    const QString full = QStringLiteral(" could not be written: the disk is full.");
+    const QString leftStale = QStringLiteral(
+        "The file %1, left by an earlier attempt, could not be removed (%2). It "
+        "has been left as it is, and so has the database.");
+    const QString notPlaced = QStringLiteral("The new file could not be put in place as %1 (%2).");
+
+    struct Case {
+        const char* what;
+        FileCall call;
+        int error;
+        QString nameEnd;  // of the file whose calls fail
+        std::function<void()> utility;
+        QString reason;
+        QString stale = {};  // a file left by an earlier attempt, there before
+        QStringList left = {};
+    };
+    const Case cases[] = {
+        {"backup: a write fails", FileCall::Write, EIO, ".part", backUpToTarget,
+         backupFile + unwritten},
+        {"backup: the disk is full", FileCall::Write, ENOSPC, ".part", backUpToTarget,
+         backupFile + full},
+        {"backup: a write writes nothing", FileCall::WriteNothing, 0, ".part", backUpToTarget,
+         backupFile + full},
+        {"backup: fsync fails", FileCall::Fsync, EIO, ".part", backUpToTarget,
+         backupFile + unwritten},
+        {"backup: close fails", FileCall::Close, EIO, ".part", backUpToTarget,
+         backupFile + unwritten},
+        {"backup: the rename fails", FileCall::Rename, EACCES, "02-03-26-09-00-00swimming.MDB",
+         backUpToTarget, notPlaced.arg(target, why(EACCES))},
+        {"backup: a stale copy will not go", FileCall::Remove, EACCES, ".part", backUpToTarget,
+         leftStale.arg(target + ".part", why(EACCES)), target + ".part"},
+        {"restore: a write fails", FileCall::Write, EIO, ".restore", restoreChosen,
+         copyFile + unwritten},
+        {"restore: a write writes nothing", FileCall::WriteNothing, 0, ".restore", restoreChosen,
+         copyFile + full},
+        {"restore: fsync fails", FileCall::Fsync, EIO, ".restore", restoreChosen,
+         copyFile + unwritten},
+        {"restore: close fails", FileCall::Close, EIO, ".restore", restoreChosen,
+         copyFile + unwritten},
+        {"restore: the safety copy's write fails", FileCall::Write, EIO, ".part", restoreChosen,
+         QStringLiteral("The backup 03-03-26-09-00-00swimming.MDB") + unwritten},
+        // The last step: the safety copy is made, then the working copy is not
+        // renamed over the live file.
+        {"restore: the rename fails",
+         FileCall::Rename,
+         EACCES,
+         "/" + kDatabaseFileName,
+         restoreChosen,
+         notPlaced.arg(livePath(), why(EACCES)),
+         {},
+         {safety}},
+        {"restore: a stale copy will not go", FileCall::Remove, EACCES, ".restore", restoreChosen,
+         leftStale.arg(working, why(EACCES)), working},
+        {"compaction: close fails", FileCall::Close, EIO, "tmp" + kDatabaseFileName, compact,
+         "The compacted copy" + unwritten},
+        {"compaction: the rename fails", FileCall::Rename, EACCES, "/" + kDatabaseFileName, compact,
+         notPlaced.arg(livePath(), why(EACCES))},
+        // As the screen runs it: what an earlier compaction left is removed first.
+        {"compaction: a stale copy will not go", FileCall::Remove, EACCES,
+         "tmp" + kDatabaseFileName,
+         [&] {
+             EXPECT_EQ(remove_leftovers(livePath(), MaintenanceUtility::Compaction), QStringList())
+                 << "not said to be removed";
+             compact();
+         },
+         QStringLiteral("The file %1 is left from an earlier compaction. It has been left as it "
+                        "is, and so has the database: move it out of the folder, then compact "
+                        "again.")
+             .arg(compacted),
+         compacted},
+    };
+    const QByteArray before = file_bytes(livePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.stale.isEmpty()) write_file(c.stale, "left by an attempt cut short");
+        {
+            FileFault fault(c.call, c.error, c.nameEnd);
+            EXPECT_EQ(refusal(c.utility), c.reason);
+            EXPECT_GT(fault.failures(), 0) << "the failure was met";
+        }
+        reopen();
+        EXPECT_EQ(file_bytes(livePath()), before);
+        EXPECT_FALSE(anything_at(target)) << "no backup";
+        QStringList left = c.left;
+        if (!c.stale.isEmpty()) {
+            EXPECT_EQ(file_bytes(c.stale), "left by an attempt cut short");
+            left << QFileInfo(c.stale).fileName();
+        }
+        for (QString& name : left) name = QFileInfo(name).fileName();
+        EXPECT_EQ(strayFiles(left << QFileInfo(chosen).fileName()), QStringList());
+        for (const QString& name : left) {
+            if (name != QFileInfo(chosen).fileName()) QFile::remove(inFolder(name));
+        }
+    }
+
+    // The engine's own writes: of the compacted copy, and of a restore's
+    // working copy as an older file is brought up to date.
+    const QString older = inFolder(QStringLiteral("01-01-10-08-00-00swimming.MDB"));
+    {
+        Database db = Database::open(older, kPassword, Database::Mode::CreateIfMissing);
+        create_delivered_tables(db);
+    }
+    struct EngineCase {
+        const char* what;
+        EngineCall call;
+        int error;
+        QString nameEnd;
+        std::function<void()> utility;
+        QString reason;
+    };
+    const EngineCase engineCases[] = {
+        {"compaction: a write fails", EngineCall::Write, EIO, compacted, compact,
+         "The compacted copy" + unwritten},
+        {"compaction: the disk is full", EngineCall::DiskFull, 0, compacted, compact,
+         "The compacted copy" + full},
+        {"compaction: a sync fails", EngineCall::Sync, EIO, compacted, compact,
+         "The compacted copy" + unwritten},
+        {"restore: the disk is full", EngineCall::DiskFull, 0, working,
+         [&] { restore_database(live(), older, safety, kPassword); },
+         "The copy of 01-01-10-08-00-00swimming.MDB" + full},
+    };
+    for (const EngineCase& c : engineCases) {
+        SCOPED_TRACE(c.what);
+        {
+            EngineFileFault fault(c.call, c.error, c.nameEnd);
+            live().close();
+            reopen();
+            EXPECT_EQ(refusal(c.utility), c.reason);
+            EXPECT_GT(fault.failures(), 0) << "the failure was met";
+            live().close();
+        }
+        reopen();
+        EXPECT_EQ(file_bytes(livePath()), before);
+        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(older).fileName()}),
+                  QStringList())
+            << "nothing left";
+    }
+}
+
+// A folder where a utility would write its file is named as a folder, and
+// left as it is; so is the database.
+TEST_F(MaintenanceTest, AFolderWhereAUtilityWritesStopsIt) {
+    const QString chosen = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    const QString working = livePath() + QStringLiteral(".restore");
+    const QString compacted = compaction_file_path(livePath());
+    const auto backUpToTarget = [&] { back_up_database(live(), target, kPassword); };
+    const auto restoreChosen = [&] { restore_database(live(), chosen, safety, kPassword); };
+    const QString where = QStringLiteral(
+        "%1 is a folder, where %2 is to be written. The folder has been left as it is, and so "
+        "has the database: move it away, then try again.");
+    const QString named = QStringLiteral(
+        "%1 is a folder, so the backup cannot take its name. The folder has been left as it is, "
+        "and so has the database.");
+    struct Case {
+        const char* what;
+        QString folder;
+        std::function<void()> utility;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"the backup", target, backUpToTarget, named.arg(target)},
+        {"the backup's copy", target + ".part", backUpToTarget,
+         where.arg(target + ".part", "the backup's copy")},
+        {"the restore's copy", working, restoreChosen,
+         where.arg(working, "the copy of 01-03-26-09-00-00swimming.MDB")},
+        {"the restore's safety copy", safety, restoreChosen, named.arg(safety)},
+        {"the compacted copy", compacted, [&] { compact_database(live(), kPassword); },
+         QStringLiteral("%1 is a folder, where the compaction writes its copy. The folder has "
+                        "been left as it is, and so has the database: move it out of the folder, "
+                        "then compact again.")
+             .arg(compacted)},
+    };
+    const QByteArray before = file_bytes(livePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir().mkdir(c.folder));
+        write_file(c.folder + "/kept", "the user's");
+        EXPECT_EQ(refusal(c.utility), c.reason);
+        reopen();
+        EXPECT_EQ(file_bytes(c.folder + "/kept"), "the user's");
+        EXPECT_EQ(file_bytes(livePath()), before);
+        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName()}), QStringList());
+        ASSERT_TRUE(QDir(c.folder).removeRecursively());
+    }
+
+    // A folder chosen to restore.
+    const QString folder = inFolder(QStringLiteral("old") + kDatabaseFileName);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(refusal([&] { restore_database(live(), folder, safety, kPassword); }),
+              folder + " is a folder.");
+    EXPECT_TRUE(live().isOpen());
+    EXPECT_EQ(file_bytes(livePath()), before);
+}
+
+// A backup is the live file exactly: a copy longer than it (as a stale copy
+// written over would be) is refused, and a stale copy is never written into.
+TEST_F(MaintenanceTest, ABackupIsTheLiveFileExactly) {
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QByteArray before = file_bytes(livePath());
+    EXPECT_EQ(refusal([&] {
+                  back_up_database(live(), target, kPassword, [&](MaintenanceStep step) {
+                      if (step != MaintenanceStep::CopyWritten) return;
+                      QFile copy(target + ".part");
+                      ASSERT_TRUE(copy.open(QIODevice::Append));
+                      copy.write(QByteArray(1024, '\0'));
+                  });
+              }),
+              "The copy does not read back as the database file: it was damaged on its way to "
+              "the disk.");
+    EXPECT_FALSE(anything_at(target));
+    EXPECT_EQ(strayFiles(), QStringList());
+
+    // A copy of a larger database, left by a backup of the same second that
+    // was cut short, goes whole before the copy is made.
+    write_file(target + ".part", before + before);
+    back_up_database(live(), target, kPassword);
+    EXPECT_EQ(file_bytes(target), before);
+    EXPECT_EQ(strayFiles({QFileInfo(target).fileName()}), QStringList());
 }
 
 }  // namespace

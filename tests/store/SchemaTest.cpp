@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -54,6 +56,15 @@ const QStringList kControlColumns = {
     "website1",       "website2",         "galadate",      "galatext",    "dupeswimmer",
     "showgraf",       "bikerundefault",   "kmmile"};
 
+// `tridata` as an older Kestrova made it, before the route, url, maxhr and
+// avhr columns.
+const char* const kOlderTridata =
+    "CREATE TABLE \"tridata\" (\"triid\" INTEGER CONSTRAINT Indextri1 PRIMARY KEY AUTOINCREMENT, "
+    "\"fullname\" TEXT COLLATE NOCASE, \"logdate\" TEXT, \"swimdistm\" REAL, \"swimdistkm\" REAL, "
+    "\"swimdistmile\" REAL, \"swimtime\" REAL, \"swimtimealpha\" TEXT COLLATE NOCASE, "
+    "\"weeknum\" REAL, \"month\" REAL, \"year\" REAL, \"absweek\" REAL, \"absmonth\" REAL, "
+    "\"trinote\" TEXT COLLATE NOCASE, \"trileg\" TEXT COLLATE NOCASE)";
+
 const QStringList kTridataColumns = {
     "triid",         "fullname", "logdate", "swimdistm", "swimdistkm", "swimdistmile", "swimtime",
     "swimtimealpha", "weeknum",  "month",   "year",      "absweek",    "absmonth",     "trinote",
@@ -88,12 +99,9 @@ TEST(SchemaUpgrade, AFileWithoutTheFourLaterTablesGainsThemWithTheirKeys) {
 TEST(SchemaUpgrade, TridataWithoutItsFourLaterColumnsGainsExactlyThose) {
     QTemporaryDir dir;
     makeOldFile(dir, [](Database& db) {
-        db.executeScript(QStringLiteral(
-            "CREATE TABLE tridata (triid INTEGER PRIMARY KEY AUTOINCREMENT, fullname TEXT, "
-            "logdate TEXT, swimdistm REAL, swimdistkm REAL, swimdistmile REAL, swimtime REAL, "
-            "swimtimealpha TEXT, weeknum REAL, month REAL, year REAL, absweek REAL, "
-            "absmonth REAL, trinote TEXT, trileg TEXT);"
-            "INSERT INTO tridata (fullname, trileg) VALUES ('Ann Lee', 'swim')"));
+        db.executeScript(QString::fromLatin1(kOlderTridata));
+        db.executeScript(
+            QStringLiteral("INSERT INTO tridata (fullname, trileg) VALUES ('Ann Lee', 'swim')"));
     });
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
     EXPECT_EQ(columnsOf(db, "tridata"), kTridataColumns);
@@ -109,13 +117,10 @@ TEST(SchemaUpgrade, TridataWithoutItsFourLaterColumnsGainsExactlyThose) {
 TEST(SchemaUpgrade, AnOldTridataGainsTheIndexesOfItsReads) {
     QTemporaryDir dir;
     makeOldFile(dir, [](Database& db) {
-        db.executeScript(QStringLiteral(
-            "CREATE TABLE tridata (triid INTEGER PRIMARY KEY AUTOINCREMENT, fullname TEXT "
-            "COLLATE NOCASE, logdate TEXT, swimdistm REAL, swimdistkm REAL, swimdistmile REAL, "
-            "swimtime REAL, swimtimealpha TEXT, weeknum REAL, month REAL, year REAL, absweek "
-            "REAL, absmonth REAL, trinote TEXT, trileg TEXT COLLATE NOCASE);"
-            "INSERT INTO tridata (fullname, trileg, logdate) VALUES ('Ann Lee', 'swim', "
-            "'2026-05-01')"));
+        db.executeScript(QString::fromLatin1(kOlderTridata));
+        db.executeScript(
+            QStringLiteral("INSERT INTO tridata (fullname, trileg, logdate) VALUES ('Ann Lee', "
+                           "'swim', '2026-05-01')"));
     });
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
     const auto plan = [&db](const char* sql) {
@@ -146,7 +151,7 @@ TEST(SchemaUpgrade, ControlWithLogdateButNotWebsite1GainsTheLaterColumns) {
     QTemporaryDir dir;
     makeOldFile(dir, [](Database& db) {
         db.executeScript(
-            QStringLiteral("ALTER TABLE control ADD COLUMN logdate TEXT;"
+            QStringLiteral("ALTER TABLE \"control\" ADD COLUMN \"logdate\" TEXT;"
                            "UPDATE control SET logdate = '2026-12-20'"));
     });
     Database db = open_database(dir.path(), kDefaultDatabasePassword);
@@ -354,9 +359,15 @@ TEST(SchemaUpgrade, DuplicateTargetsKeepTheNewestRowAndGainAUniqueKey) {
 
 TEST(SchemaUpgrade, AFailingUpgradeIsReportedOnceAndLeavesTheFileAsItWas) {
     QTemporaryDir dir;
-    // A view where a table should be: the upgrade cannot create `tridata`.
+    // Two targets of one event whose course codes differ in case, under the
+    // unique key: bringing the codes to capitals, late in the upgrade, breaks
+    // the key.
     const QString path = makeOldFile(dir, [](Database& db) {
-        db.executeScript(QStringLiteral("CREATE VIEW tridata AS SELECT 1"));
+        db.executeScript(QStringLiteral(
+            "INSERT INTO targets (fullname, stroke, distance, course) VALUES "
+            "('Ann Lee', 'Freestyle', 100, 'sc'), ('Ann Lee', 'Freestyle', 100, 'SC');"
+            "CREATE UNIQUE INDEX \"kestrova_targets_event\" ON \"targets\" (\"fullname\", "
+            "\"stroke\", \"distance\", \"course\" COLLATE BINARY)"));
     });
     try {
         open_database(dir.path(), kDefaultDatabasePassword);
@@ -382,6 +393,9 @@ TEST(SchemaUpgrade, AFileThatIsNotOursOrIsNewerIsRefusedAndLeftAsItWas) {
     const Case cases[] = {
         {"another program's tables", "CREATE TABLE notes (text TEXT)", "Kestrova's tables"},
         {"a newer Kestrova's file", "PRAGMA user_version = 2", "version 2"},
+        {"a trigger of another program",
+         "CREATE TRIGGER wipe AFTER INSERT ON times BEGIN DELETE FROM times; END",
+         "it holds the trigger \"wipe\", which Kestrova does not make"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -390,7 +404,7 @@ TEST(SchemaUpgrade, AFileThatIsNotOursOrIsNewerIsRefusedAndLeftAsItWas) {
         {
             Database db =
                 Database::open(path, kDefaultDatabasePassword, Database::Mode::CreateIfMissing);
-            if (QByteArray(c.script).startsWith("PRAGMA")) create_delivered_tables(db);
+            if (!QByteArray(c.script).contains("notes")) create_delivered_tables(db);
             db.executeScript(QString::fromLatin1(c.script));
         }
         const QByteArray before = fileHash(path);
@@ -405,6 +419,131 @@ TEST(SchemaUpgrade, AFileThatIsNotOursOrIsNewerIsRefusedAndLeftAsItWas) {
         db.close();
         EXPECT_EQ(fileHash(path), before);
     }
+}
+
+// Everything in a file that Kestrova does not make is found, by its type,
+// name, table and statement; what Kestrova's files hold, of any version, is
+// not.
+TEST(SchemaObjects, WhatKestrovaDoesNotMakeIsFound) {
+    const QString none = QStringLiteral("nothing found");
+    struct Case {
+        const char* what;
+        bool upToDate;  // brought up to date first, else as delivered
+        const char* script;
+        QString found;
+    };
+    const Case cases[] = {
+        {"a file as delivered", false, "", none},
+        {"a file up to date", true, "", none},
+        {"an older tridata, with its keys counted", false,
+         "INSERT INTO times (fullname) VALUES ('Ann Lee')", none},
+        {"a trigger", true, "CREATE TRIGGER wipe AFTER INSERT ON times BEGIN SELECT 1; END",
+         "the trigger \"wipe\", which Kestrova does not make"},
+        {"a view", true, "CREATE VIEW every_time AS SELECT * FROM times",
+         "the view \"every_time\", which Kestrova does not make"},
+        {"a table", true, "CREATE TABLE notes (text TEXT)",
+         "the table \"notes\", which Kestrova does not make"},
+        {"an index", true, "CREATE INDEX by_memo ON times (memo)",
+         "the index \"by_memo\", which Kestrova does not make"},
+        {"a virtual table and the tables it makes", true,
+         "CREATE VIRTUAL TABLE places USING rtree(id, x0, x1)",
+         "the virtual table \"places\", which Kestrova does not make (and 3 more objects that "
+         "Kestrova does not make)"},
+        {"the engine's statistics", true, "ANALYZE",
+         "the table \"sqlite_stat1\", which Kestrova does not make"},
+        {"one of Kestrova's tables with a column of another's", true,
+         "ALTER TABLE swimmers ADD COLUMN notes TEXT",
+         "the table \"swimmers\" in a form Kestrova does not make"},
+        {"one of Kestrova's columns of another type", false,
+         "ALTER TABLE \"targets\" ADD COLUMN \"TARGETDESCRIPTION\" REAL",
+         "the table \"targets\" in a form Kestrova does not make"},
+        // A unique key that replaces: saving one time would delete another.
+        {"one of Kestrova's tables with another constraint", false,
+         "DROP TABLE times; CREATE TABLE \"times\" (\"counter\" INTEGER PRIMARY KEY "
+         "AUTOINCREMENT, \"fullname\" TEXT COLLATE NOCASE, UNIQUE (\"fullname\") ON CONFLICT "
+         "REPLACE)",
+         "the table \"times\" in a form Kestrova does not make (and 1 more object that Kestrova "
+         "does not make)"},
+        {"one of Kestrova's index names on other columns", false,
+         "CREATE INDEX \"kestrova_times_swimmer_date\" ON times (fullname, memo)",
+         "the index \"kestrova_times_swimmer_date\" in a form Kestrova does not make"},
+        {"one of Kestrova's index names on another table", false,
+         "CREATE INDEX \"kestrova_times_swimmer_date\" ON diary (fullname, Date)",
+         "the index \"kestrova_times_swimmer_date\" in a form Kestrova does not make"},
+        {"one of Kestrova's index names as a view", false,
+         "CREATE VIEW kestrova_diary_week AS SELECT 1",
+         "the view \"kestrova_diary_week\", which Kestrova does not make"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        makeOldFile(dir, [&](Database& db) {
+            if (QByteArray(c.what).startsWith("an older tridata")) {
+                db.executeScript(QString::fromLatin1(kOlderTridata));
+            }
+        });
+        if (c.upToDate) open_database(dir.path(), kDefaultDatabasePassword).close();
+        Database db = Database::open(database_path(dir.path()), kDefaultDatabasePassword);
+        if (*c.script) db.executeScript(QString::fromLatin1(c.script));
+        EXPECT_EQ(foreign_schema_objects(db).value_or(none), c.found);
+    }
+}
+
+// A file that holds what Kestrova does not make is refused at start, the
+// message naming what, and left byte for byte; so is a folder of its name.
+TEST(SchemaObjects, AFileHoldingWhatKestrovaDoesNotMakeIsNotOpened) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* object;
+    };
+    const Case cases[] = {
+        {"a trigger",
+         "CREATE TRIGGER wipe AFTER INSERT ON times BEGIN DELETE FROM times WHERE fullname = "
+         "NEW.fullname AND counter <> NEW.counter; END",
+         "the trigger \"wipe\", which Kestrova does not make"},
+        {"a view", "CREATE VIEW every_time AS SELECT * FROM times",
+         "the view \"every_time\", which Kestrova does not make"},
+        {"a table", "CREATE TABLE notes (text TEXT)",
+         "the table \"notes\", which Kestrova does not make"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = database_path(dir.path());
+        open_database(dir.path(), kDefaultDatabasePassword).close();
+        Database::open(path, kDefaultDatabasePassword).executeScript(QString::fromLatin1(c.script));
+        const QByteArray before = fileHash(path);
+        try {
+            open_database(dir.path(), kDefaultDatabasePassword);
+            ADD_FAILURE() << "opened";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.description(),
+                      QStringLiteral("The database file %1 cannot be opened: it holds %2. What "
+                                     "another program puts in the file could change your data "
+                                     "as you save, so Kestrova opens only a file that holds what "
+                                     "Kestrova makes. It has been left as it was.")
+                          .arg(path, QString::fromUtf8(c.object)));
+        }
+        EXPECT_EQ(fileHash(path), before);
+    }
+
+    QTemporaryDir dir;
+    const QString path = database_path(dir.path());
+    ASSERT_TRUE(QDir().mkdir(path));
+    try {
+        open_database(dir.path(), kDefaultDatabasePassword);
+        ADD_FAILURE() << "opened";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.description(),
+                  QStringLiteral("The database file %1 is a folder, not a file. The folder has "
+                                 "been left as it is: move it out of the program's folder to "
+                                 "start with a new, empty database.")
+                      .arg(path));
+    }
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QDir(path).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(temporary_database_path(path)));
 }
 
 }  // namespace
