@@ -11,10 +11,11 @@
 namespace {
 
 QString pulseText(const std::optional<double>& pulse) {
-    return pulse ? decimal_text(*pulse) : QString();
+    return pulse ? shown_decimal_text(*pulse) : QString();
 }
 
-// The list of earlier sessions: their stored figures, as the boxes show them.
+// The list of earlier sessions: their stored figures, as the boxes show them
+// but in the locale's decimal separator.
 QList<ListColumn<TriSession>> listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
@@ -22,9 +23,9 @@ QList<ListColumn<TriSession>> listColumns() {
          [](const TriSession& s) { return short_date(s.logdate); }},
         {QStringLiteral("Route"), 4300, left, [](const TriSession& s) { return s.route; }},
         {QStringLiteral("km's"), 700, left,
-         [](const TriSession& s) { return decimal_text(s.kilometres); }},
+         [](const TriSession& s) { return shown_decimal_text(s.kilometres); }},
         {QStringLiteral("miles"), 700, left,
-         [](const TriSession& s) { return decimal_text(s.miles); }},
+         [](const TriSession& s) { return shown_decimal_text(s.miles); }},
         {QStringLiteral("Time"), 900, left, [](const TriSession& s) { return s.time_text; }},
         {QStringLiteral("Av HR"), 700, left, [](const TriSession& s) { return pulseText(s.avhr); }},
         {QStringLiteral("Max HR"), 800, left,

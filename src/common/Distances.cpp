@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Formats.h"
 #include "common/PoolLengths.h"
 #include "common/SwimTime.h"
 
@@ -47,6 +48,10 @@ QString decimal_text(double value) {
     }
     if (text == QLatin1String("-0")) text = QStringLiteral("0");
     return text;
+}
+
+QString shown_decimal_text(double value) {
+    return shown_number(decimal_text(value));
 }
 
 DistanceTexts distance_texts_from_lengths(const QString& pool, qint64 lengths) {

@@ -32,6 +32,10 @@ Distance3 distance_from_lengths(const QString& pool, qint64 lengths);
 // before the decimals, no trailing zeros, never an exponent (1000 m are "1" km
 // and "0.621388181196794" miles; 100 m are "0.0621388181196794" miles).
 QString decimal_text(double value);
+// The same number as a list or label shows it: in the locale's decimal
+// separator (shown_number of common/Formats.h). The boxes a user types
+// into, the stored values and the files keep decimal_text's point.
+QString shown_decimal_text(double value);
 
 // The texts of the three distance boxes.
 struct DistanceTexts {

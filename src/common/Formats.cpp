@@ -41,18 +41,14 @@ const NumberSymbols& numberSymbols() {
     return *symbols;
 }
 
-// A number as the default locale writes it without grouping (as
-// QLocale::toString does): the C locale's text with the default locale's
-// digits, decimal point and minus sign. A text with anything else in it (an
-// exponent, an infinity) is the locale's own.
-QString ungroupedNumber(double value, char format, int precision) {
-    const QString text = QString::number(value, format, precision);
-    const NumberSymbols& symbols = numberSymbols();
-    const bool digitsPointAndSign = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
-    });
-    if (!digitsPointAndSign || symbols.ownWriting)
-        return ungrouped(symbols.locale).toString(value, format, precision);
+bool digitsPointAndSign(const QString& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; });
+}
+
+// The C locale's text of a number, of digits, point and sign only, in the
+// default locale's digits, decimal point and minus sign.
+QString inSymbols(const QString& text, const NumberSymbols& symbols) {
     if (symbols.plain) return text;
     QString written;
     written.reserve(text.size() + 2);
@@ -66,6 +62,18 @@ QString ungroupedNumber(double value, char format, int precision) {
         }
     }
     return written;
+}
+
+// A number as the default locale writes it without grouping (as
+// QLocale::toString does): the C locale's text with the default locale's
+// digits, decimal point and minus sign. A text with anything else in it (an
+// exponent, an infinity) is the locale's own.
+QString ungroupedNumber(double value, char format, int precision) {
+    const QString text = QString::number(value, format, precision);
+    const NumberSymbols& symbols = numberSymbols();
+    if (!digitsPointAndSign(text) || symbols.ownWriting)
+        return ungrouped(symbols.locale).toString(value, format, precision);
+    return inSymbols(text, symbols);
 }
 
 }  // namespace
@@ -103,4 +111,18 @@ QString single_text(double value) {
 
 QString plain_number(double value) {
     return ungroupedNumber(value, 'g', 15);
+}
+
+QString shown_number(const QString& plain) {
+    const NumberSymbols& symbols = numberSymbols();
+    if (!digitsPointAndSign(plain)) return plain;
+    if (symbols.ownWriting) {
+        // Written again by the locale, with as many decimals as it has.
+        const qsizetype point = plain.indexOf(u'.');
+        const int decimals = point < 0 ? 0 : int(plain.size() - point - 1);
+        bool number = false;
+        const double value = QLocale::c().toDouble(plain, &number);
+        return number ? ungrouped(symbols.locale).toString(value, 'f', decimals) : plain;
+    }
+    return inSymbols(plain, symbols);
 }

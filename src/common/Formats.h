@@ -30,3 +30,11 @@ QString single_text(double value);
 // number of decimals, no trailing zeros (72.5, 1.8, 60, 0), with the
 // locale's decimal separator.
 QString plain_number(double value);
+
+// A number text as QString::number writes it (the digits 0 to 9, a point
+// before the decimals, a minus sign), as the screens show it: in the default
+// locale's decimal separator, minus sign and digits, ungrouped, with the same
+// decimals ("1.0005" is "1,0005" under a decimal comma). Stored values, files
+// and the boxes a user types into keep the point. A text that is not such a
+// number is handed back as it is.
+QString shown_number(const QString& plain);

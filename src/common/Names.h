@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <optional>
 
 // Names the program compares "without regard to case" (swimmers, templates)
 // are the same when they differ only in the case of any letter, accented or
@@ -17,6 +19,20 @@ bool same_name(const QString& a, const QString& b);
 // blank, a ligature its letters), and case folded. Two names that fold alike
 // name one swimmer.
 QString look_alike_name(const QString& name);
+
+// The characters a name, and any line of a file from outside, may not hold:
+// they show nothing, or move the text about, yet change what the text is, so
+// that two names that look alike would not be alike. They are the control
+// characters (C0 but the tab, DEL and C1) and the invisible ones: line and
+// paragraph separators and every format character (direction marks and
+// overrides, zero-width characters, the soft hyphen, the tags above U+FFFF).
+// The first such character of the text, if any; the tab is allowed here.
+std::optional<char32_t> unwanted_character(QStringView text);
+// Whether an unwanted character is a control character rather than an
+// invisible one.
+bool is_control_character(char32_t c);
+// A character as the messages name it: "U+200B", "U+E0001".
+QString character_code(char32_t c);
 
 inline const QString kSelectSwimmer = QStringLiteral("You must select a swimmer.");
 

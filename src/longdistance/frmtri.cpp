@@ -10,18 +10,19 @@
 
 namespace {
 
-// The list of earlier swims: their stored figures, as the boxes show them.
+// The list of earlier swims: their stored figures, as the boxes show them but
+// in the locale's decimal separator.
 QList<ListColumn<TriSession>> listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
         {QStringLiteral("Log Date"), 1100, left,
          [](const TriSession& s) { return short_date(s.logdate); }},
         {QStringLiteral("Distance(m)"), 1100, left,
-         [](const TriSession& s) { return decimal_text(s.metres); }},
+         [](const TriSession& s) { return shown_decimal_text(s.metres); }},
         {QStringLiteral("km's"), 900, left,
-         [](const TriSession& s) { return decimal_text(s.kilometres); }},
+         [](const TriSession& s) { return shown_decimal_text(s.kilometres); }},
         {QStringLiteral("miles"), 900, left,
-         [](const TriSession& s) { return decimal_text(s.miles); }},
+         [](const TriSession& s) { return shown_decimal_text(s.miles); }},
         {QStringLiteral("Time"), 1200, left, [](const TriSession& s) { return s.time_text; }},
         {QStringLiteral("Note"), 4200, left, [](const TriSession& s) { return s.note; }},
     };

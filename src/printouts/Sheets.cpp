@@ -3,6 +3,7 @@
 #include "common/Dates.h"
 #include "common/Events.h"
 #include "common/Formats.h"
+#include "common/TextLength.h"
 #include "platform/Services.h"
 
 namespace {
@@ -188,13 +189,16 @@ Sheet cv_sheet(const QString& swimmer, const std::vector<CvEntry>& entries,
             placed_line(tab + entry.distance + tab + entry.stroke + tab + entry.cvtime, stops),
             10));
         count += 4;
-        const QString note = entry.cvnote + QString(56, QLatin1Char(' '));
-        for (int piece = 0; piece < kNotePieces; ++piece) {
-            const bool due =
-                piece == 0 ? !entry.cvnote.isEmpty() : entry.cvnote.size() > piece * kNotePiece;
-            if (!due) break;
-            sheet.push_back(
-                styled(placed_line(tab + note.mid(piece * kNotePiece, kNotePiece), stops), 10));
+        // Pieces of whole characters, as the note box counts them: a note of
+        // 70 characters is one piece, whatever their UTF-16 length.
+        QStringView rest(entry.cvnote);
+        for (int piece = 0; piece < kNotePieces && !rest.isEmpty(); ++piece) {
+            qsizetype length = prefix_of_characters(rest, kNotePiece);
+            // A letter with more than 70 marks is cut after its first code
+            // point.
+            if (length == 0) length = rest.size() > 1 && rest[0].isHighSurrogate() ? 2 : 1;
+            sheet.push_back(styled(placed_line(tab + rest.first(length).toString(), stops), 10));
+            rest = rest.sliced(length);
             ++count;
         }
         sheet.push_back(emptyLine(10));

@@ -87,8 +87,9 @@ private:
 
 // The CV sheet: every entry, newest first, with its date and event in bold, its
 // location, key note, distance, stroke and time, and its note in pieces of 70
-// characters (at most four), then two empty lines; paged as the swim-times
-// sheet. Empty when there are no entries.
+// characters (at most four; counted as the note box counts them, never cut
+// inside a character), then two empty lines; paged as the swim-times sheet.
+// Empty when there are no entries.
 Sheet cv_sheet(const QString& swimmer, const std::vector<CvEntry>& entries,
                const QDateTime& printed);
 

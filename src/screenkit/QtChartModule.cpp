@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QLocale>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -20,6 +21,13 @@ public:
         m_chart->setAnimationOptions(QChart::NoAnimation);
         m_chart->legend()->hide();
         m_chart->setPlotAreaBackgroundVisible(true);
+        // The value axis writes its numbers as the screens write theirs: in
+        // the default locale's decimal separator, ungrouped ("2,5" under a
+        // decimal comma, "1500" everywhere).
+        QLocale numbers;
+        numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        m_chart->setLocale(numbers);
+        m_chart->setLocalizeNumbers(true);
         // The view owns the chart, the owner the view.
         m_view = new QChartView(m_chart, owner);
         m_view->setObjectName(QStringLiteral("chartView"));
@@ -34,7 +42,8 @@ public:
         m_categoryAxis->setObjectName(QStringLiteral("categoryAxis"));
         m_valueAxis = new QValueAxis();
         m_valueAxis->setObjectName(QStringLiteral("valueAxis"));
-        m_valueAxis->setLabelFormat(QStringLiteral("%g"));
+        // "%g", with the precision spelt out, as the chart's locale wants it.
+        m_valueAxis->setLabelFormat(QStringLiteral("%.6g"));
         m_chart->addAxis(m_categoryAxis, Qt::AlignBottom);
         m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Cp1252.h"
 #include "common/TextLength.h"
 #include "platform/Services.h"
 
@@ -14,9 +15,11 @@ std::optional<QStringList> read_tips(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.read(kTipsFileLimit);
+    // A file cut at the limit may end inside a character: the decoder keeps
+    // those last bytes back rather than calling the file no UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    if (utf8.hasError()) text = decode_cp1252(bytes);
 
     QStringList tips;
     const auto tip = [&text](qsizetype start, qsizetype length) {

@@ -19,8 +19,9 @@ constexpr qint64 kTipsFileLimit = 1024 * 1024;
 constexpr int kTipLength = 4000;
 
 // The tips of a file, each line in order (whole up to kTipLength characters),
-// any number of them; a line ends at a carriage return, a line feed or both. The text is UTF-8, or
-// Latin-1 when it is not valid UTF-8. Nothing when there is no readable file at `path`.
+// any number of them; a line ends at a carriage return, a line feed or both. The text is UTF-8,
+// or Windows-1252 (as NotePad writes it) when it is not valid UTF-8. Nothing when there is no
+// readable file at `path`.
 std::optional<QStringList> read_tips(const QString& path);
 
 // The tip (counted from 0) that a random number `r` (0 <= r < 1) draws from

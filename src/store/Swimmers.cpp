@@ -66,15 +66,16 @@ std::optional<SwimmerRecord> find_swimmer(Database& db, const QString& fullname)
 }
 
 bool swimmer_name_taken(Database& db, const QString& fullname) {
-    return swimmer_named(db, fullname).has_value();
+    return look_alike_swimmer(db, fullname).has_value();
 }
 
-std::optional<SwimmerRecord> swimmer_named(Database& db, const QString& fullname) {
+std::optional<SwimmerRecord> look_alike_swimmer(Database& db, const QString& fullname) {
     // Compared here rather than by the database, whose own comparison folds
     // the case of plain ASCII letters only.
+    const QString key = look_alike_name(fullname);
     Statement query = db.prepare(QStringLiteral("SELECT * FROM swimmers ORDER BY rowid"));
     while (query.next()) {
-        if (same_name(query.text("fullname"), fullname)) return readSwimmer(query);
+        if (look_alike_name(query.text("fullname")) == key) return readSwimmer(query);
     }
     return std::nullopt;
 }

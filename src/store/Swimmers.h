@@ -42,14 +42,14 @@ QList<SwimmerRecord> all_swimmers(Database& db);
 // letters without regard to case), or nothing when there is none.
 std::optional<SwimmerRecord> find_swimmer(Database& db, const QString& fullname);
 
-// Whether a swimmer of this full name exists, amendable or not, compared
-// without regard to case.
+// Whether a swimmer whose full name looks like this one exists, amendable or
+// not (see look_alike_swimmer).
 bool swimmer_name_taken(Database& db, const QString& fullname);
 
-// The swimmer whose full name is this one without regard to case, accented
-// letters included (the first stored, should two match); nothing when there
-// is none.
-std::optional<SwimmerRecord> swimmer_named(Database& db, const QString& fullname);
+// The swimmer whose full name looks like this one, as `look_alike_name` folds
+// both: without regard to the case of any letter, its blanks or compatibility
+// forms (the first stored, should two match); nothing when there is none.
+std::optional<SwimmerRecord> look_alike_swimmer(Database& db, const QString& fullname);
 
 // Adds the row as given. Throws DbError.
 void add_swimmer(Database& db, const SwimmerRecord& swimmer);

@@ -1,6 +1,7 @@
 #include "swimmerlog/SwimmerRecords.h"
 
 #include "common/Dates.h"
+#include "common/Names.h"
 #include "store/ControlRow.h"
 #include "store/Database.h"
 
@@ -45,6 +46,22 @@ std::optional<QString> birthday_problem(const QDate& birthday, const QDate& toda
     return std::nullopt;
 }
 
+std::optional<QString> hidden_character_refusal(const QString& name, const char* which) {
+    // The tab too, which shows as a blank and which no field of a time file
+    // may hold: the first of them all is named.
+    const qsizetype tab = name.indexOf(QLatin1Char('\t'));
+    std::optional<char32_t> c =
+        unwanted_character(tab < 0 ? QStringView(name) : QStringView(name).first(tab));
+    if (!c && tab >= 0) c = U'\t';
+    if (!c) return std::nullopt;
+    const QString what =
+        *c == U'\t' || is_control_character(*c)
+            ? QStringLiteral("a control character")
+            : QStringLiteral("an invisible character (%1)").arg(character_code(*c));
+    return QStringLiteral("Your swimmer's %1 holds %2 - please amend the name.")
+        .arg(QLatin1String(which), what);
+}
+
 std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwimmer& swimmer,
                                                      const QDate& today) {
     using Focus = SwimmerCheckFailure::Focus;
@@ -55,6 +72,12 @@ std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwim
     if (swimmer.lastName.isEmpty()) {
         return SwimmerCheckFailure{QStringLiteral("Your swimmer must have a second name."),
                                    Focus::LastName};
+    }
+    if (auto refusal = hidden_character_refusal(swimmer.firstName, "first name")) {
+        return SwimmerCheckFailure{*refusal, Focus::FirstName};
+    }
+    if (auto refusal = hidden_character_refusal(swimmer.lastName, "second name")) {
+        return SwimmerCheckFailure{*refusal, Focus::LastName};
     }
     if (swimmer.sex == NewSwimmer::Sex::None) {
         return SwimmerCheckFailure{QStringLiteral("Your swimmer must be male or female."),

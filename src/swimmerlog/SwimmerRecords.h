@@ -65,7 +65,17 @@ struct SwimmerCheckFailure {
     Focus focus = Focus::None;
 };
 
+// Why a name box's text cannot be a swimmer's name: it holds a control
+// character (the tab included) or an invisible one, which the message names
+// ("U+200B"), as a time file's are named; nothing when it holds none.
+// `which` is "first name" or "second name".
+std::optional<QString> hidden_character_refusal(const QString& name, const char* which);
+
 // The checks of a new swimmer, in order; the first that fails, or nothing.
+// The names are checked for hidden characters once both are given, and
+// compared with the stored swimmers as `look_alike_name` folds them, so that
+// a name that only looks new ("Ann  Lee", a full-width letter) is refused as
+// the one it looks like; they are stored as typed.
 // A missing picture is not a failure here: the screen asks the user about it.
 std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwimmer& swimmer,
                                                      const QDate& today);

@@ -52,10 +52,13 @@ void Frmimport::waitForFile() {
     m_ui->Txtline3->clear();
     m_ui->Cmdimport->setEnabled(true);
     m_ui->CmdAdd->setEnabled(false);
+    reset_file_progress(m_ui->ProgressBar1);
     m_ui->Cmdimport->setFocus();
 }
 
 void Frmimport::cancelRead(const QString& message) {
+    // The bar shows no reading that did not come to an end.
+    reset_file_progress(m_ui->ProgressBar1);
     if (!message.isEmpty()) services().messages->ok(message);
     services().messages->ok(kCancelled);
     m_ui->Cmdimport->setFocus();
@@ -114,6 +117,5 @@ void Frmimport::CmdAdd_Click() {
     m_status->setText(import_counts(import));
     for (const QString& message : import_messages(import)) messages.ok(message);
     waitForFile();
-    reset_file_progress(m_ui->ProgressBar1);
     m_ui->CmdQuit->setFocus();
 }

@@ -29,10 +29,11 @@ public:
 private:
     void Cmdimport_Click();
     void CmdAdd_Click();
-    // Ends a read that went no further: the case's own message, if any, then
-    // the cancellation.
+    // Ends a read that went no further: the progress bar empty again, the
+    // case's own message, if any, then the cancellation.
     void cancelRead(const QString& message = {});
-    // Back to waiting for a file: the boxes empty, Get Time-File on.
+    // Back to waiting for a file: the boxes and the progress bar empty, Get
+    // Time-File on.
     void waitForFile();
 
     std::unique_ptr<Ui::Frmimport> m_ui;

@@ -19,16 +19,6 @@ bool blank(QStringView line) {
     return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
 }
 
-bool isControl(char32_t c) {
-    return (c < 0x20 && c != U'\t') || (c >= 0x7F && c < 0xA0);
-}
-
-bool isInvisible(char32_t c) {
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Other_Format || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
-}
-
 }  // namespace
 
 std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 maxBytes) {
@@ -81,31 +71,15 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
         const OutsideLine line{int(n) + 1, at, text.shown.size() - at};
         const QStringView lineText = text.text(line);
         if (const std::optional<char32_t> c = unwanted_character(lineText)) {
-            return FileError{line.number, isControl(*c)
-                                              ? QStringLiteral("the line holds a control character")
-                                              : QStringLiteral("the line holds an invisible "
-                                                               "character (U+%1)")
-                                                    .arg(QString::number(uint(*c), 16)
-                                                             .toUpper()
-                                                             .rightJustified(4, QLatin1Char('0')))};
+            return FileError{line.number,
+                             is_control_character(*c)
+                                 ? QStringLiteral("the line holds a control character")
+                                 : QStringLiteral("the line holds an invisible character (%1)")
+                                       .arg(character_code(*c))};
         }
         if (!blank(lineText)) text.lines.push_back(line);
     }
     return text;
-}
-
-std::optional<char32_t> unwanted_character(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        // Plain text passes the cheap test alone.
-        if (c >= 0x20 && c < 0x7F) continue;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (isControl(c) || isInvisible(c)) return c;
-    }
-    return std::nullopt;
 }
 
 bool is_digits(QStringView text, qsizetype fewest, qsizetype most) {

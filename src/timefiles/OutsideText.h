@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/Names.h"
 #include "common/TextLength.h"
 
 // The comma-separated text files that other users and other programs send
@@ -21,7 +22,7 @@
 // character that shows nothing yet changes what a text is: C1 controls, line
 // and paragraph separators, direction marks and overrides, zero-width
 // characters and the other format characters (so that two names that look
-// alike are alike).
+// alike are alike): `unwanted_character` of common/Names.h.
 
 // Why a file cannot be read: the line (numbered from 1 as the file counts
 // them, blank lines included; 0 for the file as a whole) and the cause.
@@ -57,10 +58,6 @@ struct OutsideText {
 // leading UTF-8 byte-order mark is passed over, and lines of blanks only are
 // left out of `lines`.
 std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 maxBytes);
-
-// The first character of the text that no line of an outside file may hold
-// (see above; the tab is allowed), if any.
-std::optional<char32_t> unwanted_character(QStringView text);
 
 // Whether the text is from `fewest` to `most` digits 0 to 9 and nothing else.
 bool is_digits(QStringView text, qsizetype fewest, qsizetype most);

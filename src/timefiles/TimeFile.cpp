@@ -222,9 +222,7 @@ std::optional<QString> TimeFileWriter::written(const QString& value, QLatin1Stri
     if (text.contains(QLatin1Char(','))) {
         what = QStringLiteral("a comma");
     } else if (const std::optional<char32_t> c = unwanted_character(text)) {
-        what =
-            QStringLiteral("the invisible character U+%1")
-                .arg(QString::number(uint(*c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        what = QStringLiteral("the invisible character ") + character_code(*c);
     } else {
         return text;
     }

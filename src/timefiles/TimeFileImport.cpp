@@ -10,16 +10,6 @@ namespace {
 // The refused lines a message lists before it only counts the rest.
 constexpr std::size_t kListedRefusals = 10;
 
-// The stored swimmer whose name looks like this one (the first stored, should
-// two), or nothing.
-std::optional<SwimmerRecord> lookAlike(Database& db, const QString& fullname) {
-    const QString key = look_alike_name(fullname);
-    for (SwimmerRecord& swimmer : all_swimmers(db)) {
-        if (look_alike_name(swimmer.fullname) == key) return std::move(swimmer);
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 TimeFileToImport read_time_file_to_import(Database& db, const QString& path) {
@@ -35,7 +25,7 @@ TimeFileToImport check_time_file_to_import(Database& db, TimeFileRead read) {
             return file_error_message({line.line, *failure});
         }
     }
-    const std::optional<SwimmerRecord> stored = lookAlike(db, file.swimmer.fullname);
+    const std::optional<SwimmerRecord> stored = look_alike_swimmer(db, file.swimmer.fullname);
     if (stored && stored->Amendable) return own_swimmer_refusal(stored->fullname);
     return file;
 }
@@ -52,7 +42,7 @@ std::variant<TimeFileImport, QString> import_time_file(Database& db, const TimeF
     import.fileSwimmer = file.swimmer.fullname;
     Transaction tx(db);
     QString owner;
-    if (std::optional<SwimmerRecord> stored = lookAlike(db, file.swimmer.fullname)) {
+    if (std::optional<SwimmerRecord> stored = look_alike_swimmer(db, file.swimmer.fullname)) {
         if (stored->Amendable) return own_swimmer_refusal(stored->fullname);
         owner = stored->fullname;
     } else {

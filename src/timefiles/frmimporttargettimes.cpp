@@ -52,6 +52,7 @@ void frmimporttargettimes::waitForFile() {
     m_ui->Txtline1->clear();
     m_ui->Cmdimport->setEnabled(true);
     m_ui->CmdAdd->setEnabled(false);
+    reset_file_progress(m_ui->ProgressBar1);
     m_ui->Cmdimport->setFocus();
 }
 
@@ -63,6 +64,8 @@ bool frmimporttargettimes::dateAccepted() {
 }
 
 void frmimporttargettimes::cancelRead(const QString& message) {
+    // The bar shows no reading that did not come to an end.
+    reset_file_progress(m_ui->ProgressBar1);
     if (!message.isEmpty()) services().messages->ok(message);
     services().messages->ok(kCancelled);
     m_ui->Cmdimport->setFocus();
@@ -126,6 +129,5 @@ void frmimporttargettimes::CmdAdd_Click() {
     m_status->setText(QString::number(stored) + QStringLiteral(" Targets have been saved. "));
     messages.ok(QString::number(stored) + QStringLiteral(" New Targets have been saved. "));
     waitForFile();
-    reset_file_progress(m_ui->ProgressBar1);
     m_ui->CmdQuit->setFocus();
 }

@@ -35,7 +35,10 @@ private:
     // Whether the target date is today or later; otherwise says so and puts
     // the focus on it.
     bool dateAccepted();
+    // Ends a read that went no further: the progress bar empty again, the
+    // case's own message, if any, then the cancellation.
     void cancelRead(const QString& message = {});
+    // Back to waiting for a file: the boxes and the progress bar empty.
     void waitForFile();
 
     std::unique_ptr<Ui::frmimporttargettimes> m_ui;

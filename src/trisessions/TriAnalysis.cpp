@@ -1,6 +1,5 @@
 #include "trisessions/TriAnalysis.h"
 
-#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -151,8 +150,7 @@ QString total_metres_text(double metres) {
 }
 
 QString total_miles_text(double miles) {
-    QString text = decimal_text(miles);
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return shown_decimal_text(miles);
 }
 
 QString total_distance_text(double distance) {

@@ -37,7 +37,7 @@ const QSize kChartEnlarged = twips(13800, 5200);
 
 // A pulse as stored; empty when none was given.
 QString stored_pulse(const std::optional<double>& pulse) {
-    return pulse ? decimal_text(*pulse) : QString();
+    return pulse ? shown_decimal_text(*pulse) : QString();
 }
 
 }  // namespace
@@ -50,11 +50,11 @@ QList<ListColumn<TriSession>> swim_list_columns(qint64 x, qint64 y, int noteWidt
         {QStringLiteral("Log Date"), 1100, left,
          [](const TriSession& s) { return short_date(s.logdate); }},
         {QStringLiteral("Distance(m)"), 1100, Qt::AlignCenter,
-         [](const TriSession& s) { return decimal_text(s.metres); }},
+         [](const TriSession& s) { return shown_decimal_text(s.metres); }},
         {QStringLiteral("km's"), 900, Qt::AlignCenter,
-         [](const TriSession& s) { return decimal_text(s.kilometres); }},
+         [](const TriSession& s) { return shown_decimal_text(s.kilometres); }},
         {QStringLiteral("miles"), 900, Qt::AlignCenter,
-         [](const TriSession& s) { return decimal_text(s.miles); }},
+         [](const TriSession& s) { return shown_decimal_text(s.miles); }},
         {QStringLiteral("Time"), 1200, Qt::AlignCenter,
          [](const TriSession& s) { return s.time_text; }},
         {QStringLiteral("Av time per x mtrs"), 1800, Qt::AlignCenter,

@@ -11,11 +11,13 @@
 
 #include "bikerun/Frmbikerunanalysis.h"
 #include "bikerun/Frmbikerunanalysisgraph.h"
+#include "common/Dates.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/UpDownArrows.h"
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
+#include "support/Fixtures.h"
 #include "support/ScreenDriving.h"
 #include "support/Seeding.h"
 #include "support/SwimmersScreenTest.h"
@@ -257,6 +259,23 @@ TEST_F(BikeRunAnalysisTest, SpeedAndTotalsInTheUnitOfTheSettings) {
     EXPECT_EQ(column(s.get(), 0), QStringList({"02/03/2026", "01/03/2026"}))
         << "the miles column is tested in miles";
     EXPECT_EQ(totals(s.get()), QStringList({"2", "20.01", "0 Days 23 hrs 59 minutes 59 seconds"}));
+}
+
+// Every figure of the list and the totals has the locale's decimal separator,
+// the stored pulses too.
+TEST_F(BikeRunAnalysisTest, FiguresHaveTheLocalesDecimalSeparator) {
+    add(Session().km(10.5).miles(6.5).seconds(1800).avhr(140.5).maxhr(171.5));
+    for (const char* name : {"en_GB", "de_DE"}) {
+        SCOPED_TRACE(name);
+        const DefaultLocale locale{QLocale(QLatin1String(name))};
+        const QString point = QLocale().decimalPoint();
+        auto s = showActiveScreen<Frmbikerunanalysis>();
+        showData(s.get());
+        EXPECT_EQ(rows(s.get()), QStringList{short_date(march(1)) + " |  | 10" + point + "50 | 6" +
+                                             point + "50 | 00:30.00 | 21" + point + "00 | 140" +
+                                             point + "5 | 171" + point + "5 | "});
+        EXPECT_EQ(totals(s.get()).value(1), "10" + point + "50");
+    }
 }
 
 TEST_F(BikeRunAnalysisTest, ASwimmerWithoutSessionsOfTheLegIsToldSoAndNothingStaysUp) {

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "bikerun/frmbikerun.h"
+#include "common/Dates.h"
 #include "common/Distances.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
+#include "support/Fixtures.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"
 #include "support/TriLogScreenTest.h"
@@ -160,6 +162,27 @@ TEST_F(FrmbikerunTest, AnEmptyPulseIsStoredAsNoValueAndLoadsBackEmpty) {
     const TriSession amended = *read_tri_session(db, sessions[0].triid);
     EXPECT_EQ(amended.avhr, std::nullopt);
     EXPECT_EQ(amended.maxhr, 171.0);
+}
+
+// The list shows distances and pulses in the locale's decimal separator; the
+// boxes of a row opened take the point.
+TEST_F(FrmbikerunTest, TheListHasTheLocalesDecimalSeparatorAndTheBoxesThePoint) {
+    TriSession ride = seed::legSession(kAnn, kBikeLeg, QDate(2026, 5, 1), 10.5, 6.5, 1800);
+    ride.avhr = 140.5;
+    ride.maxhr = 171;
+    add_tri_session(db, ride);
+    for (const char* name : {"en_GB", "de_DE"}) {
+        SCOPED_TRACE(name);
+        const DefaultLocale locale{QLocale(QLatin1String(name))};
+        const QString point = QLocale().decimalPoint();
+        auto screen = open();
+        EXPECT_EQ(ui::tableTexts(list(screen.get())),
+                  QStringList{short_date(QDate(2026, 5, 1)) + " |  | 10" + point + "5 | 6" + point +
+                              "5 | 00:30.00 | 140" + point + "5 | 171 | "});
+        openRow(screen.get(), 0);
+        EXPECT_EQ(box(screen.get(), "Txtkliks") + " " + box(screen.get(), "Txtavg"),
+                  QStringLiteral("10.5 140.5"));
+    }
 }
 
 TEST_F(FrmbikerunTest, ALegSwitchWhileAmendingMovesTheSessionToTheOtherLeg) {

@@ -139,6 +139,15 @@ TEST(Formats, NumberTextsAreTheDefaultLocalesUngrouped) {
             EXPECT_EQ(single_text(value), ungrouped.toString(double(float(value)), 'g', 7)) << at;
             EXPECT_EQ(plain_number(value), ungrouped.toString(value, 'g', 15)) << at;
         }
+        // A number text with a point shows its decimals in the locale's.
+        for (const QString& plain : {QStringLiteral("1.0005"), QStringLiteral("-3.25"),
+                                     QStringLiteral("1000"), QStringLiteral("0.0000621")}) {
+            const qsizetype point = plain.indexOf(u'.');
+            const int decimals = point < 0 ? 0 : int(plain.size() - point - 1);
+            EXPECT_EQ(shown_number(plain), ungrouped.toString(plain.toDouble(), 'f', decimals))
+                << locale.name().toStdString() << " " << plain.toStdString();
+        }
+        EXPECT_EQ(shown_number(QStringLiteral("1e5")), QStringLiteral("1e5")) << "no such text";
     }
     QLocale::setDefault(before);
     EXPECT_EQ(format_two_decimals(-3.25), QLocale().toString(-3.25, 'f', 2));

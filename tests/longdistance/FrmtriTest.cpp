@@ -11,6 +11,7 @@
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
+#include "support/Fixtures.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"
 #include "support/TriLogScreenTest.h"
@@ -351,6 +352,35 @@ TEST_F(FrmtriTest, APickedRowIsAmendedInPlaceAndDeletedOnlyWhenConfirmed) {
     EXPECT_EQ(fakes.messages->last(),
               QStringLiteral("No long distance data has been logged yet for this swimmer."));
     EXPECT_FALSE(list(screen.get())->isEnabled());
+}
+
+// The list shows its figures in the locale's decimal separator; a row
+// opened fills the boxes with the point they take, and is stored again as it
+// was.
+TEST_F(FrmtriTest, TheListHasTheLocalesDecimalSeparatorAndTheBoxesThePoint) {
+    addSwim(kAnn, QDate(2026, 3, 1), 1000.5);
+    for (const char* name : {"en_GB", "de_DE"}) {
+        SCOPED_TRACE(name);
+        const DefaultLocale locale{QLocale(QLatin1String(name))};
+        const QChar point = QLocale().decimalPoint().front();
+        const auto shown = [point](double value) {
+            return decimal_text(value).replace(QLatin1Char('.'), point);
+        };
+        auto screen = open();
+        ui::click(screen.get(), "Cmdgetdata");
+        EXPECT_EQ(
+            ui::tableTexts(list(screen.get())),
+            QStringList{short_date(QDate(2026, 3, 1)) + " | " + shown(1000.5) + " | " +
+                        shown(1.0005) + " | " + shown(1000.5 / kMetresPerMile) + " | 01:00.00 | "});
+        openRow(screen.get(), 0);
+        EXPECT_EQ(box(screen.get(), "txtdistswum") + " " + box(screen.get(), "Txtkliks"),
+                  QStringLiteral("1000.5 1.0005"));
+        ui::click(screen.get(), "CmdUpdate");
+        EXPECT_EQ(fakes.messages->last(), QStringLiteral("Swim data has been amended and saved."));
+        const TriSession stored = list_tri_sessions(db, kAnn, kSwimLeg).value(0);
+        EXPECT_EQ(stored.metres, 1000.5);
+        EXPECT_EQ(stored.kilometres, 1.0005);
+    }
 }
 
 TEST_F(FrmtriTest, PickingAnotherSwimmerEndsTheEdit) {

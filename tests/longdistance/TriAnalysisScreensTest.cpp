@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/Dates.h"
 #include "common/SwimTime.h"
 #include "longdistance/Frmtrianalysisgraph.h"
 #include "longdistance/frmtrianalysis.h"
@@ -13,6 +14,7 @@
 #include "screenkit/Widgets.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
+#include "support/Fixtures.h"
 #include "support/Printing.h"
 #include "support/ScreenDriving.h"
 #include "support/Seeding.h"
@@ -87,6 +89,38 @@ TEST_F(TriAnalysisScreensTest, ListsTheSwimsInRangeWithPaceFiguresAndTotals) {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(fakes.help->topics, QList<int>{690});
+}
+
+// Every figure the list and the totals show has the locale's decimal
+// separator, so that 1.0005 km never reads as ten thousand beside a total of
+// "3.500" m.
+TEST_F(TriAnalysisScreensTest, FiguresHaveTheLocalesDecimalSeparator) {
+    addSwim(kAnn, {2026, 12, 14}, 1000.5, 2109, QStringLiteral("lake"));
+    addSwim(kAnn, {2026, 12, 1}, 2499.5, 1800);
+    struct Case {
+        const char* locale;
+        QChar point;
+        QString metres;  // the whole metres, grouped
+    };
+    for (const Case& c : {Case{"en_GB", u'.', "3,500"}, Case{"de_DE", u',', "3.500"}}) {
+        SCOPED_TRACE(c.locale);
+        const DefaultLocale locale{QLocale(QLatin1String(c.locale))};
+        const auto shown = [&c](double value) {
+            return decimal_text(value).replace(QLatin1Char('.'), c.point);
+        };
+        auto screen = showActiveScreen<frmtrianalysis>();
+        QWidget* s = screen.get();
+        ui::mouseClick(s, "Cmdgetdata");
+        EXPECT_EQ(
+            ui::tableTexts(list(s)),
+            QStringList(
+                {short_date({2026, 12, 14}) + " | " + shown(1000.5) + " | " + shown(1.0005) +
+                     " | " + shown(1000.5 / kMetresPerMile) + " | 00:35.09 | 03:31 | 28 | lake",
+                 short_date({2026, 12, 1}) + " | " + shown(2499.5) + " | " + shown(2.4995) + " | " +
+                     shown(2499.5 / kMetresPerMile) + " | 00:30.00 | 01:12 | 83 | "}));
+        EXPECT_EQ(totals(s), QStringList({"2", c.metres, shown(3500 / kMetresPerMile),
+                                          "0 Days 01 hrs 05 minutes 09 seconds"}));
+    }
 }
 
 // Show Data hands the focus to the list, its first row current, to be read

@@ -146,6 +146,29 @@ TEST(Sheets, TheCvSheetPrintsEachEntryWithItsNoteInPiecesOfSeventy) {
                            "10 @14 " + note.mid(140, 70), "10 @14 " + note.mid(210)}));
     EXPECT_EQ(sheet.mid(15), (QStringList{"10", "10"}));
 
+    // A note of exactly 70 characters is one line, the two empty lines right
+    // after it, also where a character takes two UTF-16 units; one of 71 is two.
+    const QString swimmer = QStringLiteral("\U0001F3CA");
+    for (const QString& seventy :
+         {QString(70, QLatin1Char('x')), QString(69, QLatin1Char('x')) + swimmer,
+          swimmer + QString(68, QLatin1Char('x')) + swimmer}) {
+        SCOPED_TRACE(seventy.toStdString());
+        entry.cvnote = seventy;
+        const QStringList one =
+            described(cv_sheet(QStringLiteral("Ann Lee"), {entry}, kPrinted)).mid(11);
+        EXPECT_EQ(one, (QStringList{"10 @14 " + seventy, "10", "10"}));
+        entry.cvnote = seventy + QStringLiteral("y");
+        EXPECT_EQ(described(cv_sheet(QStringLiteral("Ann Lee"), {entry}, kPrinted)).mid(11),
+                  (QStringList{"10 @14 " + seventy, "10 @14 y", "10", "10"}));
+    }
+    // A note of 250 characters beyond the first plane prints all of them.
+    entry.cvnote = QString();
+    for (int n = 0; n < 250; ++n) entry.cvnote += swimmer;
+    const QStringList wide =
+        described(cv_sheet(QStringLiteral("Ann Lee"), {entry}, kPrinted)).mid(11);
+    ASSERT_EQ(wide.size(), 4 + 2);
+    EXPECT_EQ(wide[3], "10 @14 " + entry.cvnote.right(2 * 40));
+
     // Without notes an entry takes six lines: ten fit after the first heading
     // (7 + 60 lines), the eleventh begins a new page.
     entry.cvnote.clear();

@@ -70,6 +70,25 @@ QList<DrawnLabel> drawnCategoryLabels(KitChart& chart) {
     return labels;
 }
 
+// The value axis's labels as drawn, left of the plot, bottom to top.
+QStringList drawnValueLabels(KitChart& chart) {
+    QChart* plot = chartOf(chart);
+    QList<DrawnLabel> labels;
+    for (QGraphicsItem* item : plot->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+        const QRectF place = text->sceneBoundingRect();
+        if (place.right() > plot->plotArea().left()) continue;
+        labels.append({text->toPlainText(), place});
+    }
+    std::sort(labels.begin(), labels.end(), [](const DrawnLabel& a, const DrawnLabel& b) {
+        return a.place.center().y() > b.place.center().y();
+    });
+    QStringList texts;
+    for (const DrawnLabel& label : labels) texts << label.text;
+    return texts;
+}
+
 std::vector<ChartRow> rowsOf(const QStringList& labels) {
     std::vector<ChartRow> rows;
     for (qsizetype i = 0; i < labels.size(); ++i) rows.push_back({labels[i], double(i % 7 + 1)});
@@ -258,6 +277,28 @@ TEST(KitChart, ValueAxisScalesItselfUnlessZoomed) {
 
     chart.setAxisTitles(QStringLiteral("Week"), QStringLiteral("Metres"));
     EXPECT_EQ(valueAxisOf(chart)->titleText(), QStringLiteral("Metres"));
+}
+
+// The value axis writes its numbers as the screens do: the locale's decimal
+// separator, no grouping.
+TEST(KitChart, ValueLabelsHaveTheLocalesDecimalSeparator) {
+    struct Case {
+        const char* locale;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {"en_GB", {"1000", "1000.5", "1001", "1001.5", "1002"}},
+        {"de_DE", {"1000", "1000,5", "1001", "1001,5", "1002"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const DefaultLocale locale{QLocale(QLatin1String(c.locale))};
+        KitChart chart;
+        chart.setRows({{QStringLiteral("a"), 1001.2}, {QStringLiteral("b"), 1001.7}});
+        chart.setZoom(1000, 1002);
+        showAt(chart, QSize(600, 400));
+        EXPECT_EQ(drawnValueLabels(chart), c.labels);
+    }
 }
 
 TEST(KitChart, LeavesAGapForAValueThatIsNotANumber) {

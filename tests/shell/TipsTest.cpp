@@ -28,7 +28,12 @@ TEST(TipsFile, EveryLineWholeWhateverItsEnd) {
         {"an empty line", "one\r\n\r\nthree", {"one", "", "three"}},
         {"empty file", "", {}},
         {"UTF-8", "caf\xc3\xa9 au lait\n", {QString::fromUtf8("caf\xc3\xa9 au lait")}},
-        {"Latin-1", "caf\xe9\n", {QString::fromLatin1("caf\xe9")}},
+        // Not UTF-8: written on Windows, quotes, dashes and the euro included.
+        {"Windows-1252",
+         "caf\xe9 \x93"
+         "au lait\x94 \x96 \x80"
+         "2\n",
+         {QStringLiteral("caf\u00E9 \u201Cau lait\u201D \u2013 \u20AC2")}},
         {"commas and quotes", "Swim \"easy\", then hard\n", {"Swim \"easy\", then hard"}},
     };
     for (const Case& c : cases) {
@@ -60,6 +65,14 @@ TEST(TipsFile, ATipIsReadToABoundedLength) {
     ASSERT_TRUE(tips);
     EXPECT_EQ(*tips, (QStringList{QString(kTipLength - 1, QLatin1Char('a')) + QString(swimmer),
                                   QString(kTipLength, QLatin1Char('b')), "short"}));
+
+    // UTF-8 cut at the limit inside its last character is still UTF-8.
+    QByteArray cut = "caf\xC3\xA9\n";
+    cut += QByteArray(kTipsFileLimit - cut.size() - 1, 'w') + "\xC3\xA9";
+    write_file(dir.filePath("tips.txt"), cut);
+    tips = read_tips(dir.filePath("tips.txt"));
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->value(0), QStringLiteral("caf\u00E9"));
 }
 
 TEST(TipsFile, EachTipIsAsLikelyAsTheOthers) {

@@ -182,6 +182,77 @@ TEST_F(CreateSwimmerTest, DuplicateNamesDifferOnlyInTheCaseOfAnyLetter) {
     EXPECT_EQ(failure->message, kDuplicate);
 }
 
+// A name that only looks new is the swimmer it looks like: the duplicate
+// check folds names as the time-file import does. A name holding a character
+// that shows nothing is refused by its box, naming the character.
+TEST_F(CreateSwimmerTest, ANameThatOnlyLooksLikeAnotherIsRefused) {
+    program.addSwimmer("Ann", "Lee");
+    const auto hidden = [](const char* box, const char* what) {
+        return QStringLiteral("Your swimmer's %1 holds %2 - please amend the name.")
+            .arg(QLatin1String(box), QLatin1String(what));
+    };
+    struct Case {
+        const char* what;
+        QString first;
+        QString last;
+        QString message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"a blank before", QStringLiteral(" Ann"), QStringLiteral("Lee"), kDuplicate,
+         "TxtFirstnamecre"},
+        {"a blank after", QStringLiteral("Ann"), QStringLiteral("Lee "), kDuplicate,
+         "TxtFirstnamecre"},
+        {"two blanks between", QStringLiteral("Ann"), QStringLiteral(" Lee"), kDuplicate,
+         "TxtFirstnamecre"},
+        {"a no-break space", QStringLiteral("Ann\u00A0"), QStringLiteral("Lee"), kDuplicate,
+         "TxtFirstnamecre"},
+        {"a full-width letter", QStringLiteral("\uFF21nn"), QStringLiteral("Lee"), kDuplicate,
+         "TxtFirstnamecre"},
+        {"other capitals", QStringLiteral("ANN"), QStringLiteral("lee"), kDuplicate,
+         "TxtFirstnamecre"},
+        {"a zero-width space", QStringLiteral("Ann\u200B"), QStringLiteral("Lee"),
+         hidden("first name", "an invisible character (U+200B)"), "TxtFirstnamecre"},
+        {"a soft hyphen", QStringLiteral("Ann"), QStringLiteral("Le\u00ADe"),
+         hidden("second name", "an invisible character (U+00AD)"), "txtlastnamecre"},
+        {"a direction override", QStringLiteral("\u202EAnn"), QStringLiteral("Lee"),
+         hidden("first name", "an invisible character (U+202E)"), "TxtFirstnamecre"},
+        {"a tag above U+FFFF", QStringLiteral("Ann"), QStringLiteral("Lee\U000E0001"),
+         hidden("second name", "an invisible character (U+E0001)"), "txtlastnamecre"},
+        {"a DEL", QStringLiteral("Ann\u007F"), QStringLiteral("Lee"),
+         hidden("first name", "a control character"), "TxtFirstnamecre"},
+        {"a tab", QStringLiteral("Ann"), QStringLiteral("L\tee"),
+         hidden("second name", "a control character"), "txtlastnamecre"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.messages->clear();
+        auto& s = open();
+        fill({"", "", {2010, 6, 10}, "Optfemale", pathOfLength(20)});
+        // Pasted, as a name holding such characters mostly arrives.
+        ui::setText(&s, "TxtFirstnamecre", c.first);
+        ui::setText(&s, "txtlastnamecre", c.last);
+        ASSERT_EQ(ui::text(&s, "TxtFirstnamecre") + "|" + ui::text(&s, "txtlastnamecre"),
+                  c.first + "|" + c.last);
+        ui::click(&s, "CmdUpdate");
+        EXPECT_EQ(fakes.messages->texts(), QStringList{c.message});
+        EXPECT_EQ(swimmerCount(db), 1) << "nothing written";
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.focusWidget(), ui::find<QWidget>(&s, c.focus));
+    }
+
+    // A name that differs only in a letter's accent is another swimmer's,
+    // stored as typed.
+    fakes.messages->clear();
+    auto& s = open();
+    fill({"Ann", "", {2010, 6, 10}, "Optfemale", pathOfLength(20)});
+    ui::setText(&s, "txtlastnamecre", QStringLiteral("L\u00E9e "));
+    ui::click(&s, "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{QStringLiteral("The new swimmer Ann L\u00E9e  has been saved.")});
+    EXPECT_EQ(storedImage(QStringLiteral("Ann L\u00E9e ")), pathOfLength(20));
+}
+
 TEST_F(CreateSwimmerTest, TheLimitsOfEachCheckPass) {
     struct Case {
         const char* what;

@@ -52,6 +52,8 @@ protected:
 
     static QWidget* focused() { return QApplication::focusWidget(); }
     static QString status(QWidget* s) { return ui::text(s, "StatusBarimportPanel1"); }
+    // The progress bar, empty at 1 and full at 10.
+    static int progress(QWidget* s) { return ui::find<QProgressBar>(s, "ProgressBar1")->value(); }
 };
 
 TEST_F(ImportScreens, ATimeFileIsReadShownAndImported) {
@@ -135,12 +137,33 @@ TEST_F(ImportScreens, AReadThatGoesNoFurtherSaysWhyAndLeavesTheScreenWaiting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fakes.messages->clear();
+        // The bar is empty again by the time the cancellation is told.
+        int shownWith = -1;
+        fakes.messages->onNextOk([&](const QString&) { shownWith = progress(s.get()); });
         getFile(s.get(), c.chosen);
         EXPECT_EQ(fakes.messages->texts(), c.messages);
+        EXPECT_EQ(shownWith, 1);
+        EXPECT_EQ(progress(s.get()), 1);
         EXPECT_FALSE(ui::isEnabled(s.get(), "CmdAdd"));
         EXPECT_EQ(ui::text(s.get(), "txtfile"), QString());
         EXPECT_EQ(focused(), ui::find<QWidget>(s.get(), "Cmdimport"));
     }
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM times")), 0);
+
+    // A file read whole and refused at Save (its swimmer became one of the
+    // user's own meanwhile) empties the bar too.
+    fakes.messages->clear();
+    getFile(s.get(), write(QStringLiteral("sian.btf"), kSiânFile));
+    EXPECT_EQ(progress(s.get()), 10);
+    program.addSwimmer(QStringLiteral("Si\u00E2n"), QStringLiteral("O'Neill"));
+    ui::click(s.get(), "CmdAdd");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{QStringLiteral("This file is for Si\u00E2n O'Neill, one of your own "
+                                         "swimmers. Times from another user's file are never "
+                                         "added to your own swimmers, so nothing has been "
+                                         "imported.")});
+    EXPECT_EQ(progress(s.get()), 1);
+    EXPECT_FALSE(ui::isEnabled(s.get(), "CmdAdd"));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM times")), 0);
 }
 
@@ -282,6 +305,7 @@ TEST_F(TargetImport, ARefusalKeepsTheOldTargets) {
                                           "target line has 3 fields where 5 are needed."),
                            kCancelled}));
     EXPECT_FALSE(ui::isEnabled(s.get(), "CmdAdd"));
+    EXPECT_EQ(ui::find<QProgressBar>(s.get(), "ProgressBar1")->value(), 1) << "empty again";
 
     // No: nothing changes, and the file stays read.
     fakes.messages->clear();

@@ -412,6 +412,9 @@ TEST_F(TimeFileImportTest, ALookAlikeNameIsNeverASecondSwimmer) {
         {"a C1 control", "Ann\xC2\x85Lee",
          badLine(3, QStringLiteral("The line holds a control "
                                    "character"))},
+        {"a DEL", "Ann Lee\x7F", badLine(3, QStringLiteral("The line holds a control character"))},
+        {"a tag above U+FFFF", "Ann Lee\xF3\xA0\x80\x81",
+         badLine(3, QStringLiteral("The line holds an invisible character (U+E0001)"))},
         {"a tab", "Ann\tLee",
          badLine(4, QStringLiteral("The line holds a tab, which no field may "
                                    "hold"))},
