@@ -273,10 +273,15 @@ protected:
         } else if (key->key() == Qt::Key_Tab) {
             box->setCurrentSectionIndex(box->sectionCount() - 1);
         } else if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
-            // A whole part at a time, as a date picker moves.
+            // A whole part at a time, as a date picker moves. The part reached
+            // is selected, as Tab into the box selects its first, so that what
+            // is typed next replaces it.
             const int step = key->key() == Qt::Key_Right ? 1 : -1;
             const int index = box->currentSectionIndex() + step;
-            if (index >= 0 && index < box->sectionCount()) box->setCurrentSectionIndex(index);
+            if (index >= 0 && index < box->sectionCount()) {
+                box->setCurrentSectionIndex(index);
+                box->setSelectedSection(box->currentSection());
+            }
             return true;
         }
         return false;

@@ -35,7 +35,9 @@ void limit_typing_in(QWidget* screen);
 void limit_length(QPlainTextEdit* box, int length);
 
 // A date box is one Tab stop: Tab and Shift+Tab leave it from any of its
-// sections (day, month, year), and Left and Right move between them.
+// sections (day, month, year), and Left and Right move between them, selecting
+// the part they reach as Tab into the box selects its first, so that typed
+// digits (or a month's name) replace it.
 void one_tab_stop(QDateTimeEdit* box);
 // The same for every date box of a screen; and every list or table of the
 // screen is one Tab stop too: Tab leaves it from any row (the arrows move

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "screenkit/Screen.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -102,6 +103,58 @@ TEST_F(ScreenKeys, ADateBoxIsOneTabStop) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), screen.box);
+}
+
+// A part reached with Left or Right is selected as the part Tab reaches is, so
+// typed digits (or a month's name) replace it: from Tab into the box with
+// Right, and from Shift+Tab into it (its last part) with Left.
+TEST_F(ScreenKeys, APartReachedWithLeftOrRightTakesWhatIsTyped) {
+    frmKeys screen(app);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    const QDate start(2024, 3, 9);
+    const QDate day(2024, 3, 21), month(2024, 11, 9), year(1998, 3, 9);
+    const struct {
+        const char* form;
+        const char* typed[3];  // into the first, second and last part
+        QDate date[3];         // the date after each
+    } forms[] = {
+        {"dd/MM/yyyy", {"21", "11", "1998"}, {day, month, year}},
+        {"M/d/yyyy", {"11", "21", "1998"}, {month, day, year}},
+        {"dd.MM.yyyy", {"21", "11", "1998"}, {day, month, year}},
+        {"d MMM yyyy", {"21", "Nov", "1998"}, {day, month, year}},
+    };
+    for (const auto& f : forms) {
+        for (int part = 0; part < 3; ++part) {
+            for (const bool fromTab : {true, false}) {
+                SCOPED_TRACE(std::string(f.form) + (fromTab ? " Right" : " Left") + " to part " +
+                             std::to_string(part));
+                screen.date->setDisplayFormat(QString::fromLatin1(f.form));
+                screen.date->setDate(start);
+                if (fromTab) {
+                    screen.box->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    ASSERT_EQ(QApplication::focusWidget(), screen.date);
+                    for (int i = 0; i < part; ++i) {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                    }
+                } else {
+                    screen.save->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                                    Qt::ShiftModifier);
+                    ASSERT_EQ(QApplication::focusWidget(), screen.date);
+                    for (int i = part; i < 2; ++i) {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+                    }
+                }
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(f.typed[part]));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(screen.date->date(), f.date[part]);
+                EXPECT_EQ(QApplication::focusWidget(), screen.save) << "Tab left the box";
+            }
+        }
+    }
 }
 
 // A list with rows is one Tab stop too: Tab leaves it from any cell, and the
