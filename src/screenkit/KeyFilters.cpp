@@ -290,6 +290,35 @@ protected:
 
 }  // namespace
 
+QString four_digit_year_form(const QString& form) {
+    QString wide;
+    wide.reserve(form.size() + 2);
+    bool quoted = false;
+    for (qsizetype at = 0; at < form.size();) {
+        const QChar c = form[at];
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (quoted || c != QLatin1Char('y')) {
+            wide += c;
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < form.size() && form[end] == QLatin1Char('y')) ++end;
+        wide += end - at < 4 ? QStringLiteral("yyyy") : form.mid(at, end - at);
+        at = end;
+    }
+    return wide;
+}
+
+void show_four_digit_years(QDateTimeEdit* box) {
+    const QString form = four_digit_year_form(box->displayFormat());
+    if (form != box->displayFormat()) box->setDisplayFormat(form);
+}
+
+void show_four_digit_years_in(QWidget* screen) {
+    for (QDateTimeEdit* box : screen->findChildren<QDateTimeEdit*>()) show_four_digit_years(box);
+}
+
 void one_tab_stop(QDateTimeEdit* box) {
     if (box->property("oneTabStop").toBool()) return;
     box->setProperty("oneTabStop", true);
