@@ -273,10 +273,15 @@ protected:
         } else if (key->key() == Qt::Key_Tab) {
             box->setCurrentSectionIndex(box->sectionCount() - 1);
         } else if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
-            // A whole part at a time, as a date picker moves.
+            // A whole part at a time, as a date picker moves. The part reached
+            // is selected, as Tab into the box selects its first, so that what
+            // is typed next replaces it.
             const int step = key->key() == Qt::Key_Right ? 1 : -1;
             const int index = box->currentSectionIndex() + step;
-            if (index >= 0 && index < box->sectionCount()) box->setCurrentSectionIndex(index);
+            if (index >= 0 && index < box->sectionCount()) {
+                box->setCurrentSectionIndex(index);
+                box->setSelectedSection(box->currentSection());
+            }
             return true;
         }
         return false;
@@ -284,6 +289,35 @@ protected:
 };
 
 }  // namespace
+
+QString four_digit_year_form(const QString& form) {
+    QString wide;
+    wide.reserve(form.size() + 2);
+    bool quoted = false;
+    for (qsizetype at = 0; at < form.size();) {
+        const QChar c = form[at];
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (quoted || c != QLatin1Char('y')) {
+            wide += c;
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < form.size() && form[end] == QLatin1Char('y')) ++end;
+        wide += end - at < 4 ? QStringLiteral("yyyy") : form.mid(at, end - at);
+        at = end;
+    }
+    return wide;
+}
+
+void show_four_digit_years(QDateTimeEdit* box) {
+    const QString form = four_digit_year_form(box->displayFormat());
+    if (form != box->displayFormat()) box->setDisplayFormat(form);
+}
+
+void show_four_digit_years_in(QWidget* screen) {
+    for (QDateTimeEdit* box : screen->findChildren<QDateTimeEdit*>()) show_four_digit_years(box);
+}
 
 void one_tab_stop(QDateTimeEdit* box) {
     if (box->property("oneTabStop").toBool()) return;

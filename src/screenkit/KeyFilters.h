@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "common/InputFilters.h"
 
 class QDateTimeEdit;
@@ -35,9 +37,24 @@ void limit_typing_in(QWidget* screen);
 void limit_length(QPlainTextEdit* box, int length);
 
 // A date box is one Tab stop: Tab and Shift+Tab leave it from any of its
-// sections (day, month, year), and Left and Right move between them.
+// sections (day, month, year), and Left and Right move between them, selecting
+// the part they reach as Tab into the box selects its first, so that typed
+// digits (or a month's name) replace it.
 void one_tab_stop(QDateTimeEdit* box);
 // The same for every date box of a screen; and every list or table of the
 // screen is one Tab stop too: Tab leaves it from any row (the arrows move
 // within it), rather than stepping through its cells.
 void one_tab_stop_in(QWidget* screen);
+
+// A date form with its year written in four digits, the rest as it is: the
+// locale's short form "M/d/yy" becomes "M/d/yyyy", "dd.MM.yy" "dd.MM.yyyy".
+// Quoted text is kept.
+QString four_digit_year_form(const QString& form);
+// A date box shows and takes its year in four digits (its form widened by
+// four_digit_year_form), so that a year typed in full is kept as typed: under a
+// locale whose short form has a two-digit year, 1998 stays 1998 and 2098 shows
+// as 2098. Lists and print-outs keep the locale's short form.
+void show_four_digit_years(QDateTimeEdit* box);
+// The same for every date box of a screen; a screen does it as it shows,
+// before its layout is made, so that each box is sized for its longer dates.
+void show_four_digit_years_in(QWidget* screen);

@@ -122,6 +122,13 @@ void Screen::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void Screen::setVisible(bool visible) {
+    // Every date box shows its year in four digits, set before the layout is
+    // made so that each box is sized for its longer dates.
+    if (visible && !isVisible()) show_four_digit_years_in(this);
+    QDialog::setVisible(visible);
+}
+
 void Screen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Every date box and every list of every screen is one Tab stop.

@@ -32,6 +32,9 @@ public:
     // boxes told before it come first, then the question.
     bool guardedLoad();
 
+    // As the screen shows, its date boxes take their form (KeyFilters.h).
+    void setVisible(bool visible) override;
+
 protected:
     AppContext& app() const { return m_app; }
     Services& services() const { return *m_app.services; }

@@ -216,6 +216,7 @@ void FrmMain::setUpGraph() {
     // that the window has one size on either face.
     m_ui->graphPlace->setMinimumSize(kGraphSize);
     one_tab_stop(m_ui->DTset);
+    show_four_digit_years(m_ui->DTset);
     // Every choice of the graph draws it again.
     const auto redraw = [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); };
     connect_guarded(m_app, this, m_ui->DTset, &QDateEdit::dateChanged, redraw);

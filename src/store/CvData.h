@@ -22,12 +22,6 @@ struct CvEntry {
     QString cvnote;
 };
 
-// How many characters (code points) each text column holds: the event, its
-// location and its key note; the distance, stroke and time; the note.
-constexpr int kCvTextLength = 50;
-constexpr int kCvShortTextLength = 30;
-constexpr int kCvNoteLength = 250;
-
 // A swimmer's CV entries, newest first; entries of one date in the order they
 // were added.
 std::vector<CvEntry> cv_entries(Database& db, const QString& fullname);

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kHelpContext = 690;
+// The longest note, as its tool tip and counter say.
+constexpr int kNoteLength = 249;
 
 template <QString CvEntry::*Field>
 ListColumn<CvEntry> textColumn(const char* heading, int width) {
@@ -54,7 +56,7 @@ frmcv::frmcv(AppContext& app, QWidget* parent)
         install_key_filter(box, KeyFilter::Comma);
     }
     limit_typing_in(this);
-    limit_length(m_ui->Txtnote, kCvNoteLength);
+    limit_length(m_ui->Txtnote, kNoteLength);
 
     Texts texts;
     texts.openingHint = QStringLiteral("Select a swimmer for whom to maintain data.");

@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "common/Dates.h"
+#include "screenkit/KeyFilters.h"
 #include "screenkit/Screen.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -102,6 +106,117 @@ TEST_F(ScreenKeys, ADateBoxIsOneTabStop) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), screen.box);
+}
+
+// A part reached with Left or Right is selected as the part Tab reaches is, so
+// typed digits (or a month's name) replace it: from Tab into the box with
+// Right, and from Shift+Tab into it (its last part) with Left.
+TEST_F(ScreenKeys, APartReachedWithLeftOrRightTakesWhatIsTyped) {
+    frmKeys screen(app);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    const QDate start(2024, 3, 9);
+    const QDate day(2024, 3, 21), month(2024, 11, 9), year(1998, 3, 9);
+    const struct {
+        const char* form;
+        const char* typed[3];  // into the first, second and last part
+        QDate date[3];         // the date after each
+    } forms[] = {
+        {"dd/MM/yyyy", {"21", "11", "1998"}, {day, month, year}},
+        {"M/d/yyyy", {"11", "21", "1998"}, {month, day, year}},
+        {"dd.MM.yyyy", {"21", "11", "1998"}, {day, month, year}},
+        {"d MMM yyyy", {"21", "Nov", "1998"}, {day, month, year}},
+    };
+    for (const auto& f : forms) {
+        for (int part = 0; part < 3; ++part) {
+            for (const bool fromTab : {true, false}) {
+                SCOPED_TRACE(std::string(f.form) + (fromTab ? " Right" : " Left") + " to part " +
+                             std::to_string(part));
+                screen.date->setDisplayFormat(QString::fromLatin1(f.form));
+                screen.date->setDate(start);
+                if (fromTab) {
+                    screen.box->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    ASSERT_EQ(QApplication::focusWidget(), screen.date);
+                    for (int i = 0; i < part; ++i) {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                    }
+                } else {
+                    screen.save->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                                    Qt::ShiftModifier);
+                    ASSERT_EQ(QApplication::focusWidget(), screen.date);
+                    for (int i = part; i < 2; ++i) {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+                    }
+                }
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(f.typed[part]));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(screen.date->date(), f.date[part]);
+                EXPECT_EQ(QApplication::focusWidget(), screen.save) << "Tab left the box";
+            }
+        }
+    }
+}
+
+// The year of a date form widened to four digits, the rest kept as it is,
+// quoted text too.
+TEST(DateForms, TheYearIsWidenedToFourDigits) {
+    const struct {
+        const char* form;
+        const char* wide;
+    } forms[] = {
+        {"M/d/yy", "M/d/yyyy"},
+        {"dd.MM.yy", "dd.MM.yyyy"},
+        {"dd/MM/yyyy", "dd/MM/yyyy"},
+        {"yy/MM/dd", "yyyy/MM/dd"},
+        {"d.MM.yy 'г'.", "d.MM.yyyy 'г'."},
+        {"'yy' d 'of' MMM yy", "'yy' d 'of' MMM yyyy"},
+    };
+    for (const auto& f : forms) {
+        EXPECT_EQ(four_digit_year_form(QString::fromUtf8(f.form)), QString::fromUtf8(f.wide));
+    }
+}
+
+// Under a locale whose short date form has a two-digit year, a date box shows
+// and takes the year in four digits, in the locale's own order: a typed 1998
+// stays 1998, and 2098 shows as 2098. Lists keep the locale's short form.
+TEST_F(ScreenKeys, ADateBoxShowsAndTakesTheYearInFourDigits) {
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{QLocale()};
+    const struct {
+        const char* locale;
+        const char* shown[2];  // 1998 and 2098 in the box
+        const char* listed;    // 1998 in a list
+    } cases[] = {
+        {"en_US", {"3/9/1998", "3/9/2098"}, "3/9/98"},
+        {"de_DE", {"09.03.1998", "09.03.2098"}, "09.03.98"},
+        {"en_GB", {"09/03/1998", "09/03/2098"}, "09/03/1998"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        frmKeys screen(app);
+        screen.date->setDate(QDate(2024, 3, 9));
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        const char* typed[2] = {"1998", "2098"};
+        for (int i = 0; i < 2; ++i) {
+            // Shift+Tab into the box reaches its year.
+            screen.save->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_EQ(QApplication::focusWidget(), screen.date);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed[i]));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(screen.date->date(), QDate(QString::fromLatin1(typed[i]).toInt(), 3, 9));
+            EXPECT_EQ(screen.date->text(), QString::fromLatin1(c.shown[i]));
+        }
+        EXPECT_EQ(short_date(QDate(1998, 3, 9)), QString::fromLatin1(c.listed));
+    }
 }
 
 // A list with rows is one Tab stop too: Tab leaves it from any cell, and the

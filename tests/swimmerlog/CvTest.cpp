@@ -151,52 +151,113 @@ TEST_F(CvTest, SaveNeedsAListedSwimmerADateNotAheadAndAnEvent) {
     EXPECT_FALSE(list(s)->isEnabled());
 }
 
-// Each box takes as many characters as its column holds, however the text
-// arrives: typed, pasted with Ctrl+V or dropped. Characters are counted as
-// code points: an emoji counts once and is never cut in half.
-TEST_F(CvTest, TheBoxesTakeNoMoreThanTheirColumnsHold) {
+// Each box takes as many characters as its tool tip says: the event, location
+// and key note 49, the distance, stroke and time 29, the note 249, however the
+// text arrives: typed, pasted with Ctrl+V or dropped. Characters are counted as
+// code points: an emoji counts once and is never cut in half. At the limit a
+// selected character is replaced by the one typed over it.
+TEST_F(CvTest, EachBoxTakesAsManyCharactersAsItSays) {
     auto screen = showActiveScreen<frmcv>();
     QWidget* s = screen.get();
     ui::pick(s, "CmbSwimmer", kAnn);
-    ui::type(s, "txtevent", QString(80, QLatin1Char('e')));
-    EXPECT_EQ(ui::text(s, "txtevent").size(), kCvTextLength) << "typed";
-    const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\x8A");  // a swimmer, two UTF-16 units
     const struct {
         const char* box;
-        int column;
-    } boxes[] = {{"txtevent", kCvTextLength},       {"txtlocation", kCvTextLength},
-                 {"txtdetails", kCvTextLength},     {"txtdistance", kCvShortTextLength},
-                 {"txtstroke", kCvShortTextLength}, {"Txttime", kCvShortTextLength}};
-    for (const auto& b : boxes) ui::setText(s, b.box, QString(80, QLatin1Char('p')));  // Ctrl+V
+        int limit;
+    } boxes[] = {{"txtevent", 49},    {"txtlocation", 49}, {"txtdetails", 49},
+                 {"txtdistance", 29}, {"txtstroke", 29},   {"Txttime", 29}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        ui::type(s, b.box, QString(80, QLatin1Char('t')));
+        EXPECT_EQ(ui::text(s, b.box), QString(b.limit, QLatin1Char('t'))) << "typed";
+        ui::setText(s, b.box, QString(80, QLatin1Char('p')));
+        EXPECT_EQ(ui::text(s, b.box), QString(b.limit, QLatin1Char('p'))) << "pasted";
+        ui::typeIn(s, b.box, QString());
+        ui::dropText(ui::find<QLineEdit>(s, b.box), QString(80, QLatin1Char('d')));
+        EXPECT_EQ(ui::text(s, b.box), QString(b.limit, QLatin1Char('d'))) << "dropped";
+    }
+
     // One character short of the limit, then two emoji pasted: one fits whole.
-    ui::setText(s, "txtlocation", QString(kCvTextLength - 1, QLatin1Char('l')));
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\x8A");  // a swimmer, two UTF-16 units
+    const QString ls(48, QLatin1Char('l'));
+    ui::setText(s, "txtlocation", ls);
     auto* location = ui::find<QLineEdit>(s, "txtlocation");
     location->setFocus();
-    location->end(false);
+    QTest::keyClick(location, Qt::Key_End);
     QApplication::clipboard()->setText(emoji + emoji);
     QTest::keyClick(location, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(location->text(), QString(kCvTextLength - 1, QLatin1Char('l')) + emoji);
+    EXPECT_EQ(location->text(), ls + emoji);
+    // At the limit: the emoji selected and a letter typed over it; the first
+    // letter of the full event box likewise.
+    QTest::keyClick(location, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(location, QStringLiteral("x"));
+    EXPECT_EQ(location->text(), ls + "x");
+    ui::typeIn(s, "txtevent", QString(60, QLatin1Char('e')));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("E"));
+    EXPECT_EQ(ui::text(s, "txtevent"), "E" + QString(48, QLatin1Char('e')));
 
     auto* note = ui::find<QPlainTextEdit>(s, "Txtnote");
     note->setFocus();
     QTest::keyClicks(note, QStringLiteral("Start "));
     ui::dropText(note->viewport(), QString(300, QLatin1Char('n')));
-    EXPECT_EQ(note->toPlainText().size(), kCvNoteLength) << "dropped";
-    EXPECT_TRUE(note->toPlainText().startsWith(QStringLiteral("Start nnn")));
-    EXPECT_EQ(ui::text(s, "lblchars"), QString::number(kCvNoteLength));
+    EXPECT_EQ(note->toPlainText(), "Start " + QString(243, QLatin1Char('n'))) << "dropped";
+    EXPECT_EQ(ui::text(s, "lblchars"), "249");
     QTest::keyClicks(note, QStringLiteral("x"));
-    EXPECT_EQ(note->toPlainText().size(), kCvNoteLength) << "typed at the limit";
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note->toPlainText().size(), 249) << "typed and pasted at the limit";
+    QTest::keyClick(note, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(note, QStringLiteral("!"));
+    EXPECT_EQ(note->toPlainText(), "Start " + QString(242, QLatin1Char('n')) + "!")
+        << "a selected character is replaced at the limit";
+    EXPECT_EQ(ui::text(s, "lblchars"), "249");
 
     ui::click(s, "CmdUpdate");
     ASSERT_EQ(stored(kAnn).size(), 1u);
     const CvEntry saved = stored(kAnn)[0];
-    EXPECT_EQ(saved.event, QString(kCvTextLength, QLatin1Char('p')));
-    EXPECT_EQ(saved.location.size(), kCvTextLength + 1) << "the last character is an emoji";
-    EXPECT_EQ(saved.details.size(), kCvTextLength);
-    EXPECT_EQ(saved.distance.size(), kCvShortTextLength);
-    EXPECT_EQ(saved.stroke.size(), kCvShortTextLength);
-    EXPECT_EQ(saved.cvtime.size(), kCvShortTextLength);
-    EXPECT_EQ(saved.cvnote.size(), kCvNoteLength);
+    EXPECT_EQ(saved.event, "E" + QString(48, QLatin1Char('e')));
+    EXPECT_EQ(saved.location, ls + "x");
+    EXPECT_EQ(saved.details, QString(49, QLatin1Char('d')));
+    EXPECT_EQ(saved.distance, QString(29, QLatin1Char('d')));
+    EXPECT_EQ(saved.stroke, QString(29, QLatin1Char('d')));
+    EXPECT_EQ(saved.cvtime, QString(29, QLatin1Char('d')));
+    EXPECT_EQ(saved.cvnote, "Start " + QString(242, QLatin1Char('n')) + "!");
+}
+
+// A stored note is shown in the note box as far as the box's 249 characters
+// go, counted as code points and cut between whole characters: a note of 249
+// whose last is an emoji (250 UTF-16 units) shows whole.
+TEST_F(CvTest, AStoredNoteShowsUpToTheNotesLimitCutAtAWholeCharacter) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\x8A");
+    const QString ns(248, QLatin1Char('n'));
+    const struct {
+        const char* what;
+        QString stored;
+        QString shown;
+    } notes[] = {
+        {"249 characters, the last an emoji", ns + emoji, ns + emoji},
+        {"250 characters, the last two emoji", ns + emoji + emoji, ns + emoji},
+        {"250 characters, the last an emoji", ns + "n" + emoji, ns + "n"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        CvEntry entry;
+        entry.fullname = kAnn;
+        entry.cvdate = QDate(2026, 3, 1 + i);
+        entry.event = QString::fromUtf8(notes[i].what);
+        entry.cvnote = notes[i].stored;
+        add_cv_entry(db, entry);
+    }
+    auto screen = showActiveScreen<frmcv>();
+    QWidget* s = screen.get();
+    ui::click(s, "Cmdgetdata");
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(notes[i].what);
+        ui::openRow(list(s), 2 - i);  // newest first
+        ASSERT_EQ(ui::text(s, "txtevent"), QString::fromUtf8(notes[i].what));
+        EXPECT_EQ(ui::text(s, "Txtnote"), notes[i].shown);
+        EXPECT_EQ(ui::text(s, "lblchars"), "249");
+    }
 }
 
 TEST_F(CvTest, PrintGoesThroughThePrintOutsScreenToAPdfFile) {

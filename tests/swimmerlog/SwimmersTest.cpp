@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include "store/ControlRow.h"
+#include "support/Printing.h"
 #include "support/ScreenTest.h"
 #include "support/Seeding.h"
 #include "swimmerlog/FrmCreateSwimmer.h"
@@ -366,6 +368,42 @@ TEST_F(CreateSwimmerTest, BackClosesWithoutWriting) {
     EXPECT_EQ(fakes.opener->opened, QStringList{"FrmCreateSwimmer"});
     EXPECT_EQ(swimmerCount(db), 0);
     EXPECT_TRUE(s.savedSwimmer().isEmpty());
+}
+
+// The birthday is typed as the user types it, under a locale whose short
+// date form has a two-digit year too: the year reached with Right and typed in
+// full is kept, so a swimmer born in 1998 is 28 and is created.
+TEST_F(CreateSwimmerTest, ABirthdayYearIsTypedInFullUnderEveryLocale) {
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{QLocale()};
+    for (const char* locale : {"en_US", "de_DE", "en_GB"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        fakes.messages->clear();
+        fakes.messages->answerYes();  // no picture: carry on
+        auto& s = open();
+        const QString last = QStringLiteral("Lee") + QString::fromLatin1(locale).right(2);
+        ui::type(&s, "TxtFirstnamecre", "Ann");
+        ui::type(&s, "txtlastnamecre", last);
+        ui::click(&s, "Optfemale");
+        auto* birthday = ui::find<QDateEdit>(&s, "DTPickercre");
+        birthday->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1998"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(birthday->date(), QDate(1998, 12, 14));
+        EXPECT_TRUE(birthday->text().contains(QStringLiteral("1998")))
+            << birthday->text().toStdString();
+        ui::click(&s, "CmdUpdate");
+        EXPECT_EQ(fakes.messages->last(), "The new swimmer Ann " + last + " has been saved.");
+        Statement row = db.prepare("SELECT Dateofbirth FROM swimmers WHERE fullname = ?");
+        row.bind(1, "Ann " + last);
+        ASSERT_TRUE(row.next());
+        EXPECT_EQ(row.date("Dateofbirth"), QDate(1998, 12, 14));
+    }
 }
 
 class SwimmerBrowserTest : public ScreenTest {
