@@ -12,6 +12,7 @@
 #include "common/Formats.h"
 #include "common/Periods.h"
 #include "store/Database.h"
+#include "trisessions/TriAnalysis.h"
 
 namespace {
 
@@ -48,21 +49,48 @@ void FloorStatements::commit() {
     sqlite3_reset(m_commit);
 }
 
-TriListFloor::TriListFloor(Database& db)
-    : FloorStatements(db),
-      m_rows(prepare("SELECT logdate, swimdistm, swimdistkm, swimdistmile, swimtime, "
-                     "swimtimealpha, trinote, route, avhr, maxhr FROM tridata "
-                     "WHERE fullname = ?1 AND trileg = ?2 ORDER BY logdate DESC, triid DESC")) {}
+namespace {
 
-std::vector<TriSession> TriListFloor::rows(const QString& swimmer, const QString& leg) {
+// The columns of the analysis lists, in the order TriListFloor reads them: the
+// swims' first, then what bike and run sessions add (the graph shows the
+// average pulse alone).
+QByteArray triListSql(bool route, bool chart) {
+    QByteArray columns =
+        "logdate, swimdistm, swimdistkm, swimdistmile, swimtime, swimtimealpha, "
+        "trinote";
+    if (route) columns += chart ? ", route, avhr" : ", route, avhr, maxhr";
+    return "SELECT " + columns +
+           " FROM tridata WHERE fullname = ?1 AND trileg = ?2 ORDER BY logdate DESC, triid DESC";
+}
+
+}  // namespace
+
+TriListFloor::TriListFloor(Database& db, const QString& leg, DistanceUnit unit, bool chart)
+    : FloorStatements(db),
+      m_leg(leg.toUtf8()),
+      m_unit(unit),
+      m_chart(chart),
+      m_route(is_route_leg(leg)),
+      m_count(prepare("SELECT count(*) FROM tridata WHERE fullname = ?1 AND trileg = ?2")),
+      m_rows(prepare(triListSql(m_route, chart).constData())) {}
+
+Figures TriListFloor::read(const QString& swimmer) {
     const QByteArray name = swimmer.toUtf8();
-    const QByteArray legName = leg.toUtf8();
-    std::vector<TriSession> rows;
+    // The rows shown before go as the screen's go, before the new ones come.
+    m_shown = {};
+    std::vector<TriListRow> rows;
+    Distance3 distance;
+    qint64 seconds = 0;
     begin();
-    bindText(m_rows, 1, name);
-    bindText(m_rows, 2, legName);
+    for (sqlite3_stmt* stmt : {m_count, m_rows}) {
+        bindText(stmt, 1, name);
+        bindText(stmt, 2, m_leg);
+    }
+    floor_step(m_db, m_count);
+    rows.reserve(size_t(sqlite3_column_int64(m_count, 0)));
+    sqlite3_reset(m_count);
     while (floor_step(m_db, m_rows)) {
-        TriSession& row = rows.emplace_back();
+        TriListRow& row = rows.emplace_back();
         row.logdate = floor_date(m_rows, 0);
         row.metres = sqlite3_column_double(m_rows, 1);
         row.kilometres = sqlite3_column_double(m_rows, 2);
@@ -70,18 +98,51 @@ std::vector<TriSession> TriListFloor::rows(const QString& swimmer, const QString
         row.seconds = qint64(sqlite3_column_double(m_rows, 4));
         row.time_text = floor_text(m_rows, 5);
         row.note = floor_text(m_rows, 6);
-        row.route = floor_text(m_rows, 7);
-        row.avhr = optionalReal(m_rows, 8);
-        row.maxhr = optionalReal(m_rows, 9);
+        if (m_route) {
+            row.route = floor_text(m_rows, 7);
+            row.avhr = optionalReal(m_rows, 8);
+            if (!m_chart) row.maxhr = optionalReal(m_rows, 9);
+        }
+        distance.metres += row.metres;
+        distance.kilometres += row.kilometres;
+        distance.miles += row.miles;
+        seconds += row.seconds;
     }
     sqlite3_reset(m_rows);
     commit();
-    return rows;
+
+    Figures figures;
+    figures.count = int(rows.size());
+    if (m_route) {
+        figures.texts << total_distance_text(distance.in(m_unit));
+    } else {
+        figures.texts << total_metres_text(distance.metres) << total_miles_text(distance.miles);
+    }
+    figures.texts << total_time_text(seconds);
+    if (m_chart) {
+        // Oldest first; the sessions of one day share their label.
+        const size_t n = rows.size();
+        figures.values.resize(n);
+        figures.labels.resize(qsizetype(n));
+        QDate labelled;
+        QString label;
+        for (size_t k = 0; k < n; ++k) {
+            const TriListRow& row = rows[k];
+            if (k == 0 || row.logdate != labelled) {
+                labelled = row.logdate;
+                label = short_date(row.logdate);
+            }
+            figures.values[n - 1 - k] = Distance3{row.metres, row.kilometres, row.miles}.in(m_unit);
+            figures.labels[qsizetype(n - 1 - k)] = label;
+        }
+    }
+    m_shown = std::move(rows);
+    return figures;
 }
 
 TriWeeksFloor::TriWeeksFloor(Database& db)
     : FloorStatements(db),
-      m_window(prepare("SELECT absweek, swimdistm, swimdistkm, swimdistmile FROM tridata "
+      m_window(prepare("SELECT absweek, swimdistm, swimdistkm, swimdistmile, swimtime FROM tridata "
                        "WHERE fullname = ?1 AND trileg = ?2 AND absweek BETWEEN ?3 AND ?4")),
       m_all(prepare("SELECT count(*), total(swimdistm), total(swimdistkm), total(swimdistmile) "
                     "FROM tridata WHERE fullname = ?1 AND trileg = ?2")) {}
@@ -93,6 +154,8 @@ PeriodFloorAnswer TriWeeksFloor::answer(const QString& swimmer, const QString& l
     const QByteArray legName = leg.toUtf8();
     PeriodFloorAnswer answer;
     answer.bars.assign(window.keys.size(), 0.0);
+    Distance3 inWindow;
+    double seconds = 0;
     begin();
     bindText(m_window, 1, name);
     bindText(m_window, 2, legName);
@@ -101,10 +164,14 @@ PeriodFloorAnswer TriWeeksFloor::answer(const QString& swimmer, const QString& l
     while (floor_step(m_db, m_window)) {
         const auto bar = window.barOf(sqlite3_column_int64(m_window, 0));
         if (!bar) continue;
-        answer.bars[*bar] +=
-            Distance3{sqlite3_column_double(m_window, 1), sqlite3_column_double(m_window, 2),
-                      sqlite3_column_double(m_window, 3)}
-                .in(unit);
+        const Distance3 distance{sqlite3_column_double(m_window, 1),
+                                 sqlite3_column_double(m_window, 2),
+                                 sqlite3_column_double(m_window, 3)};
+        answer.bars[*bar] += distance.in(unit);
+        inWindow.metres += distance.metres;
+        inWindow.kilometres += distance.kilometres;
+        inWindow.miles += distance.miles;
+        seconds += sqlite3_column_double(m_window, 4);
         ++answer.inWindow;
     }
     sqlite3_reset(m_window);
@@ -117,6 +184,13 @@ PeriodFloorAnswer TriWeeksFloor::answer(const QString& swimmer, const QString& l
                        .in(unit);
     sqlite3_reset(m_all);
     commit();
+    const QString time = total_time_text(whole_number(seconds));
+    if (is_route_leg(leg)) {
+        answer.texts << format_whole(inWindow.in(unit)) << time << format_whole(answer.gross);
+    } else {
+        answer.texts << total_metres_text(inWindow.metres) << total_miles_text(inWindow.miles)
+                     << time;
+    }
     return answer;
 }
 
@@ -150,6 +224,11 @@ PeriodFloorAnswer DiaryPeriodFloor::answer(sqlite3_stmt* window, const std::vect
     answer.totals =
         floor_training_totals(m_db, m_totals, name, picked.year(), picked.month(), today);
     answer.all = answer.totals.total_sessions;
+    const TrainingTotals& totals = answer.totals;
+    answer.texts << format_thousands(totals.month_distance)
+                 << QString::number(totals.month_sessions) << format_thousands(totals.year_distance)
+                 << QString::number(totals.year_sessions) << format_thousands(totals.total_distance)
+                 << QString::number(totals.total_sessions) << short_date(totals.first_date);
     bindText(window, 1, name);
     sqlite3_bind_int64(window, 2, keys.front());
     sqlite3_bind_int64(window, 3, keys.back());
@@ -316,5 +395,6 @@ Figures FrontGraphFloor::allLegs(const QString& swimmer, const QDate& picked, co
     }
     commit();
     figures.texts << format_whole(yearKilometres) << short_date(latest);
+    figures.labels = window.labels;
     return figures;
 }
