@@ -160,14 +160,27 @@ Figures barsShown(Screen& screen) {
     return figures;
 }
 
-// The count in "lblnumberoftimes" and the chart's line.
+// The count in "lblnumberoftimes" and the chart's line with its labels.
 Figures countedLine(Screen& screen) {
-    return {child<QLabel>(screen, "lblnumberoftimes")->text().toInt(), chartValues(screen), {}, {}};
+    return {child<QLabel>(screen, "lblnumberoftimes")->text().toInt(),
+            chartValues(screen),
+            {},
+            child<KitChart>(screen, "MSChart1")->categories()};
 }
 
+// The personal-data graph: its line and the first and last value's texts.
+Figures personalDataShown(Screen& screen) {
+    Figures figures = countedLine(screen);
+    figures.texts << child<QLabel>(screen, "lblfrom")->text()
+                  << child<QLabel>(screen, "lblto")->text();
+    return figures;
+}
+
+// The trend: its line and the best time with its date.
 Figures trendShown(Screen& screen) {
     Figures figures = countedLine(screen);
-    figures.texts << child<QLabel>(screen, "lblpb")->text();
+    figures.texts << child<QLabel>(screen, "lblpb")->text()
+                  << child<QLabel>(screen, "Lbpbdate")->text();
     return figures;
 }
 
@@ -321,7 +334,7 @@ const std::vector<BenchLine>& benchLines() {
                 trainingFloor(false))},
         {"16-week graph, all legs", Sizes::LargeSet, frontGraphPair},
         {"personal-data graph", Sizes::Growing,
-         screen({open_screen<Frmgraphpdata>, pickSwimmer, "Cmdgetdata", countedLine},
+         screen({open_screen<Frmgraphpdata>, pickSwimmer, "Cmdgetdata", personalDataShown},
                 personalDataFloor())},
         {"improvement trends", Sizes::Growing,
          screen({open_screen<Frmgraphtimes>, pickSizedEvent, "Cmdgettimes", trendShown},

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "RefreshFloor.h"
@@ -124,13 +125,14 @@ Figures TriListFloor::read(const QString& swimmer) {
         const size_t n = rows.size();
         figures.values.resize(n);
         figures.labels.resize(qsizetype(n));
+        const ShortDates dates;
         QDate labelled;
         QString label;
         for (size_t k = 0; k < n; ++k) {
             const TriListRow& row = rows[k];
             if (k == 0 || row.logdate != labelled) {
                 labelled = row.logdate;
-                label = short_date(row.logdate);
+                label = dates(row.logdate);
             }
             figures.values[n - 1 - k] = Distance3{row.metres, row.kilometres, row.miles}.in(m_unit);
             figures.labels[qsizetype(n - 1 - k)] = label;
@@ -245,82 +247,107 @@ PeriodFloorAnswer DiaryPeriodFloor::answer(sqlite3_stmt* window, const std::vect
 
 PersonalDataFloor::PersonalDataFloor(Database& db)
     : FloorStatements(db),
+      m_count(prepare("SELECT count(*) FROM personaldata WHERE fullname = ?1")),
       m_entries(prepare("SELECT logdate, weight FROM personaldata WHERE fullname = ?1 "
                         "ORDER BY logdate DESC, pdataid DESC")) {}
 
 Figures PersonalDataFloor::weights(const QString& swimmer) {
     const QByteArray name = swimmer.toUtf8();
-    struct Entry {
-        QDate date;
-        double weight;
-    };
+    m_shown = {};
     std::vector<Entry> entries;
-    Figures figures;
     begin();
+    bindText(m_count, 1, name);
+    floor_step(m_db, m_count);
+    entries.reserve(size_t(sqlite3_column_int64(m_count, 0)));
+    sqlite3_reset(m_count);
     bindText(m_entries, 1, name);
     while (floor_step(m_db, m_entries)) {
         entries.push_back({floor_date(m_entries, 0), sqlite3_column_double(m_entries, 1)});
-        if (entries.back().weight != 0) figures.values.push_back(entries.back().weight);
     }
     sqlite3_reset(m_entries);
     commit();
-    std::reverse(figures.values.begin(), figures.values.end());
+
+    // The chart: the weights entered, oldest first, each labelled with its date.
+    Figures figures;
     figures.count = int(entries.size());
+    const ShortDates label;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (entry->weight == 0) continue;
+        figures.values.push_back(entry->weight);
+        figures.labels << label(entry->date);
+    }
+    if (!figures.values.empty()) {
+        figures.texts << format_two_decimals(figures.values.front())
+                      << format_two_decimals(figures.values.back());
+    }
+    m_shown = std::move(entries);
     return figures;
 }
 
 TrendFloor::TrendFloor(Database& db)
     : FloorStatements(db),
+      m_count(prepare("SELECT count(*) FROM times WHERE fullname = ?1 AND stroke = ?2 "
+                      "AND distance = ?3 AND course = ?4 COLLATE BINARY")),
       m_swims(prepare("SELECT Date, totaltimeinseconds FROM times WHERE fullname = ?1 "
                       "AND stroke = ?2 AND distance = ?3 AND course = ?4 COLLATE BINARY "
                       "ORDER BY +Date DESC, counter DESC")),
-      m_best(prepare("SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, "
-                     "improvement FROM times WHERE fullname = ?1 AND stroke = ?2 "
-                     "AND distance = ?3 AND course = ?4 COLLATE BINARY "
+      m_best(prepare("SELECT totaltimeinseconds, swimtime, Date FROM times WHERE fullname = ?1 "
+                     "AND stroke = ?2 AND distance = ?3 AND course = ?4 COLLATE BINARY "
                      "ORDER BY totaltimeinseconds, counter LIMIT 1")),
-      m_target(prepare("SELECT targettime, Date, totaltimeinseconds, TARGETDESCRIPTION "
-                       "FROM targets WHERE fullname = ?1 AND stroke = ?2 AND distance = ?3 "
-                       "AND course = ?4 COLLATE BINARY ORDER BY rowid DESC LIMIT 1")) {}
+      m_target(prepare("SELECT Date, totaltimeinseconds FROM targets WHERE fullname = ?1 "
+                       "AND stroke = ?2 AND distance = ?3 AND course = ?4 COLLATE BINARY "
+                       "ORDER BY rowid DESC LIMIT 1")) {}
 
 Figures TrendFloor::trend(const QString& swimmer, const QString& stroke, int distance,
                           const QString& course) {
     const QByteArray name = swimmer.toUtf8();
     const QByteArray strokeName = stroke.toUtf8();
     const QByteArray code = course.toUtf8();
-    struct Swim {
-        QDate date;
-        double seconds;
-    };
+    m_shown = {};
     std::vector<Swim> swims;
-    Figures figures;
     begin();
-    for (sqlite3_stmt* stmt : {m_swims, m_best, m_target}) {
+    for (sqlite3_stmt* stmt : {m_count, m_swims, m_best, m_target}) {
         bindText(stmt, 1, name);
         bindText(stmt, 2, strokeName);
         sqlite3_bind_int(stmt, 3, distance);
         bindText(stmt, 4, code);
     }
+    floor_step(m_db, m_count);
+    swims.reserve(size_t(sqlite3_column_int64(m_count, 0)));
+    sqlite3_reset(m_count);
     while (floor_step(m_db, m_swims)) {
         swims.push_back(
-            {floor_date(m_swims, 0),
-             double(qint64(std::nearbyint(sqlite3_column_double(m_swims, 1)))) / 100.0});
+            {floor_date(m_swims, 0), qint64(std::nearbyint(sqlite3_column_double(m_swims, 1)))});
     }
     sqlite3_reset(m_swims);
     QString bestText = kNoTime;
+    QString bestDate;
     if (floor_step(m_db, m_best) && sqlite3_column_double(m_best, 0) < kNoBestTotal) {
         bestText = floor_text(m_best, 1);
+        bestDate = short_date(floor_date(m_best, 2));
     }
     sqlite3_reset(m_best);
-    QString target;
-    if (floor_step(m_db, m_target)) target = floor_text(m_target, 0);
+    // The target's row of the list: its date and time.
+    m_shownTarget = {};
+    if (floor_step(m_db, m_target)) {
+        m_shownTarget = {floor_date(m_target, 0),
+                         qint64(std::nearbyint(sqlite3_column_double(m_target, 1)))};
+    }
     sqlite3_reset(m_target);
     commit();
-    figures.count = int(swims.size());
-    figures.values.reserve(swims.size());
-    for (auto swim = swims.rbegin(); swim != swims.rend(); ++swim) {
-        figures.values.push_back(swim->seconds);
+
+    Figures figures;
+    const size_t n = swims.size();
+    figures.count = int(n);
+    figures.values.resize(n);
+    figures.labels.resize(qsizetype(n));
+    for (size_t k = 0; k < n; ++k) {
+        const size_t number = n - k;  // the newest swim has the highest number
+        figures.values[number - 1] = double(swims[k].hundredths) / 100.0;
+        figures.labels[qsizetype(number - 1)] = QStringLiteral("Swim ") + QString::number(number);
     }
-    figures.texts << bestText;
+    figures.texts << bestText << bestDate;
+    m_shown = std::move(swims);
     return figures;
 }
 

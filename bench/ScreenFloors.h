@@ -129,20 +129,31 @@ private:
 
 // The personal-data graph of the weight: every entry's date and weight,
 // newest first as the list shows them, from the swimmer's run of the
-// personal-data index; the count, and the weights entered, oldest first, as
-// the chart draws them.
+// personal-data index, read into room made from a count; the count, the
+// weights entered oldest first as the chart draws them with their dates as
+// its labels, and the first and last weight's texts.
 class PersonalDataFloor : public FloorStatements {
 public:
     explicit PersonalDataFloor(Database& db);
     Figures weights(const QString& swimmer);
 
 private:
+    struct Entry {
+        QDate date;
+        double weight;
+    };
+
+    sqlite3_stmt* m_count;
     sqlite3_stmt* m_entries;
+    // The entries listed, kept as the screen keeps its list's.
+    std::vector<Entry> m_shown;
 };
 
 // The improvement trend of one event: every swim's date and time, newest
-// first, and the event's best time and target; the count, the times in
-// seconds oldest first as the chart draws them, and the best time's text.
+// first, read into room made from a count, the event's best time with its
+// date and the target's date and time; the count, the times in seconds
+// oldest first as the chart draws them with their labels ("Swim 1" on), and
+// the best time's text and date.
 class TrendFloor : public FloorStatements {
 public:
     explicit TrendFloor(Database& db);
@@ -150,9 +161,18 @@ public:
                   const QString& course);
 
 private:
+    struct Swim {
+        QDate date;
+        qint64 hundredths;
+    };
+
+    sqlite3_stmt* m_count;
     sqlite3_stmt* m_swims;
     sqlite3_stmt* m_best;
     sqlite3_stmt* m_target;
+    // The swims and the target listed, kept as the screen keeps its list's.
+    std::vector<Swim> m_shown;
+    Swim m_shownTarget{};
 };
 
 // The main window's 16-week graph of all legs in kilometres: the swimmer's
