@@ -8,7 +8,6 @@
 
 #include "screenkit/AppContext.h"
 #include "shell/FrmMainDispatch.h"
-#include "shell/FrontGraph.h"
 #include "shell/FrontScreen.h"
 #include "store/ControlRow.h"
 
