@@ -2,9 +2,10 @@
 // loads Qt Widgets and nothing of this program's, started as the program is
 // (a fresh process, timed from before its exec), shown at the main window's
 // size and painted. Arguments: the start's monotonic nanoseconds, the width
-// and the height, and optionally "text": the same window showing one line of
-// text (a reference for memory: the first text drawn brings in fontconfig,
-// the fonts and the glyph cache). Prints "startup <seconds> resident_mb <MB>".
+// and the height, and "text" for the floor itself: the same window showing
+// one line of text (the first text any Qt window draws brings in fontconfig,
+// the fonts and a glyph cache); without it, the window without text, a
+// reference. Prints "startup <seconds> resident_mb <MB>".
 
 #include <QApplication>
 #include <QByteArray>

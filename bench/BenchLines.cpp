@@ -34,6 +34,19 @@ QString figure_differences(const Figures& shown, const Figures& floor) {
                    .arg(shown.texts.join(QStringLiteral("\", \"")),
                         floor.texts.join(QStringLiteral("\", \"")));
     }
+    if (shown.labels.size() != floor.labels.size()) {
+        out << QStringLiteral("%1 labels, floor %2")
+                   .arg(shown.labels.size())
+                   .arg(floor.labels.size());
+    } else {
+        for (qsizetype i = 0; i < shown.labels.size(); ++i) {
+            if (shown.labels[i] == floor.labels[i]) continue;
+            out << QStringLiteral("label %1: \"%2\", floor \"%3\"")
+                       .arg(i)
+                       .arg(shown.labels[i], floor.labels[i]);
+            break;
+        }
+    }
     return out.join(QStringLiteral("; "));
 }
 

@@ -19,11 +19,13 @@ class QWidget;
 class Screen;
 
 // What a screen shows that its floor must give alike: a count (-1: not
-// compared), numbers (the chart's values, every series in turn) and texts.
+// compared), numbers (the chart's values, every series in turn), texts, and
+// the chart's category labels.
 struct Figures {
     int count = -1;
     std::vector<double> values;
     QStringList texts;
+    QStringList labels;
 };
 
 // Where two sets of figures differ, in words; empty when they agree (numbers

@@ -1,13 +1,12 @@
 // What the main window's front screen pays for one swimmer on every refresh
-// (35 best-time lookups, the logged-times count and latest date, the training
-// totals), measured against the least the engine can answer the same in (the
-// floor), on three shapes of database; what the two comparison screens pay for
-// one comparison (70 best times of two swimmers, 105 of one swimmer on the
-// three courses) on the large shape, against their floor; and what opening the
-// database costs, key derivation included. Each round times a batch of the
-// program's work and a batch of its floor, taking turns which goes first;
-// prints the median time of each and the median of the rounds' quotients, one
-// line per shape and per comparison.
+// (29 best-time lookups, one per event of the matrix, the logged-times count
+// and latest date, the training totals), measured against the least the engine can answer the same
+// in (the floor), on three shapes of database; what the two comparison screens pay for one
+// comparison (70 best times of two swimmers, 105 of one swimmer on the three courses) on the large
+// shape, against their floor; and what opening the database costs, key derivation included. Each
+// round times a batch of the program's work and a batch of its floor, taking turns which goes
+// first; prints the median time of each and the median of the rounds' quotients, one line per shape
+// and per comparison.
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -123,10 +122,11 @@ bool prepareShape(ShapeRun& run) {
     int standardEvents = 0;
     int found = 0;
     for (int index = 0; index < kMatrixCells; ++index) {
-        if (is_standard_event(kStandardStrokes[size_t(index % 5)],
-                              kStandardDistances[size_t(index / 5)])) {
-            ++standardEvents;
+        if (!is_standard_event(kStandardStrokes[size_t(index % 5)],
+                               kStandardDistances[size_t(index / 5)])) {
+            continue;
         }
+        ++standardEvents;
         if (expected.cells[size_t(index)].time_text != kNoTime) ++found;
     }
     if (found != standardEvents || expected.logged.count == 0 ||

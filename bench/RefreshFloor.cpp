@@ -16,9 +16,9 @@ int cellIndex(size_t distanceIndex, size_t strokeIndex) {
 }
 
 const char* const kBestSql =
-    "SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, improvement "
-    "FROM times WHERE fullname = ?1 AND stroke = ?2 AND distance = ?3 "
-    "AND course = ?4 COLLATE BINARY ORDER BY totaltimeinseconds, counter LIMIT 1";
+    "SELECT totaltimeinseconds, swimtime FROM times WHERE fullname = ?1 AND stroke = ?2 "
+    "AND distance = ?3 AND course = ?4 COLLATE BINARY ORDER BY totaltimeinseconds, counter "
+    "LIMIT 1";
 
 template <typename T>
 void compareField(QStringList& out, const QString& where, const char* field, const T& refresh,
@@ -150,22 +150,20 @@ RefreshAnswers FloorQueries::answers(const QString& swimmer, const QString& cour
         kStandardStrokes[3].toUtf8(), kStandardStrokes[4].toUtf8()};
     for (size_t d = 0; d < kStandardDistances.size(); ++d) {
         for (size_t s = 0; s < kStandardStrokes.size(); ++s) {
+            BestTime& cell = answers.cells[size_t(cellIndex(d, s))];
+            if (!is_standard_event(kStandardStrokes[s], kStandardDistances[d])) {
+                cell.time_text = kNoEvent;
+                continue;
+            }
             const QByteArray& stroke = strokes[s];
             sqlite3_bind_text(m_best, 2, stroke.constData(), int(stroke.size()), SQLITE_STATIC);
             sqlite3_bind_int(m_best, 3, kStandardDistances[d]);
-            BestTime& cell = answers.cells[size_t(cellIndex(d, s))];
             cell.time_text = kNoTime;
             if (sqlite3_step(m_best) == SQLITE_ROW) {
                 const float total = float(sqlite3_column_double(m_best, 0));
                 if (total < kNoBestTotal) {
                     cell.total = total;
                     cell.time_text = floor_text(m_best, 1);
-                    cell.date = floor_date(m_best, 2);
-                    cell.pool = floor_text(m_best, 3);
-                    cell.event = floor_text(m_best, 4);
-                    cell.position = sqlite3_column_int(m_best, 5);
-                    cell.memo = floor_text(m_best, 6);
-                    cell.improvement = float(sqlite3_column_double(m_best, 7));
                 }
             }
             sqlite3_reset(m_best);
@@ -211,12 +209,6 @@ QStringList refresh_differences(const RefreshAnswers& refresh, const RefreshAnsw
             const QString where =
                 QStringLiteral("%1 %2").arg(kStandardDistances[d]).arg(kStandardStrokes[s]);
             compareField(out, where, "time", a.time_text, b.time_text);
-            compareField(out, where, "date", a.date, b.date);
-            compareField(out, where, "pool", a.pool, b.pool);
-            compareField(out, where, "event", a.event, b.event);
-            compareField(out, where, "position", a.position, b.position);
-            compareField(out, where, "memo", a.memo, b.memo);
-            compareField(out, where, "improvement", a.improvement, b.improvement);
             compareField(out, where, "total", a.total, b.total);
         }
     }

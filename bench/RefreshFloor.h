@@ -20,6 +20,9 @@ class Database;
 
 inline constexpr int kMatrixCells = 35;  // 7 distances x 5 strokes, as the matrix lays them out
 
+// What the refresh reads for the screen: of each cell of the matrix that is
+// an event, the time text it shows ("no time" when there is none) and its
+// total; a "--no event--" cell is not looked up and holds only that text.
 struct RefreshAnswers {
     HeaderPicture picture;
     std::array<BestTime, kMatrixCells> cells;  // row by row: distance, then stroke
@@ -28,14 +31,16 @@ struct RefreshAnswers {
 };
 
 // The refresh as the main window runs it (read_swimmer_figures, one read
-// transaction): the header's picture, the matrix's 35 lookups (the
-// "--no event--" cells included), the header's count and latest date, and the
-// training totals of `today`'s year and month.
+// transaction): the header's picture, the matrix's 29 lookups (one per event
+// the matrix shows), the header's count and latest date, and the training
+// totals of `today`'s year and month.
 RefreshAnswers program_refresh(Database& db, const QString& swimmer, const QString& course,
                                const QDate& today);
 
 // The same answers straight from the engine: one statement per question,
-// prepared once, run in one read transaction; values read by position.
+// prepared once, run in one read transaction; values read by position; of
+// each event's best row only what the matrix shows, its time text, and the
+// total that says whether it is a time at all.
 class FloorQueries {
 public:
     explicit FloorQueries(Database& db);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -110,36 +111,87 @@ std::vector<double> chartValues(QObject& parent, int series = 1) {
 // What the analysis and period-graph screens show: the count in "txtswims",
 // and the first series of the chart.
 Figures countShown(Screen& screen) {
-    return {child<QLineEdit>(screen, "txtswims")->text().toInt(), {}, {}};
+    return {child<QLineEdit>(screen, "txtswims")->text().toInt(), {}, {}, {}};
 }
 
+// The texts of the boxes a screen has of those named, in that order.
+QStringList boxTexts(Screen& screen, std::initializer_list<const char*> names) {
+    QStringList texts;
+    for (const char* name : names) {
+        if (auto* box = child<QLineEdit>(screen, name)) texts << box->text();
+    }
+    return texts;
+}
+
+// A weekly long-distance or bike and run graph: the count, the bars, and the
+// totals beside them (swims: metres, miles, time; bike and run: the
+// distance, the time, the gross distance).
 Figures countAndBars(Screen& screen) {
     Figures figures = countShown(screen);
     figures.values = chartValues(screen);
+    figures.texts = boxTexts(screen, {"txttotdist", "txttotmiles", "txttottime", "txtgr"});
     return figures;
 }
 
+// What an analysis list shows: the count and the totals' texts (swims: the
+// metres, the miles and the time; bike and run: the distance and the time).
+Figures analysisListShown(Screen& screen) {
+    Figures figures = countShown(screen);
+    figures.texts = boxTexts(screen, {"txttotdist", "txttotmiles", "txttottime"});
+    return figures;
+}
+
+// An analysis graph: its list's figures, and its chart's values and labels.
+Figures analysisGraphShown(Screen& screen) {
+    Figures figures = analysisListShown(screen);
+    figures.values = chartValues(screen);
+    figures.labels = child<KitChart>(screen, "MSChart1")->categories();
+    return figures;
+}
+
+// A training graph: the bars and the seven figures of the statistics beside
+// them.
 Figures barsShown(Screen& screen) {
-    return {-1, chartValues(screen), {}};
+    Figures figures{-1, chartValues(screen), {}, {}};
+    for (const char* name : {"lblmonthdist", "lblnltm", "lblyeardist", "lblnlty", "lbltotdist",
+                             "lblnumlogged", "lblsincedate"}) {
+        figures.texts << child<QLabel>(screen, name)->text();
+    }
+    return figures;
 }
 
-// The count in "lblnumberoftimes" and the chart's line.
+// The count in "lblnumberoftimes" and the chart's line with its labels.
 Figures countedLine(Screen& screen) {
-    return {child<QLabel>(screen, "lblnumberoftimes")->text().toInt(), chartValues(screen), {}};
+    return {child<QLabel>(screen, "lblnumberoftimes")->text().toInt(),
+            chartValues(screen),
+            {},
+            child<KitChart>(screen, "MSChart1")->categories()};
 }
 
+// The personal-data graph: its line and the first and last value's texts.
+Figures personalDataShown(Screen& screen) {
+    Figures figures = countedLine(screen);
+    figures.texts << child<QLabel>(screen, "lblfrom")->text()
+                  << child<QLabel>(screen, "lblto")->text();
+    return figures;
+}
+
+// The trend: its line and the best time with its date.
 Figures trendShown(Screen& screen) {
     Figures figures = countedLine(screen);
-    figures.texts << child<QLabel>(screen, "lblpb")->text();
+    figures.texts << child<QLabel>(screen, "lblpb")->text()
+                  << child<QLabel>(screen, "Lbpbdate")->text();
     return figures;
 }
 
-FloorMaker listFloor(const QString& leg) {
-    return [leg](Database& db, const QString& swimmer) {
-        auto floor = std::make_shared<TriListFloor>(db);
-        return [floor, leg, swimmer] {
-            return Figures{int(floor->rows(swimmer, leg).size()), {}, {}};
-        };
+// The analysis list of a leg, or with `chart` its graph: the distances of
+// bike and run in kilometres, as the settings the benchmark writes say.
+FloorMaker analysisFloor(const QString& leg, bool chart) {
+    return [leg, chart](Database& db, const QString& swimmer) {
+        const DistanceUnit unit =
+            is_route_leg(leg) ? DistanceUnit::Kilometres : DistanceUnit::Metres;
+        auto floor = std::make_shared<TriListFloor>(db, leg, unit, chart);
+        return [floor, swimmer] { return floor->read(swimmer); };
     };
 }
 
@@ -148,7 +200,7 @@ FloorMaker weeksFloor(const QString& leg, DistanceUnit unit) {
         auto floor = std::make_shared<TriWeeksFloor>(db);
         return [floor, leg, unit, swimmer] {
             const PeriodFloorAnswer answer = floor->answer(swimmer, leg, kBenchToday, unit);
-            return Figures{answer.inWindow, answer.bars, {}};
+            return Figures{answer.inWindow, answer.bars, answer.texts, {}};
         };
     };
 }
@@ -160,7 +212,7 @@ FloorMaker trainingFloor(bool weeks) {
             const PeriodFloorAnswer answer = weeks
                                                  ? floor->weeks(swimmer, kBenchToday, kBenchToday)
                                                  : floor->months(swimmer, kBenchToday, kBenchToday);
-            return Figures{-1, answer.bars, {}};
+            return Figures{-1, answer.bars, answer.texts, {}};
         };
     };
 }
@@ -213,7 +265,8 @@ MeasuredPair frontGraphPair(BenchRun& run) {
         const Figures shown{-1,
                             chartValues(*window, 3),
                             {child<QLineEdit>(*window, "txtnumberoftimes")->text(),
-                             child<QLineEdit>(*window, "Txtdatelastlogged")->text()}};
+                             child<QLineEdit>(*window, "Txtdatelastlogged")->text()},
+                            child<KitChart>(*window, "MSChart1")->categories()};
         return figure_differences(shown, *floorFigures);
     };
     return pair;
@@ -256,17 +309,17 @@ std::function<MeasuredPair(BenchRun&)> printOut(int size) {
 const std::vector<BenchLine>& benchLines() {
     static const std::vector<BenchLine> lines = {
         {"long-distance analysis list", Sizes::LargeSet,
-         screen({open_screen<frmtrianalysis>, allDates, "Cmdgetdata", countShown},
-                listFloor(kSwimLeg))},
+         screen({open_screen<frmtrianalysis>, allDates, "Cmdgetdata", analysisListShown},
+                analysisFloor(kSwimLeg, false))},
         {"long-distance analysis graph", Sizes::LargeSet,
-         screen({open_screen<Frmtrianalysisgraph>, allDates, "Cmdgetdata", countShown},
-                listFloor(kSwimLeg))},
+         screen({open_screen<Frmtrianalysisgraph>, allDates, "Cmdgetdata", analysisGraphShown},
+                analysisFloor(kSwimLeg, true))},
         {"bike and run analysis list", Sizes::LargeSet,
-         screen({open_screen<Frmbikerunanalysis>, allDates, "Cmdgetdata", countShown},
-                listFloor(kBikeLeg))},
+         screen({open_screen<Frmbikerunanalysis>, allDates, "Cmdgetdata", analysisListShown},
+                analysisFloor(kBikeLeg, false))},
         {"bike and run analysis graph", Sizes::LargeSet,
-         screen({open_screen<Frmbikerunanalysisgraph>, allDates, "Cmdgetdata", countShown},
-                listFloor(kBikeLeg))},
+         screen({open_screen<Frmbikerunanalysisgraph>, allDates, "Cmdgetdata", analysisGraphShown},
+                analysisFloor(kBikeLeg, true))},
         {"weekly long-distance graph", Sizes::LargeSet,
          screen({open_screen<Frmgraphlongdistance>, nullptr, "Cmdgetdata", countAndBars},
                 weeksFloor(kSwimLeg, DistanceUnit::Metres))},
@@ -281,7 +334,7 @@ const std::vector<BenchLine>& benchLines() {
                 trainingFloor(false))},
         {"16-week graph, all legs", Sizes::LargeSet, frontGraphPair},
         {"personal-data graph", Sizes::Growing,
-         screen({open_screen<Frmgraphpdata>, pickSwimmer, "Cmdgetdata", countedLine},
+         screen({open_screen<Frmgraphpdata>, pickSwimmer, "Cmdgetdata", personalDataShown},
                 personalDataFloor())},
         {"improvement trends", Sizes::Growing,
          screen({open_screen<Frmgraphtimes>, pickSizedEvent, "Cmdgettimes", trendShown},
@@ -296,13 +349,13 @@ const std::vector<BenchLine>& benchLines() {
          screen({time_file_import_job, nullptr, "Cmdgetdata", countShown},
                 [](Database& db, const QString&) {
                     auto floor = std::make_shared<TimeFileImportFloor>(db);
-                    return [floor] { return Figures{floor->run(), {}, {}}; };
+                    return [floor] { return Figures{floor->run(), {}, {}, {}}; };
                 })},
         {"time-file export, 39k times", Sizes::LargeSet,
          screen({time_file_export_job, nullptr, "Cmdgetdata", countShown},
                 [](Database& db, const QString&) {
                     auto floor = std::make_shared<TimeFileExportFloor>(db);
-                    return [floor] { return Figures{floor->run(), {}, {}}; };
+                    return [floor] { return Figures{floor->run(), {}, {}, {}}; };
                 })},
         {"all-times print-out 1x", Sizes::LargeSet, printOut(0)},
         {"all-times print-out 4x", Sizes::LargeSet, printOut(1)},

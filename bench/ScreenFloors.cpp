@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "RefreshFloor.h"
@@ -12,6 +13,7 @@
 #include "common/Formats.h"
 #include "common/Periods.h"
 #include "store/Database.h"
+#include "trisessions/TriAnalysis.h"
 
 namespace {
 
@@ -48,21 +50,48 @@ void FloorStatements::commit() {
     sqlite3_reset(m_commit);
 }
 
-TriListFloor::TriListFloor(Database& db)
-    : FloorStatements(db),
-      m_rows(prepare("SELECT logdate, swimdistm, swimdistkm, swimdistmile, swimtime, "
-                     "swimtimealpha, trinote, route, avhr, maxhr FROM tridata "
-                     "WHERE fullname = ?1 AND trileg = ?2 ORDER BY logdate DESC, triid DESC")) {}
+namespace {
 
-std::vector<TriSession> TriListFloor::rows(const QString& swimmer, const QString& leg) {
+// The columns of the analysis lists, in the order TriListFloor reads them: the
+// swims' first, then what bike and run sessions add (the graph shows the
+// average pulse alone).
+QByteArray triListSql(bool route, bool chart) {
+    QByteArray columns =
+        "logdate, swimdistm, swimdistkm, swimdistmile, swimtime, swimtimealpha, "
+        "trinote";
+    if (route) columns += chart ? ", route, avhr" : ", route, avhr, maxhr";
+    return "SELECT " + columns +
+           " FROM tridata WHERE fullname = ?1 AND trileg = ?2 ORDER BY logdate DESC, triid DESC";
+}
+
+}  // namespace
+
+TriListFloor::TriListFloor(Database& db, const QString& leg, DistanceUnit unit, bool chart)
+    : FloorStatements(db),
+      m_leg(leg.toUtf8()),
+      m_unit(unit),
+      m_chart(chart),
+      m_route(is_route_leg(leg)),
+      m_count(prepare("SELECT count(*) FROM tridata WHERE fullname = ?1 AND trileg = ?2")),
+      m_rows(prepare(triListSql(m_route, chart).constData())) {}
+
+Figures TriListFloor::read(const QString& swimmer) {
     const QByteArray name = swimmer.toUtf8();
-    const QByteArray legName = leg.toUtf8();
-    std::vector<TriSession> rows;
+    // The rows shown before go as the screen's go, before the new ones come.
+    m_shown = {};
+    std::vector<TriListRow> rows;
+    Distance3 distance;
+    qint64 seconds = 0;
     begin();
-    bindText(m_rows, 1, name);
-    bindText(m_rows, 2, legName);
+    for (sqlite3_stmt* stmt : {m_count, m_rows}) {
+        bindText(stmt, 1, name);
+        bindText(stmt, 2, m_leg);
+    }
+    floor_step(m_db, m_count);
+    rows.reserve(size_t(sqlite3_column_int64(m_count, 0)));
+    sqlite3_reset(m_count);
     while (floor_step(m_db, m_rows)) {
-        TriSession& row = rows.emplace_back();
+        TriListRow& row = rows.emplace_back();
         row.logdate = floor_date(m_rows, 0);
         row.metres = sqlite3_column_double(m_rows, 1);
         row.kilometres = sqlite3_column_double(m_rows, 2);
@@ -70,18 +99,52 @@ std::vector<TriSession> TriListFloor::rows(const QString& swimmer, const QString
         row.seconds = qint64(sqlite3_column_double(m_rows, 4));
         row.time_text = floor_text(m_rows, 5);
         row.note = floor_text(m_rows, 6);
-        row.route = floor_text(m_rows, 7);
-        row.avhr = optionalReal(m_rows, 8);
-        row.maxhr = optionalReal(m_rows, 9);
+        if (m_route) {
+            row.route = floor_text(m_rows, 7);
+            row.avhr = optionalReal(m_rows, 8);
+            if (!m_chart) row.maxhr = optionalReal(m_rows, 9);
+        }
+        distance.metres += row.metres;
+        distance.kilometres += row.kilometres;
+        distance.miles += row.miles;
+        seconds += row.seconds;
     }
     sqlite3_reset(m_rows);
     commit();
-    return rows;
+
+    Figures figures;
+    figures.count = int(rows.size());
+    if (m_route) {
+        figures.texts << total_distance_text(distance.in(m_unit));
+    } else {
+        figures.texts << total_metres_text(distance.metres) << total_miles_text(distance.miles);
+    }
+    figures.texts << total_time_text(seconds);
+    if (m_chart) {
+        // Oldest first; the sessions of one day share their label.
+        const size_t n = rows.size();
+        figures.values.resize(n);
+        figures.labels.resize(qsizetype(n));
+        const ShortDates dates;
+        QDate labelled;
+        QString label;
+        for (size_t k = 0; k < n; ++k) {
+            const TriListRow& row = rows[k];
+            if (k == 0 || row.logdate != labelled) {
+                labelled = row.logdate;
+                label = dates(row.logdate);
+            }
+            figures.values[n - 1 - k] = Distance3{row.metres, row.kilometres, row.miles}.in(m_unit);
+            figures.labels[qsizetype(n - 1 - k)] = label;
+        }
+    }
+    m_shown = std::move(rows);
+    return figures;
 }
 
 TriWeeksFloor::TriWeeksFloor(Database& db)
     : FloorStatements(db),
-      m_window(prepare("SELECT absweek, swimdistm, swimdistkm, swimdistmile FROM tridata "
+      m_window(prepare("SELECT absweek, swimdistm, swimdistkm, swimdistmile, swimtime FROM tridata "
                        "WHERE fullname = ?1 AND trileg = ?2 AND absweek BETWEEN ?3 AND ?4")),
       m_all(prepare("SELECT count(*), total(swimdistm), total(swimdistkm), total(swimdistmile) "
                     "FROM tridata WHERE fullname = ?1 AND trileg = ?2")) {}
@@ -93,6 +156,8 @@ PeriodFloorAnswer TriWeeksFloor::answer(const QString& swimmer, const QString& l
     const QByteArray legName = leg.toUtf8();
     PeriodFloorAnswer answer;
     answer.bars.assign(window.keys.size(), 0.0);
+    Distance3 inWindow;
+    double seconds = 0;
     begin();
     bindText(m_window, 1, name);
     bindText(m_window, 2, legName);
@@ -101,10 +166,14 @@ PeriodFloorAnswer TriWeeksFloor::answer(const QString& swimmer, const QString& l
     while (floor_step(m_db, m_window)) {
         const auto bar = window.barOf(sqlite3_column_int64(m_window, 0));
         if (!bar) continue;
-        answer.bars[*bar] +=
-            Distance3{sqlite3_column_double(m_window, 1), sqlite3_column_double(m_window, 2),
-                      sqlite3_column_double(m_window, 3)}
-                .in(unit);
+        const Distance3 distance{sqlite3_column_double(m_window, 1),
+                                 sqlite3_column_double(m_window, 2),
+                                 sqlite3_column_double(m_window, 3)};
+        answer.bars[*bar] += distance.in(unit);
+        inWindow.metres += distance.metres;
+        inWindow.kilometres += distance.kilometres;
+        inWindow.miles += distance.miles;
+        seconds += sqlite3_column_double(m_window, 4);
         ++answer.inWindow;
     }
     sqlite3_reset(m_window);
@@ -117,6 +186,13 @@ PeriodFloorAnswer TriWeeksFloor::answer(const QString& swimmer, const QString& l
                        .in(unit);
     sqlite3_reset(m_all);
     commit();
+    const QString time = total_time_text(whole_number(seconds));
+    if (is_route_leg(leg)) {
+        answer.texts << format_whole(inWindow.in(unit)) << time << format_whole(answer.gross);
+    } else {
+        answer.texts << total_metres_text(inWindow.metres) << total_miles_text(inWindow.miles)
+                     << time;
+    }
     return answer;
 }
 
@@ -150,6 +226,11 @@ PeriodFloorAnswer DiaryPeriodFloor::answer(sqlite3_stmt* window, const std::vect
     answer.totals =
         floor_training_totals(m_db, m_totals, name, picked.year(), picked.month(), today);
     answer.all = answer.totals.total_sessions;
+    const TrainingTotals& totals = answer.totals;
+    answer.texts << format_thousands(totals.month_distance)
+                 << QString::number(totals.month_sessions) << format_thousands(totals.year_distance)
+                 << QString::number(totals.year_sessions) << format_thousands(totals.total_distance)
+                 << QString::number(totals.total_sessions) << short_date(totals.first_date);
     bindText(window, 1, name);
     sqlite3_bind_int64(window, 2, keys.front());
     sqlite3_bind_int64(window, 3, keys.back());
@@ -166,82 +247,107 @@ PeriodFloorAnswer DiaryPeriodFloor::answer(sqlite3_stmt* window, const std::vect
 
 PersonalDataFloor::PersonalDataFloor(Database& db)
     : FloorStatements(db),
+      m_count(prepare("SELECT count(*) FROM personaldata WHERE fullname = ?1")),
       m_entries(prepare("SELECT logdate, weight FROM personaldata WHERE fullname = ?1 "
                         "ORDER BY logdate DESC, pdataid DESC")) {}
 
 Figures PersonalDataFloor::weights(const QString& swimmer) {
     const QByteArray name = swimmer.toUtf8();
-    struct Entry {
-        QDate date;
-        double weight;
-    };
+    m_shown = {};
     std::vector<Entry> entries;
-    Figures figures;
     begin();
+    bindText(m_count, 1, name);
+    floor_step(m_db, m_count);
+    entries.reserve(size_t(sqlite3_column_int64(m_count, 0)));
+    sqlite3_reset(m_count);
     bindText(m_entries, 1, name);
     while (floor_step(m_db, m_entries)) {
         entries.push_back({floor_date(m_entries, 0), sqlite3_column_double(m_entries, 1)});
-        if (entries.back().weight != 0) figures.values.push_back(entries.back().weight);
     }
     sqlite3_reset(m_entries);
     commit();
-    std::reverse(figures.values.begin(), figures.values.end());
+
+    // The chart: the weights entered, oldest first, each labelled with its date.
+    Figures figures;
     figures.count = int(entries.size());
+    const ShortDates label;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (entry->weight == 0) continue;
+        figures.values.push_back(entry->weight);
+        figures.labels << label(entry->date);
+    }
+    if (!figures.values.empty()) {
+        figures.texts << format_two_decimals(figures.values.front())
+                      << format_two_decimals(figures.values.back());
+    }
+    m_shown = std::move(entries);
     return figures;
 }
 
 TrendFloor::TrendFloor(Database& db)
     : FloorStatements(db),
+      m_count(prepare("SELECT count(*) FROM times WHERE fullname = ?1 AND stroke = ?2 "
+                      "AND distance = ?3 AND course = ?4 COLLATE BINARY")),
       m_swims(prepare("SELECT Date, totaltimeinseconds FROM times WHERE fullname = ?1 "
                       "AND stroke = ?2 AND distance = ?3 AND course = ?4 COLLATE BINARY "
                       "ORDER BY +Date DESC, counter DESC")),
-      m_best(prepare("SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, "
-                     "improvement FROM times WHERE fullname = ?1 AND stroke = ?2 "
-                     "AND distance = ?3 AND course = ?4 COLLATE BINARY "
+      m_best(prepare("SELECT totaltimeinseconds, swimtime, Date FROM times WHERE fullname = ?1 "
+                     "AND stroke = ?2 AND distance = ?3 AND course = ?4 COLLATE BINARY "
                      "ORDER BY totaltimeinseconds, counter LIMIT 1")),
-      m_target(prepare("SELECT targettime, Date, totaltimeinseconds, TARGETDESCRIPTION "
-                       "FROM targets WHERE fullname = ?1 AND stroke = ?2 AND distance = ?3 "
-                       "AND course = ?4 COLLATE BINARY ORDER BY rowid DESC LIMIT 1")) {}
+      m_target(prepare("SELECT Date, totaltimeinseconds FROM targets WHERE fullname = ?1 "
+                       "AND stroke = ?2 AND distance = ?3 AND course = ?4 COLLATE BINARY "
+                       "ORDER BY rowid DESC LIMIT 1")) {}
 
 Figures TrendFloor::trend(const QString& swimmer, const QString& stroke, int distance,
                           const QString& course) {
     const QByteArray name = swimmer.toUtf8();
     const QByteArray strokeName = stroke.toUtf8();
     const QByteArray code = course.toUtf8();
-    struct Swim {
-        QDate date;
-        double seconds;
-    };
+    m_shown = {};
     std::vector<Swim> swims;
-    Figures figures;
     begin();
-    for (sqlite3_stmt* stmt : {m_swims, m_best, m_target}) {
+    for (sqlite3_stmt* stmt : {m_count, m_swims, m_best, m_target}) {
         bindText(stmt, 1, name);
         bindText(stmt, 2, strokeName);
         sqlite3_bind_int(stmt, 3, distance);
         bindText(stmt, 4, code);
     }
+    floor_step(m_db, m_count);
+    swims.reserve(size_t(sqlite3_column_int64(m_count, 0)));
+    sqlite3_reset(m_count);
     while (floor_step(m_db, m_swims)) {
         swims.push_back(
-            {floor_date(m_swims, 0),
-             double(qint64(std::nearbyint(sqlite3_column_double(m_swims, 1)))) / 100.0});
+            {floor_date(m_swims, 0), qint64(std::nearbyint(sqlite3_column_double(m_swims, 1)))});
     }
     sqlite3_reset(m_swims);
     QString bestText = kNoTime;
+    QString bestDate;
     if (floor_step(m_db, m_best) && sqlite3_column_double(m_best, 0) < kNoBestTotal) {
         bestText = floor_text(m_best, 1);
+        bestDate = short_date(floor_date(m_best, 2));
     }
     sqlite3_reset(m_best);
-    QString target;
-    if (floor_step(m_db, m_target)) target = floor_text(m_target, 0);
+    // The target's row of the list: its date and time.
+    m_shownTarget = {};
+    if (floor_step(m_db, m_target)) {
+        m_shownTarget = {floor_date(m_target, 0),
+                         qint64(std::nearbyint(sqlite3_column_double(m_target, 1)))};
+    }
     sqlite3_reset(m_target);
     commit();
-    figures.count = int(swims.size());
-    figures.values.reserve(swims.size());
-    for (auto swim = swims.rbegin(); swim != swims.rend(); ++swim) {
-        figures.values.push_back(swim->seconds);
+
+    Figures figures;
+    const size_t n = swims.size();
+    figures.count = int(n);
+    figures.values.resize(n);
+    figures.labels.resize(qsizetype(n));
+    for (size_t k = 0; k < n; ++k) {
+        const size_t number = n - k;  // the newest swim has the highest number
+        figures.values[number - 1] = double(swims[k].hundredths) / 100.0;
+        figures.labels[qsizetype(number - 1)] = QStringLiteral("Swim ") + QString::number(number);
     }
-    figures.texts << bestText;
+    figures.texts << bestText << bestDate;
+    m_shown = std::move(swims);
     return figures;
 }
 
@@ -316,5 +422,6 @@ Figures FrontGraphFloor::allLegs(const QString& swimmer, const QDate& picked, co
     }
     commit();
     figures.texts << format_whole(yearKilometres) << short_date(latest);
+    figures.labels = window.labels;
     return figures;
 }

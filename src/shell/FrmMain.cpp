@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,13 +11,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QToolBar>
 #include <algorithm>
 #include <utility>
@@ -29,16 +24,16 @@
 #include "common/Formats.h"
 #include "platform/Services.h"
 #include "screenkit/ErrorBoundary.h"
-#include "screenkit/KeyFilters.h"
-#include "screenkit/KitChart.h"
 #include "screenkit/Screen.h"
-#include "screenkit/Twips.h"
 #include "screenkit/Widgets.h"
+#include "shell/FiguresPanel.h"
 #include "shell/FrmMainMenu.h"
 #include "shell/Frmdatabase.h"
 #include "shell/FrontGraph.h"
 #include "shell/FrontScreen.h"
+#include "shell/GraphFrame.h"
 #include "shell/MainIcons.h"
+#include "shell/MatrixPanel.h"
 #include "shell/Reminders.h"
 #include "shell/Tips.h"
 #include "shell/WebSite.h"
@@ -61,26 +56,6 @@ const QString kNoSwimmerInHeader = QStringLiteral("No swimmers have been set up 
 const QString kTryAgain = QStringLiteral("No swimmer has been created. Try again?");
 const QString kShowTimesItem = QStringLiteral("Show times for this event.");
 const QString kLogTimeItem = QStringLiteral("Log a new time for this event.");
-
-// The 16-week graph: 14100 twips wide as it has always been; lower, so that
-// the window with its header, menus and toolbar fits a 1024x768 screen.
-const QSize kGraphSize = twips(14100, 3900);
-
-// The colours of the 16-week graph's legs.
-const QColor kSwimColour(0, 192, 0);
-const QColor kBikeColour(0, 0, 255);
-const QColor kRunColour(255, 0, 0);
-
-// The header's captions, and the names assistive technology hears for the two
-// figures under them: their captions.
-void setHeaderCaptions(Ui::FrmMain& ui, const QString& total, const QString& last,
-                       const QString& details) {
-    ui.Label1->setText(total);
-    ui.txtnumberoftimes->setAccessibleName(total);
-    ui.Label3->setText(last);
-    ui.Txtdatelastlogged->setAccessibleName(last);
-    ui.Frame2->setTitle(details);
-}
 
 QString soundFile(MenuSound sound) {
     switch (sound) {
@@ -110,42 +85,13 @@ void showFavourite(QPushButton* button, const WebButton& web) {
     set_plain_tool_tip(button, web.address);
 }
 
-// What the form cannot say of the main window's look: the header's value
-// boxes grey and as wide as a date, the picture's place kept while there is
-// none, the title's serif face, and each leg of the 16-week graph marked in
-// its colour.
+// What the form cannot say of the main window's look (the panels style
+// their own): the picture's place kept while there is none.
 void style_main_window(Ui::FrmMain& ui) {
-    for (QLineEdit* box : {ui.txtnumberoftimes, ui.Txtdatelastlogged}) {
-        // Grey, as boxes that only show a value are.
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        box->setPalette(palette);
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 24);
-    }
-
     // The header keeps its shape while a swimmer has no picture.
     QSizePolicy keep = ui.Image1->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     ui.Image1->setSizePolicy(keep);
-
-    QFont title = ui.Label4->font();
-    title.setStyleHint(QFont::Serif);
-    ui.Label4->setFont(title);
-
-    // The 16-week graph: each leg's colour marks its options and its scale.
-    const std::pair<QWidget*, QColor> legends[] = {
-        {ui.lineswim, kSwimColour},      {ui.linebike, kBikeColour},
-        {ui.linerun, kRunColour},        {ui.lineswimscale, kSwimColour},
-        {ui.linebikescale, kBikeColour}, {ui.linerunscale, kRunColour}};
-    for (const auto& [line, colour] : legends) {
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, colour);
-        line->setPalette(palette);
-    }
-    QPalette red = ui.optr->palette();
-    red.setColor(QPalette::WindowText, kRunColour);
-    red.setColor(QPalette::ButtonText, kRunColour);
-    ui.optr->setPalette(red);
 }
 
 }  // namespace
@@ -199,32 +145,18 @@ void FrmMain::setUpHeader() {
 }
 
 void FrmMain::setUpMatrix() {
-    // A click on a time, or Return on it, offers the choice of that time.
-    connect_guarded(m_app, this, m_ui->MSHFlexGrid1, &QTableWidget::cellClicked,
-                    [this](int row, int column) {
+    // The choice of a time the user clicked, or pressed Return on.
+    connect_guarded(m_app, this, m_ui->matrixPage, &MatrixPanel::timeChosen,
+                    [this](int row, int column, const QPoint& at) {
                         guarded(QStringLiteral("MSHFlexGrid1_Click"),
-                                [=, this] { matrixClicked(row, column, QCursor::pos()); });
+                                [=, this] { matrixClicked(row, column, at); });
                     });
-    m_ui->MSHFlexGrid1->installEventFilter(this);
 }
 
 void FrmMain::setUpGraph() {
-    for (QComboBox* list : {m_ui->cmbswimscale, m_ui->cmbbikescale, m_ui->Cmbrunscale}) {
-        install_key_filter(list, KeyFilter::Swallow);
-    }
-    // The chart's place keeps its size while the chart is not made yet, so
-    // that the window has one size on either face.
-    m_ui->graphPlace->setMinimumSize(kGraphSize);
-    one_tab_stop(m_ui->DTset);
-    show_four_digit_years(m_ui->DTset);
     // Every choice of the graph draws it again.
-    const auto redraw = [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); };
-    connect_guarded(m_app, this, m_ui->DTset, &QDateEdit::dateChanged, redraw);
-    for (QRadioButton* option :
-         {m_ui->Opttime, m_ui->Optdist, m_ui->opts, m_ui->optb, m_ui->optr, m_ui->Optall}) {
-        connect_guarded(m_app, this, option, &QRadioButton::clicked, redraw);
-    }
-    connect_guarded(m_app, this, m_ui->cmbgo, &QPushButton::clicked, redraw);
+    connect_guarded(m_app, this, m_ui->graphPage, &GraphFrame::redrawAsked,
+                    [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); });
 }
 
 void FrmMain::connectButtons() {
@@ -309,11 +241,8 @@ void FrmMain::setReadAhead(FrontScreenAnswers answers) {
 
 void FrmMain::fillFrontScreen(const std::function<void()>& settingsRead) {
     fillOnce([&] {
-        {
-            // The graph's week is today's; it is drawn as the header is.
-            const QSignalBlocker quiet(m_ui->DTset);
-            m_ui->DTset->setDate(m_app.services->clock->today());
-        }
+        // The graph's week is today's; it is drawn as the header is.
+        m_ui->graphPage->setWeek(m_app.services->clock->today());
         READ_CONTROL();
         if (m_ending) return;
         if (settingsRead) settingsRead();
@@ -469,7 +398,7 @@ void FrmMain::READ_CONTROL() {
         place_graph_frame();
     }
 
-    m_ui->Frmdistances->setVisible(distances_panel_on == 1);
+    m_ui->matrixPage->setTotalsShown(distances_panel_on == 1);
     Toolbar1->setVisible(toolbar_on == 1);
     if (distances_panel_on == 1) get_distance();
 }
@@ -559,93 +488,50 @@ void FrmMain::show_swimmer_header() {
         }
         const LoggedTimes logged =
             readAhead ? m_readAhead->logged : count_logged_times(m_app.swim_db, name);
-        m_ui->txtnumberoftimes->setText(QString::number(logged.count));
-        m_ui->Txtdatelastlogged->setText(short_date(logged.latest));
-        if (graph_mode == 0) {
-            m_ui->Label4->setFullText(QStringLiteral("Personal Best Times for ") + name);
-        }
+        m_ui->Frame2->showFigures(QString::number(logged.count), short_date(logged.latest));
+        if (graph_mode == 0) m_ui->matrixPage->showSwimmer(name);
     }
-    setHeaderCaptions(*m_ui, QStringLiteral("Number of times recorded in Kestrova"),
-                      QStringLiteral("Date of last swim time logged"),
-                      QStringLiteral("Logging Details"));
+    m_ui->Frame2->setCaptions(QStringLiteral("Number of times recorded in Kestrova"),
+                              QStringLiteral("Date of last swim time logged"),
+                              QStringLiteral("Logging Details"));
     if (graph_mode == 1) draw_graph();
 }
 
 void FrmMain::clearSwimmerShown() {
     m_ui->Image1->clear();
     m_ui->Image1->setVisible(false);
-    m_ui->txtnumberoftimes->clear();
-    m_ui->Txtdatelastlogged->clear();
-    m_ui->Frmdistances->showTotals(TrainingTotals{});
+    m_ui->Frame2->clearFigures();
+    m_ui->matrixPage->showTotals(TrainingTotals{});
 }
 
 void FrmMain::place_graph_frame() {
-    m_ui->frontStack->setCurrentWidget(graph_mode == 1 ? m_ui->graphPage : m_ui->matrixPage);
-}
-
-FrontGraphChoice FrmMain::graphChoice() const {
-    FrontGraphChoice choice;
-    choice.picked = m_ui->DTset->date();
-    choice.leg = m_ui->optb->isChecked()     ? FrontLeg::Bike
-                 : m_ui->optr->isChecked()   ? FrontLeg::Run
-                 : m_ui->Optall->isChecked() ? FrontLeg::All
-                                             : FrontLeg::Swim;
-    choice.time = m_ui->Opttime->isChecked();
-    choice.unitLabel = distance_unit_label;
-    choice.swimScale = m_ui->cmbswimscale->currentText().toDouble();
-    choice.bikeScale = m_ui->cmbbikescale->currentText().toDouble();
-    choice.runScale = m_ui->Cmbrunscale->currentText().toDouble();
-    choice.today = m_app.services->clock->today();
-    return choice;
-}
-
-KitChart& FrmMain::graphChart() {
-    // Made the first time the graph is drawn: a window that opens on the
-    // matrix spends nothing on a chart it may never show.
-    if (!m_graphChart) {
-        m_graphChart = new KitChart(m_ui->graphPlace);
-        m_graphChart->setObjectName(QStringLiteral("MSChart1"));
-        m_graphChart->setAccessibleName(QStringLiteral("16-week graph"));
-        m_graphChart->setSizes(kGraphSize, kGraphSize);
-        m_graphChart->setPlotBackground(Qt::white);
-        m_graphChart->setStyle(KitChart::Style::Bars);
-        m_ui->graphPlace->layout()->addWidget(m_graphChart);
+    if (graph_mode == 1) {
+        m_ui->frontStack->setCurrentWidget(m_ui->graphPage);
+    } else {
+        m_ui->frontStack->setCurrentWidget(m_ui->matrixPage);
     }
-    return *m_graphChart;
 }
 
 void FrmMain::draw_graph() {
     if (m_ending) return;
-    const FrontGraphChoice choice = graphChoice();
+    const FrontGraphChoice choice =
+        m_ui->graphPage->choice(distance_unit_label, m_app.services->clock->today());
     const FrontGraph graph = front_graph(m_app.swim_db, listText(), choice);
     m_app.state.front_chart = graph.rows;
-    QList<KitChart::Series> series = {{QStringLiteral("Swim"), {}, kSwimColour},
-                                      {QStringLiteral("Bike"), {}, kBikeColour},
-                                      {QStringLiteral("Run"), {}, kRunColour}};
-    for (const FrontChartRow& row : graph.rows) {
-        series[0].values << row.swim;
-        series[1].values << row.bike;
-        series[2].values << row.run;
-    }
     const FrontGraphTexts texts = front_graph_texts(choice, graph.yearTotal);
-    KitChart& chart = graphChart();
-    chart.setSeries(graph.window.labels, series);
-    chart.setAxisTitles(QString(), texts.axis);
-    m_ui->Frmgraf->setTitle(texts.caption);
+    m_ui->graphPage->draw(graph, texts);
     // The header tells of the graph's leg only while the graph is the front
     // screen; under the matrix it keeps telling of the swim times.
     if (graph_mode != 1) return;
-    setHeaderCaptions(*m_ui, texts.totalLabel, texts.lastLabel, texts.details);
-    m_ui->txtnumberoftimes->setText(texts.total);
-    m_ui->Txtdatelastlogged->setText(short_date(graph.latest));
+    m_ui->Frame2->setCaptions(texts.totalLabel, texts.lastLabel, texts.details);
+    m_ui->Frame2->showFigures(texts.total, short_date(graph.latest));
 }
 
 void FrmMain::layout_pb_grid() {
     ProgramState& state = m_app.state;
     if (state.grid_ready != 0) return;
-    m_ui->MSHFlexGrid1->layOut(courseCode() == kShortCourseYards
-                                   ? distance_suffix(kShortCourseYards)
-                                   : distance_suffix(kShortCourse));
+    m_ui->matrixPage->layOut(courseCode() == kShortCourseYards ? distance_suffix(kShortCourseYards)
+                                                               : distance_suffix(kShortCourse));
     state.grid_ready = 1;
 }
 
@@ -660,10 +546,10 @@ void FrmMain::getpb() {
         return;
     }
     if (m_readAhead && m_readAhead->swimmer == listText() && m_readAhead->course == courseCode()) {
-        m_ui->MSHFlexGrid1->showTimes(best_time_matrix(m_app, m_readAhead->bests));
+        m_ui->matrixPage->showTimes(best_time_matrix(m_app, m_readAhead->bests));
         return;
     }
-    m_ui->MSHFlexGrid1->showTimes(best_time_matrix(m_app, listText(), courseCode()));
+    m_ui->matrixPage->showTimes(best_time_matrix(m_app, listText(), courseCode()));
 }
 
 void FrmMain::get_distance() {
@@ -679,7 +565,7 @@ void FrmMain::get_distance() {
         m_readAhead && m_readAhead->swimmer == name && m_readAhead->today == today
             ? m_readAhead->totals
             : get_training_totals(m_app.swim_db, name, today.year(), today.month(), today);
-    m_ui->Frmdistances->showTotals(totals);
+    m_ui->matrixPage->showTotals(totals);
 }
 
 void FrmMain::set_split_menus() {
@@ -732,8 +618,7 @@ void FrmMain::matrixClicked(int row, int column, const QPoint& at) {
     // choice.
     const int item = m_app.services->popups->popup({kShowTimesItem, kLogTimeItem}, at);
     const QString name = listText();
-    const MatrixChoice choice =
-        matrix_choice(item, m_ui->MSHFlexGrid1->item(row, column)->text(), name);
+    const MatrixChoice choice = matrix_choice(item, m_ui->matrixPage->cellText(row, column), name);
     if (choice == MatrixChoice::Nothing) return;
 
     // The two items open the screens of "&Show Swim Times." and "&Log Swim
@@ -937,21 +822,6 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == m_ui->Image1) {
             guarded(QStringLiteral("Image1_Click"), [this] { pictureClicked(); });
-            return true;
-        }
-    }
-    // Return on a time of the matrix offers what a click on it offers, over
-    // that time.
-    if (watched == m_ui->MSHFlexGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        QTableWidgetItem* cell = m_ui->MSHFlexGrid1->currentItem();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && cell) {
-            const QPoint at = m_ui->MSHFlexGrid1->viewport()->mapToGlobal(
-                m_ui->MSHFlexGrid1->visualItemRect(cell).center());
-            const int row = cell->row();
-            const int column = cell->column();
-            guarded(QStringLiteral("MSHFlexGrid1_Click"),
-                    [=, this] { matrixClicked(row, column, at); });
             return true;
         }
     }

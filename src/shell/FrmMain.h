@@ -8,11 +8,9 @@
 
 #include "screenkit/AppContext.h"
 #include "shell/FrmMainDispatch.h"
-#include "shell/FrontGraph.h"
 #include "shell/FrontScreen.h"
 #include "store/ControlRow.h"
 
-class KitChart;
 class QAction;
 class QLabel;
 class QToolBar;
@@ -127,9 +125,6 @@ private:
     // and, while it is the front screen, writes the header's texts.
     void place_graph_frame();
     void draw_graph();
-    // The graph's chart, made as it is first drawn.
-    KitChart& graphChart();
-    FrontGraphChoice graphChoice() const;
     // Shows nobody in the header and the totals (the list names no swimmer).
     void clearSwimmerShown();
     void printThisScreen();
@@ -187,7 +182,6 @@ private:
     QString web_address2;
 
     QToolBar* Toolbar1 = nullptr;
-    KitChart* m_graphChart = nullptr;
     QMap<QString, QAction*> m_entryActions;
     QMap<QString, QAction*> m_toolbarActions;
     QLabel* m_statusPanel = nullptr;

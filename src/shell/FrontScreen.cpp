@@ -71,14 +71,19 @@ QImage swimmer_picture(const QString& image) {
 
 MatrixBestTimes matrix_best_times(Database& db, const QString& fullname, const QString& course) {
     MatrixBestTimes bests;
-    // The 35 lookups read as one: the file is locked and looked at once
+    // The 29 lookups read as one: the file is locked and looked at once
     // instead of once per lookup.
     Transaction readTogether(db);
-    BestTimeFinder finder(db);
+    BestTimeFinder finder(db, BestTimeDetail::TimeAndTotal);
     for (size_t row = 0; row < kStandardDistances.size(); ++row) {
         for (size_t column = 0; column < kStandardStrokes.size(); ++column) {
-            std::optional<BestTime> best =
-                finder.find(fullname, kStandardStrokes[column], kStandardDistances[row], course);
+            const QString& stroke = kStandardStrokes[column];
+            const int distance = kStandardDistances[row];
+            if (!is_standard_event(stroke, distance)) {
+                bests[row][column].time_text = kNoEvent;
+                continue;
+            }
+            std::optional<BestTime> best = finder.find(fullname, stroke, distance, course);
             if (best) {
                 bests[row][column] = std::move(*best);
             } else {
@@ -118,18 +123,23 @@ FrontScreenAnswers read_swimmer_figures(Database& db, const QString& swimmer, co
 
 BestTimeMatrix best_time_matrix(AppContext& app, const MatrixBestTimes& bests) {
     BestTimeMatrix matrix;
+    const BestTime* lastLookup = nullptr;
     for (size_t row = 0; row < kStandardDistances.size(); ++row) {
         const int distance = kStandardDistances[row];
         for (size_t column = 0; column < kStandardStrokes.size(); ++column) {
             const QString& stroke = kStandardStrokes[column];
             app.state.pb_strokes[column + 1] = stroke;
             app.state.pb_distances[row + 1] = QString::number(distance);
-            matrix[row][column] =
-                is_standard_event(stroke, distance) ? bests[row][column].time_text : kNoEvent;
+            if (is_standard_event(stroke, distance)) {
+                matrix[row][column] = bests[row][column].time_text;
+                lastLookup = &bests[row][column];
+            } else {
+                matrix[row][column] = kNoEvent;
+            }
         }
     }
-    const BestTime& last = bests.back().back();
-    app.state.best_total = last.time_text == kNoTime ? kNoBestTotal : last.total;
+    app.state.best_total =
+        !lastLookup || lastLookup->time_text == kNoTime ? kNoBestTotal : lastLookup->total;
     return matrix;
 }
 

@@ -64,14 +64,15 @@ QImage swimmer_picture(const QString& image);
 // the swimmer's best time on the course, "no time", or "--no event--" for the
 // events that are not swum. It also records the matrix's events in
 // state.pb_strokes and state.pb_distances, and leaves state.best_total as the
-// last of its lookups left it.
+// last of its lookups left it (that of the 1500 freestyle).
 using BestTimeMatrix = std::array<std::array<QString, 5>, 7>;
 BestTimeMatrix best_time_matrix(AppContext& app, const QString& fullname, const QString& course);
 
-// The best time of every cell of the matrix (distance by stroke), looked up
-// together in one read through one prepared statement; the "--no event--"
-// cells are looked up too. A cell without a time holds only the text
-// "no time".
+// The best time of every cell of the matrix (distance by stroke) that is an
+// event, with its time text and total only (what the matrix shows), looked up
+// together in one read through one prepared statement. A cell without a time
+// holds only the text "no time"; a "--no event--" cell is not looked up and
+// holds only that text.
 using MatrixBestTimes = std::array<std::array<BestTime, 5>, 7>;
 MatrixBestTimes matrix_best_times(Database& db, const QString& fullname, const QString& course);
 

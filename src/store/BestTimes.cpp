@@ -42,6 +42,9 @@ const QString kBestTimeColumns = QStringLiteral(
     "SELECT totaltimeinseconds, swimtime, Date, pool, event, position, memo, "
     "improvement FROM times WHERE ");
 const QString kBestTimeSql = kBestTimeColumns + kAskedEvent + kBestFirst;
+const QString kBestTimeTextSql =
+    QStringLiteral("SELECT totaltimeinseconds, swimtime FROM times WHERE ") + kAskedEvent +
+    kBestFirst;
 // The date is only a filter on the event's swims, walked fastest first: the
 // unary plus keeps the planner from walking all the swimmer's swims by date
 // instead (a long log took seconds a sheet).
@@ -58,11 +61,15 @@ std::optional<BestTime> bestOfTotal(double stored) {
     return best;
 }
 
-std::optional<BestTime> readBestTime(Statement& query) {
+// A best row of kBestTimeColumns, or with `detail` TimeAndTotal of
+// kBestTimeTextSql.
+std::optional<BestTime> readBestTime(Statement& query,
+                                     BestTimeDetail detail = BestTimeDetail::All) {
     if (!query.next()) return std::nullopt;
     std::optional<BestTime> best = bestOfTotal(query.real(0));
     if (!best) return std::nullopt;
     best->time_text = query.text(1);
+    if (detail == BestTimeDetail::TimeAndTotal) return best;
     best->date = query.date(2);
     best->pool = query.text(3);
     best->event = query.text(4);
@@ -78,12 +85,14 @@ float best_total_after(const std::optional<BestTime>& best) {
     return best ? best->total : kNoBestTotal;
 }
 
-BestTimeFinder::BestTimeFinder(Database& db) : m_query(db.prepare(kBestTimeSql)) {}
+BestTimeFinder::BestTimeFinder(Database& db, BestTimeDetail detail)
+    : m_detail(detail),
+      m_query(db.prepare(detail == BestTimeDetail::All ? kBestTimeSql : kBestTimeTextSql)) {}
 
 std::optional<BestTime> BestTimeFinder::find(const QString& fullname, const QString& stroke,
                                              int distance, const QString& course) {
     m_query.bindAll(fullname, stroke, distance, course);
-    std::optional<BestTime> best = readBestTime(m_query);
+    std::optional<BestTime> best = readBestTime(m_query, m_detail);
     // Reset at once: a statement left on its row would keep the file's read
     // lock until the next lookup.
     m_query.reset();

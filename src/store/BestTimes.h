@@ -30,17 +30,22 @@ constexpr float kNoBestTotal = 1e9f;
 // `best_total` after a lookup: the total of the time found, or kNoBestTotal.
 float best_total_after(const std::optional<BestTime>& best);
 
+// What a lookup reads of the best row: all its details, or only its time
+// text and total (all a matrix of best times shows).
+enum class BestTimeDetail { All, TimeAndTotal };
+
 // Best-time lookups through one prepared statement, for a caller that asks
 // many in a row (the main window's matrix, the best-time table).
 class BestTimeFinder {
 public:
-    explicit BestTimeFinder(Database& db);
+    explicit BestTimeFinder(Database& db, BestTimeDetail detail = BestTimeDetail::All);
     // The best time of a swimmer's event on a course, or nothing when there is
-    // none.
+    // none; with BestTimeDetail::TimeAndTotal, its time text and total alone.
     std::optional<BestTime> find(const QString& fullname, const QString& stroke, int distance,
                                  const QString& course);
 
 private:
+    BestTimeDetail m_detail;
     Statement m_query;
 };
 

@@ -43,7 +43,8 @@ TEST(RefreshFloor, GivesTheFrontScreensAnswers) {
     session("Bob Ray", 1000, QDate(2026, 6, 2));
 
     const RefreshAnswers sc = expectSame(ann, "SC");
-    EXPECT_EQ(sc.cells[2 * 5 + 3].pool, QStringLiteral("York"));
+    EXPECT_EQ(sc.cells[2 * 5 + 3].time_text, QStringLiteral("01:02.50"));
+    EXPECT_EQ(sc.cells[0 * 5 + 4].time_text, QStringLiteral("--no event--"));
     EXPECT_EQ(sc.cells[1 * 5 + 0].total, 3400.0f);
     EXPECT_EQ(sc.logged.count, 6);
     EXPECT_EQ(sc.totals.month_sessions, 1);

@@ -845,7 +845,9 @@ TEST_F(MainWindowTest, StartUpAndEachRefreshRunTheFrontScreensQueriesOnce) {
     });
     FrontScreenQueries queries;
     sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, &countFrontScreenQuery, &queries);
-    const FrontScreenQueries once{35, 1, 1, 1};
+    // One best-time lookup for each of the 29 events the matrix shows: the
+    // "--no event--" cells are not looked up.
+    const FrontScreenQueries once{29, 1, 1, 1};
 
     FrmMain& w = open();
     EXPECT_EQ(queries, once) << "start-up";

@@ -191,6 +191,16 @@ TEST_F(BestTimeLookup, BestTimeIsTheFastestOfTheEventOnTheExactCourse) {
     EXPECT_EQ(finder.find(kAnn, kFree, 200, "SC")->total, 5000.0f);
     EXPECT_FALSE(finder.find(kAnn, kFree, 200, "LC"));
     EXPECT_EQ(finder.find(kAnn, kFree, 100, "SC")->pool, QStringLiteral("York"));
+
+    // A finder of what a matrix shows finds the same best, its time and total
+    // alone.
+    BestTimeFinder times(app.swim_db, BestTimeDetail::TimeAndTotal);
+    const std::optional<BestTime> shown = times.find(kAnn.toUpper(), kFree, 100, "SC");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->time_text, QStringLiteral("01:02.50"));
+    EXPECT_EQ(shown->total, 6250.0f);
+    EXPECT_EQ(shown->pool, QString());
+    EXPECT_FALSE(times.find(kAnn, kFree, 200, "LC"));
 }
 
 TEST_F(BestTimeLookup, BestTimeUpToADayIncludesThatDay) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "shell/FrontGraph.h"
+
+class KitChart;
+namespace Ui {
+class GraphFrame;
+}
+
+// The main window's 16-week graph as the front screen shows it in the
+// matrix's place: the week it ends with, the legs and what the bars measure,
+// each leg's scale, Go, and the chart (made the first time the graph is
+// drawn: a window that opens on the matrix spends nothing on a chart it may
+// never show; its place keeps its size meanwhile). Each leg's colour marks
+// its options, its scale and its bars. Usable as a promoted widget.
+class GraphFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphFrame(QWidget* parent = nullptr);
+    ~GraphFrame() override;
+
+    // The date whose week the graph ends with, set without drawing again.
+    void setWeek(const QDate& date);
+    // What the options choose, in the window's distance unit ("KM's" or
+    // "Miles"), the year's total counting `today`'s year.
+    FrontGraphChoice choice(const QString& unitLabel, const QDate& today) const;
+    // Draws the graph and writes the frame's caption and the value axis's
+    // title from `texts`.
+    void draw(const FrontGraph& graph, const FrontGraphTexts& texts);
+
+signals:
+    // Every choice of the graph (its date, its options, Go) asks for it to be
+    // drawn again.
+    void redrawAsked();
+
+private:
+    KitChart& chart();
+
+    std::unique_ptr<Ui::GraphFrame> m_ui;
+    KitChart* m_chart = nullptr;
+};
