@@ -131,11 +131,18 @@ public:
 class FakeHelp : public HelpService {
 public:
     void setHelpFile(const QString& path) override { helpFile = path; }
-    void showTopic(int context) override { topics << context; }
-    void showContents() override { ++contents; }
+    void showTopic(int context) override {
+        topics << context;
+        filesAsked << helpFile;
+    }
+    void showContents() override {
+        ++contents;
+        filesAsked << helpFile;
+    }
     QString helpFile;
     QList<int> topics;
     int contents = 0;
+    QStringList filesAsked;  // the help file set as each topic or the contents was asked for
 };
 
 class FakeDesktop : public DesktopService {
