@@ -147,14 +147,20 @@ public:
 
 class FakeDesktop : public DesktopService {
 public:
-    bool openAddress(const QString& address) override;
+    void openAddress(const QString& address, std::function<void()> failed) override;
     bool startProgram(const QString& path) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
+    // The openers of the addresses opened so far end in failure now, as an
+    // opener that finds no browser does when it exits, a while after the click.
+    void failOpeners();
     QStringList addresses;   // every address asked for, opened or not
-    bool noBrowser = false;  // no browser can be started
+    bool noBrowser = false;  // no browser can be started: each opener fails at once
     QStringList programs;
     QString clipboard;
+
+private:
+    std::vector<std::function<void()>> m_running;  // the openers not yet ended
 };
 
 class FakeSystemInfo : public SystemInfoService {
