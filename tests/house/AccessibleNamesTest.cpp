@@ -220,6 +220,51 @@ TEST_F(AccessibleNames, CaptionsTheScreenChanges) {
     }
 }
 
+// List boxes are heard by their captions, not by the items they show: the
+// log's swimmer, stroke, distance and pool lists, the main window's swimmer
+// list and the 16-week graph's three scale lists.
+TEST_F(AccessibleNames, ListBoxesAreHeardByTheirCaptionsNotTheirItems) {
+    program.setControl([](ControlRow& row) { row.defaultpool = QStringLiteral("Millfield"); });
+    const auto heardAs = [](QWidget* root, const char* name) {
+        QWidget* box = ui::find<QWidget>(root, QString::fromLatin1(name));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        return std::pair{face->text(QAccessible::Name), face->text(QAccessible::Value)};
+    };
+    using Heard = std::pair<QString, QString>;
+    std::unique_ptr<Screen> log =
+        find_menu_entry(QStringLiteral("mnurecordtimes"))->make()(app, nullptr);
+    check(
+        log->objectName(), [&] { fakes.opener->open(*log); },
+        [&](Screen& s) {
+            EXPECT_EQ(heardAs(&s, "CmbSwimmer"), Heard("Swimmer", "Ann Lee"));
+            EXPECT_EQ(heardAs(&s, "Cmbpool"), Heard("Pool", "Millfield"));
+        });
+
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    window.show();
+    window.findChild<QAction*>(QStringLiteral("sbrgraf"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(heardAs(&window, "Cmbswimmer"), Heard("Name", "Ann Lee"));
+    EXPECT_EQ(heardAs(&window, "cmbswimscale"), Heard("Swim scale factor", "1"));
+    EXPECT_EQ(heardAs(&window, "cmbbikescale"), Heard("Bike scale factor", "1"));
+    EXPECT_EQ(heardAs(&window, "Cmbrunscale"), Heard("Run scale factor", "1"));
+}
+
+// The training session log widened to its session record: the template list
+// and the record's text pane.
+TEST_F(AccessibleNames, TrainingSessionWithItsRecord) {
+    app.state.training_sessions_on = 1;
+    std::unique_ptr<Screen> screen =
+        find_menu_entry(QStringLiteral("mnulogdistance"))->make()(app, nullptr);
+    check(
+        screen->objectName(), [&] { fakes.opener->open(*screen); },
+        [](Screen& s) {
+            ui::click(&s, QStringLiteral("Command1"));
+            ASSERT_TRUE(ui::isVisible(&s, "RTB1"));
+        });
+}
+
 // The help viewer: its topic list and the topic's text.
 TEST_F(AccessibleNames, HelpViewer) {
     HelpViewer viewer(QStringLiteral(KESTROVA_PROGRAM_DIR "/kestrova.hlp"));
