@@ -13,8 +13,10 @@ HelpViewer::HelpViewer(const QString& path, QWidget* parent) : QWidget(parent, Q
     setAttribute(Qt::WA_DeleteOnClose);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("helpTopics"));
+    m_list->setAccessibleName(QStringLiteral("Help topics"));
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("helpText"));
+    m_text->setAccessibleName(QStringLiteral("Help text"));
     m_text->setOpenLinks(false);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 0);

@@ -13,9 +13,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/FocusReturn.h"
@@ -212,20 +214,37 @@ private:
     QPointer<HelpViewer> m_viewer;
 };
 
+// The desktop's opener tells by its exit whether a browser took the address,
+// which may take it a while (it may first start the browser): it is watched
+// while the program goes on, and a failure is passed on when it ends.
 class QtDesktopService : public DesktopService {
 public:
+    QtDesktopService() = default;
+    QtDesktopService(const QtDesktopService&) = delete;
+    QtDesktopService& operator=(const QtDesktopService&) = delete;
+    ~QtDesktopService() override {
+        // An opener still running at the end is left to finish on its own, as
+        // a program started apart would be: the page may be on its way to the
+        // browser, and deleting its process would kill it. Nothing is told.
+        for (QProcess* opener : std::as_const(m_openers)) opener->disconnect();
+    }
+
     // The address goes to the browser exactly as given. Where the desktop's
     // opener is the xdg-open command, it gets the address as its one argument
     // (no shell); elsewhere the desktop services open it when they would hand
-    // on the same text. False when nothing could be started.
-    bool openAddress(const QString& address) override {
+    // on the same text.
+    void openAddress(const QString& address, std::function<void()> failed) override {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
         const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-        if (!opener.isEmpty()) return QProcess::startDetached(opener, {address});
+        if (!opener.isEmpty()) {
+            watchOpener(opener, address, std::move(failed));
+            return;
+        }
 #endif
         const QUrl url(address, QUrl::StrictMode);
-        if (url.toString(QUrl::FullyEncoded) != address) return false;
-        return QDesktopServices::openUrl(url);
+        if (url.toString(QUrl::FullyEncoded) != address || !QDesktopServices::openUrl(url)) {
+            failed();
+        }
     }
     bool startProgram(const QString& path) override {
         return QProcess::startDetached(path, {});
@@ -236,6 +255,37 @@ public:
     void setClipboardText(const QString& text) override {
         QApplication::clipboard()->setText(text);
     }
+
+private:
+    // Starts the opener and waits for its end without blocking: a non-zero
+    // exit, a crash or a start that fails is a browser not started.
+    void watchOpener(const QString& opener, const QString& address, std::function<void()> failed) {
+        auto* process = new QProcess;
+        process->setProgram(opener);
+        process->setArguments({address});
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        m_openers.insert(process);
+        const auto ended = [this, process, failed = std::move(failed)](bool opened) {
+            const std::function<void()> tell = opened ? nullptr : failed;
+            process->disconnect();
+            m_openers.remove(process);
+            process->deleteLater();
+            // Last: a box may stand a while, and the service be gone after it.
+            if (tell) tell();
+        };
+        QObject::connect(process, &QProcess::finished, process,
+                         [ended](int code, QProcess::ExitStatus status) {
+                             ended(status == QProcess::NormalExit && code == 0);
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [ended](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart) ended(false);
+                         });
+        process->start();
+    }
+
+    QSet<QProcess*> m_openers;
 };
 
 class QtSystemInfoService : public SystemInfoService {

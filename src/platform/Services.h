@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -111,9 +112,13 @@ public:
 class DesktopService {
 public:
     virtual ~DesktopService() = default;
-    // Opens an address in the user's browser, exactly as given. False when no
-    // browser could be started.
-    virtual bool openAddress(const QString& address) = 0;
+    // Hands an address to the user's browser, exactly as given, without
+    // waiting: the desktop's opener may take a while to find and start a
+    // browser. `failed` runs on the main thread when no browser could be
+    // started: at once when there is no opener, or once the opener ends in
+    // failure; never once the address is opened, and never after the service
+    // is gone. It must not hold on to a screen, which may have closed by then.
+    virtual void openAddress(const QString& address, std::function<void()> failed) = 0;
     // Starts a program by its path in a normal window.
     virtual bool startProgram(const QString& path) = 0;
     virtual QString clipboardText() = 0;

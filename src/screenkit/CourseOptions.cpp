@@ -47,6 +47,22 @@ QRadioButton* CourseOptions::option(const QString& code) const {
     return nullptr;
 }
 
+void CourseOptions::setCaption(size_t index, const QString& text) {
+    QRadioButton* option = m_options[index];
+    option->setText(text);
+    QString heard;
+    const QString clean = text.simplified();
+    if (clean != text) {
+        // The name as Qt takes it from a caption: a mnemonic mark '&' taken
+        // out, "&&" read as one '&'.
+        for (qsizetype i = 0; i < clean.size(); ++i) {
+            if (clean[i] == QLatin1Char('&') && i + 1 < clean.size()) ++i;
+            heard += clean[i];
+        }
+    }
+    option->setAccessibleName(heard);
+}
+
 void CourseOptions::setCaptions(const QString& sc, const QString& lc, const QString& sy) {
     setScCaption(sc);
     setLcCaption(lc);

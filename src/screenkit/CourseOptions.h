@@ -38,9 +38,9 @@ public:
     QString scCaption() const { return m_options[0]->text(); }
     QString lcCaption() const { return m_options[1]->text(); }
     QString syCaption() const { return m_options[2]->text(); }
-    void setScCaption(const QString& text) { m_options[0]->setText(text); }
-    void setLcCaption(const QString& text) { m_options[1]->setText(text); }
-    void setSyCaption(const QString& text) { m_options[2]->setText(text); }
+    void setScCaption(const QString& text) { setCaption(0, text); }
+    void setLcCaption(const QString& text) { setCaption(1, text); }
+    void setSyCaption(const QString& text) { setCaption(2, text); }
     QString scName() const { return m_options[0]->objectName(); }
     QString lcName() const { return m_options[1]->objectName(); }
     QString syName() const { return m_options[2]->objectName(); }
@@ -53,6 +53,10 @@ signals:
     void courseChosen(const QString& code);
 
 private:
+    // Shows a caption as given; its stray blanks are not heard: the button's
+    // accessible name is the caption with its blanks made single then.
+    void setCaption(size_t index, const QString& text);
+
     std::array<QRadioButton*, 3> m_options{};
     bool m_vertical = false;
 };

@@ -46,7 +46,11 @@ void TimeEntry::setHeadingText(const QString& text) {
     m_headingText = text;
     const QStringList words = text.split(QRegularExpression(QStringLiteral("[:.]")));
     if (words.size() != 3) return;
-    for (int i = 0; i < 3; ++i) m_headings[i]->setText(words[i].trimmed());
+    // Each box is named by the heading the user reads over it.
+    for (int i = 0; i < 3; ++i) {
+        m_headings[i]->setText(words[i].trimmed());
+        m_boxes[i]->setAccessibleName(words[i].simplified());
+    }
     setHeadings(true);
 }
 

@@ -14,7 +14,7 @@ class QLabel;
 // takes the focus, and a click that moved the focus away ends there (see
 // LeaveCheck.h). With `headings` on, "Minutes", "Seconds" and "Hundredths"
 // (or the words of `headingText`) stand over their own boxes (each the buddy
-// of its box). Usable as a promoted
+// of its box, and its box's accessible name). Usable as a promoted
 // widget; the boxes' object names are properties (txtminutes, Txtseconds,
 // Txthundreds by default).
 class TimeEntry : public QWidget {

@@ -795,10 +795,10 @@ void FrmMain::printThisScreen() {
 
 void FrmMain::webClicked(const QString& address) {
     // Only an address of the form the settings allow, and a well-formed web
-    // address at that, goes to the browser.
+    // address at that, goes to the browser; a shown button whose address is
+    // not one says so.
     const WebButton web = web_button(address);
-    if (web.shown)
-        open_in_browser(*m_app.services->desktop, *m_app.services->messages, web.address);
+    if (web.shown) open_favourite(*m_app.services->desktop, *m_app.services->messages, web.address);
 }
 
 void FrmMain::pictureClicked() {

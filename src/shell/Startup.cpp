@@ -176,6 +176,9 @@ bool finishOpening(AppContext& app, const DatabaseOpening& opening,
 std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& folderLock,
                                         int* exitStatus) {
     if (exitStatus) *exitStatus = 1;
+    // Help is known before any screen shows: the first start's Create Swimmer
+    // and the tip of the day come up within the main window's load.
+    app.services->help->setHelpFile(app.file(kHelpFileName));
     // The splash screen comes first; everything else happens within its
     // second: the database opens on a thread of its own while the main window
     // is built, then filled from what the opening read ahead and shown under
@@ -220,6 +223,5 @@ std::unique_ptr<FrmMain> start_kestrova(AppContext& app, ProgramFolderLock& fold
     // window takes it, so keys work at once.
     window->raise();
     window->activateWindow();
-    app.services->help->setHelpFile(app.file(kHelpFileName));
     return window;
 }

@@ -27,9 +27,19 @@ QString web_site_page(const QString& site, const QString& page) {
     return base + page;
 }
 
-bool open_in_browser(DesktopService& desktop, MessageService& messages, const QString& address) {
-    if (!is_browser_address(address)) return false;
-    if (desktop.openAddress(address)) return true;
-    messages.ok(kNoBrowserText + QStringLiteral("\n\n") + address);
-    return false;
+void open_in_browser(DesktopService& desktop, MessageService& messages, const QString& address) {
+    if (!is_browser_address(address)) return;
+    // The message service outlives the desktop's openers; the screen that
+    // asked may not.
+    desktop.openAddress(address, [&messages, address] {
+        messages.ok(kNoBrowserText + QStringLiteral("\n\n") + address);
+    });
+}
+
+void open_favourite(DesktopService& desktop, MessageService& messages, const QString& address) {
+    if (!is_browser_address(address)) {
+        messages.ok(kUnopenableFavouriteText + QStringLiteral("\n\n") + address);
+        return;
+    }
+    open_in_browser(desktop, messages, address);
 }

@@ -40,7 +40,20 @@ inline const QString kNoBrowserText = QStringLiteral(
     "No web browser could be started. To visit the page, open this address in "
     "a web browser:");
 
+// What the user is told when a favourite web site's address is not one a
+// browser can open: the address follows it.
+inline const QString kUnopenableFavouriteText = QStringLiteral(
+    "This favourite web site cannot be opened: its address is not a web address "
+    "a browser can open. Correct it with Maintain the Control Settings on the "
+    "Control menu:");
+
 // Opens `address` in the user's browser when it is a browser address (above);
-// anything else opens nothing. When no browser could be started, a message
-// says so and gives the address. Whether it was handed to the browser.
-bool open_in_browser(DesktopService& desktop, MessageService& messages, const QString& address);
+// anything else opens nothing. When no browser could be started, which may be
+// known only a while later, a message says so and gives the address; it
+// stands over whatever window is in front by then.
+void open_in_browser(DesktopService& desktop, MessageService& messages, const QString& address);
+
+// Opens one of the user's favourite web sites: as open_in_browser(), but an
+// address that is not a browser address is not passed over in silence: a
+// message says it cannot be opened, and gives it.
+void open_favourite(DesktopService& desktop, MessageService& messages, const QString& address);

@@ -2,6 +2,7 @@
 
 #include "common/ProgramFolder.h"
 #include "screenkit/AppContext.h"
+#include "screenkit/ComboBoxAccessibility.h"
 #include "screenkit/GroupBoxAccessibility.h"
 #include "screenkit/LabelAccessibility.h"
 #include "screenkit/QtScreenOpener.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Kestrova"));
     install_label_accessibility();
     install_group_box_accessibility();
+    install_combo_box_accessibility();
 
     // Declared before the context, so the folder stays locked until the
     // database is closed.

@@ -1,20 +1,27 @@
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSet>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 #include <vector>
 
 #include "house/ScreenWays.h"
+#include "platform/HelpViewer.h"
+#include "screenkit/ComboBoxAccessibility.h"
 #include "screenkit/GroupBoxAccessibility.h"
 #include "screenkit/LabelAccessibility.h"
 #include "screenkit/Screen.h"
@@ -32,13 +39,15 @@
 #include "trainingdiary/OpenLogDistance.h"
 
 // Every screen, as assistive technology meets it: each control a user reaches
-// (and each table, list, chart and value label) carries a name, the caption a
-// sighted user reads beside it, a box that shows only a placeholder also says
-// so in its name or description, every label's shown text is read too (a
-// value label gives its value besides its caption), and every frame is heard
-// by its own caption. The screens are those of
+// (and each list box, table, list, text pane, chart and value label) carries a
+// name, the caption a sighted user reads beside it as it reads now, without
+// stray blanks and never the value it shows; a box that shows only a
+// placeholder also says so in its name or description, every label's shown
+// text is read too (a value label gives its value besides its caption), and
+// every frame is heard by its own caption. The screens are those of
 // HACKING.md's screen index, each opened as the program opens it
-// (ScreenWays.h), and the screens other screens open in their other modes.
+// (ScreenWays.h), the screens other screens open in their other modes, the
+// main window on both its front screens, and the help viewer.
 
 namespace {
 
@@ -175,12 +184,100 @@ TEST_F(AccessibleNames, SettingsWhileChanged) {
         [](Screen& s) { ui::click(&s, QStringLiteral("Cmdchange")); });
 }
 
+// A caption the screen changes is heard as it reads now: the bike and run
+// analysis screens word their counts, totals and options by the leg and the
+// unit, and are heard so on either leg.
+TEST_F(AccessibleNames, CaptionsTheScreenChanges) {
+    program.setControl([](ControlRow& row) {
+        row.bikerundefault = QStringLiteral("bike");
+        row.kmmile = QStringLiteral("k");
+    });
+    for (const char* entry : {"mnubikerunanalysis", "mnubranalysisgraph"}) {
+        SCOPED_TRACE(entry);
+        std::unique_ptr<Screen> screen =
+            find_menu_entry(QString::fromLatin1(entry))->make()(app, nullptr);
+        check(
+            screen->objectName(), [&] { fakes.opener->open(*screen); },
+            [&](Screen& s) {
+                EXPECT_EQ(ui::text(&s, "Label12"), QStringLiteral("Number of Bikes shown"));
+                report(s.objectName() + QStringLiteral(" on Bike"), unheard(&s));
+                ui::mouseClick(&s, QStringLiteral("Optrun"));
+                QApplication::processEvents();
+                EXPECT_EQ(ui::text(&s, "Label12"), QStringLiteral("Number of Runs shown"));
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(ui::find<QWidget>(&s, "txtswims"))
+                              ->text(QAccessible::Name),
+                          QStringLiteral("Number of Runs shown"));
+            });
+    }
+}
+
+// List boxes are heard by their captions, not by the items they show: the
+// log's swimmer, stroke, distance and pool lists, the main window's swimmer
+// list and the 16-week graph's three scale lists.
+TEST_F(AccessibleNames, ListBoxesAreHeardByTheirCaptionsNotTheirItems) {
+    program.setControl([](ControlRow& row) { row.defaultpool = QStringLiteral("Millfield"); });
+    const auto heardAs = [](QWidget* root, const char* name) {
+        QWidget* box = ui::find<QWidget>(root, QString::fromLatin1(name));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        return std::pair{face->text(QAccessible::Name), face->text(QAccessible::Value)};
+    };
+    using Heard = std::pair<QString, QString>;
+    std::unique_ptr<Screen> log =
+        find_menu_entry(QStringLiteral("mnurecordtimes"))->make()(app, nullptr);
+    check(
+        log->objectName(), [&] { fakes.opener->open(*log); },
+        [&](Screen& s) {
+            EXPECT_EQ(heardAs(&s, "CmbSwimmer"), Heard("Swimmer", "Ann Lee"));
+            EXPECT_EQ(heardAs(&s, "Cmbpool"), Heard("Pool", "Millfield"));
+        });
+
+    FrmMain window(app);
+    ASSERT_TRUE(window.load());
+    window.show();
+    window.findChild<QAction*>(QStringLiteral("sbrgraf"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(heardAs(&window, "Cmbswimmer"), Heard("Name", "Ann Lee"));
+    EXPECT_EQ(heardAs(&window, "cmbswimscale"), Heard("Swim scale factor", "1"));
+    EXPECT_EQ(heardAs(&window, "cmbbikescale"), Heard("Bike scale factor", "1"));
+    EXPECT_EQ(heardAs(&window, "Cmbrunscale"), Heard("Run scale factor", "1"));
+}
+
+// The training session log widened to its session record: the template list
+// and the record's text pane.
+TEST_F(AccessibleNames, TrainingSessionWithItsRecord) {
+    app.state.training_sessions_on = 1;
+    std::unique_ptr<Screen> screen =
+        find_menu_entry(QStringLiteral("mnulogdistance"))->make()(app, nullptr);
+    check(
+        screen->objectName(), [&] { fakes.opener->open(*screen); },
+        [](Screen& s) {
+            ui::click(&s, QStringLiteral("Command1"));
+            ASSERT_TRUE(ui::isVisible(&s, "RTB1"));
+        });
+}
+
+// The help viewer: its topic list and the topic's text.
+TEST_F(AccessibleNames, HelpViewer) {
+    HelpViewer viewer(QStringLiteral(KESTROVA_PROGRAM_DIR "/kestrova.hlp"));
+    viewer.setAttribute(Qt::WA_DeleteOnClose, false);
+    viewer.showTopic(100);
+    QApplication::processEvents();
+    report(viewer.objectName(), unheard(&viewer));
+}
+
 TEST_F(AccessibleNames, MainWindowAndSplash) {
     FrmMain window(app);
     ASSERT_TRUE(window.load());
     window.show();
     QApplication::processEvents();
     report(window.objectName(), unheard(&window));
+    // The 16-week graph, with its scale lists, and its captions by the leg.
+    window.findChild<QAction*>(QStringLiteral("sbrgraf"))->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(ui::isVisible(&window, "cmbswimscale"));
+    report(window.objectName() + QStringLiteral(" graph"), unheard(&window));
+    ui::click(&window, "optb");
+    report(window.objectName() + QStringLiteral(" bike graph"), unheard(&window));
 
     frmSplash splash;
     splash.show();
@@ -221,13 +318,46 @@ TEST(UnnamedControls, ListWhatAssistiveTechnologyCannotName) {
     best->setAccessibleName(QStringLiteral("Best time"));
     add(new QLabel(QStringLiteral("Swim date")), "plain");
     add(new QLineEdit, "hidden")->hide();
+    add(new QListWidget, "topics");
+    add(new QTextBrowser, "pane");
+    add(new QTextBrowser, "notes")->setAccessibleName(QStringLiteral("Notes"));
+    add(new QPushButton(QStringLiteral("&Help ")), "help");
+    add(new QPushButton(QStringLiteral("&Back")), "back");
+    add(new QPushButton(QStringLiteral("&Help ")), "cleanHelp")
+        ->setAccessibleName(QStringLiteral("Help"));
+    add(new QLabel(QStringLiteral("Number of Runs shown")), "lblcount")
+        ->setBuddy(add(new QLineEdit, "count"));
+    screen.findChild<QLineEdit*>("count")->setAccessibleName(
+        QStringLiteral("Number of Bikes shown"));
+    add(new QLabel(QStringLiteral(" Birthday")), "lblbirthday")
+        ->setBuddy(add(new QDateEdit, "birthday"));
+    add(new QLabel(QStringLiteral("Swim")), "lblscale")->setBuddy(add(new QComboBox, "scale"));
+    screen.findChild<QComboBox*>("scale")->addItem(QStringLiteral("1"));
+    screen.findChild<QComboBox*>("scale")->setAccessibleName(QStringLiteral("Swim scale factor"));
     screen.show();
 
     EXPECT_EQ(
         ui::unnamedControls(&screen),
         QStringList({"bare (QLineEdit)", "arrow (QToolButton)", "grid (QTableView)",
                      "list (QComboBox)", "waiting (QComboBox) shows only the placeholder Swimmer",
-                     "value (QLabel)"}));
+                     "value (QLabel)", "topics (QListWidget)", "pane (QTextBrowser)",
+                     "help (QPushButton) heard as \"Help \", with stray blanks",
+                     "count (QLineEdit) heard as \"Number of Bikes shown\", its caption "
+                     "reads Number of Runs shown",
+                     "birthday (QDateEdit) heard as \" Birthday\", with stray blanks"}));
+
+    // As Qt hears a list box on Linux: by the item it shows.
+    remove_combo_box_accessibility();
+    QDialog plain;
+    auto* scale = new QComboBox(&plain);
+    scale->setObjectName(QStringLiteral("scale"));
+    scale->setAccessibleName(QStringLiteral("Swim scale factor"));
+    scale->addItem(QStringLiteral("1"));
+    (new QVBoxLayout(&plain))->addWidget(scale);
+    plain.show();
+    const QStringList heardByQt = ui::unnamedControls(&plain);
+    install_combo_box_accessibility();
+    EXPECT_EQ(heardByQt, QStringList({"scale (QComboBox) heard by its value 1"}));
 }
 
 // Labels made while the label interface is taken out get Qt's own.
@@ -543,6 +673,116 @@ TEST(GroupBoxAccessibility, OtherwiseFramesReadAsQtReadsThem) {
     QAccessibleInterface* splits = QAccessible::queryAccessibleInterface(ours.frames[2]);
     splits->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(ours.frames[2]->isChecked());
+}
+
+// A list box is named by its accessible name, else by the caption of its
+// label as that label reads now (its mnemonic and stray blanks out), and gives
+// the item it shows as its value.
+TEST(ComboBoxAccessibility, NamedByItsCaptionAndValuedByItsItem) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* caption = new QLabel(QStringLiteral(" &Number of Bikes shown"));
+    auto* box = new QComboBox;
+    caption->setBuddy(box);
+    layout->addWidget(caption);
+    layout->addWidget(box);
+    box->addItems({QStringLiteral("1"), QStringLiteral("5")});
+    window.show();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->role(), QAccessible::ComboBox);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Number of Bikes shown"));
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("1"));
+    caption->setText(QStringLiteral("Number of &Runs shown"));
+    box->setCurrentIndex(1);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Number of Runs shown"));
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("5"));
+    box->setAccessibleName(QStringLiteral("Scale"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Scale"));
+
+    // A caption elsewhere in the window, as a form may place it.
+    auto* frame = new QWidget;
+    auto* inside = new QVBoxLayout(frame);
+    auto* pool = new QComboBox;
+    pool->setEditable(true);
+    pool->lineEdit()->setText(QStringLiteral("Millfield"));
+    inside->addWidget(pool);
+    layout->addWidget(frame);
+    auto* poolCaption = new QLabel(QStringLiteral("Pool"));
+    poolCaption->setBuddy(pool);
+    layout->addWidget(poolCaption);
+    QAccessibleInterface* poolFace = QAccessible::queryAccessibleInterface(pool);
+    EXPECT_EQ(poolFace->text(QAccessible::Name), QStringLiteral("Pool"));
+    EXPECT_EQ(poolFace->text(QAccessible::Value), QStringLiteral("Millfield"));
+}
+
+// Combo boxes made while the combo box interface is taken out get Qt's own.
+class WithoutComboBoxInterface {
+public:
+    WithoutComboBoxInterface() { remove_combo_box_accessibility(); }
+    ~WithoutComboBoxInterface() { install_combo_box_accessibility(); }
+};
+
+// In all else a list box reads as Qt's own interface reads it: its role,
+// state, parts and the action that opens its list.
+TEST(ComboBoxAccessibility, OtherwiseListBoxesReadAsQtReadsThem) {
+    struct Form {
+        QWidget window;
+        std::vector<QComboBox*> boxes;
+        Form() {
+            auto* layout = new QVBoxLayout(&window);
+            auto add = [&](bool editable) {
+                auto* box = new QComboBox;
+                box->setEditable(editable);
+                box->addItems({QStringLiteral("25 M"), QStringLiteral("50 M")});
+                box->setToolTip(QStringLiteral("Pool length"));
+                layout->addWidget(box);
+                boxes.push_back(box);
+                return box;
+            };
+            add(false);
+            add(true);
+            add(false)->setEnabled(false);
+            window.show();
+        }
+    };
+    auto read = [](QComboBox* box) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        const QAccessible::State state = face->state();
+        QStringList said = {
+            QString::number(face->role()),        face->text(QAccessible::Value),
+            face->text(QAccessible::Description), face->text(QAccessible::Accelerator),
+            state.expandable ? "expandable" : "", state.expanded ? "expanded" : "",
+            state.editable ? "editable" : "",     state.disabled ? "disabled" : "",
+            state.focusable ? "focusable" : "",   QString::number(face->childCount())};
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* part = face->child(i);
+            said << QString::fromLatin1(part->object()->metaObject()->className())
+                 << QString::number(face->indexOfChild(part));
+        }
+        said << face->actionInterface()->actionNames();
+        for (const QString& action : face->actionInterface()->actionNames()) {
+            said << face->actionInterface()->localizedActionDescription(action);
+        }
+        return said;
+    };
+    std::unique_ptr<Form> qts;
+    {
+        WithoutComboBoxInterface without;
+        qts = std::make_unique<Form>();
+        for (QComboBox* box : qts->boxes) read(box);  // asked once, Qt's interface stays
+    }
+    Form ours;
+    for (std::size_t i = 0; i < ours.boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(read(ours.boxes[i]), read(qts->boxes[i]));
+    }
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(ours.boxes[0]);
+    face->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(ours.boxes[0]->view()->isVisible());
+    EXPECT_TRUE(face->state().expanded);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(ours.boxes[0]->view()->isVisible());
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/QtServices.h"
 #include "shell/FrmMain.h"
 #include "shell/Frmnew.h"
 #include "shell/Frmweb.h"
 #include "shell/WalkThrough.h"
 #include "shell/WebSite.h"
 #include "shell/frmAbout.h"
+#include "support/Fixtures.h"
 #include "support/SwimmersScreenTest.h"
 
 namespace {
@@ -95,8 +101,12 @@ TEST_F(InformationScreens, TheMainWindowsFavouriteMustBeAWebAddress) {
     FrmMain window(app);
     ASSERT_TRUE(window.load());
     ui::click(&window, "Cmdweb1");
+    EXPECT_TRUE(fakes.messages->shown.isEmpty());
     ui::click(&window, "Cmdweb2");
     EXPECT_EQ(fakes.desktop->addresses, QStringList{"http://www.swim.example/club"});
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{kUnopenableFavouriteText + "\n\nhttp://www.swim.example/\\..\\x y"})
+        << "a favourite that cannot be opened says so, with its address";
 }
 
 // With no browser to start, every web button says so and gives the address to
@@ -135,6 +145,71 @@ TEST_F(InformationScreens, WithNoBrowserEveryWebButtonSaysSoAndGivesTheAddress) 
     fakes.desktop->noBrowser = false;
     ui::click(&window, "Cmdweb1");
     EXPECT_TRUE(fakes.messages->texts().isEmpty()) << "opened: nothing to say";
+
+    // An opener that fails only a while later, once the screen that asked has
+    // closed, is heard of all the same.
+    {
+        auto s = showActiveScreen<Frmweb>();
+        ui::click(s.get(), "Cmdbesttimes");
+    }
+    fakes.desktop->failOpeners();
+    EXPECT_EQ(fakes.messages->texts(),
+              (QStringList{told("http://www.swim.example/club"),
+                           told("http://www.kestrova.example/index_files/timefiles.htm")}));
+}
+
+// The desktop's own opener, stood in for by a script first on the path that
+// records its arguments, waits for a go and exits with a given code: the
+// program does not wait for it, and a failure (xdg-open's 3: no browser found)
+// is told once it exits, over the window in front by then, even when the
+// screen that asked has closed; success says nothing.
+TEST_F(InformationScreens, AnOpenerThatFindsNoBrowserIsHeardOfWhenItExits) {
+    QTemporaryDir bin;
+    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+    write_file(opener,
+               "#!/bin/sh\n"
+               "here=$(dirname \"$0\")\n"
+               "printf '%s\\n' \"$#:$1\" >> \"$here/asked\"\n"
+               "while [ ! -e \"$here/go\" ]; do sleep 0.02; done\n"
+               "code=$(cat \"$here/code\")\n"
+               "printf '%s\\n' \"$1\" >> \"$here/ended\"\n"
+               "exit \"$code\"\n");
+    ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto pathBack = qScopeGuard([&] { qputenv("PATH", path); });
+    Services real = make_platform_services();
+    std::swap(fakes.services.desktop, real.desktop);
+    const auto putBack = qScopeGuard([&] { std::swap(fakes.services.desktop, real.desktop); });
+    const auto lines = [&](const char* name) {
+        return QString::fromUtf8(file_bytes(bin.filePath(QString::fromLatin1(name))))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+
+    write_file(bin.filePath(QStringLiteral("code")), "3");
+    const QString targets = QStringLiteral("http://www.kestrova.example/index_files/Targets.htm");
+    {
+        auto s = showActiveScreen<Frmweb>();
+        QElapsedTimer clicked;
+        clicked.start();
+        ui::click(s.get(), "Cmdtargets");
+        EXPECT_LT(clicked.elapsed(), 3000) << "the click does not wait for the opener";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !lines("asked").isEmpty(); }, 5000));
+        EXPECT_EQ(lines("asked"), QStringList{"1:" + targets}) << "the address, as one argument";
+        EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "nothing told while the opener runs";
+    }
+    write_file(bin.filePath(QStringLiteral("go")), "");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.messages->shown.isEmpty(); }, 5000));
+    EXPECT_EQ(fakes.messages->texts(), QStringList{kNoBrowserText + "\n\n" + targets});
+    EXPECT_NE(fakes.messages->shown[0].window, "Frmweb") << "the screen has closed";
+
+    fakes.messages->clear();
+    write_file(bin.filePath(QStringLiteral("code")), "0");
+    auto s = showActiveScreen<Frmnew>();
+    ui::click(s.get(), "cmdgeneral");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines("ended").size() == 2; }, 5000));
+    QTest::qWait(200);
+    EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "opened: nothing to say";
 }
 
 TEST_F(InformationScreens, TheAboutBoxAndItsSystemInformationButton) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "common/DatabasePassword.h"
 #include "common/ProgramFolder.h"
+#include "screenkit/Screen.h"
 #include "shell/FrmMain.h"
 #include "shell/Reminders.h"
 #include "shell/Startup.h"
@@ -305,6 +307,35 @@ TEST_F(Startup, NoToCreatingAFirstSwimmerEndsTheProgramNormally) {
     EXPECT_EQ(start_kestrova(app, folderLock, &exitStatus), nullptr);
     EXPECT_EQ(exitStatus, 0) << "the user's choice, not a failure";
     EXPECT_EQ(fakes.messages->last(), QStringLiteral("No swimmer has been created. Try again?"));
+}
+
+// Help is there from the first screen the start shows: F1 on the first
+// start's Create Swimmer, on the tip of the day and on the main window each
+// opens the program's help file.
+TEST_F(Startup, F1FindsTheHelpFileOnEveryScreenTheStartShows) {
+    fakes.settings->values.remove(QStringLiteral("Options/Show Tips at Startup"));
+    const auto pressF1 = [](Screen& screen) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == &screen ? focused : &screen, Qt::Key_F1);
+    };
+    fakes.opener->on(QStringLiteral("FrmCreateSwimmer"), [&](Screen& s) {
+        pressF1(s);
+        ui::type(&s, "TxtFirstnamecre", "Ann");
+        ui::type(&s, "txtlastnamecre", "Lee");
+        ui::find<QDateEdit>(&s, "DTPickercre")->setDate(QDate(2011, 4, 1));
+        ui::click(&s, "Optfemale");
+        fakes.messages->answerYes();  // no picture: carry on
+        ui::click(&s, "CmdUpdate");
+    });
+    fakes.opener->on(QStringLiteral("Frmtips"), pressF1);
+    std::unique_ptr<FrmMain> window = start_kestrova(app, folderLock);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(fakes.opener->opened, (QStringList{"FrmCreateSwimmer", "Frmtips"}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(fakes.help->topics, (QList<int>{400, 710, 100}));
+    const QString helpFile = dir.filePath(QStringLiteral("kestrova.hlp"));
+    EXPECT_EQ(fakes.help->filesAsked, (QStringList{helpFile, helpFile, helpFile}));
 }
 
 TEST_F(Startup, QuitClosesEveryScreenAndTheDatabaseHarmlesslyTwice) {

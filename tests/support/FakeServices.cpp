@@ -172,9 +172,19 @@ void FakeSound::play(const QString& path) {
     played << QFileInfo(path).fileName();
 }
 
-bool FakeDesktop::openAddress(const QString& address) {
+void FakeDesktop::openAddress(const QString& address, std::function<void()> failed) {
     addresses << address;
-    return !noBrowser;
+    if (noBrowser) {
+        failed();
+    } else {
+        m_running.push_back(std::move(failed));
+    }
+}
+
+void FakeDesktop::failOpeners() {
+    std::vector<std::function<void()>> ending;
+    ending.swap(m_running);
+    for (const std::function<void()>& failed : ending) failed();
 }
 
 bool FakeDesktop::startProgram(const QString& path) {

@@ -131,23 +131,36 @@ public:
 class FakeHelp : public HelpService {
 public:
     void setHelpFile(const QString& path) override { helpFile = path; }
-    void showTopic(int context) override { topics << context; }
-    void showContents() override { ++contents; }
+    void showTopic(int context) override {
+        topics << context;
+        filesAsked << helpFile;
+    }
+    void showContents() override {
+        ++contents;
+        filesAsked << helpFile;
+    }
     QString helpFile;
     QList<int> topics;
     int contents = 0;
+    QStringList filesAsked;  // the help file set as each topic or the contents was asked for
 };
 
 class FakeDesktop : public DesktopService {
 public:
-    bool openAddress(const QString& address) override;
+    void openAddress(const QString& address, std::function<void()> failed) override;
     bool startProgram(const QString& path) override;
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
+    // The openers of the addresses opened so far end in failure now, as an
+    // opener that finds no browser does when it exits, a while after the click.
+    void failOpeners();
     QStringList addresses;   // every address asked for, opened or not
-    bool noBrowser = false;  // no browser can be started
+    bool noBrowser = false;  // no browser can be started: each opener fails at once
     QStringList programs;
     QString clipboard;
+
+private:
+    std::vector<std::function<void()>> m_running;  // the openers not yet ended
 };
 
 class FakeSystemInfo : public SystemInfoService {

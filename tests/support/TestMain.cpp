@@ -1,6 +1,6 @@
 // The main of every test executable: headless, a pinned locale, settings
-// that never touch the real user's, and labels and frames read by assistive
-// technology as the program reads them.
+// that never touch the real user's, and labels, frames and list boxes read by
+// assistive technology as the program reads them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "screenkit/ComboBoxAccessibility.h"
 #include "screenkit/GroupBoxAccessibility.h"
 #include "screenkit/LabelAccessibility.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("KestrovaTests"));
     install_label_accessibility();
     install_group_box_accessibility();
+    install_combo_box_accessibility();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

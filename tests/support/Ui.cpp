@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QGraphicsView>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -246,21 +247,43 @@ bool isReached(QWidget* widget, QWidget* screen) {
            qobject_cast<QGraphicsView*>(widget) || isValueLabel(widget);
 }
 
-QString accessibleName(QWidget* widget) {
+// A caption as it is heard: spacing, case and a closing colon or full stop aside.
+QString heard(const QString& text) {
+    static const QRegularExpression closing(QStringLiteral("[\\s:.]+$"));
+    return text.simplified().remove(closing).toCaseFolded();
+}
+
+// The name assistive technology hears for a control, as Qt's accessibility
+// layer reports it; a value label's own caption.
+QString heardName(QWidget* widget) {
+    if (isValueLabel(widget)) return widget->accessibleName();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    if (!face) return widget->accessibleName().trimmed();
-    if (isValueLabel(widget)) return widget->accessibleName().trimmed();
-    if (qobject_cast<QComboBox*>(widget)) {
-        // Qt reports a combo box's shown item as its name on X11 and gives its
-        // label as a relation instead.
-        if (!widget->accessibleName().trimmed().isEmpty()) return widget->accessibleName();
-        for (const auto& [other, relation] : face->relations(QAccessible::Label)) {
-            const QString name = other->text(QAccessible::Name).trimmed();
-            if (!name.isEmpty()) return name;
-        }
-        return {};
+    return face ? face->text(QAccessible::Name) : widget->accessibleName();
+}
+
+// A text with its mnemonic marks taken out, "&&" read as one '&'.
+QString withoutMnemonics(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        plain += text[i];
     }
-    return face->text(QAccessible::Name).trimmed();
+    return plain;
+}
+
+// The caption a sighted user reads for a control: a button's own text, else
+// the text of a shown label whose buddy it is; empty for a control without
+// one. (An option's label names the choice its options share.)
+QString visibleCaption(QWidget* widget, QWidget* screen) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        return withoutMnemonics(button->text()).simplified();
+    }
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->buddy() == widget && label->isVisibleTo(screen)) {
+            return shown_label_text(*label);
+        }
+    }
+    return {};
 }
 
 // The placeholder a box or list shows while it holds nothing, if any.
@@ -295,10 +318,27 @@ QStringList unnamedControls(QWidget* screen) {
     QStringList unnamed;
     for (QWidget* widget : screen->findChildren<QWidget*>()) {
         if (!isReached(widget, screen)) continue;
-        const QString name = accessibleName(widget);
-        if (name.isEmpty()) {
+        const QString name = heardName(widget);
+        if (name.trimmed().isEmpty()) {
             unnamed << describe(widget);
             continue;
+        }
+        const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+        if (name != name.simplified()) {
+            unnamed << describe(widget) + QStringLiteral(" heard as ") + quoted +
+                           QStringLiteral(", with stray blanks");
+        }
+        const QString caption = visibleCaption(widget, screen);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        const QString value =
+            face && !isValueLabel(widget) ? face->text(QAccessible::Value) : QString();
+        if (!caption.isEmpty() && !heard(name).contains(heard(caption))) {
+            unnamed << describe(widget) + QStringLiteral(" heard as ") + quoted +
+                           QStringLiteral(", its caption reads ") + caption;
+        } else if (!value.trimmed().isEmpty() && heard(name) == heard(value) &&
+                   heard(caption) != heard(value) &&
+                   heard(widget->accessibleName()) != heard(value)) {
+            unnamed << describe(widget) + QStringLiteral(" heard by its value ") + value;
         }
         const QString placeholder = shownPlaceholder(widget).trimmed();
         if (!placeholder.isEmpty() && !name.contains(placeholder, Qt::CaseInsensitive) &&
@@ -313,16 +353,6 @@ QStringList unnamedControls(QWidget* screen) {
 }  // namespace ui
 
 namespace ui {
-
-namespace {
-
-// A caption as it is heard: spacing, case and a closing colon or full stop aside.
-QString heard(const QString& text) {
-    static const QRegularExpression closing(QStringLiteral("[\\s:.]+$"));
-    return text.simplified().remove(closing).toCaseFolded();
-}
-
-}  // namespace
 
 QStringList unreadValues(QWidget* screen) {
     QStringList unread;

@@ -87,14 +87,20 @@ void clickCell(QAbstractItemView* view, int row, int column);
 
 namespace ui {
 
-// The controls of `screen` a user reaches whose name for assistive technology
-// is empty, as Qt's accessibility layer reports it (an accessible name, or the
-// text of the label whose buddy the control is). Reached are the visible
-// controls that take the focus, the tables and lists, the charts and the value
-// labels (framed text labels, named by their caption rather than by the value
-// they show). A box or list that shows only a placeholder is listed unless
-// that text is also its accessible name or description. Each entry reads "objectName
-// (ClassName)", with what is wrong when the name is not simply missing.
+// The controls of `screen` a user reaches that assistive technology hears by
+// no name or a wrong one, as Qt's accessibility layer reports the name (an
+// accessible name, or the text of the label whose buddy the control is).
+// Reached are the visible controls that take the focus (boxes, list boxes,
+// buttons, text panes), the tables and lists, the charts and the value labels
+// (framed text labels, named by their caption rather than by the value they
+// show). Listed are a control with no name; a name with stray blanks (leading,
+// trailing or doubled); a name that does not say the caption the user reads
+// now (a button's own text, else the text of its buddy label; spacing, case
+// and a closing colon aside, the name must hold it); a control heard by the
+// value it shows rather than by a caption (a list box as Qt names it on
+// Linux); and a box or list that shows only a placeholder that is neither its
+// name nor its description. Each entry reads "objectName (ClassName)", with
+// what is wrong when the name is not simply missing.
 QStringList unnamedControls(QWidget* screen);
 
 }  // namespace ui
