@@ -92,6 +92,24 @@ TriSession sessionFrom(const Statement& row, RepeatedTexts& repeats) {
     return session;
 }
 
+const QString kAnalysisCount =
+    QStringLiteral("SELECT count(*) FROM tridata WHERE fullname = ?1 AND trileg = ?2");
+
+// The rows of an analysis: the columns it shows, in the order list_tri_analysis
+// reads them.
+QString analysisRowsSql(bool routeLeg, TriAnalysisRead read) {
+    QString columns = QStringLiteral(
+        "logdate, swimdistm, swimdistkm, swimdistmile, swimtime, swimtimealpha, trinote");
+    if (routeLeg) {
+        columns += read == TriAnalysisRead::List ? QStringLiteral(", route, avhr, maxhr")
+                                                 : QStringLiteral(", route, avhr");
+    }
+    return QStringLiteral("SELECT ") + columns +
+           QStringLiteral(
+               " FROM tridata WHERE fullname = ?1 AND trileg = ?2 "
+               "ORDER BY logdate DESC, triid DESC");
+}
+
 }  // namespace
 
 bool is_route_leg(const QString& leg) {
@@ -107,6 +125,39 @@ QVector<TriSession> list_tri_sessions(Database& db, const QString& fullname, con
     QVector<TriSession> sessions;
     RepeatedTexts repeats;
     while (query.next()) sessions << sessionFrom(query, repeats);
+    return sessions;
+}
+
+QStringList tri_analysis_sql(const QString& leg, TriAnalysisRead read) {
+    return {kAnalysisCount, analysisRowsSql(is_route_leg(leg), read)};
+}
+
+std::vector<TriSession> list_tri_analysis(Database& db, const QString& fullname, const QString& leg,
+                                          TriAnalysisRead read) {
+    const bool routeLeg = is_route_leg(leg);
+    const bool maxPulse = routeLeg && read == TriAnalysisRead::List;
+    std::vector<TriSession> sessions;
+    Transaction readTogether(db);
+    Statement count = db.prepare(kAnalysisCount);
+    count.bindAll(fullname, leg);
+    if (count.next()) sessions.reserve(size_t(std::max<qint64>(count.integer(0), 0)));
+    Statement rows = db.prepare(analysisRowsSql(routeLeg, read));
+    rows.bindAll(fullname, leg);
+    while (rows.next()) {
+        TriSession& session = sessions.emplace_back();
+        session.logdate = rows.date(0);
+        session.metres = rows.real(1);
+        session.kilometres = rows.real(2);
+        session.miles = rows.real(3);
+        session.seconds = qint64(rows.real(4));
+        session.time_text = rows.text(5);
+        session.note = rows.text(6);
+        if (!routeLeg) continue;
+        session.route = rows.text(7);
+        session.avhr = optionalReal(rows, 8);
+        if (maxPulse) session.maxhr = optionalReal(rows, 9);
+    }
+    readTogether.commit();
     return sessions;
 }
 

@@ -49,6 +49,24 @@ struct TriSession {
 // entry first). Throws DbError.
 QVector<TriSession> list_tri_sessions(Database& db, const QString& fullname, const QString& leg);
 
+// What an analysis screen reads of each row: what its list shows, or what its
+// graph's list shows (the bike and run graph shows no greatest pulse).
+enum class TriAnalysisRead { List, Graph };
+
+// A swimmer's rows of one leg as an analysis list or graph shows them, in the
+// order of list_tri_sessions: the date, the three distances, the duration with
+// its text and the note; of bike and run rows the route and the average pulse,
+// and for a list the greatest pulse too. The key, the swimmer, the leg and
+// whatever else the screen does not show stay empty. The rows are counted
+// first, in the same read transaction, and read into room made for that many.
+// Throws DbError.
+std::vector<TriSession> list_tri_analysis(Database& db, const QString& fullname, const QString& leg,
+                                          TriAnalysisRead read);
+
+// The statements of that read, the count's and the rows', with the swimmer and
+// the leg to bind (the store's tests read their query plans).
+QStringList tri_analysis_sql(const QString& leg, TriAnalysisRead read);
+
 // The row with that key, or nothing. Throws DbError.
 std::optional<TriSession> read_tri_session(Database& db, qint64 triid);
 

@@ -66,6 +66,84 @@ TEST_F(TriData, CreateListNewestFirstAmendAndDelete) {
     EXPECT_EQ(list_tri_sessions(db, kAnn, kSwimLeg).size(), 1);
 }
 
+TEST_F(TriData, AnalysisReadGivesTheListedRowsWithTheColumnsShown) {
+    // Rows of two legs, of another swimmer, of one date twice, with and
+    // without pulses, added out of date order.
+    const auto ride = [this](const QDate& date, double km, std::optional<double> avhr,
+                             std::optional<double> maxhr) {
+        TriSession s = session(kBikeLeg, date, km);
+        s.route = kRoute;
+        s.avhr = avhr;
+        s.maxhr = maxhr;
+        s.note = QStringLiteral("ride %1").arg(km);
+        return s;
+    };
+    add_tri_session(db, ride(QDate(2026, 5, 1), 10, 141.5, 170));
+    add_tri_session(db, ride(QDate(2026, 6, 1), 11, std::nullopt, std::nullopt));
+    add_tri_session(db, ride(QDate(2026, 5, 1), 12, 150, std::nullopt));
+    add_tri_session(db, ride(QDate(2026, 4, 1), 13, std::nullopt, 180));
+    add_tri_session(db, session(kSwimLeg, QDate(2026, 5, 2)));
+    add_tri_session(db, session(kSwimLeg, QDate(2026, 5, 2), 3));
+    add_tri_session(db, session(kRunLeg, QDate(2026, 5, 3)));
+    TriSession other = ride(QDate(2026, 5, 4), 14, 120, 130);
+    other.fullname = QStringLiteral("Bob Ray");
+    add_tri_session(db, other);
+
+    for (const QString& leg : {kBikeLeg, kSwimLeg, kRunLeg}) {
+        const QVector<TriSession> listed = list_tri_sessions(db, kAnn.toUpper(), leg);
+        for (const TriAnalysisRead read : {TriAnalysisRead::List, TriAnalysisRead::Graph}) {
+            const std::vector<TriSession> read_ = list_tri_analysis(db, kAnn.toUpper(), leg, read);
+            ASSERT_EQ(read_.size(), size_t(listed.size())) << leg.toStdString();
+            for (size_t i = 0; i < read_.size(); ++i) {
+                const TriSession& a = read_[i];
+                const TriSession& b = listed[qsizetype(i)];
+                const std::string at = leg.toStdString() + " row " + std::to_string(i);
+                EXPECT_EQ(a.logdate, b.logdate) << at;
+                EXPECT_EQ(a.metres, b.metres) << at;
+                EXPECT_EQ(a.kilometres, b.kilometres) << at;
+                EXPECT_EQ(a.miles, b.miles) << at;
+                EXPECT_EQ(a.seconds, b.seconds) << at;
+                EXPECT_EQ(a.time_text, b.time_text) << at;
+                EXPECT_EQ(a.note, b.note) << at;
+                const bool routeLeg = leg != kSwimLeg;
+                EXPECT_EQ(a.route, routeLeg ? b.route : QString()) << at;
+                EXPECT_EQ(a.avhr, routeLeg ? b.avhr : std::nullopt) << at;
+                EXPECT_EQ(a.maxhr,
+                          routeLeg && read == TriAnalysisRead::List ? b.maxhr : std::nullopt)
+                    << at << ": the graph shows no greatest pulse";
+                EXPECT_EQ(a.triid, 0) << at << ": nothing the screens do not show";
+                EXPECT_TRUE(a.fullname.isEmpty() && a.leg.isEmpty()) << at;
+            }
+        }
+    }
+    // The order is the log's: newest date first, of one date the later entry.
+    const std::vector<TriSession> rides =
+        list_tri_analysis(db, kAnn, kBikeLeg, TriAnalysisRead::List);
+    QStringList notes;
+    for (const TriSession& s : rides) notes << s.note;
+    EXPECT_EQ(notes, QStringList({"ride 11", "ride 12", "ride 10", "ride 13"}));
+    EXPECT_EQ(rides[1].avhr, 150.0);
+    EXPECT_EQ(rides[1].maxhr, std::nullopt) << "a pulse not given stays none";
+    EXPECT_TRUE(list_tri_analysis(db, QStringLiteral("Zed Other"), kSwimLeg, TriAnalysisRead::List)
+                    .empty());
+
+    // Both statements seek the swimmer and leg in an index, and the rows come
+    // in its order, unsorted.
+    for (const QString& leg : {kSwimLeg, kBikeLeg}) {
+        for (const TriAnalysisRead read : {TriAnalysisRead::List, TriAnalysisRead::Graph}) {
+            for (const QString& sql : tri_analysis_sql(leg, read)) {
+                Statement plan = db.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+                QString detail;
+                while (plan.next()) detail += plan.text("detail") + QLatin1Char(';');
+                EXPECT_TRUE(detail.contains(QLatin1String("(fullname=? AND trileg=?)")) &&
+                            detail.contains(QLatin1String("INDEX kestrova_tridata_")))
+                    << detail.toStdString();
+                EXPECT_FALSE(detail.contains(QLatin1String("TEMP B-TREE"))) << detail.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(TriData, PeriodNumbersUseTheWeeksOwnYear) {
     struct Case {
         QDate date;
