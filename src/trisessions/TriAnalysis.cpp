@@ -1,5 +1,6 @@
 #include "trisessions/TriAnalysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,13 @@ bool passes(const TriSession& session, const TriFilter& filter, DistanceUnit uni
     }
     if (filter.route && session.route != *filter.route) return false;
     return true;
+}
+
+std::vector<TriSession> filter_sessions(std::vector<TriSession> sessions, const TriFilter& filter,
+                                        DistanceUnit unit) {
+    const auto fails = [&](const TriSession& session) { return !passes(session, filter, unit); };
+    sessions.erase(std::remove_if(sessions.begin(), sessions.end(), fails), sessions.end());
+    return sessions;
 }
 
 std::vector<TriSession> filter_sessions(QVector<TriSession> sessions, const TriFilter& filter,
@@ -210,6 +218,7 @@ TriChart make_chart(const std::vector<TriSession>& shown, const TriChartOptions&
     chart.rows.resize(shown.size());
     const size_t n = shown.size();
     // Sessions of one day come together: their label is made once.
+    const ShortDates dates;
     QDate labelled;
     QString label;
     for (size_t k = 0; k < n; ++k) {
@@ -217,7 +226,7 @@ TriChart make_chart(const std::vector<TriSession>& shown, const TriChartOptions&
         ChartRow& row = chart.rows[n - 1 - k];
         if (k == 0 || session.logdate != labelled) {
             labelled = session.logdate;
-            label = short_date(session.logdate);
+            label = dates(session.logdate);
         }
         row.label = label;
         row.value = std::numeric_limits<double>::quiet_NaN();

@@ -17,7 +17,7 @@ struct ControlRow;
 // totals and the chart of them. The list and graph screens of both legs work
 // through these functions and keep no arithmetic of their own.
 //
-// Rows come as list_tri_sessions gives them, newest first, and stay in that
+// Rows come as list_tri_analysis gives them, newest first, and stay in that
 // order through the filter; only the chart table turns them round.
 
 // ---- Legs and units -------------------------------------------------------
@@ -63,7 +63,12 @@ std::optional<QString> route_filter(const QString& boxText, const QString& leg,
                                     bool libraryHasRoutes);
 
 bool passes(const TriSession& session, const TriFilter& filter, DistanceUnit unit);
-// The rows that pass, in the order given (moved out of `sessions`).
+// The rows that pass, in the order given: those that do not are taken out of
+// `sessions` itself, and the rest closed up, so a row kept is never copied and
+// rows that all pass are not moved at all.
+std::vector<TriSession> filter_sessions(std::vector<TriSession> sessions, const TriFilter& filter,
+                                        DistanceUnit unit);
+// The same of rows as list_tri_sessions gives them (moved out of `sessions`).
 std::vector<TriSession> filter_sessions(QVector<TriSession> sessions, const TriFilter& filter,
                                         DistanceUnit unit);
 

@@ -275,9 +275,12 @@ void TriAnalysisScreen::showData() {
     m_shownCount = 0;
     const QString swimmer =
         m_c.swimmer->currentIndex() >= 0 ? m_c.swimmer->currentText() : QString();
-    QVector<TriSession> sessions =
-        swimmer.isEmpty() ? QVector<TriSession>{} : list_tri_sessions(db(), swimmer, m_leg);
-    if (sessions.isEmpty()) {
+    // The graph's list shows no greatest pulse.
+    const TriAnalysisRead read = m_c.chart ? TriAnalysisRead::Graph : TriAnalysisRead::List;
+    std::vector<TriSession> sessions = swimmer.isEmpty()
+                                           ? std::vector<TriSession>{}
+                                           : list_tri_analysis(db(), swimmer, m_leg, read);
+    if (sessions.empty()) {
         services().messages->ok(no_sessions_message(m_leg));
         m_c.list->setEnabled(false);
         // Figures of another swimmer or leg are not left standing.

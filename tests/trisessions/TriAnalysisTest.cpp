@@ -116,6 +116,35 @@ TEST(TriAnalysis, RouteFilterMeansAllRoutesUnlessARouteIsNamed) {
     EXPECT_EQ(kept[0].kilometres, 20);
 }
 
+TEST(TriAnalysis, FilteringInPlaceKeepsThePassingRowsInTheirOrder) {
+    // Distances 1 to 8 km; the range 3 to 6 keeps a run in the middle, the
+    // route "Hill loop" rows scattered among the rest.
+    std::vector<TriSession> sessions;
+    for (int km = 1; km <= 8; ++km) {
+        sessions.push_back(
+            ride(km, km * 0.6, 3600, km % 3 == 0 ? QStringLiteral("Hill loop") : ""));
+    }
+    const auto kilometres = [](const std::vector<TriSession>& rows) {
+        std::vector<double> values;
+        for (const TriSession& s : rows) values.push_back(s.kilometres);
+        return values;
+    };
+    TriFilter range;
+    range.all_distances = false;
+    range.from_distance = 3;
+    range.to_distance = 6;
+    EXPECT_EQ(kilometres(filter_sessions(sessions, range, DistanceUnit::Kilometres)),
+              std::vector<double>({3, 4, 5, 6}));
+    TriFilter hill;
+    hill.route = QStringLiteral("Hill loop");
+    EXPECT_EQ(kilometres(filter_sessions(sessions, hill, DistanceUnit::Kilometres)),
+              std::vector<double>({3, 6}));
+    EXPECT_EQ(kilometres(filter_sessions(sessions, TriFilter{}, DistanceUnit::Kilometres)),
+              kilometres(sessions));
+    range.from_distance = 9;
+    EXPECT_TRUE(filter_sessions(sessions, range, DistanceUnit::Kilometres).empty());
+}
+
 TEST(TriAnalysis, PaceFiguresOfASwim) {
     struct Case {
         double metres;
