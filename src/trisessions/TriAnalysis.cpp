@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "common/Dates.h"
@@ -83,12 +84,9 @@ std::vector<TriSession> filter_sessions(std::vector<TriSession> sessions, const 
 
 std::vector<TriSession> filter_sessions(QVector<TriSession> sessions, const TriFilter& filter,
                                         DistanceUnit unit) {
-    std::vector<TriSession> kept;
-    kept.reserve(size_t(sessions.size()));
-    for (TriSession& session : sessions) {
-        if (passes(session, filter, unit)) kept.push_back(std::move(session));
-    }
-    return kept;
+    return filter_sessions(std::vector<TriSession>(std::make_move_iterator(sessions.begin()),
+                                                   std::make_move_iterator(sessions.end())),
+                           filter, unit);
 }
 
 std::optional<qint64> seconds_per_metres(const TriSession& swim, qint64 x) {
