@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "screenkit/LabelAccessibility.h"
 #include "screenkit/Widgets.h"
 
 namespace {
@@ -50,17 +51,10 @@ QRadioButton* CourseOptions::option(const QString& code) const {
 void CourseOptions::setCaption(size_t index, const QString& text) {
     QRadioButton* option = m_options[index];
     option->setText(text);
-    QString heard;
+    // A caption with stray blanks is heard without them; any other as Qt
+    // takes it from the caption.
     const QString clean = text.simplified();
-    if (clean != text) {
-        // The name as Qt takes it from a caption: a mnemonic mark '&' taken
-        // out, "&&" read as one '&'.
-        for (qsizetype i = 0; i < clean.size(); ++i) {
-            if (clean[i] == QLatin1Char('&') && i + 1 < clean.size()) ++i;
-            heard += clean[i];
-        }
-    }
-    option->setAccessibleName(heard);
+    option->setAccessibleName(clean != text ? without_mnemonics(clean) : QString());
 }
 
 void CourseOptions::setCaptions(const QString& sc, const QString& lc, const QString& sy) {

@@ -4,18 +4,9 @@
 #include <QAccessibleWidget>
 #include <QGroupBox>
 
-namespace {
+#include "screenkit/LabelAccessibility.h"
 
-// The title as heard: a mnemonic mark '&' taken out, "&&" read as one '&'.
-QString heardTitle(const QString& title) {
-    QString heard;
-    heard.reserve(title.size());
-    for (qsizetype i = 0; i < title.size(); ++i) {
-        if (title[i] == QLatin1Char('&') && i + 1 < title.size()) ++i;
-        heard += title[i];
-    }
-    return heard;
-}
+namespace {
 
 // A frame as Qt presents it (a grouping, or a check box where its title has
 // one, labelling the controls it holds while it has a title), named by its own
@@ -38,7 +29,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         if (!box().accessibleName().isEmpty()) return box().accessibleName();
-        return heardTitle(box().title());
+        return without_mnemonics(box().title());
     }
 
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(

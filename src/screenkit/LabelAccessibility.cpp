@@ -13,17 +13,6 @@ namespace {
 
 AccessibleUpdateSink g_sink = &QAccessible::updateAccessibility;
 
-// A mnemonic mark '&' taken out, "&&" read as one '&'.
-QString withoutMnemonics(const QString& text) {
-    QString plain;
-    plain.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        plain += text[i];
-    }
-    return plain;
-}
-
 // The label's text as Qt names an unnamed label: markup read as plain text,
 // mnemonic marks taken out where the label is the caption of a buddy.
 QString plainLabelText(const QLabel& label) {
@@ -34,7 +23,7 @@ QString plainLabelText(const QLabel& label) {
         document.setHtml(text);
         text = document.toPlainText();
     }
-    if (label.buddy()) text = withoutMnemonics(text);
+    if (label.buddy()) text = without_mnemonics(text);
     return text;
 }
 
@@ -184,6 +173,16 @@ QAccessibleInterface* labelInterface(const QString& className, QObject* object) 
 }
 
 }  // namespace
+
+QString without_mnemonics(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        plain += text[i];
+    }
+    return plain;
+}
 
 void install_label_accessibility() {
     QAccessible::installFactory(&labelInterface);

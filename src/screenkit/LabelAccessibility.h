@@ -25,6 +25,10 @@ void install_label_accessibility();
 // Qt's own.
 void remove_label_accessibility();
 
+// A caption as it is heard: a mnemonic mark '&' taken out, "&&" read as one
+// '&'.
+QString without_mnemonics(const QString& text);
+
 // The text a label shows, as plain text with its mnemonic marks taken out and
 // its white space simplified; empty for a picture, a movie or an empty label.
 QString shown_label_text(const QLabel& label);

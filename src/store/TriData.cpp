@@ -47,14 +47,29 @@ int bindValues(Statement& statement, const TriSession& session) {
     return next;
 }
 
+// The columns every list of sessions shows, in the order readShown reads them.
+const QString kShownColumns = QStringLiteral(
+    "logdate, swimdistm, swimdistkm, swimdistmile, swimtime, swimtimealpha, trinote");
+constexpr int kShownColumnCount = 7;
+
 // The columns of a session, in the order sessionFrom reads them.
-const QString kSessionColumns = QStringLiteral(
-    "triid, logdate, swimdistm, swimdistkm, swimdistmile, swimtime, swimtimealpha, trinote, "
-    "route, avhr, maxhr, fullname, trileg");
+const QString kSessionColumns = QStringLiteral("triid, ") + kShownColumns +
+                                QStringLiteral(", route, avhr, maxhr, fullname, trileg");
 
 std::optional<double> optionalReal(const Statement& row, int column) {
     if (row.isNull(column)) return std::nullopt;
     return row.real(column);
+}
+
+// The kShownColumns of a row, read by position from `first` on.
+void readShown(const Statement& row, int first, TriSession& session) {
+    session.logdate = row.date(first);
+    session.metres = row.real(first + 1);
+    session.kilometres = row.real(first + 2);
+    session.miles = row.real(first + 3);
+    session.seconds = qint64(row.real(first + 4));
+    session.time_text = row.text(first + 5);
+    session.note = row.text(first + 6);
 }
 
 // The text of a column that rows of one read repeat (the swimmer, the leg):
@@ -77,13 +92,7 @@ struct RepeatedTexts {
 TriSession sessionFrom(const Statement& row, RepeatedTexts& repeats) {
     TriSession session;
     session.triid = row.integer(0);
-    session.logdate = row.date(1);
-    session.metres = row.real(2);
-    session.kilometres = row.real(3);
-    session.miles = row.real(4);
-    session.seconds = qint64(row.real(5));
-    session.time_text = row.text(6);
-    session.note = row.text(7);
+    readShown(row, 1, session);
     session.route = row.text(8);
     session.avhr = optionalReal(row, 9);
     session.maxhr = optionalReal(row, 10);
@@ -98,8 +107,7 @@ const QString kAnalysisCount =
 // The rows of an analysis: the columns it shows, in the order list_tri_analysis
 // reads them.
 QString analysisRowsSql(bool routeLeg, TriAnalysisRead read) {
-    QString columns = QStringLiteral(
-        "logdate, swimdistm, swimdistkm, swimdistmile, swimtime, swimtimealpha, trinote");
+    QString columns = kShownColumns;
     if (routeLeg) {
         columns += read == TriAnalysisRead::List ? QStringLiteral(", route, avhr, maxhr")
                                                  : QStringLiteral(", route, avhr");
@@ -145,17 +153,11 @@ std::vector<TriSession> list_tri_analysis(Database& db, const QString& fullname,
     rows.bindAll(fullname, leg);
     while (rows.next()) {
         TriSession& session = sessions.emplace_back();
-        session.logdate = rows.date(0);
-        session.metres = rows.real(1);
-        session.kilometres = rows.real(2);
-        session.miles = rows.real(3);
-        session.seconds = qint64(rows.real(4));
-        session.time_text = rows.text(5);
-        session.note = rows.text(6);
+        readShown(rows, 0, session);
         if (!routeLeg) continue;
-        session.route = rows.text(7);
-        session.avhr = optionalReal(rows, 8);
-        if (maxPulse) session.maxhr = optionalReal(rows, 9);
+        session.route = rows.text(kShownColumnCount);
+        session.avhr = optionalReal(rows, kShownColumnCount + 1);
+        if (maxPulse) session.maxhr = optionalReal(rows, kShownColumnCount + 2);
     }
     readTogether.commit();
     return sessions;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 #include "common/Dates.h"
@@ -80,13 +79,6 @@ std::vector<TriSession> filter_sessions(std::vector<TriSession> sessions, const 
     const auto fails = [&](const TriSession& session) { return !passes(session, filter, unit); };
     sessions.erase(std::remove_if(sessions.begin(), sessions.end(), fails), sessions.end());
     return sessions;
-}
-
-std::vector<TriSession> filter_sessions(QVector<TriSession> sessions, const TriFilter& filter,
-                                        DistanceUnit unit) {
-    return filter_sessions(std::vector<TriSession>(std::make_move_iterator(sessions.begin()),
-                                                   std::make_move_iterator(sessions.end())),
-                           filter, unit);
 }
 
 std::optional<qint64> seconds_per_metres(const TriSession& swim, qint64 x) {

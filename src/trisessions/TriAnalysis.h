@@ -68,9 +68,6 @@ bool passes(const TriSession& session, const TriFilter& filter, DistanceUnit uni
 // rows that all pass are not moved at all.
 std::vector<TriSession> filter_sessions(std::vector<TriSession> sessions, const TriFilter& filter,
                                         DistanceUnit unit);
-// The same of rows as list_tri_sessions gives them (moved out of `sessions`).
-std::vector<TriSession> filter_sessions(QVector<TriSession> sessions, const TriFilter& filter,
-                                        DistanceUnit unit);
 
 // ---- Pace and speed ---------------------------------------------------------
 

@@ -32,16 +32,21 @@ protected:
 
     // Four target splits of 00:30.00 in a 200 long course, stored with the
     // target 02:00.00; the target itself may have changed since.
-    void storeEvenSplits(qint64 targetNow, qint64 each = 3000) {
+    // Ann's long-course freestyle target of the splits' distance, `targetNow`,
+    // dated 1 March 2027, saved with `splits`.
+    void storeTargetSplits(qint64 targetNow, const SplitTargetsRow& splits) {
         TargetRow target;
         target.fullname = kAnn;
         target.stroke = kFree;
-        target.distance = 200;
+        target.distance = splits.distance;
         target.course = QStringLiteral("LC");
         target.date = QDate(2027, 3, 1);
         target.targettime = time_text(targetNow);
         target.total = targetNow;
-        save_target_with_splits(db, target, seed::evenTargetSplits(kAnn, each, QDate(2027, 3, 1)));
+        save_target_with_splits(db, target, splits);
+    }
+    void storeEvenSplits(qint64 targetNow, qint64 each = 3000) {
+        storeTargetSplits(targetNow, seed::evenTargetSplits(kAnn, each, QDate(2027, 3, 1)));
     }
 
     static void chooseEvent(Screen& s, const QString& distance, const char* splitOption) {
@@ -207,28 +212,20 @@ TEST_F(TargetSplits, RescalingUsesTheStoredSplitsOwnSum) {
 
 // The longest swim split: a 1500 in 50 m splits rescales and saves all 30.
 TEST_F(TargetSplits, EverySplitOfAFifteenHundredIsRescaledAndSaved) {
-    TargetRow target;
-    target.fullname = kAnn;
-    target.stroke = kFree;
-    target.distance = 1500;
-    target.course = QStringLiteral("LC");
-    target.date = QDate(2027, 3, 1);
-    target.targettime = QStringLiteral("16:48.75");
-    target.total = 100875;
     SplitTargetsRow splits{.fullname = kAnn,
                            .stroke = kFree,
                            .distance = 1500,
                            .splitDistance = 50,
                            .course = QStringLiteral("LC"),
-                           .date = target.date,
-                           .targettime = target.targettime,
-                           .total = target.total};
+                           .date = QDate(2027, 3, 1),
+                           .targettime = QStringLiteral("16:48.75"),
+                           .total = 100875};
     std::vector<qint64> rescaled;
     for (std::size_t n = 0; n < splits.times.size(); ++n) {
         splits.times[n] = 3000 + 25 * qint64(n);
         rescaled.push_back(2880 + 24 * qint64(n));  // 24/25 of each: 16:08.40 in all
     }
-    save_target_with_splits(db, target, splits);
+    storeTargetSplits(100875, splits);
 
     open([&](Screen& s) {
         chooseEvent(s, "1500", "opt50");

@@ -105,9 +105,9 @@ TEST(TriAnalysis, RouteFilterMeansAllRoutesUnlessARouteIsNamed) {
     EXPECT_EQ(route_filter(QStringLiteral("All Run routes."), kBikeLeg, true),
               std::optional<QString>(QStringLiteral("All Run routes.")));
 
-    const QVector<TriSession> sessions{ride(20, 12, 3600, QStringLiteral("Hill loop")),
-                                       ride(21, 13, 3600, QStringLiteral("hill loop")),
-                                       ride(22, 14, 3600)};
+    const std::vector<TriSession> sessions{ride(20, 12, 3600, QStringLiteral("Hill loop")),
+                                           ride(21, 13, 3600, QStringLiteral("hill loop")),
+                                           ride(22, 14, 3600)};
     TriFilter filter;
     EXPECT_EQ(filter_sessions(sessions, filter, DistanceUnit::Kilometres).size(), 3u);
     filter.route = route_filter(QStringLiteral("Hill loop"), kBikeLeg, true);
