@@ -1,5 +1,8 @@
 #include "bikerun/BikeRunPlan.h"
 
+#include <QRegularExpression>
+
+#include "common/Formats.h"
 #include "common/Periods.h"
 
 QVector<PlanWeek> plan_weeks(const QDate& start) {
@@ -10,6 +13,15 @@ QVector<PlanWeek> plan_weeks(const QDate& start) {
         weeks.append({QStringLiteral("Wk ") + QString::number(period_numbers(day).weeknum), day});
     }
     return weeks;
+}
+
+QString plan_target_pattern() {
+    const QString separator = decimal_separator();
+    const QString point =
+        separator == QLatin1String(".")
+            ? QStringLiteral("\\.")
+            : QStringLiteral("(?:\\.|%1)").arg(QRegularExpression::escape(separator));
+    return QStringLiteral("\\d{0,2}(%1\\d?)?").arg(point);
 }
 
 const BoxRule& plan_target_rule() {

@@ -20,8 +20,10 @@ struct PlanWeek {
 QVector<PlanWeek> plan_weeks(const QDate& start);
 
 // What a target box takes: at most two digits, then a point and at most one
-// decimal ("12.5"); Backspace always works.
-inline const QString kPlanTargetPattern = QStringLiteral("\\d{0,2}(\\.\\d?)?");
+// decimal ("12.5"); Backspace always works. In place of the point, the default
+// locale's decimal separator too (a paste of "12,5" under de_DE), which the
+// box's key filter then makes the point.
+QString plan_target_pattern();
 
 // The bound of a target as its box is left: 0 to 99, 99 itself passing.
 const BoxRule& plan_target_rule();

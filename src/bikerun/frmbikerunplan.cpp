@@ -43,8 +43,9 @@ frmbikerunplan::frmbikerunplan(AppContext& app, QWidget* parent)
     m_weekStarts = {m_ui->Txtws_0, m_ui->Txtws_1, m_ui->Txtws_2, m_ui->Txtws_3};
     m_targets = {m_ui->Txtswimtarg_0, m_ui->Txtswimtarg_1, m_ui->Txtswimtarg_2,
                  m_ui->Txtswimtarg_3};
-    const QRegularExpression target(kPlanTargetPattern);
+    const QRegularExpression target(plan_target_pattern());
     for (QLineEdit* box : m_targets) {
+        install_key_filter(box, KeyFilter::Decimal);
         box->setValidator(new QRegularExpressionValidator(target, box));
         // The targets play no part in Save: each is checked as it is left.
         check_when_leaving(box, [this, box] { return checkTarget(box); });

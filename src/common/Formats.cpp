@@ -113,6 +113,10 @@ QString plain_number(double value) {
     return ungroupedNumber(value, 'g', 15);
 }
 
+QString decimal_separator() {
+    return numberSymbols().decimalPoint;
+}
+
 QString shown_number(const QString& plain) {
     const NumberSymbols& symbols = numberSymbols();
     if (!digitsPointAndSign(plain)) return plain;

@@ -31,6 +31,10 @@ QString single_text(double value);
 // locale's decimal separator.
 QString plain_number(double value);
 
+// The default locale's decimal separator ("." or ",", mostly), as the texts
+// above write it, read once for each default locale.
+QString decimal_separator();
+
 // A number text as QString::number writes it (the digits 0 to 9, a point
 // before the decimals, a minus sign), as the screens show it: in the default
 // locale's decimal separator, minus sign and digits, ungrouped, with the same

@@ -1,13 +1,21 @@
 #include "common/InputFilters.h"
 
+#include "common/Formats.h"
+
 int digit_key_filter(int key) {
     if ((key >= '0' && key <= '9') || key == kBackspaceKey) return key;
     return 0;
 }
 
 int decimal_key_filter(const QString& text, int key) {
-    if (key == '.') return text.contains(QLatin1Char('.')) ? 0 : key;
-    return digit_key_filter(key);
+    if (digit_key_filter(key) != 0) return key;
+    // The locale's own decimal separator (the comma of de_DE, as the user
+    // writes numbers and a German keypad types it) is the point the box holds.
+    const QString separator = decimal_separator();
+    if (key == '.' || (separator.size() == 1 && key == separator.front().unicode())) {
+        return text.contains(QLatin1Char('.')) ? 0 : '.';
+    }
+    return 0;
 }
 
 int comma_key_filter(int key) {
@@ -55,7 +63,10 @@ QString apply_key_filter(KeyFilter filter, const QString& text) {
     cleaned.reserve(text.size());
     for (const QChar c : text) {
         if (c == QLatin1Char('\r')) continue;  // half of a pasted line break
-        if (filter_key(filter, cleaned, asKey(c)) != 0) cleaned.append(c);
+        const int key = asKey(c);
+        const int kept = filter_key(filter, cleaned, key);
+        if (kept == 0) continue;
+        cleaned.append(kept == key ? c : QChar(char16_t(kept)));
     }
     return cleaned;
 }

@@ -3,13 +3,17 @@
 #include <QString>
 
 // The shared key filters of text boxes and pick-only lists. Each rule takes a
-// typed character's code and gives it back, or 0 when the key is dropped.
+// typed character's code and gives back the character the box takes for it
+// (mostly the same), or 0 when the key is dropped.
 constexpr int kBackspaceKey = 8;
 constexpr int kEnterKey = 13;
 
 // Digits and Backspace only.
 int digit_key_filter(int key);
 // Digits, Backspace and one point: a point only while `text` holds none.
+// Under a locale whose decimal separator is not the point (the comma of
+// de_DE), that separator is taken as the point: the box, the stored value and
+// files keep the point. Elsewhere a comma is dropped.
 int decimal_key_filter(const QString& text, int key);
 // Everything but a comma (for text that goes into comma-separated files).
 int comma_key_filter(int key);

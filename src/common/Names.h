@@ -24,8 +24,13 @@ QString look_alike_name(const QString& name);
 // they show nothing, or move the text about, yet change what the text is, so
 // that two names that look alike would not be alike. They are the control
 // characters (C0 but the tab, DEL and C1) and the invisible ones: line and
-// paragraph separators and every format character (direction marks and
-// overrides, zero-width characters, the soft hyphen, the tags above U+FFFF).
+// paragraph separators, every format character (direction marks and
+// overrides, zero-width characters, the soft hyphen, the tags above U+FFFF),
+// every default-ignorable code point (variation selectors, the combining
+// grapheme joiner, the Hangul fillers) and the characters that show as a
+// blank without being a space (the blank Braille pattern U+2800). Spaces
+// (the no-break space, the ideographic space) are allowed: they show, and the
+// look-alike comparison takes them for blanks.
 // The first such character of the text, if any; the tab is allowed here.
 std::optional<char32_t> unwanted_character(QStringView text);
 // Whether an unwanted character is a control character rather than an

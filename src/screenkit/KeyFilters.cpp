@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QKeyEvent>
@@ -96,8 +97,20 @@ protected:
         const QString typed = key->text();
         if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
         if (m_filter == KeyFilter::Swallow) return pickByKey(watched);
-        if (m_filter && filter_key(*m_filter, currentText(watched), typed.at(0).unicode()) == 0) {
-            return true;
+        if (m_filter) {
+            const int code = typed.at(0).unicode();
+            const int kept = filter_key(*m_filter, currentText(watched), code);
+            if (kept == 0) return true;
+            if (kept != code) {
+                // The key stands for another character (a decimal comma for
+                // the point a number box holds): that one is typed in its
+                // place, through the same rules and the box's own checks.
+                const QChar instead{char16_t(kept)};
+                QKeyEvent replacement(QEvent::KeyPress, Qt::Key(instead.toUpper().unicode()),
+                                      key->modifiers(), QString(instead), key->isAutoRepeat());
+                QCoreApplication::sendEvent(watched, &replacement);
+                return true;
+            }
         }
         return m_limit > 0 && isFull(watched);
     }

@@ -55,9 +55,9 @@ std::optional<QString> hidden_character_refusal(const QString& name, const char*
     if (!c && tab >= 0) c = U'\t';
     if (!c) return std::nullopt;
     const QString what =
-        *c == U'\t' || is_control_character(*c)
-            ? QStringLiteral("a control character")
-            : QStringLiteral("an invisible character (%1)").arg(character_code(*c));
+        (*c == U'\t' || is_control_character(*c) ? QStringLiteral("a control character (%1)")
+                                                 : QStringLiteral("an invisible character (%1)"))
+            .arg(character_code(*c));
     return QStringLiteral("Your swimmer's %1 holds %2 - please amend the name.")
         .arg(QLatin1String(which), what);
 }

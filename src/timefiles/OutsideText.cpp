@@ -72,10 +72,10 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
         const QStringView lineText = text.text(line);
         if (const std::optional<char32_t> c = unwanted_character(lineText)) {
             return FileError{line.number,
-                             is_control_character(*c)
-                                 ? QStringLiteral("the line holds a control character")
-                                 : QStringLiteral("the line holds an invisible character (%1)")
-                                       .arg(character_code(*c))};
+                             (is_control_character(*c)
+                                  ? QStringLiteral("the line holds a control character (%1)")
+                                  : QStringLiteral("the line holds an invisible character (%1)"))
+                                 .arg(character_code(*c))};
         }
         if (!blank(lineText)) text.lines.push_back(line);
     }

@@ -21,8 +21,10 @@
 // written from it. A line may hold no control character but the tab, and no
 // character that shows nothing yet changes what a text is: C1 controls, line
 // and paragraph separators, direction marks and overrides, zero-width
-// characters and the other format characters (so that two names that look
-// alike are alike): `unwanted_character` of common/Names.h.
+// characters and the other format characters, the other default-ignorable
+// code points and the blank fillers (so that two names that look alike are
+// alike): `unwanted_character` of common/Names.h. The refusal names the
+// character by its code.
 
 // Why a file cannot be read: the line (numbered from 1 as the file counts
 // them, blank lines included; 0 for the file as a whole) and the cause.

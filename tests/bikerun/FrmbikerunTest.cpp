@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "bikerun/frmbikerun.h"
@@ -127,6 +128,38 @@ TEST_F(FrmbikerunTest, AThousandKilometresAreSavedWithTheMilesTheyFillIn) {
     ASSERT_EQ(sessions.size(), 1);
     EXPECT_EQ(sessions[0].kilometres, 1000);
     EXPECT_EQ(decimal_text(sessions[0].miles), QStringLiteral("621.388181196794"));
+}
+
+// A comma typed in the mile or kilometre box is the decimal point under a
+// locale that writes one, and a second mark is refused; under en_GB and en_US
+// it is refused. The session is stored with the point.
+TEST_F(FrmbikerunTest, ACommaTypedUnderADecimalCommaLocaleIsThePoint) {
+    struct Case {
+        const char* locale;
+        const char* km;
+        const char* miles;
+    };
+    const Case cases[] = {{"en_GB", "125", "55"}, {"en_US", "125", "55"}, {"de_DE", "12.5", "5.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const DefaultLocale locale{QLocale(QLatin1String(c.locale))};
+        auto screen = open();
+        typeIn(screen.get(), "Txtkliks", "12,5,");
+        EXPECT_EQ(box(screen.get(), "Txtkliks"), QString::fromLatin1(c.km));
+        typeIn(screen.get(), "txtmiles", "5,5,");
+        EXPECT_EQ(box(screen.get(), "txtmiles"), QString::fromLatin1(c.miles));
+        tab();
+        typeIn(screen.get(), "txtmins", "40");
+        fakes.messages->clear();
+        ui::click(screen.get(), "CmdUpdate");
+        EXPECT_EQ(fakes.messages->texts(), QStringList({"New Data saved."}));
+        const QVector<TriSession> sessions = list_tri_sessions(db, kAnn, kBikeLeg);
+        const auto newest = std::max_element(
+            sessions.begin(), sessions.end(),
+            [](const TriSession& a, const TriSession& b) { return a.triid < b.triid; });
+        ASSERT_NE(newest, sessions.end());
+        EXPECT_EQ(newest->miles, QString::fromLatin1(c.miles).toDouble());
+    }
 }
 
 TEST_F(FrmbikerunTest, AnEmptyPulseIsStoredAsNoValueAndLoadsBackEmpty) {

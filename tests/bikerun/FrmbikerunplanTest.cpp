@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "bikerun/BikeRunPlan.h"
 #include "bikerun/frmbikerunplan.h"
@@ -9,6 +11,7 @@
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
 #include "store/TriData.h"
+#include "support/Fixtures.h"
 #include "support/Seeding.h"
 #include "support/TriLogScreenTest.h"
 
@@ -126,6 +129,44 @@ TEST_F(FrmbikerunplanTest, ATargetTakesTwoDigitsAndOneDecimalAndStaysEditable) {
     for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(), "3.5");
     EXPECT_EQ(box(s.get(), "Txtswimtarg_2"), "13.5") << "Backspace still works";
+}
+
+// A comma typed in the kilometre box or a target box is the decimal point
+// under a locale that writes one, and a second mark is refused; under en_GB
+// and en_US it is refused. A target pasted with a comma takes the point too.
+TEST_F(FrmbikerunplanTest, ACommaTypedUnderADecimalCommaLocaleIsThePoint) {
+    struct Case {
+        const char* locale;
+        const char* km;
+        const char* target;
+    };
+    const Case cases[] = {{"en_GB", "125", "15"}, {"en_US", "125", "15"}, {"de_DE", "12.5", "1.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const DefaultLocale locale{QLocale(QLatin1String(c.locale))};
+        auto s = open();
+        typeIn(s.get(), "Txtswimtarg_1", "1,5,");
+        EXPECT_EQ(box(s.get(), "Txtswimtarg_1"), QString::fromLatin1(c.target));
+        typeIn(s.get(), "Txtkliks", "12,5,");
+        EXPECT_EQ(box(s.get(), "Txtkliks"), QString::fromLatin1(c.km));
+        tab();
+        typeIn(s.get(), "txtmins", "40");
+        fakes.messages->clear();
+        ui::click(s.get(), "CmdUpdate");
+        EXPECT_EQ(fakes.messages->texts(), QStringList({"New Data saved."}));
+        const QVector<TriSession> sessions = list_tri_sessions(db, kAnn, kBikeLeg);
+        const auto newest = std::max_element(
+            sessions.begin(), sessions.end(),
+            [](const TriSession& a, const TriSession& b) { return a.triid < b.triid; });
+        ASSERT_NE(newest, sessions.end());
+        EXPECT_EQ(newest->kilometres, QString::fromLatin1(c.km).toDouble());
+    }
+    const DefaultLocale german{QLocale(QStringLiteral("de_DE"))};
+    auto s = open();
+    typeIn(s.get(), "Txtswimtarg_2", "");
+    QApplication::clipboard()->setText(QStringLiteral("2,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box(s.get(), "Txtswimtarg_2"), QStringLiteral("2.5")) << "pasted";
 }
 
 TEST_F(FrmbikerunplanTest, TargetsStayThroughSaveClearLegAndSwimmer) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "common/TextLength.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/TimeEntry.h"
+#include "support/Fixtures.h"
 #include "support/Printing.h"
 #include "support/ScreenDriving.h"
 
@@ -38,6 +40,44 @@ TEST(InputFilters, PastedTextIsCleanedByTheSameRule) {
     EXPECT_EQ(apply_key_filter(KeyFilter::Decimal, "1.2.3x"), QStringLiteral("1.23"));
     EXPECT_EQ(apply_key_filter(KeyFilter::Comma, "Leeds, UK"), QStringLiteral("Leeds UK"));
     EXPECT_EQ(apply_key_filter(KeyFilter::CommaEnter, "a,b\r\nc"), QStringLiteral("abc"));
+}
+
+// A decimal box takes the locale's decimal separator as the point it holds:
+// under de_DE a typed or pasted comma (the keypad's too) is the point, and a
+// second mark is refused; under en_GB and en_US a comma is no decimal mark and
+// is refused as before. The other filters never change a comma.
+TEST(InputFilters, ADecimalCommaIsThePointUnderALocaleThatWritesIt) {
+    struct Case {
+        const char* locale;
+        int comma;          // what a typed comma is
+        const char* typed;  // "1,5,2" typed or pasted into a decimal box
+    };
+    const Case cases[] = {{"en_GB", 0, "152"}, {"en_US", 0, "152"}, {"de_DE", '.', "1.52"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const DefaultLocale locale{QLocale(QLatin1String(c.locale))};
+        EXPECT_EQ(decimal_key_filter("1", ','), c.comma);
+        EXPECT_EQ(decimal_key_filter("1.5", ','), 0) << "a second mark";
+        EXPECT_EQ(decimal_key_filter("1", '.'), '.');
+        EXPECT_EQ(digit_key_filter(','), 0);
+        EXPECT_EQ(apply_key_filter(KeyFilter::Decimal, "1,5,2"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(apply_key_filter(KeyFilter::Comma, "a,b"), QStringLiteral("ab"));
+
+        QLineEdit box;
+        install_key_filter(&box, KeyFilter::Decimal);
+        QTest::keyClicks(&box, "1,5,2");
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.typed));
+        box.clear();
+        QTest::keyClick(&box, '7');
+        QTest::keyClick(&box, Qt::Key_Comma, Qt::KeypadModifier);
+        QTest::keyClick(&box, '5');
+        EXPECT_EQ(box.text(), c.comma ? QStringLiteral("7.5") : QStringLiteral("75"))
+            << "the keypad's decimal key";
+        box.clear();
+        QApplication::clipboard()->setText(QStringLiteral("2,25"));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), c.comma ? QStringLiteral("2.25") : QStringLiteral("225"));
+    }
 }
 
 TEST(InputFilters, TypingAndPastingIntoABox) {

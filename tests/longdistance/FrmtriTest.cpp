@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "common/Dates.h"
@@ -380,6 +381,43 @@ TEST_F(FrmtriTest, TheListHasTheLocalesDecimalSeparatorAndTheBoxesThePoint) {
         const TriSession stored = list_tri_sessions(db, kAnn, kSwimLeg).value(0);
         EXPECT_EQ(stored.metres, 1000.5);
         EXPECT_EQ(stored.kilometres, 1.0005);
+    }
+}
+
+// A comma typed in the kilometre or mile box is the decimal point under a
+// locale that writes one, as a typed point is, and a second mark is refused;
+// under en_GB and en_US a comma is no decimal mark and is refused. The box and
+// the swim stored keep the point.
+TEST_F(FrmtriTest, ACommaTypedUnderADecimalCommaLocaleIsThePoint) {
+    struct Case {
+        const char* locale;
+        const char* miles;
+        const char* km;
+        double metres;
+    };
+    const Case cases[] = {
+        {"en_GB", "25", "15", 15000}, {"en_US", "25", "15", 15000}, {"de_DE", "2.5", "1.5", 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const DefaultLocale locale{QLocale(QLatin1String(c.locale))};
+        auto screen = open();
+        typeIn(screen.get(), "txtmiles", "2,5,");
+        EXPECT_EQ(box(screen.get(), "txtmiles"), QString::fromLatin1(c.miles));
+        typeIn(screen.get(), "Txtkliks", "1,5,");
+        EXPECT_EQ(box(screen.get(), "Txtkliks"), QString::fromLatin1(c.km));
+        tab();
+        EXPECT_EQ(box(screen.get(), "txtdistswum"), QString::number(c.metres));
+        typeIn(screen.get(), "txtmins", "30");
+        fakes.messages->clear();
+        ui::click(screen.get(), "CmdUpdate");
+        EXPECT_EQ(fakes.messages->texts(), QStringList({"New Swim Data saved."}));
+        const QVector<TriSession> swims = list_tri_sessions(db, kAnn, kSwimLeg);
+        const auto newest = std::max_element(
+            swims.begin(), swims.end(),
+            [](const TriSession& a, const TriSession& b) { return a.triid < b.triid; });
+        ASSERT_NE(newest, swims.end());
+        EXPECT_EQ(newest->metres, c.metres);
+        EXPECT_EQ(newest->kilometres, c.metres / 1000);
     }
 }
 

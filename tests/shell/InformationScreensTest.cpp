@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -158,35 +157,57 @@ TEST_F(InformationScreens, WithNoBrowserEveryWebButtonSaysSoAndGivesTheAddress) 
                            told("http://www.kestrova.example/index_files/timefiles.htm")}));
 }
 
-// The desktop's own opener, stood in for by a script first on the path that
-// records its arguments, waits for a go and exits with a given code: the
-// program does not wait for it, and a failure (xdg-open's 3: no browser found)
-// is told once it exits, over the window in front by then, even when the
-// screen that asked has closed; success says nothing.
-TEST_F(InformationScreens, AnOpenerThatFindsNoBrowserIsHeardOfWhenItExits) {
-    QTemporaryDir bin;
-    const QString opener = bin.filePath(QStringLiteral("xdg-open"));
-    write_file(opener,
-               "#!/bin/sh\n"
-               "here=$(dirname \"$0\")\n"
-               "printf '%s\\n' \"$#:$1\" >> \"$here/asked\"\n"
-               "while [ ! -e \"$here/go\" ]; do sleep 0.02; done\n"
-               "code=$(cat \"$here/code\")\n"
-               "printf '%s\\n' \"$1\" >> \"$here/ended\"\n"
-               "exit \"$code\"\n");
-    ASSERT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
-    const auto pathBack = qScopeGuard([&] { qputenv("PATH", path); });
-    Services real = make_platform_services();
-    std::swap(fakes.services.desktop, real.desktop);
-    const auto putBack = qScopeGuard([&] { std::swap(fakes.services.desktop, real.desktop); });
-    const auto lines = [&](const char* name) {
-        return QString::fromUtf8(file_bytes(bin.filePath(QString::fromLatin1(name))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    };
+// The desktop's own opener, xdg-open, stood in for by a file of the given text
+// first on the path, while the program's real desktop service stands in for
+// the fake one; both come back after.
+class OpenerOnPath {
+public:
+    OpenerOnPath(Services& services, const QByteArray& text)
+        : m_services(services), m_path(qgetenv("PATH")) {
+        const QString opener = m_bin.filePath(QStringLiteral("xdg-open"));
+        write_file(opener, text);
+        EXPECT_TRUE(QFile::setPermissions(opener, QFile::ReadOwner | QFile::ExeOwner));
+        qputenv("PATH", QFile::encodeName(m_bin.path()) + ':' + m_path);
+        std::swap(m_services.desktop, m_real.desktop);
+    }
+    ~OpenerOnPath() {
+        std::swap(m_services.desktop, m_real.desktop);
+        qputenv("PATH", m_path);
+    }
+    OpenerOnPath(const OpenerOnPath&) = delete;
+    OpenerOnPath& operator=(const OpenerOnPath&) = delete;
 
-    write_file(bin.filePath(QStringLiteral("code")), "3");
+    // The lines the opener wrote to a file beside it.
+    QStringList lines(const char* name) const {
+        return QString::fromUtf8(file_bytes(m_bin.filePath(QString::fromLatin1(name))))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    void write(const char* name, const QByteArray& text) const {
+        write_file(m_bin.filePath(QString::fromLatin1(name)), text);
+    }
+
+private:
+    Services& m_services;
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+    Services m_real = make_platform_services();
+};
+
+// A stand-in opener that records its arguments, waits for a go and exits with
+// a given code: the program does not wait for it, and a failure (xdg-open's
+// 3: no browser found) is told once it exits, over the window in front by
+// then, even when the screen that asked has closed; success says nothing.
+TEST_F(InformationScreens, AnOpenerThatFindsNoBrowserIsHeardOfWhenItExits) {
+    const OpenerOnPath opener(fakes.services,
+                              "#!/bin/sh\n"
+                              "here=$(dirname \"$0\")\n"
+                              "printf '%s\\n' \"$#:$1\" >> \"$here/asked\"\n"
+                              "while [ ! -e \"$here/go\" ]; do sleep 0.02; done\n"
+                              "code=$(cat \"$here/code\")\n"
+                              "printf '%s\\n' \"$1\" >> \"$here/ended\"\n"
+                              "exit \"$code\"\n");
+
+    opener.write("code", "3");
     const QString targets = QStringLiteral("http://www.kestrova.example/index_files/Targets.htm");
     {
         auto s = showActiveScreen<Frmweb>();
@@ -194,22 +215,48 @@ TEST_F(InformationScreens, AnOpenerThatFindsNoBrowserIsHeardOfWhenItExits) {
         clicked.start();
         ui::click(s.get(), "Cmdtargets");
         EXPECT_LT(clicked.elapsed(), 3000) << "the click does not wait for the opener";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !lines("asked").isEmpty(); }, 5000));
-        EXPECT_EQ(lines("asked"), QStringList{"1:" + targets}) << "the address, as one argument";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.lines("asked").isEmpty(); }, 5000));
+        EXPECT_EQ(opener.lines("asked"), QStringList{"1:" + targets})
+            << "the address, as one argument";
         EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "nothing told while the opener runs";
     }
-    write_file(bin.filePath(QStringLiteral("go")), "");
+    opener.write("go", "");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.messages->shown.isEmpty(); }, 5000));
     EXPECT_EQ(fakes.messages->texts(), QStringList{kNoBrowserText + "\n\n" + targets});
     EXPECT_NE(fakes.messages->shown[0].window, "Frmweb") << "the screen has closed";
 
     fakes.messages->clear();
-    write_file(bin.filePath(QStringLiteral("code")), "0");
+    opener.write("code", "0");
     auto s = showActiveScreen<Frmnew>();
     ui::click(s.get(), "cmdgeneral");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lines("ended").size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.lines("ended").size() == 2; }, 5000));
     QTest::qWait(200);
     EXPECT_TRUE(fakes.messages->shown.isEmpty()) << "opened: nothing to say";
+}
+
+// An opener first on the path that cannot be started at all (the interpreter
+// its first line names is missing; a file that is no program) is a browser
+// not started, and the user is told.
+TEST_F(InformationScreens, AnOpenerThatCannotStartIsHeardOf) {
+    const QString targets = QStringLiteral("http://www.kestrova.example/index_files/Targets.htm");
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"no interpreter", "#!/nonexistent/kestrova-shell\nexit 0\n"},
+        {"no program", QByteArray("\x7F"
+                                  "ELF not a program\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.messages->clear();
+        const OpenerOnPath opener(fakes.services, c.text);
+        auto s = showActiveScreen<Frmweb>();
+        ui::click(s.get(), "Cmdtargets");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fakes.messages->shown.isEmpty(); }, 5000));
+        EXPECT_EQ(fakes.messages->texts(), QStringList{kNoBrowserText + "\n\n" + targets});
+    }
 }
 
 TEST_F(InformationScreens, TheAboutBoxAndItsSystemInformationButton) {

@@ -56,7 +56,8 @@ protected:
 };
 
 // A decimal comma in the user's settings: the list shows it, the boxes take
-// and give a point, and the value stored is the value typed.
+// a typed comma as the point and give a point, and the value stored is the
+// value typed.
 TEST_F(PersonalDataTest, AddAmendAndDeleteUnderADecimalComma) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -78,8 +79,9 @@ TEST_F(PersonalDataTest, AddAmendAndDeleteUnderADecimalComma) {
               QStringList{"No personal data has been logged yet for this swimmer."});
     EXPECT_FALSE(list(s)->isEnabled());
 
-    ui::type(s, "Txtweight", "72.5");
-    ui::type(s, "txtheight", "1.8");
+    ui::type(s, "Txtweight", "72,5");
+    ui::type(s, "txtheight", "1,8,");
+    EXPECT_EQ(ui::text(s, "Txtweight") + " " + ui::text(s, "txtheight"), "72.5 1.8");
     fakes.messages->clear();
     ui::click(s, "CmdUpdate");
     EXPECT_EQ(fakes.messages->texts(), QStringList{"New Personal Data saved."});

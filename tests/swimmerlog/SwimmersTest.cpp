@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "store/ControlRow.h"
 #include "support/Printing.h"
@@ -200,7 +203,7 @@ TEST_F(CreateSwimmerTest, ANameThatOnlyLooksLikeAnotherIsRefused) {
         QString message;
         const char* focus;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a blank before", QStringLiteral(" Ann"), QStringLiteral("Lee"), kDuplicate,
          "TxtFirstnamecre"},
         {"a blank after", QStringLiteral("Ann"), QStringLiteral("Lee "), kDuplicate,
@@ -222,10 +225,28 @@ TEST_F(CreateSwimmerTest, ANameThatOnlyLooksLikeAnotherIsRefused) {
         {"a tag above U+FFFF", QStringLiteral("Ann"), QStringLiteral("Lee\U000E0001"),
          hidden("second name", "an invisible character (U+E0001)"), "txtlastnamecre"},
         {"a DEL", QStringLiteral("Ann\u007F"), QStringLiteral("Lee"),
-         hidden("first name", "a control character"), "TxtFirstnamecre"},
+         hidden("first name", "a control character (U+007F)"), "TxtFirstnamecre"},
         {"a tab", QStringLiteral("Ann"), QStringLiteral("L\tee"),
-         hidden("second name", "a control character"), "txtlastnamecre"},
+         hidden("second name", "a control character (U+0009)"), "txtlastnamecre"},
+        {"a C1 control", QStringLiteral("Ann\u0085"), QStringLiteral("Lee"),
+         hidden("first name", "a control character (U+0085)"), "TxtFirstnamecre"},
     };
+    // Characters that show nothing though they are no format character: the
+    // default-ignorable ones and the blank fillers, each making a swimmer who
+    // reads as the user's own.
+    const std::pair<char32_t, const char*> showNothing[] = {
+        {0x034F, "U+034F"}, {0x115F, "U+115F"},   {0x1160, "U+1160"},   {0x3164, "U+3164"},
+        {0xFFA0, "U+FFA0"}, {0x180B, "U+180B"},   {0x17B4, "U+17B4"},   {0xFE0F, "U+FE0F"},
+        {0x2800, "U+2800"}, {0x1D159, "U+1D159"}, {0xE0100, "U+E0100"}, {0x2065, "U+2065"},
+    };
+    for (const auto& [code, name] : showNothing) {
+        const QString c = QString::fromUcs4(&code, 1);
+        const std::string what = std::string("an invisible character (") + name + ")";
+        cases.push_back({name, QStringLiteral("Ann") + c, QStringLiteral("Lee"),
+                         hidden("first name", what.c_str()), "TxtFirstnamecre"});
+        cases.push_back({name, QStringLiteral("Zacharias"), c + QStringLiteral("Plaintextova"),
+                         hidden("second name", what.c_str()), "txtlastnamecre"});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fakes.messages->clear();
@@ -253,6 +274,15 @@ TEST_F(CreateSwimmerTest, ANameThatOnlyLooksLikeAnotherIsRefused) {
     EXPECT_EQ(fakes.messages->texts(),
               QStringList{QStringLiteral("The new swimmer Ann L\u00E9e  has been saved.")});
     EXPECT_EQ(storedImage(QStringLiteral("Ann L\u00E9e ")), pathOfLength(20));
+
+    // Spaces show: a no-break space between two first names is kept.
+    fakes.messages->clear();
+    auto& again = open();
+    fill({"", "Lee", {2010, 6, 10}, "Optfemale", pathOfLength(20)});
+    ui::setText(&again, "TxtFirstnamecre", QStringLiteral("Mary\u00A0Jo"));
+    ui::click(&again, "CmdUpdate");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{QStringLiteral("The new swimmer Mary\u00A0Jo Lee has been saved.")});
 }
 
 TEST_F(CreateSwimmerTest, TheLimitsOfEachCheckPass) {

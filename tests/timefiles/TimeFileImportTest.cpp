@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "store/Database.h"
 #include "store/TimeRecords.h"
@@ -389,7 +391,7 @@ TEST_F(TimeFileImportTest, ALookAlikeNameIsNeverASecondSwimmer) {
         QByteArray name;
         QString refusal;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"a blank after", "Ann Lee ", own},
         {"a blank before", " Ann Lee", own},
         {"two blanks", "Ann  Lee", own},
@@ -410,15 +412,29 @@ TEST_F(TimeFileImportTest, ALookAlikeNameIsNeverASecondSwimmer) {
          "e",
          badLine(3, QStringLiteral("The line holds an invisible character (U+00AD)"))},
         {"a C1 control", "Ann\xC2\x85Lee",
-         badLine(3, QStringLiteral("The line holds a control "
-                                   "character"))},
-        {"a DEL", "Ann Lee\x7F", badLine(3, QStringLiteral("The line holds a control character"))},
+         badLine(3, QStringLiteral("The line holds a control character (U+0085)"))},
+        {"a DEL", "Ann Lee\x7F",
+         badLine(3, QStringLiteral("The line holds a control character (U+007F)"))},
+        {"a bell", "Ann\x07Lee",
+         badLine(3, QStringLiteral("The line holds a control character (U+0007)"))},
         {"a tag above U+FFFF", "Ann Lee\xF3\xA0\x80\x81",
          badLine(3, QStringLiteral("The line holds an invisible character (U+E0001)"))},
         {"a tab", "Ann\tLee",
          badLine(4, QStringLiteral("The line holds a tab, which no field may "
                                    "hold"))},
     };
+    // Characters that show nothing though they are no format character: the
+    // default-ignorable ones and the blank fillers.
+    const std::pair<char32_t, const char*> showNothing[] = {
+        {0x034F, "U+034F"}, {0x115F, "U+115F"},   {0x1160, "U+1160"},   {0x3164, "U+3164"},
+        {0xFFA0, "U+FFA0"}, {0x180B, "U+180B"},   {0x17B4, "U+17B4"},   {0xFE0F, "U+FE0F"},
+        {0x2800, "U+2800"}, {0x1D159, "U+1D159"}, {0xE0100, "U+E0100"}, {0x2065, "U+2065"},
+    };
+    for (const auto& [code, name] : showNothing) {
+        cases.push_back({name, "Ann" + QString::fromUcs4(&code, 1).toUtf8() + " Lee",
+                         badLine(3, QStringLiteral("The line holds an invisible character (%1)")
+                                        .arg(QLatin1String(name)))});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QByteArray file =
