@@ -46,10 +46,11 @@ void limit_length(QPlainTextEdit* box, int length);
 // separators: a part that is full moves on by itself, a separator typed right
 // after that move is not a second one, and a separator after a part not yet
 // full moves on (en_US 7/9/2001). A year typed with fewer digits than the box
-// shows becomes the full year (full_year, counted from `today`; the clock's
-// day when none is given) as the user leaves the year part, and a 29 February
-// typed before its year is kept once a leap year is typed. Called again, it
-// only takes the new `today`.
+// shows becomes the full year (full_year, counted from `today`, the system's
+// date when none is given) as the user leaves the year part by any way, so a
+// leave check, Save and a button's Alt key all see it; a year outside the
+// box's range gives its nearest date. A 29 February typed before its year is
+// kept once a leap year is typed. Called again, it only takes the new `today`.
 void one_tab_stop(QDateTimeEdit* box, std::function<QDate()> today = {});
 // The same for every date box of a screen; and every list or table of the
 // screen is one Tab stop too: Tab leaves it from any row (the arrows move
