@@ -8,10 +8,13 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/TextLength.h"
 
@@ -266,42 +269,231 @@ void limit_length(QPlainTextEdit* box, int length) {
 
 namespace {
 
-// Before Tab (Shift+Tab) reaches the date box, its last (first) section is
-// made current, so the key leaves the box instead of moving to the next
-// section. Left and Right move a whole section.
-class OneTabStop : public QObject {
+constexpr auto kDayPart = QDateTimeEdit::DaySection;
+constexpr auto kYearPart = QDateTimeEdit::YearSection;
+
+bool isShortcutKey(const QKeyEvent* key) {
+    return key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// How a date box takes a date from the keyboard and the mouse.
+//
+// It is one Tab stop: before Tab (Shift+Tab) reaches it, its last (first) part
+// is made current, so the key leaves the box instead of moving to the next
+// part. Left and Right move a whole part and select it, as Tab into the box
+// selects its first, and a click selects the part under it: what is typed then
+// replaces the part.
+//
+// A date is taken as people type it, with or without separators: a part that
+// is full moves on by itself, and a separator typed right after that move is
+// the move, not a second one (a separator after a part not yet full moves on,
+// as the box does by itself). A day the month typed after it cuts short (29
+// with February of a year that has no 29 February) comes back once the year
+// is typed. A year typed short becomes a full year (full_year) as soon as the
+// user leaves the year part by any way (a key, a click, the focus, a
+// shortcut such as a button's Alt key), so nothing that reads the box sees
+// the year it had before.
+class DateBoxKeys : public QObject {
 public:
-    explicit OneTabStop(QDateTimeEdit* box) : QObject(box) { box->installEventFilter(this); }
+    static inline const QString kName = QStringLiteral("kestrovaDateBoxKeys");
+
+    DateBoxKeys(QDateTimeEdit* box, std::function<QDate()> today)
+        : QObject(box),
+          m_box(box),
+          m_text(box->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)),
+          m_today(std::move(today)) {
+        setObjectName(kName);
+        box->installEventFilter(this);
+        if (m_text) m_text->installEventFilter(this);
+        connect(box, &QDateTimeEdit::dateChanged, this, &DateBoxKeys::keepTypedDay);
+    }
+
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* box = static_cast<QDateTimeEdit*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        if (box->sectionCount() == 0) return false;
-        if (key->key() == Qt::Key_Backtab ||
-            (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
-            box->setCurrentSectionIndex(0);
-        } else if (key->key() == Qt::Key_Tab) {
-            box->setCurrentSectionIndex(box->sectionCount() - 1);
-        } else if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) {
-            // A whole part at a time, as a date picker moves. The part reached
-            // is selected, as Tab into the box selects its first, so that what
-            // is typed next replaces it.
-            const int step = key->key() == Qt::Key_Right ? 1 : -1;
-            const int index = box->currentSectionIndex() + step;
-            if (index >= 0 && index < box->sectionCount()) {
-                box->setCurrentSectionIndex(index);
-                box->setSelectedSection(box->currentSection());
+        if (m_box->sectionCount() == 0) return false;
+        if (watched == m_text) return textEvent(event);
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return keyPress(static_cast<QKeyEvent*>(event));
+            case QEvent::ShortcutOverride:
+                // A shortcut may act on the date (a button's Alt key).
+                if (isShortcutKey(static_cast<QKeyEvent*>(event))) settleYear();
+                return false;
+            case QEvent::FocusIn:
+                m_typedPart = -1;
+                m_typedDay = 0;
+                m_yearZeros = 0;
+                return false;
+            case QEvent::FocusOut:
+            case QEvent::MouseButtonPress:  // the arrows, the calendar's button
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                settleYear();
+                m_typedPart = -1;
+                m_typedDay = 0;
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    // The text area: a click selects the part it lands in, unless the mouse
+    // selected text of its own.
+    bool textEvent(QEvent* event) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                settleYear();
+                m_typedPart = -1;
+                return false;
+            case QEvent::MouseButtonRelease:
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                    !m_text->hasSelectedText()) {
+                    m_box->setSelectedSection(m_box->currentSection());
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+    bool keyPress(QKeyEvent* key) {
+        const QChar typed = key->text().isEmpty() ? QChar() : key->text().front();
+        if (!isShortcutKey(key) && typed.isLetterOrNumber()) return typedCharacter(typed);
+        if (!isShortcutKey(key) && typed.isPrint()) {
+            // A separator (a mark or a space) right after a part moved on by
+            // itself is that move; so are the others of a separator of
+            // several characters.
+            if (m_typedPart >= 0 && m_box->currentSectionIndex() != m_typedPart) return true;
+            m_typedPart = -1;
+            settleYear();
+            return false;
+        }
+        m_typedPart = -1;
+        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+            m_yearZeros = 0;
+            return false;
+        }
+        if (isShortcutKey(key)) return false;
+        settleYear();
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                m_typedDay = 0;  // a step, not typing
+                return false;
+            case Qt::Key_Backtab:
+                m_box->setCurrentSectionIndex(0);
+                return false;
+            case Qt::Key_Tab:
+                m_box->setCurrentSectionIndex(
+                    key->modifiers() & Qt::ShiftModifier ? 0 : m_box->sectionCount() - 1);
+                return false;
+            case Qt::Key_Left:
+            case Qt::Key_Right: {
+                // A whole part at a time, as a date picker moves.
+                const int step = key->key() == Qt::Key_Right ? 1 : -1;
+                const int index = m_box->currentSectionIndex() + step;
+                if (index >= 0 && index < m_box->sectionCount()) {
+                    m_box->setCurrentSectionIndex(index);
+                    m_box->setSelectedSection(m_box->currentSection());
+                }
+                return true;
             }
-            return true;
+            default:
+                return false;
+        }
+    }
+
+    // A letter or digit typed into the current part.
+    bool typedCharacter(QChar typed) {
+        m_typedPart = m_box->currentSectionIndex();
+        const int digit = typed.digitValue();
+        if (digit < 0) return false;  // a month's name
+        const QDateTimeEdit::Section part = m_box->currentSection();
+        if (part == kDayPart) {
+            const int day =
+                (partSelected(kDayPart) ? 0 : m_box->sectionText(kDayPart).toInt()) * 10 + digit;
+            if (day >= 1 && day <= 31) m_typedDay = day;
+        } else if (part == kYearPart && partSelected(kYearPart)) {
+            // The box cannot show a year that begins with 0 (07, 00): the
+            // zeros are kept here, and the part is emptied for what follows.
+            if (!m_box->sectionText(kYearPart).isEmpty()) m_yearZeros = 0;  // a new year
+            if (digit == 0) {
+                ++m_yearZeros;
+                if (m_text && m_text->hasSelectedText()) m_text->del();
+                return true;
+            }
         }
         return false;
     }
+
+    // Whether the box's current part is `part`, and what is typed replaces it
+    // whole: it is selected, or empty.
+    bool partSelected(QDateTimeEdit::Section part) const {
+        if (m_box->currentSection() != part) return false;
+        const QString text = m_box->sectionText(part);
+        return text.isEmpty() ||
+               (m_text && m_text->hasSelectedText() && m_text->selectedText() == text);
+    }
+
+    // A year typed with fewer digits than the box shows becomes the full year
+    // it stands for, within the month and day typed.
+    void settleYear() {
+        const int zeros = std::exchange(m_yearZeros, 0);
+        if (!(m_box->displayedSections() & kYearPart)) return;
+        // A form with a short year of its own reads it itself.
+        if (four_digit_year_form(m_box->displayFormat()) != m_box->displayFormat()) return;
+        const QString shown = m_box->sectionText(kYearPart);
+        const int digits = zeros + int(shown.size());
+        if (digits == 0 || digits > 3) return;
+        if (!std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); })) return;
+        const int typed = shown.isEmpty() ? 0 : shown.toInt();
+        const int year = full_year(typed, digits, today().year());
+        const QDate now = m_box->date();
+        const QDate first(year, now.month(), 1);
+        const int day = m_typedDay > 0 ? m_typedDay : now.day();
+        m_typedDay = 0;
+        // A year the box cannot take gives its nearest date, as every date
+        // set outside its range does.
+        m_box->setDate(first.addDays(qMin(day, first.daysInMonth()) - 1));
+    }
+
+    // Puts back the day the user typed once the year typed after it has that
+    // day in its month.
+    void keepTypedDay(const QDate& date) {
+        if (m_typedDay == 0 || m_keepingDay || date.day() == m_typedDay) return;
+        if (m_box->currentSection() != kYearPart || m_typedPart < 0) return;
+        if (!QDate::isValid(date.year(), date.month(), m_typedDay)) return;
+        const QDate typed(date.year(), date.month(), m_typedDay);
+        if (typed < m_box->minimumDate() || typed > m_box->maximumDate()) return;
+        m_keepingDay = true;
+        m_box->setDate(typed);
+        m_keepingDay = false;
+    }
+
+    QDate today() const { return m_today ? m_today() : QDate::currentDate(); }
+
+    QDateTimeEdit* m_box;
+    QLineEdit* m_text;  // the box's text area
+    std::function<QDate()> m_today;
+    int m_typedPart = -1;  // the part the last key typed into; -1 after any other key
+    int m_typedDay = 0;    // the day the user typed, 0 when none
+    int m_yearZeros = 0;   // zeros typed first into the year part
+    bool m_keepingDay = false;
 };
 
 }  // namespace
+
+int full_year(int typed, int digits, int thisYear) {
+    const int span = digits <= 2 ? 100 : 1000;
+    const int last = thisYear + kYearsAhead;
+    return last - ((last - typed) % span + span) % span;
+}
 
 QString four_digit_year_form(const QString& form) {
     QString wide;
@@ -332,14 +524,18 @@ void show_four_digit_years_in(QWidget* screen) {
     for (QDateTimeEdit* box : screen->findChildren<QDateTimeEdit*>()) show_four_digit_years(box);
 }
 
-void one_tab_stop(QDateTimeEdit* box) {
-    if (box->property("oneTabStop").toBool()) return;
-    box->setProperty("oneTabStop", true);
-    new OneTabStop(box);
+void one_tab_stop(QDateTimeEdit* box, std::function<QDate()> today) {
+    auto* keys = dynamic_cast<DateBoxKeys*>(
+        box->findChild<QObject*>(DateBoxKeys::kName, Qt::FindDirectChildrenOnly));
+    if (!keys) {
+        new DateBoxKeys(box, std::move(today));
+    } else if (today) {
+        keys->setToday(std::move(today));
+    }
 }
 
-void one_tab_stop_in(QWidget* screen) {
-    for (QDateTimeEdit* box : screen->findChildren<QDateTimeEdit*>()) one_tab_stop(box);
+void one_tab_stop_in(QWidget* screen, const std::function<QDate()>& today) {
+    for (QDateTimeEdit* box : screen->findChildren<QDateTimeEdit*>()) one_tab_stop(box, today);
     // The lists of the screen itself, not those of a pick list's or a date
     // box's pop-up.
     for (QAbstractItemView* list : screen->findChildren<QAbstractItemView*>()) {

@@ -131,8 +131,11 @@ void Screen::setVisible(bool visible) {
 
 void Screen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Every date box and every list of every screen is one Tab stop.
-    one_tab_stop_in(this);
+    // Every date box and every list of every screen is one Tab stop; a date
+    // box counts a year typed short from the program's today.
+    one_tab_stop_in(this, [this] {
+        return services().clock ? services().clock->today() : QDate::currentDate();
+    });
     // Every limited box takes no more than its limit, however text arrives.
     limit_typing_in(this);
     // Every list's rows fit their font.

@@ -62,6 +62,10 @@ GraphFrame::GraphFrame(QWidget* parent)
 
 GraphFrame::~GraphFrame() = default;
 
+void GraphFrame::setToday(std::function<QDate()> today) {
+    one_tab_stop(m_ui->DTset, std::move(today));
+}
+
 void GraphFrame::setWeek(const QDate& date) {
     const QSignalBlocker quiet(m_ui->DTset);
     m_ui->DTset->setDate(date);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "shell/FrontGraph.h"
@@ -24,6 +26,8 @@ public:
 
     // The date whose week the graph ends with, set without drawing again.
     void setWeek(const QDate& date);
+    // The day a year typed short into that date is counted from.
+    void setToday(std::function<QDate()> today);
     // What the options choose, in the window's distance unit ("KM's" or
     // "Miles"), the year's total counting `today`'s year.
     FrontGraphChoice choice(const QString& unitLabel, const QDate& today) const;

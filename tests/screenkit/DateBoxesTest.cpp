@@ -17,8 +17,8 @@
 // Every date box of the program, under a locale whose short date form has a
 // two-digit year and under one with four: each shows its year in four digits,
 // is wide enough for the widest date of its form, and takes a year typed in
-// full in the part Right moves to; and each screen still fits a 1024x768
-// screen.
+// full in the part Right moves to, and a whole date typed with its separators
+// after a click; and each screen still fits a 1024x768 screen.
 
 namespace {
 
@@ -76,13 +76,22 @@ protected:
                       edit->contentsRect().width() - 3)
                 << "clips " << widest.toStdString();
 
-            // A year typed in full where Right takes the focus.
             if (!box->isEnabled() || box->isReadOnly()) continue;
             int yearPart = -1;
             for (int i = 0; i < box->sectionCount(); ++i) {
                 if (box->sectionAt(i) == QDateTimeEdit::YearSection) yearPart = i;
             }
             ASSERT_GE(yearPart, 0) << box->displayFormat().toStdString();
+
+            // A whole date typed as the box shows it, separators and all,
+            // after a click on its first part.
+            const QDate typed(2010, 3, 9);
+            ui::typeIntoDate(box, box->sectionAt(0),
+                             box->locale().toString(typed, box->displayFormat()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(box->date(), typed) << "typed into " << box->text().toStdString();
+
+            // A year typed in full where Right takes the focus.
             const QDate before = box->date();
             const int year = before.year() == 1998 ? 1997 : 1998;
             if (QDate(year, before.month(), 1) < box->minimumDate()) continue;

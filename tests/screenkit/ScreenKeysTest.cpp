@@ -9,6 +9,7 @@
 
 #include "common/Dates.h"
 #include "screenkit/KeyFilters.h"
+#include "screenkit/LeaveCheck.h"
 #include "screenkit/Screen.h"
 #include "support/Printing.h"
 #include "support/ScreenTest.h"
@@ -216,6 +217,116 @@ TEST_F(ScreenKeys, ADateBoxShowsAndTakesTheYearInFourDigits) {
             EXPECT_EQ(screen.date->text(), QString::fromLatin1(c.shown[i]));
         }
         EXPECT_EQ(short_date(QDate(1998, 3, 9)), QString::fromLatin1(c.listed));
+    }
+}
+
+// A date typed as people type it is the date the box takes, in each locale's
+// order of day, month and year: with or without separators, after Tab or after
+// a click on any part. A part that is full moves on by itself and a separator
+// right after that move is no second one; a separator after a part not yet
+// full moves on. A year typed short is a year of the hundred that end ten
+// years after today (14 December 2026), and a 29 February typed before its
+// year stays. Whatever leaves the box sees the date typed: a check run as the
+// focus leaves, and Save clicked or pressed with Alt+S.
+TEST_F(ScreenKeys, ADateIsTakenAsItIsTyped) {
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{QLocale()};
+    enum class Leave { Tab, ClickSave, AltS };
+    constexpr auto viaTab = QDateTimeEdit::NoSection;
+    constexpr auto day = QDateTimeEdit::DaySection;
+    constexpr auto month = QDateTimeEdit::MonthSection;
+    constexpr auto year = QDateTimeEdit::YearSection;
+    const struct {
+        const char* locale;
+        QDateTimeEdit::Section into;  // the part clicked, or viaTab
+        const char* keys;
+        QDate date;
+        Leave leave;
+    } cases[] = {
+        {"en_GB", viaTab, "03/04/1998", {1998, 4, 3}, Leave::Tab},
+        {"en_GB", day, "03/04/1998", {1998, 4, 3}, Leave::ClickSave},
+        {"en_GB", day, "03041998", {1998, 4, 3}, Leave::AltS},
+        {"en_GB", viaTab, "3/4/1998", {1998, 4, 3}, Leave::Tab},
+        {"en_GB", month, "11", {2024, 11, 9}, Leave::Tab},
+        {"en_GB", year, "98", {1998, 3, 9}, Leave::ClickSave},
+        {"en_GB", viaTab, "3/4/98", {1998, 4, 3}, Leave::AltS},
+        {"en_GB", viaTab, "1/1/07", {2007, 1, 1}, Leave::Tab},
+        {"en_GB", viaTab, "31/12/36", {2036, 12, 31}, Leave::Tab},
+        {"en_GB", viaTab, "1/1/37", {1937, 1, 1}, Leave::ClickSave},
+        {"en_GB", viaTab, "29/02/2000", {2000, 2, 29}, Leave::Tab},
+        {"en_GB", day, "29/2/00", {2000, 2, 29}, Leave::ClickSave},
+        {"en_GB", year, "998", {1998, 3, 9}, Leave::Tab},
+        {"en_GB", year, "0", {2000, 3, 9}, Leave::AltS},
+        {"en_US", month, "7/9/2001", {2001, 7, 9}, Leave::ClickSave},
+        {"en_US", viaTab, "07/09/2001", {2001, 7, 9}, Leave::Tab},
+        {"en_US", viaTab, "7092001", {2001, 7, 9}, Leave::Tab},
+        {"en_US", viaTab, "1/5/2001", {2001, 1, 5}, Leave::AltS},
+        {"en_US", day, "25", {2024, 3, 25}, Leave::Tab},
+        {"en_US", viaTab, "12/25/99", {1999, 12, 25}, Leave::AltS},
+        {"en_US", viaTab, "2/29/1996", {1996, 2, 29}, Leave::ClickSave},
+        {"de_DE", viaTab, "03.04.1998", {1998, 4, 3}, Leave::Tab},
+        {"de_DE", day, "03.04.1998", {1998, 4, 3}, Leave::ClickSave},
+        {"de_DE", day, "3.4.98", {1998, 4, 3}, Leave::AltS},
+        {"de_DE", year, "07", {2007, 3, 9}, Leave::Tab},
+    };
+    const auto partName = [](QDateTimeEdit::Section part) {
+        return part == day ? "day" : part == month ? "month" : part == year ? "year" : "Tab";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + partName(c.into) + " " + c.keys);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        frmKeys screen(app);
+        QDate leftWith;
+        QDate saved;
+        check_when_leaving(screen.date, [&] {
+            leftWith = screen.date->date();
+            return true;
+        });
+        QObject::connect(screen.save, &QPushButton::clicked, &screen,
+                         [&] { saved = screen.date->date(); });
+        screen.date->setDate(QDate(2024, 3, 9));
+        screen.show();
+        QApplication::setActiveWindow(&screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+
+        ui::typeIntoDate(screen.date, c.into, QString::fromLatin1(c.keys));
+        switch (c.leave) {
+            case Leave::Tab:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), screen.save) << "Tab left the box";
+                EXPECT_EQ(leftWith, c.date) << "the check as the box is left";
+                break;
+            case Leave::ClickSave:
+                ui::click(&screen, QStringLiteral("CmdSave"));
+                EXPECT_EQ(leftWith, c.date) << "the check as the box is left";
+                EXPECT_EQ(saved, c.date) << "Save";
+                break;
+            case Leave::AltS:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return screen.saves > 0; }));
+                EXPECT_EQ(saved, c.date) << "Save";
+                break;
+        }
+        EXPECT_EQ(screen.date->date(), c.date);
+    }
+}
+
+// The year a year typed short stands for: one or two digits are a year of the
+// hundred that end ten years after this one, three digits the latest year that
+// ends in them no later than that.
+TEST(DateForms, AYearTypedShortIsTheYearOfItsCentury) {
+    const struct {
+        int typed, digits, thisYear, year;
+    } cases[] = {
+        {98, 2, 2026, 1998},  {36, 2, 2026, 2036}, {37, 2, 2026, 1937}, {26, 2, 2026, 2026},
+        {7, 1, 2026, 2007},   {7, 2, 2026, 2007},  {0, 1, 2026, 2000},  {98, 2, 2090, 2098},
+        {998, 3, 2026, 1998}, {26, 3, 2026, 2026}, {37, 3, 2026, 1037},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(full_year(c.typed, c.digits, c.thisYear), c.year)
+            << c.typed << " in " << c.digits << " digits in " << c.thisYear;
     }
 }
 

@@ -122,6 +122,63 @@ void typeDate(QObject* root, const QString& name, const QDate& date) {
     QApplication::processEvents();
 }
 
+void clickDatePart(QDateTimeEdit* box, QDateTimeEdit::Section part) {
+    const QString name = box->objectName();
+    requireUsable(box, name);
+    activate(box, name);
+    auto* area = box->findChild<QLineEdit*>();
+    if (!area) throw ControlError(name.toStdString() + " has no text area");
+    // The parts stand in the shown text in their order, each as the box shows
+    // it now, between the marks of the form.
+    const QString shown = area->text();
+    qsizetype from = 0;
+    qsizetype start = -1;
+    qsizetype length = 0;
+    for (int i = 0; i < box->sectionCount() && start < 0; ++i) {
+        const QString partText = box->sectionText(box->sectionAt(i));
+        const qsizetype at = shown.indexOf(partText, from);
+        if (at < 0) throw ControlError(name.toStdString() + ": a part is not in its text");
+        if (box->sectionAt(i) == part) {
+            start = at;
+            length = partText.size();
+        }
+        from = at + partText.size();
+    }
+    if (start < 0) throw ControlError(name.toStdString() + " has no such part");
+    // Where the text area draws its text: measured from where it reports its
+    // cursor to input methods.
+    const QFontMetrics metrics(area->font());
+    const auto advance = [&](qsizetype characters) {
+        return metrics.horizontalAdvance(shown.left(characters));
+    };
+    const int origin = area->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() -
+                       advance(area->cursorPosition());
+    const QPoint middle(origin + (advance(start) + advance(start + length)) / 2,
+                        area->height() / 2);
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, middle);
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != box) {
+        throw ControlError(name.toStdString() + " does not take the focus");
+    }
+}
+
+void typeIntoDate(QDateTimeEdit* box, QDateTimeEdit::Section part, const QString& keys) {
+    const QString name = box->objectName();
+    if (part == QDateTimeEdit::NoSection) {
+        requireUsable(box, name);
+        activate(box, name);
+        if (QApplication::focusWidget() == box) box->clearFocus();
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != box) {
+            throw ControlError(name.toStdString() + " does not take the focus");
+        }
+    } else {
+        clickDatePart(box, part);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+}
+
 void setText(QObject* root, const QString& name, const QString& value) {
     auto* box = find<QLineEdit>(root, name);
     requireUsable(box, name);

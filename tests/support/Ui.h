@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -48,6 +49,16 @@ void type(QObject* root, const QString& name, const QString& text);
 // keys, in the box's own display form (each part written in full, as
 // "dd/MM/yyyy"), then leaves it with Tab.
 void typeDate(QObject* root, const QString& name, const QDate& date);
+
+// Clicks one part (day, month or year) of a date box as the user does: a
+// press and release in the middle of that part as the box draws it now. The
+// click moves the focus, so a box left by it runs its checks first.
+void clickDatePart(QDateTimeEdit* box, QDateTimeEdit::Section part);
+
+// Reaches a date box as the user does, with Tab (`part` NoSection: as Tab
+// reaches it) or with a click on `part`, and types `keys` to the focused box
+// as they are, separators and all. The focus stays in the box.
+void typeIntoDate(QDateTimeEdit* box, QDateTimeEdit::Section part, const QString& keys);
 
 // Clicks into a box, replaces its text by pasting `text` with Ctrl+V (past the
 // key filter, as a paste goes), then leaves it with Tab.

@@ -436,6 +436,52 @@ TEST_F(CreateSwimmerTest, ABirthdayYearIsTypedInFullUnderEveryLocale) {
     }
 }
 
+// A birthday typed as the user types it, with or without separators, after
+// Tab or after a click on any of its parts, in each locale's order, is the
+// birthday stored; a year typed in two digits is a year of its century.
+TEST_F(CreateSwimmerTest, ABirthdayIsStoredAsItIsTyped) {
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{QLocale()};
+    constexpr auto viaTab = QDateTimeEdit::NoSection;
+    const struct {
+        const char* locale;
+        QDateTimeEdit::Section into;  // the part clicked, or viaTab
+        const char* keys;
+        QDate birthday;
+    } cases[] = {
+        {"en_GB", viaTab, "03/04/1998", {1998, 4, 3}},
+        {"en_GB", QDateTimeEdit::DaySection, "03/04/1998", {1998, 4, 3}},
+        {"en_GB", QDateTimeEdit::DaySection, "03041998", {1998, 4, 3}},
+        {"en_GB", QDateTimeEdit::DaySection, "29/2/00", {2000, 2, 29}},
+        {"en_US", QDateTimeEdit::MonthSection, "7/9/2001", {2001, 7, 9}},
+        {"en_US", viaTab, "2/29/1996", {1996, 2, 29}},
+        {"de_DE", QDateTimeEdit::DaySection, "03.04.1998", {1998, 4, 3}},
+        {"de_DE", QDateTimeEdit::YearSection, "98", {1998, 12, 14}},
+    };
+    QChar initial = QLatin1Char('A');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.keys);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        fakes.messages->clear();
+        fakes.messages->answerYes();  // no picture: carry on
+        auto& s = open();
+        const QString last = QStringLiteral("Lee") + initial;
+        initial = QChar(initial.unicode() + 1);
+        ui::type(&s, "TxtFirstnamecre", "Ann");
+        ui::type(&s, "txtlastnamecre", last);
+        ui::click(&s, "Optfemale");
+        ui::typeIntoDate(ui::find<QDateEdit>(&s, "DTPickercre"), c.into,
+                         QString::fromLatin1(c.keys));
+        ui::click(&s, "CmdUpdate");
+        EXPECT_EQ(fakes.messages->last(), "The new swimmer Ann " + last + " has been saved.");
+        Statement row = db.prepare("SELECT Dateofbirth FROM swimmers WHERE fullname = ?");
+        row.bind(1, "Ann " + last);
+        EXPECT_EQ(row.next() ? row.date("Dateofbirth") : QDate(), c.birthday);
+    }
+}
+
 class SwimmerBrowserTest : public ScreenTest {
 protected:
     FrmSwimmers& open() {

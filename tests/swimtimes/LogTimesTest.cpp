@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -696,6 +697,53 @@ TEST_F(LogTimes, ARefusedBoxEndsTheClickThatLeftIt) {
     });
     ASSERT_EQ(rows().size(), 1);
     EXPECT_EQ(rows()[0].swimtime, QStringLiteral("01:15.00"));
+}
+
+// A swim date typed as the user types it, with or without separators, after
+// Tab or after a click on any of its parts, in each locale's order, is the
+// date stored; a year typed in two digits is a year of its century.
+TEST_F(LogTimes, TheSwimDateIsStoredAsItIsTyped) {
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{QLocale()};
+    constexpr auto viaTab = QDateTimeEdit::NoSection;
+    const struct {
+        const char* locale;
+        QDateTimeEdit::Section into;  // the part clicked, or viaTab
+        const char* keys;
+        QDate date;
+    } cases[] = {
+        {"en_GB", viaTab, "03/04/1998", {1998, 4, 3}},
+        {"en_GB", QDateTimeEdit::DaySection, "03/04/1998", {1998, 4, 3}},
+        {"en_GB", QDateTimeEdit::DaySection, "03041998", {1998, 4, 3}},
+        {"en_GB", QDateTimeEdit::YearSection, "98", {1998, 12, 14}},
+        {"en_US", QDateTimeEdit::MonthSection, "7/9/2001", {2001, 7, 9}},
+        {"en_US", viaTab, "12/25/99", {1999, 12, 25}},
+        {"de_DE", QDateTimeEdit::DaySection, "03.04.1998", {1998, 4, 3}},
+        {"de_DE", viaTab, "3.4.07", {2007, 4, 3}},
+    };
+    QList<QDate> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.keys);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        expected << c.date;
+        open([&](Screen& s) {
+            s.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+            enterEvent(s, kFree, "100");
+            enterTime(s, "1", "05", "00");
+            ui::typeIntoDate(ui::find<QDateEdit>(&s, "DTPickerlogtimes"), c.into,
+                             QString::fromLatin1(c.keys));
+            fakes.messages->clear();
+            ui::click(&s, "cmdupdate");
+            EXPECT_EQ(fakes.messages->texts().value(0), kSaved);
+        });
+    }
+    Statement query = db.prepare(QStringLiteral("SELECT Date FROM times ORDER BY counter"));
+    QList<QDate> stored;
+    while (query.next()) stored << query.date("Date");
+    EXPECT_EQ(stored, expected);
 }
 
 TEST_F(LogTimes, HelpOpensItsTopic) {
