@@ -184,7 +184,13 @@ TEST_F(LogSplits, SplitCountRefusal) {
         EXPECT_EQ(ui::text(&s, "Lblnumberofsplits"), QStringLiteral("Number of splits to enter."));
         EXPECT_EQ(ui::text(&s, "framesplits"), QString()) << "a refused split distance";
 
+        // The caption comes into room kept for it: nothing below it moves.
+        QApplication::processEvents();
+        const QRect listPlace = ui::find<QWidget>(&s, "ListView1")->geometry();
         ui::click(&s, "opt50");
+        EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Enter Split 1"));
+        QApplication::processEvents();
+        EXPECT_EQ(ui::find<QWidget>(&s, "ListView1")->geometry(), listPlace);
         EXPECT_EQ(ui::text(&s, "Lblnumberofsplits"),
                   QStringLiteral("1 Splits to be entered.- Individually"));
         ui::click(&s, "Opt100");
