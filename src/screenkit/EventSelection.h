@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
+class QGroupBox;
+class QLabel;
+
 #include "screenkit/CourseOptions.h"
 #include "screenkit/Widgets.h"
 
@@ -21,6 +24,14 @@ struct AppContext;
 // false): it is hidden and fill() leaves it empty. A screen that hands no
 // event on (handsOver false) leaves the program state's stroke, distance and
 // course as they were when the user picks.
+//
+// How it shows is the form's: a list shows its caption ("Swimmer", "Stroke",
+// "Distance") as a placeholder until a pick and is heard by it; with
+// listCaptions the captions stand as labels beside the lists, each the list's
+// buddy (named lbl + the list's name), and the lists are heard by them. With
+// listsTitle the lists stand in a frame of that title (Framelists), with
+// courseTitle the course options in one of theirs (Framecourse), beside the
+// lists; untitled, the course options stand below the lists, unframed.
 class EventSelection : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString swimmerName READ swimmerName WRITE setSwimmerName)
@@ -28,6 +39,9 @@ class EventSelection : public QWidget {
     Q_PROPERTY(QString distanceName READ distanceName WRITE setDistanceName)
     Q_PROPERTY(bool swimmerShown READ swimmerShown WRITE setSwimmerShown)
     Q_PROPERTY(bool handsOver READ handsOver WRITE setHandsOver)
+    Q_PROPERTY(bool listCaptions READ listCaptions WRITE setListCaptions)
+    Q_PROPERTY(QString listsTitle READ listsTitle WRITE setListsTitle)
+    Q_PROPERTY(QString courseTitle READ courseTitle WRITE setCourseTitle)
 public:
     explicit EventSelection(QWidget* parent = nullptr);
 
@@ -54,13 +68,19 @@ public:
     QString swimmerName() const { return m_swimmer->objectName(); }
     QString strokeName() const { return m_stroke->objectName(); }
     QString distanceName() const { return m_distance->objectName(); }
-    void setSwimmerName(const QString& name) { m_swimmer->setObjectName(name); }
-    void setStrokeName(const QString& name) { m_stroke->setObjectName(name); }
-    void setDistanceName(const QString& name) { m_distance->setObjectName(name); }
+    void setSwimmerName(const QString& name) { setListName(m_swimmer, name); }
+    void setStrokeName(const QString& name) { setListName(m_stroke, name); }
+    void setDistanceName(const QString& name) { setListName(m_distance, name); }
     bool swimmerShown() const { return m_swimmerShown; }
     void setSwimmerShown(bool shown);
     bool handsOver() const { return m_handsOver; }
     void setHandsOver(bool handsOver) { m_handsOver = handsOver; }
+    bool listCaptions() const { return m_listCaptions; }
+    void setListCaptions(bool shown);
+    QString listsTitle() const { return m_listsTitle; }
+    void setListsTitle(const QString& title);
+    QString courseTitle() const { return m_courseTitle; }
+    void setCourseTitle(const QString& title);
 
 signals:
     // The user picked from one of the lists or clicked a course option (not
@@ -68,11 +88,24 @@ signals:
     void picked();
 
 private:
+    void setListName(QComboBox* list, const QString& name);
+    // Lays the lists, their captions and the course options out as the
+    // properties say, each frame made when it is first titled.
+    void arrange();
+
     QComboBox* m_swimmer;
     QComboBox* m_stroke;
     QComboBox* m_distance;
     CourseOptions* m_course;
+    QLabel* m_swimmerCaption;
+    QLabel* m_strokeCaption;
+    QLabel* m_distanceCaption;
+    QGroupBox* m_listsFrame = nullptr;
+    QGroupBox* m_courseFrame = nullptr;
+    QString m_listsTitle;
+    QString m_courseTitle;
     bool m_bound = false;
     bool m_swimmerShown = true;
     bool m_handsOver = true;
+    bool m_listCaptions = false;
 };

@@ -24,8 +24,10 @@ struct ListColumn {
 
 // Gives the view's columns their starting widths, in twips, in order. A
 // column narrower than kKeyColumnTwips holds a key the user never reads: it is
-// hidden.
+// hidden. A column of no width of its own has a list's standard width,
+// kDefaultColumnTwips (an inch).
 constexpr int kKeyColumnTwips = 100;
+constexpr int kDefaultColumnTwips = 1440;
 void set_column_widths(QTableView* view, const QList<int>& widths);
 template <typename Row>
 void set_column_widths(QTableView* view, const QList<ListColumn<Row>>& columns) {

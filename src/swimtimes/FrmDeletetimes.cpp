@@ -56,7 +56,7 @@ FrmDeletetimes::FrmDeletetimes(AppContext& app, QWidget* parent)
     setHelpContext(240);
 
     EventSelection* selection = m_ui->selection;
-    set_up_time_selection(selection, QStringLiteral("Course Type"));
+    set_up_time_selection(selection);
 
     m_model = new RecordTableModel(this);
     QTableView* list = m_ui->ListView1;

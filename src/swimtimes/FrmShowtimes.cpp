@@ -66,8 +66,7 @@ FrmShowtimes::FrmShowtimes(AppContext& app, QWidget* parent)
     setHelpContext(210);
 
     EventSelection* selection = m_ui->selection;
-    set_up_time_selection(selection, QStringLiteral("Course Type."));
-    selection->courseOptions()->setVertical(true);
+    set_up_time_selection(selection);
     m_ui->Cmdprint->hide();
 
     m_model = new RecordTableModel(this);

@@ -44,7 +44,7 @@ Frmgraphtimes::Frmgraphtimes(AppContext& app, QWidget* parent)
     setHelpContext(230);
 
     EventSelection* selection = m_ui->selection;
-    set_up_time_selection(selection, QStringLiteral("Course Type"));
+    set_up_time_selection(selection);
 
     KitChart* chart = m_ui->MSChart1;
     chart->setPlotBackground(Qt::white);

@@ -10,11 +10,11 @@
 #include "store/ControlRow.h"
 #include "swimtimes/TimeList.h"
 
-void set_up_time_selection(EventSelection* selection, const QString& courseName) {
+void set_up_time_selection(EventSelection* selection) {
     CourseOptions* course = selection->courseOptions();
     course->setObjectNames(QStringLiteral("optsc"), QStringLiteral("Optlc"),
                            QStringLiteral("optscy"));
-    course->setAccessibleName(courseName);
+    course->setVertical(true);
     selection->setPickHints(QStringLiteral("Select a swimmer."), QStringLiteral("Select a stroke."),
                             QStringLiteral("Select a distance."));
     selection->swimmerList()->setMinimumContentsLength(20);

@@ -20,9 +20,9 @@ struct AppContext;
 // What the two time-list screens (the one that shows times and the one that
 // deletes or edits them) share: their event selection and their paged lists.
 
-// The course options' names (optsc, Optlc, optscy) and accessible name, the
-// lists' hints, and a swimmer list wide enough for a long name.
-void set_up_time_selection(EventSelection* selection, const QString& courseName);
+// The course options' names (optsc, Optlc, optscy), one under another in their
+// frame, the lists' hints, and a swimmer list wide enough for a long name.
+void set_up_time_selection(EventSelection* selection);
 
 // Fills the lists with the swimmers `which` names and "All strokes" and "All
 // distances" (both chosen) before the stored strokes and distances, or the

@@ -56,7 +56,7 @@ frmshowsquadtimes::frmshowsquadtimes(AppContext& app, QWidget* parent)
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
 
     EventSelection* selection = m_ui->selection;
-    set_up_time_selection(selection, QStringLiteral("Course Type"));
+    set_up_time_selection(selection);
 
     m_model = new RecordTableModel(this);
     QTableView* list = m_ui->ListView1;

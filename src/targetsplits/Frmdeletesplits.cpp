@@ -18,8 +18,10 @@ constexpr int kDateColumn = 2;
 
 TextColumns listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    // The stroke has a list's standard width, growing to its longest name;
+    // the key is never shown.
     return {{QStringLiteral("Distance"), 850, left},
-            {QStringLiteral("Stroke"), 0, left},
+            {QStringLiteral("Stroke"), kDefaultColumnTwips, left},
             {QStringLiteral("Date"), 1100, left},
             {QStringLiteral("Time"), 1000, Qt::AlignCenter},
             {QStringLiteral("Split"), 800, Qt::AlignCenter},

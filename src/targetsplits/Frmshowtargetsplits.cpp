@@ -8,9 +8,13 @@ namespace {
 
 TextColumns listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    return {{QStringLiteral("Stroke"), 0, left},        {QStringLiteral("Dist'"), 700, left},
-            {QStringLiteral("Split"), 700, left},       {QStringLiteral("Best Time"), 1200, left},
-            {QStringLiteral("Targ' Time"), 1200, left}, {QStringLiteral("Targ' Date"), 1400, left},
+    // The stroke has a list's standard width, growing to its longest name.
+    return {{QStringLiteral("Stroke"), kDefaultColumnTwips, left},
+            {QStringLiteral("Dist'"), 700, left},
+            {QStringLiteral("Split"), 700, left},
+            {QStringLiteral("Best Time"), 1200, left},
+            {QStringLiteral("Targ' Time"), 1200, left},
+            {QStringLiteral("Targ' Date"), 1400, left},
             {QStringLiteral("Splits"), 20000, left}};
 }
 

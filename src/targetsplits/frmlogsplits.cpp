@@ -1,6 +1,7 @@
 #include "targetsplits/frmlogsplits.h"
 
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,12 @@ frmlogsplits::frmlogsplits(AppContext& app, QWidget* parent, LogSplitsHandOver s
     setHelpContext(205);
     m_statusPanel = add_status_bar(this, QStringLiteral("StatusBarmain"));
     m_ui->splitTime->setMessageSink([this](const QString& text) { services().messages->ok(text); });
+    // The entry has no caption until a split distance is chosen; its room is
+    // kept from the start, so that nothing moves when the caption comes.
+    QGroupBox* entry = m_ui->framesplits;
+    entry->setTitle(QStringLiteral("Splits"));
+    entry->setMinimumHeight(entry->minimumSizeHint().height());
+    entry->setTitle(QString());
 
     // Tab runs through the choices, the entry, the list and the buttons.
     const TimeEntry* time = m_ui->splitTime;

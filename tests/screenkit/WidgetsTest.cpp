@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -354,6 +355,72 @@ TEST_F(EventSelectionTest, FillsAndPreselectsFromTheProgramStateAndPicksSetIt) {
     QTest::mouseClick(selection.courseOptions()->option("SY"), Qt::LeftButton);
     EXPECT_EQ(app.state.current_stroke, "Freestyle");
     EXPECT_EQ(app.state.current_course, "SY");
+}
+
+// How the selection shows is the form's choice, made in any order and taken
+// back: captions beside the lists, each its list's buddy (the list then heard
+// by it rather than by a name of its own), and frames of their own for the
+// lists and the course options. Tab still runs through the lists, then the
+// course.
+TEST_F(EventSelectionTest, CaptionsAndFramesAreTheFormsChoice) {
+    program.addSwimmer("Ann", "Lee");
+    app.state.current_course = "SC";
+    EventSelection selection;
+    selection.setListCaptions(true);
+    selection.setCourseTitle("Course Type.");
+    selection.setListsTitle("Selections.");
+    selection.setStrokeName("Cmbstroke");  // a label follows its list's name
+    selection.fill(app, {"Backstroke"}, {"100"});
+    selection.show();
+    QApplication::setActiveWindow(&selection);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&selection));
+
+    auto* frame = selection.findChild<QGroupBox*>("Framelists");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), "Selections.");
+    const struct {
+        const char* label;
+        QComboBox* list;
+        const char* caption;
+    } captions[] = {{"lblCmbSwimmer", selection.swimmerList(), "Swimmer"},
+                    {"lblCmbstroke", selection.strokeList(), "Stroke"},
+                    {"lblcmbDistance", selection.distanceList(), "Distance"}};
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.label);
+        auto* label = selection.findChild<QLabel*>(c.label);
+        ASSERT_TRUE(label);
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), c.caption);
+        EXPECT_EQ(label->buddy(), c.list);
+        EXPECT_EQ(c.list->accessibleName(), QString());
+        EXPECT_TRUE(frame->isAncestorOf(label) && frame->isAncestorOf(c.list));
+    }
+    auto* course = selection.findChild<QGroupBox*>("Framecourse");
+    ASSERT_TRUE(course);
+    EXPECT_EQ(course->title(), "Course Type.");
+    EXPECT_TRUE(course->isAncestorOf(selection.courseOptions()));
+
+    selection.swimmerList()->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, (QStringList{"Cmbstroke", "cmbDistance", "optsc"}));
+
+    selection.setSwimmerShown(false);
+    EXPECT_FALSE(selection.findChild<QLabel*>("lblCmbSwimmer")->isVisible());
+    selection.setListCaptions(false);
+    selection.setListsTitle(QString());
+    selection.setCourseTitle(QString());
+    QApplication::processEvents();
+    for (const auto& c : captions) {
+        EXPECT_FALSE(selection.findChild<QLabel*>(c.label)->isVisible());
+        EXPECT_EQ(c.list->accessibleName(), c.caption) << "heard by its own caption";
+    }
+    EXPECT_FALSE(selection.findChild<QGroupBox*>()) << "no frame without a title";
+    EXPECT_TRUE(selection.strokeList()->isVisible());
+    EXPECT_TRUE(selection.courseOptions()->isVisible());
 }
 
 // The lists are pick-only: a typed key picks the entry it starts, and the

@@ -171,14 +171,26 @@ TEST_F(LogSplits, SplitCountRefusal) {
         EXPECT_EQ(ui::text(&s, "Lblswimdate"), QStringLiteral("10/12/2026"));
         EXPECT_FALSE(ui::isEnabled(&s, "Cmdok"));
         EXPECT_TRUE(ui::find<QRadioButton>(&s, "Optind")->isChecked());
+        // The entry has no caption until a split distance opens it.
+        EXPECT_EQ(ui::text(&s, "framesplits"), QString());
+        ui::click(&s, "Optcum");
+        ui::click(&s, "Optind");
+        EXPECT_EQ(ui::text(&s, "framesplits"), QString()) << "an entry method alone";
 
         ui::click(&s, "Opt100");
         EXPECT_EQ(fakes.messages->shown.size(), 1);
         EXPECT_FALSE(ui::find<QRadioButton>(&s, "Opt100")->isChecked());
         EXPECT_FALSE(ui::isEnabled(&s, "Cmdok"));
         EXPECT_EQ(ui::text(&s, "Lblnumberofsplits"), QStringLiteral("Number of splits to enter."));
+        EXPECT_EQ(ui::text(&s, "framesplits"), QString()) << "a refused split distance";
 
+        // The caption comes into room kept for it: nothing below it moves.
+        QApplication::processEvents();
+        const QRect listPlace = ui::find<QWidget>(&s, "ListView1")->geometry();
         ui::click(&s, "opt50");
+        EXPECT_EQ(ui::text(&s, "framesplits"), QStringLiteral("Enter Split 1"));
+        QApplication::processEvents();
+        EXPECT_EQ(ui::find<QWidget>(&s, "ListView1")->geometry(), listPlace);
         EXPECT_EQ(ui::text(&s, "Lblnumberofsplits"),
                   QStringLiteral("1 Splits to be entered.- Individually"));
         ui::click(&s, "Opt100");

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -43,6 +44,23 @@ QString status(QWidget* screen, const QString& bar) {
 
 bool due(QWidget* screen, const char* button) {
     return ui::isNextStep(screen, button);
+}
+
+// The texts of a list's column as the user reads them: each non-empty cell,
+// marked " (cut)" when the column is narrower than its text needs in the
+// list's font, margins included; nothing when the column is hidden.
+QStringList readInColumn(QWidget* screen, const char* list, int column) {
+    auto* view = ui::find<QTableView>(screen, list);
+    QStringList read;
+    if (view->isColumnHidden(column)) return read;
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QString text = view->model()->index(row, column).data().toString();
+        if (text.isEmpty()) continue;
+        const int needed = view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+        read << (view->columnWidth(column) >= needed ? text : text + QStringLiteral(" (cut)"));
+    }
+    return read;
 }
 
 class SplitScreens : public SwimListScreenTest {
@@ -300,6 +318,29 @@ TEST_F(DeleteSplits, OwnSwimmersOnlyAndTheDefaultOnlyWhenListed) {
                           "be selected."});
 }
 
+// Whichever stroke is listed, its name is read whole in the list.
+TEST_F(DeleteSplits, TheStrokeIsShownWhole) {
+    const struct {
+        QString stroke;
+        int distance;
+    } events[] = {{kBack, 100}, {kFree, 100}, {QStringLiteral("Individual Medley"), 200}};
+    for (const auto& event : events) {
+        const SplitValues splits =
+            event.distance == 100 ? values({3000, 3100}) : values({3000, 3100, 3200, 3300});
+        addLogged(db, kAnn, event.stroke, event.distance, kSC, 50, {2026, 3, 1}, splits);
+    }
+    program.setDefaults(kAnn, kSC);
+    Frmdeletesplits screen(app);
+    open(screen);
+    for (const auto& event : events) {
+        SCOPED_TRACE(event.stroke.toStdString());
+        ui::pick(&screen, "CmbStroke", event.stroke);
+        ui::pick(&screen, "cmbDistance", QString::number(event.distance));
+        ui::click(&screen, "Cmdgettimes");
+        EXPECT_EQ(readInColumn(&screen, "ListView1", 1), QStringList{event.stroke});
+    }
+}
+
 TEST_F(DeleteSplits, AskThenDeleteOneSetAndListAgain) {
     addAnnsSplits();
     program.setDefaults(kAnn, kSC);
@@ -452,6 +493,19 @@ TEST_F(SplitScreens, TargetSplitTableFollowsSwimmerAndCourse) {
               (QStringList{"Freestyle|200|100|no time|not set||01:01.00   01:03.00   ",
                            "Freestyle|200|100|no time|not set||01:01.00   02:04.00   ", empty}));
     EXPECT_EQ(status(&screen, "StatusBartarget"), "Select a swimmer to see the Targets Splits");
+}
+
+// The stroke column is read whole, so that events of one distance in
+// different strokes are told apart.
+TEST_F(SplitScreens, TheTargetSplitTableShowsEachStrokeWhole) {
+    const QString medley = QStringLiteral("Individual Medley");
+    addTargetSplits(db, kAnn, kBack, 100, kSC, 50, {2026, 6, 1}, values({3300, 3500}));
+    addTargetSplits(db, kAnn, kFree, 100, kSC, 50, {2026, 6, 1}, values({3000, 3200}));
+    addTargetSplits(db, kAnn, medley, 200, kSC, 50, {2026, 6, 1}, values({3400, 3900, 4000, 3500}));
+    program.setDefaults(kAnn, kSC);
+    auto screen = showActiveScreen<Frmshowtargetsplits>();
+    EXPECT_EQ(readInColumn(screen.get(), "ListView1", 0),
+              (QStringList{kBack, kBack, kFree, kFree, medley, medley}));
 }
 
 TEST_F(SplitScreens, TargetsAgainstBestTimesFollowSwimmerAndCourse) {
