@@ -15,8 +15,9 @@
 // less. A pick-only list gives the item it shows as read-only text (empty
 // while it shows none, or only its placeholder) and tells assistive
 // technology whenever that item changes (a pick, a key, the program setting
-// it, the list refilled), so that a screen reader hears "Stroke combo box.
-// Breaststroke." as the focus comes and after each pick. An editable list's
+// it, the list refilled): a screen reader says "Stroke combo box.
+// Breaststroke." as the focus comes to the list, and again as the list takes
+// the focus back from its opened list after a pick. An editable list's
 // text is its line edit's, which Qt reads and reports itself. The item is its
 // value too. In all else (its parts, its state, opening its list) it reads as
 // Qt reads it.
