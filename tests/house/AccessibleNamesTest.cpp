@@ -43,8 +43,10 @@
 // name, the caption a sighted user reads beside it as it reads now, without
 // stray blanks and never the value it shows; a box that shows only a
 // placeholder also says so in its name or description, every label's shown
-// text is read too (a value label gives its value besides its caption), and
-// every frame is heard by its own caption. The screens are those of
+// text is read too (a value label gives its value besides its caption), every
+// frame is heard by its own caption, and a pick-only list is heard by its
+// caption and the item it shows, told anew as a key picks another. The
+// screens are those of
 // HACKING.md's screen index, each opened as the program opens it
 // (ScreenWays.h), the screens other screens open in their other modes, the
 // main window on both its front screens, and the help viewer.
@@ -79,7 +81,7 @@ protected:
         fakes.opener->on(name, [&](Screen& s) {
             shown = true;
             if (drive) drive(s);
-            unnamed = unheard(&s);
+            unnamed = unheard(&s) + ui::untoldItemChanges(&s);
         });
         open();
         ASSERT_TRUE(shown) << name.toStdString() << " did not open";
@@ -87,10 +89,11 @@ protected:
     }
 
     // What assistive technology misses on a screen: controls without a name,
-    // labels whose shown text is not read, and frames heard by another caption
-    // than their own.
+    // labels whose shown text is not read, frames heard by another caption
+    // than their own, and lists whose caption or item is not heard.
     static QStringList unheard(QWidget* screen) {
-        return ui::unnamedControls(screen) + ui::unreadValues(screen) + ui::misheardFrames(screen);
+        return ui::unnamedControls(screen) + ui::unreadValues(screen) + ui::misheardFrames(screen) +
+               ui::unreadListItems(screen);
     }
 
     static void report(const QString& name, const QStringList& unnamed) {
@@ -275,7 +278,8 @@ TEST_F(AccessibleNames, MainWindowAndSplash) {
     window.findChild<QAction*>(QStringLiteral("sbrgraf"))->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(ui::isVisible(&window, "cmbswimscale"));
-    report(window.objectName() + QStringLiteral(" graph"), unheard(&window));
+    report(window.objectName() + QStringLiteral(" graph"),
+           unheard(&window) + ui::untoldItemChanges(&window));
     ui::click(&window, "optb");
     report(window.objectName() + QStringLiteral(" bike graph"), unheard(&window));
 

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 
 #include "screenkit/LabelAccessibility.h"
+#include "support/AccessibleNews.h"
 
 namespace ui {
 
@@ -451,6 +453,117 @@ QStringList misheardFrames(QWidget* screen) {
         }
     }
     return misheard;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+// The lists a screen reader reads by their text: the visible pick-only lists a
+// user reaches.
+QList<QComboBox*> pickOnlyLists(QWidget* screen) {
+    QList<QComboBox*> lists;
+    for (QComboBox* list : screen->findChildren<QComboBox*>()) {
+        if (!list->isEditable() && isReached(list, screen)) lists << list;
+    }
+    return lists;
+}
+
+QString quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+}  // namespace
+
+QStringList unreadListItems(QWidget* screen) {
+    QStringList unread;
+    for (QComboBox* list : pickOnlyLists(screen)) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+        QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
+        if (!text) {
+            unread << describe(list) + QStringLiteral(" gives no text: its item ") +
+                          quoted(list->currentText()) + QStringLiteral(" is not heard");
+            continue;
+        }
+        const QString read = text->text(0, text->characterCount());
+        if (read != list->currentText()) {
+            unread << describe(list) + QStringLiteral(" reads ") + quoted(read) +
+                          QStringLiteral(" for its item ") + quoted(list->currentText());
+        }
+        const QString caption = list->accessibleName().trimmed().isEmpty()
+                                    ? visibleCaption(list, screen)
+                                    : list->accessibleName();
+        if (caption.isEmpty()) continue;  // an unnamed control, listed by unnamedControls
+        const QString name = face->text(QAccessible::Name);
+        if (heard(name) != heard(caption)) {
+            unread << describe(list) + QStringLiteral(" named ") + quoted(name) +
+                          QStringLiteral(", its caption reads ") + caption;
+        }
+        const auto labels = face->relations(QAccessible::Label);
+        if (!labels.isEmpty()) {
+            const QString label = labels.first().first->text(QAccessible::Name);
+            if (heard(label) != heard(caption)) {
+                unread << describe(list) + QStringLiteral(" labelled ") + quoted(label) +
+                              QStringLiteral(", its caption reads ") + caption;
+            }
+        }
+    }
+    return unread;
+}
+
+QStringList untoldItemChanges(QWidget* screen) {
+    QStringList untold;
+    AccessibleNews news;
+    const QList<QComboBox*> lists = pickOnlyLists(screen);
+    for (const QPointer<QComboBox> list : lists) {
+        // A pick may hide, disable, refill or remove another list.
+        if (!list || !isReached(list, screen) || !list->isEnabled() || list->count() < 2) {
+            continue;
+        }
+        QAccessible::queryAccessibleInterface(list);  // as a screen reader has met it
+        activate(list, list->objectName());
+        list->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != list) {
+            untold << describe(list) + QStringLiteral(" does not take the focus");
+            continue;
+        }
+        // A press to another item, then one back to the item it showed
+        // (unless it showed none).
+        const bool onLast = list->currentIndex() == list->count() - 1;
+        QList<Qt::Key> presses = {onLast ? Qt::Key_Up : Qt::Key_Down};
+        if (list->currentIndex() >= 0) presses << (onLast ? Qt::Key_Down : Qt::Key_Up);
+        for (const Qt::Key key : presses) {
+            const QString keyName =
+                key == Qt::Key_Up ? QStringLiteral("Up") : QStringLiteral("Down");
+            const QString before = list->currentText();
+            news.clear();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QApplication::processEvents();
+            if (!list) break;
+            const QString after = list->currentText();
+            if (after == before) {
+                untold << describe(list) + QStringLiteral(" picks nothing with ") + keyName;
+                break;
+            }
+            const std::vector<AccessibleNews::TextChange> told = news.textChangesOf(list);
+            const QString change = quoted(before) + QStringLiteral(" to ") + quoted(after) +
+                                   QStringLiteral(" with ") + keyName;
+            if (told.empty()) {
+                untold << describe(list) + QStringLiteral(" changed from ") + change +
+                              QStringLiteral(", untold");
+            } else if (told.front().removed != before || told.back().inserted != after ||
+                       told.back().text != after) {
+                untold << describe(list) + QStringLiteral(" changed from ") + change +
+                              QStringLiteral(", told as ") + quoted(told.front().removed) +
+                              QStringLiteral(" to ") + quoted(told.back().inserted) +
+                              QStringLiteral(" reading ") + quoted(told.back().text);
+            }
+        }
+    }
+    return untold;
 }
 
 }  // namespace ui

@@ -134,3 +134,27 @@ QStringList unreadValues(QWidget* screen);
 QStringList misheardFrames(QWidget* screen);
 
 }  // namespace ui
+
+namespace ui {
+
+// The pick-only lists of `screen` a user reaches whose item or caption a
+// screen reader does not hear as the user sees them. A screen reader takes
+// the item a list shows from the list's text and its caption from its label
+// (the first label relation), else from its name. Listed are a list without a
+// text; a text other than the item it shows (empty while it shows none); a
+// name other than its caption (its accessible name, else the text of its
+// shown buddy label); and a label relation that says another caption. Each
+// entry reads "objectName (ClassName)" and what is heard.
+QStringList unreadListItems(QWidget* screen);
+
+// The pick-only lists of `screen` a user reaches whose change of item a screen
+// reader is not told of. Each list of two items or more, from the first, takes
+// the focus and a Down key press (Up on its last item), then the opposite
+// press back to the item it showed, if it showed one: each change must be
+// told as a change of the list's text, from the item it showed to the one it
+// shows, its text reading the new item as the news comes. A list that takes
+// no focus, or a press that picks nothing, is listed too. Each entry reads
+// "objectName (ClassName)" and what happened.
+QStringList untoldItemChanges(QWidget* screen);
+
+}  // namespace ui

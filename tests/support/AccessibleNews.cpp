@@ -1,0 +1,88 @@
+#include "support/AccessibleNews.h"
+
+#include <QAccessible>
+#include <QAccessibleBridge>
+#include <QAccessibleBridgePlugin>
+#include <QtPlugin>
+#include <ostream>
+
+namespace {
+
+AccessibleNews* g_listening = nullptr;
+
+// The bridge the platform's accessibility hands every notice to.
+class NewsBridge : public QAccessibleBridge {
+public:
+    void setRootObject(QAccessibleInterface*) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+        if (g_listening) g_listening->hear(event);
+    }
+};
+
+}  // namespace
+
+// Built into the tests as a static plugin (this file is compiled with
+// QT_STATICPLUGIN) and imported below, so that the platform's accessibility
+// finds it as it looks for its bridges, at its first notice.
+class KestrovaNewsBridgePlugin : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "AccessibleNews.json")
+public:
+    QAccessibleBridge* create(const QString& key) override {
+        return key == QLatin1String("kestrovanews") ? new NewsBridge : nullptr;
+    }
+};
+
+Q_IMPORT_PLUGIN(KestrovaNewsBridgePlugin)
+
+AccessibleNews::AccessibleNews() : m_outer(std::exchange(g_listening, this)) {}
+
+AccessibleNews::~AccessibleNews() {
+    g_listening = m_outer;
+}
+
+std::vector<AccessibleNews::TextChange> AccessibleNews::textChangesOf(const QObject* object) const {
+    std::vector<TextChange> of;
+    for (const TextChange& change : m_textChanges) {
+        if (change.object == object) of.push_back(change);
+    }
+    return of;
+}
+
+void AccessibleNews::hear(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if (type != QAccessible::TextUpdated && type != QAccessible::TextInserted &&
+        type != QAccessible::TextRemoved) {
+        return;
+    }
+    QAccessibleInterface* face = event->accessibleInterface();
+    QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
+    if (!text) return;
+    TextChange change;
+    change.object = event->object();
+    change.text = text->text(0, text->characterCount());
+    if (type == QAccessible::TextUpdated) {
+        auto* updated = static_cast<QAccessibleTextUpdateEvent*>(event);
+        change.position = updated->changePosition();
+        change.removed = updated->textRemoved();
+        change.inserted = updated->textInserted();
+    } else if (type == QAccessible::TextInserted) {
+        auto* inserted = static_cast<QAccessibleTextInsertEvent*>(event);
+        change.position = inserted->changePosition();
+        change.inserted = inserted->textInserted();
+    } else {
+        auto* removed = static_cast<QAccessibleTextRemoveEvent*>(event);
+        change.position = removed->changePosition();
+        change.removed = removed->textRemoved();
+    }
+    m_textChanges.push_back(change);
+}
+
+void PrintTo(const AccessibleNews::TextChange& change, std::ostream* out) {
+    const QString object = change.object ? change.object->objectName() : QStringLiteral("none");
+    *out << object.toStdString() << " at " << change.position << ": \""
+         << change.removed.toStdString() << "\" -> \"" << change.inserted.toStdString()
+         << "\", reads \"" << change.text.toStdString() << '"';
+}
+
+#include "AccessibleNews.moc"

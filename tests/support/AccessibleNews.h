@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <iosfwd>
+#include <vector>
+
+class QAccessibleEvent;
+
+// What the program tells assistive technology, caught where a platform's
+// accessibility bridge gets it. Qt hands every notice of a change
+// (QAccessible::updateAccessibility) to the platform's accessibility, which
+// on the test platform passes it to the accessibility bridge plugins; the test
+// support brings one that hands the notices to the AccessibleNews listening
+// while the notice is sent. A text-change notice from an object without a
+// text interface is dropped, as the desktop's bridge drops it.
+class AccessibleNews {
+public:
+    AccessibleNews();
+    ~AccessibleNews();
+    AccessibleNews(const AccessibleNews&) = delete;
+    AccessibleNews& operator=(const AccessibleNews&) = delete;
+
+    // A change of an object's text as its notice tells it: `removed` taken out
+    // and `inserted` put in at `position`, and the whole text the object's
+    // text interface read as the notice came.
+    struct TextChange {
+        QObject* object = nullptr;
+        int position = 0;
+        QString removed;
+        QString inserted;
+        QString text;
+
+        bool operator==(const TextChange&) const = default;
+    };
+
+    // The text changes told since listening began or the last clear(), of
+    // every object or of `object` alone.
+    const std::vector<TextChange>& textChanges() const { return m_textChanges; }
+    std::vector<TextChange> textChangesOf(const QObject* object) const;
+
+    void clear() { m_textChanges.clear(); }
+
+    // Used by the bridge: the notice of one change.
+    void hear(QAccessibleEvent* event);
+
+private:
+    AccessibleNews* m_outer;  // the one listening before, which hears again after
+    std::vector<TextChange> m_textChanges;
+};
+
+// Printed as the test's failure message shows a text change.
+void PrintTo(const AccessibleNews::TextChange& change, std::ostream* out);
