@@ -118,6 +118,17 @@ Database open_database(const QString& programFolder, const QString& password) {
                                        "what Kestrova makes. It has been left as it was.")
                             .arg(path, *foreign));
     }
+    // A file another program left in write-ahead-log mode is set back to the
+    // program's own mode before anything is saved, the log folded into it.
+    try {
+        db.useRollbackJournal();
+    } catch (const DbError& error) {
+        throw openError(error.number(),
+                        QStringLiteral("The database file %1 could not be set back from the "
+                                       "journal mode another program left it in to Kestrova's "
+                                       "own: %2")
+                            .arg(path, failure_cause(error)));
+    }
     try {
         upgrade_schema(db);
     } catch (const DbError& error) {
