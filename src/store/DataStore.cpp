@@ -59,12 +59,13 @@ bool is_plain_sqlite_file(const QString& path) {
     return file.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-DbError notKestrovaDatabase(const QString& path) {
+// `reason` says why, as a restore refusing the same file says it.
+DbError notKestrovaDatabase(const QString& path, const QString& reason) {
     return openError(SQLITE_NOTADB,
-                     QStringLiteral("The file %1 is not a Kestrova database: it does not hold "
-                                    "Kestrova's tables. It has been left as it was; move it out "
-                                    "of the folder to start with a new, empty database.")
-                         .arg(path));
+                     QStringLiteral("The file %1 is not a Kestrova database: %2 It has been left "
+                                    "as it was; move it out of the folder to start with a new, "
+                                    "empty database.")
+                         .arg(path, reason));
 }
 
 }  // namespace
@@ -93,11 +94,15 @@ Database open_database(const QString& programFolder, const QString& password) {
                             .arg(path));
     }
     if (!info.exists()) lay_down_delivered_file(path, password);
-    if (is_plain_sqlite_file(path)) throw notKestrovaDatabase(path);
+    if (is_plain_sqlite_file(path)) {
+        throw notKestrovaDatabase(path, QStringLiteral("it is not encrypted."));
+    }
 
     Database db = Database::open(path, password);
     // Nothing is written to a file before it is known to be ours.
-    if (!has_delivered_tables(db)) throw notKestrovaDatabase(path);
+    if (!has_delivered_tables(db)) {
+        throw notKestrovaDatabase(path, QStringLiteral("it does not hold Kestrova's tables."));
+    }
     const int version = file_version(db);
     if (version > kNewestFileVersion) {
         throw openError(SQLITE_CANTOPEN,
@@ -112,6 +117,17 @@ Database open_database(const QString& programFolder, const QString& password) {
                                        "as you save, so Kestrova opens only a file that holds "
                                        "what Kestrova makes. It has been left as it was.")
                             .arg(path, *foreign));
+    }
+    // A file another program left in write-ahead-log mode is set back to the
+    // program's own mode before anything is saved, the log folded into it.
+    try {
+        db.useRollbackJournal();
+    } catch (const DbError& error) {
+        throw openError(error.number(),
+                        QStringLiteral("The database file %1 could not be set back from the "
+                                       "journal mode another program left it in to Kestrova's "
+                                       "own: %2")
+                            .arg(path, failure_cause(error)));
     }
     try {
         upgrade_schema(db);

@@ -24,7 +24,10 @@ QString temporary_database_path(const QString& databasePath);
 // database, that holds anything Kestrova does not make (foreign_schema_objects:
 // the message names it), or that a newer Kestrova wrote (its version above
 // kNewestFileVersion), is never written; nor is a dangling link followed, nor
-// a folder of the file's name touched. Throws
+// a folder of the file's name touched. A file of Kestrova's that another
+// program left in write-ahead-log mode is set back to the program's own
+// rollback-journal mode, the log beside it folded in (Database::
+// useRollbackJournal), before the upgrade writes anything. Throws
 // DatabaseFolderMissing, or DbError naming the cause (its source says which
 // step failed).
 Database open_database(const QString& programFolder, const QString& password);

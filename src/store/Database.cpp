@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include "store/Engine.h"
 
@@ -404,7 +405,15 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
     db.m_path = path;
     int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (mode == Mode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
-    const QByteArray file = path.toUtf8();
+    QByteArray file = path.toUtf8();
+    if (mode == Mode::ReadOnly) {
+        // Immutable: the engine reads the file's bytes alone, takes no lock,
+        // and neither makes nor reads a journal or a log beside it, whatever
+        // journal mode the file names.
+        flags |= SQLITE_OPEN_URI;
+        file = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") +
+               "?immutable=1";
+    }
     int rc = engine().open_v2(file.constData(), &db.m_db, flags, nullptr);
     const auto fail = [&](int code) {
         const QString text = openFailureText(code, engineMessage(db.m_db, code), path);
@@ -476,6 +485,26 @@ qint64 Database::lastInsertId() const {
 
 bool Database::inTransaction() const {
     return m_db && engine().get_autocommit(m_db) == 0;
+}
+
+QString Database::journalMode() {
+    Statement mode = prepare(QStringLiteral("PRAGMA main.journal_mode"));
+    return mode.next() ? mode.text(0).toLower() : QString();
+}
+
+void Database::useRollbackJournal() {
+    QString now;
+    {
+        Statement mode = prepare(QStringLiteral("PRAGMA main.journal_mode = DELETE"));
+        if (mode.next()) now = mode.text(0).toLower();
+    }
+    // The engine answers with the mode it kept when it could not change it.
+    if (now != QLatin1String("delete")) {
+        throw DbError(
+            SQLITE_CANTOPEN,
+            QStringLiteral("The engine kept the file in the journal mode \"%1\".").arg(now),
+            QStringLiteral("%1 journal_mode").arg(QLatin1String(kEngine)));
+    }
 }
 
 bool Database::tableExists(const QString& table) {

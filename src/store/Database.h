@@ -133,7 +133,8 @@ public:
     ~Database();
 
     // ReadOnly opens an existing file that must not change, such as a file
-    // the user chose to restore, before it is copied.
+    // the user chose to restore, before it is copied: the file's own bytes are
+    // read as they are, and nothing is made beside it (no journal, no log).
     enum class Mode { OpenExisting, CreateIfMissing, ReadOnly };
 
     // The page cache of every connection, in KiB of decrypted pages: enough to
@@ -167,6 +168,20 @@ public:
 
     qint64 lastInsertId() const;
     bool inTransaction() const;
+
+    // Puts the file in the engine's rollback-journal mode, the one way this
+    // program keeps its files, should another program have left it in
+    // write-ahead-log mode (a mode the file itself keeps). Every committed
+    // change is then in the file itself, which the database utilities copy
+    // byte for byte; leaving that mode first folds into the file what the log
+    // beside it holds, and removes the log. Writes nothing to a file already
+    // in rollback mode. Called outside a transaction. Throws DbError when the
+    // mode cannot be left: another program has the file open in it
+    // (SQLITE_BUSY).
+    void useRollbackJournal();
+    // The journal mode the connection keeps the file in now, in the engine's
+    // small letters ("delete", "wal").
+    QString journalMode();
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);

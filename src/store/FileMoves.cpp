@@ -54,7 +54,9 @@ bool folder_at(const QString& path) {
 }
 
 int remove_with_journal(const QString& path) {
-    removeFile(path + QStringLiteral("-journal"));
+    for (const char* beside : {"-journal", "-wal", "-shm"}) {
+        removeFile(path + QLatin1String(beside));
+    }
     return removeFile(path);
 }
 

@@ -36,7 +36,8 @@ bool anything_at(const QString& path);
 // Whether a folder (or a link to one) is at `path`.
 bool folder_at(const QString& path);
 
-// Removes a database file and the journal the engine keeps beside it. Returns
+// Removes a database file and the journal, log and log index the engine keeps
+// beside it (only ever of a file made to be thrown away whole). Returns
 // 0 when nothing is left of the file (nothing was there, or it was removed),
 // else the failing call's errno.
 int remove_with_journal(const QString& path);

@@ -205,6 +205,22 @@ std::map<QString, qint64> rowCounts(Database& db, const QString& schema) {
     return counts;
 }
 
+// Puts the live file in the program's own journal mode, folding into it what
+// a log left beside it by another program holds: only then is the file itself
+// the whole database, for a copy of its bytes, and only then may a new file
+// take its place (the engine would read a log left beside it into the new one).
+void keepRollbackJournal(Database& live) {
+    try {
+        live.useRollbackJournal();
+    } catch (const DbError& error) {
+        throw MaintenanceError(
+            QStringLiteral("The database file could not be set back from the journal mode "
+                           "another program left it in to Kestrova's own, so nothing was done: "
+                           "%1")
+                .arg(failure_cause(error)));
+    }
+}
+
 // Reads the open database's file in chunks while a read transaction keeps
 // every writer out: the bytes are then one state of the database, its pages
 // under the same key. The file is read through the engine's own handle of it:
@@ -216,9 +232,18 @@ qint64 readLiveFile(Database& live, const std::function<bool(const char*, int)>&
             QStringLiteral("The database is in the middle of a change; nothing was copied."));
     }
     const MaintenanceError unreadable(QStringLiteral("The database file could not be read."));
+    keepRollbackJournal(live);
     try {
         Transaction reading(live);
         live.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
+        // Another program may have put the file in write-ahead-log mode again
+        // since: what it logs would be missing from the bytes read.
+        if (live.journalMode() != QLatin1String("delete")) {
+            throw MaintenanceError(
+                QStringLiteral("Another program changed the database file's journal mode as it "
+                               "was being copied; nothing was copied. Close that program, then "
+                               "try again."));
+        }
         sqlite3_file* file = nullptr;
         if (engine().file_control(live.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
                 SQLITE_OK ||
@@ -297,6 +322,21 @@ void copyChosenFile(const QString& from, CopyTarget& target) {
     target.finish();
 }
 
+// The journal or log beside a database file that holds what the file's own
+// bytes do not: a write-ahead log with anything in it, or a rollback journal
+// of a change cut short (it starts with the journal's mark). The engine would
+// read either into the file as it opened it; a copy of the file's bytes alone
+// would lack it.
+std::optional<QString> unfinishedLog(const QString& path) {
+    const QString log = path + QStringLiteral("-wal");
+    if (QFileInfo(log).size() > 0) return log;
+    const QString journal = path + QStringLiteral("-journal");
+    QFile file(journal);
+    static const QByteArray mark("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    if (file.open(QIODevice::ReadOnly) && file.read(mark.size()) == mark) return journal;
+    return std::nullopt;
+}
+
 // The chosen file is checked where it is, without a change and without reading
 // it whole: its size, its start, the password and what it holds. Only a file
 // that passes is copied.
@@ -323,6 +363,14 @@ void checkChosenFile(const QString& chosen, const QString& password) {
         if (file.read(16) == QByteArray("SQLite format 3\0", 16)) {
             throw MaintenanceError(notOurs.arg(name, QStringLiteral("it is not encrypted.")));
         }
+    }
+    if (const std::optional<QString> log = unfinishedLog(chosen)) {
+        throw MaintenanceError(
+            QStringLiteral("%1 cannot be restored as it is: beside it lies %2, left by a program "
+                           "that was changing it, so the file alone may not hold all of its "
+                           "data. Open it once with that program and close it again, then "
+                           "restore it.")
+                .arg(name, fileName(*log)));
     }
     Database file = openCopy(chosen, name, password, Database::Mode::ReadOnly);
     try {
@@ -435,6 +483,9 @@ void restore_database(Database& live, const QString& chosen, const QString& safe
     {
         Database copy = openCopy(working.path(), fileName(chosen), password);
         try {
+            // The live file is kept in the program's own journal mode, whatever
+            // mode another program left in the backup.
+            copy.useRollbackJournal();
             if (!isWhole(copy)) {
                 throw MaintenanceError(
                     QStringLiteral("%1 is damaged: not every part of it can be read.")
@@ -473,6 +524,9 @@ void compact_database(Database& live, const QString& password, const Maintenance
                            "again.")
                 .arg(path));
     }
+    // The compacted file takes the live file's place, so no log of another
+    // program's may stay beside it.
+    keepRollbackJournal(live);
     // The connection does not make files, so the new one is made empty first.
     const int made = file_calls().open(QFile::encodeName(path).constData(),
                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -58,27 +58,33 @@ enum class MaintenanceUtility { Backup, Restore, Compaction };
 // Removes what an earlier run of `utility` left in the live file's folder when
 // it was cut short (the program killed, the power lost): the part-made copy of
 // a backup or of a restore's safety copy, a restore's working copy, the
-// compaction's new file, each with its journal. The live file is whole by
-// then, as each is only renamed over it once complete. Returns the names of
+// compaction's new file, each with its journal and log. The live file is whole
+// by then, as each is only renamed over it once complete. Returns the names of
 // the files removed; one whose removal failed is not among them.
 QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility);
 
 // Writes a backup of the open database `live` to `target`, replacing a file of
 // that name: the live file byte for byte, read while a read transaction keeps
 // every writer out (so it is consistent while the connection stays open). The
-// copy is made as `target` + ".part", read back and compared with the live
-// file byte for byte, and opened with the password, before it is named.
-// Throws MaintenanceError.
+// live file is first set back to the program's own journal mode
+// (Database::useRollbackJournal), should another program have put it in
+// write-ahead-log mode meanwhile, so that nothing committed sits in a log that
+// the copy would leave out. The copy is made as `target` + ".part", read back
+// and compared with the live file byte for byte, and opened with the password,
+// before it is named. Throws MaintenanceError.
 void back_up_database(Database& live, const QString& target, const QString& password,
                       const MaintenanceProbe& probe = {});
 
 // Puts the backup `chosen` in the place of the live database file. The chosen
-// file is first checked where it is, read-only and without reading it whole:
-// not empty, whole pages, encrypted, opens with the password, holds the
+// file is first checked where it is, without a change and without reading it
+// whole, its own bytes alone (what the copy will be): not empty, whole pages,
+// encrypted, no log or journal beside it holding what the file does not (left
+// by another program that was changing it), opens with the password, holds the
 // program's tables and nothing that Kestrova does not make
 // (foreign_schema_objects), no newer than kNewestFileVersion. Then a working
-// copy of it is made beside the live file, checked to be whole, and brought up
-// to date like any older file (which refuses a file that is not ours on its
+// copy of it is made beside the live file, set to the program's own journal
+// mode whatever mode the backup was left in, checked to be whole, and brought
+// up to date like any older file (which refuses a file that is not ours on its
 // own); only then is the live file backed up to `safetyCopy`, the connection
 // `live` closed and the working copy renamed over the live file. The caller
 // opens the database again, whatever the outcome (`live` may be closed then).
@@ -89,9 +95,11 @@ void restore_database(Database& live, const QString& chosen, const QString& safe
 // Compacts the live database: it is exported into a new file beside it
 // (compaction_file_path), which must not exist yet (remove_leftovers removes
 // an earlier attempt's; what it cannot remove is reported and left alone). The
-// rows of every table are counted in the read that exports them. The new file
-// is closed, opened with the password and checked to be whole and to hold as
-// many rows in every table as the live file; then the connection `live` is closed and the new file
-// renamed over the live file. The caller opens the database again, whatever the outcome. Throws
-// MaintenanceError.
+// live file is set back to the program's own journal mode first, so that no
+// log is left beside the file that takes its place. The rows of every table
+// are counted in the read that exports them. The new file is closed, opened
+// with the password and checked to be whole and to hold as many rows in every
+// table as the live file; then the connection `live` is closed and the new
+// file renamed over the live file. The caller opens the database again,
+// whatever the outcome. Throws MaintenanceError.
 void compact_database(Database& live, const QString& password, const MaintenanceProbe& probe = {});

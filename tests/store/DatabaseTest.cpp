@@ -361,7 +361,9 @@ TEST_F(DatabaseTest, FilesThatAreNotKestrovaDatabasesAreLeftByteForByte) {
     struct Case {
         const char* name;
         std::function<void(const QString&)> make;
+        QString reason;  // why, as the message gives it
     };
+    const QString noTables = QStringLiteral("it does not hold Kestrova's tables.");
     const auto encrypted = [](const char* script) {
         return [script](const QString& path) {
             Database other =
@@ -374,7 +376,8 @@ TEST_F(DatabaseTest, FilesThatAreNotKestrovaDatabasesAreLeftByteForByte) {
          [](const QString& path) {
              QFile file(path);
              file.open(QIODevice::WriteOnly);
-         }},
+         },
+         noTables},
         {"a plain SQLite file",
          [](const QString& path) {
              sqlite3* plain = nullptr;
@@ -382,13 +385,16 @@ TEST_F(DatabaseTest, FilesThatAreNotKestrovaDatabasesAreLeftByteForByte) {
              sqlite3_exec(plain, "CREATE TABLE control (x); CREATE TABLE swimmers (y);", nullptr,
                           nullptr, nullptr);
              sqlite3_close(plain);
-         }},
+         },
+         QStringLiteral("it is not encrypted.")},
         {"another program's database under the same key",
          encrypted("CREATE TABLE invoices (number INTEGER, amount REAL);"
-                   "INSERT INTO invoices VALUES (1, 9.5);")},
+                   "INSERT INTO invoices VALUES (1, 9.5);"),
+         noTables},
         {"a database of another schema under the same key",
          encrypted("CREATE TABLE control (defaultswimmer TEXT);"
-                   "CREATE TABLE swimmers (fullname TEXT); CREATE TABLE times (counter);")},
+                   "CREATE TABLE swimmers (fullname TEXT); CREATE TABLE times (counter);"),
+         noTables},
     };
     for (const Case& c : cases) {
         QTemporaryDir folder;
@@ -399,8 +405,11 @@ TEST_F(DatabaseTest, FilesThatAreNotKestrovaDatabasesAreLeftByteForByte) {
             open_database(folder.path(), kDefaultDatabasePassword);
             ADD_FAILURE() << c.name << " was opened";
         } catch (const DbError& error) {
-            EXPECT_TRUE(error.description().contains(
-                QStringLiteral("The file %1 is not a Kestrova database").arg(path)))
+            EXPECT_EQ(error.description(),
+                      QStringLiteral("The file %1 is not a Kestrova database: %2 It has been "
+                                     "left as it was; move it out of the folder to start with a "
+                                     "new, empty database.")
+                          .arg(path, c.reason))
                 << c.name << ": " << error.what();
         }
         EXPECT_EQ(readAll(path), before) << c.name;

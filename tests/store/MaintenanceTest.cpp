@@ -37,6 +37,38 @@ QStringList swimmers(Database& db) {
     return names;
 }
 
+QStringList swimmersIn(const QString& path) {
+    Database db = Database::open(path, kPassword);
+    return swimmers(db);
+}
+
+// The journal mode a database file is kept in ("delete", "wal"): the mode a
+// connection opening it takes.
+QString journalModeOf(const QString& path) {
+    return Database::open(path, kPassword).journalMode();
+}
+
+// Puts a database file in write-ahead-log mode, as another program may: the
+// file itself keeps the mode, and every connection opening it then takes it.
+void putInLogMode(const QString& path) {
+    Database other = Database::open(path, kPassword);
+    other.executeScript(QStringLiteral("PRAGMA journal_mode = WAL"));
+}
+
+// A database file as another program leaves it when it stops without closing
+// it: in write-ahead-log mode, with what `script` changed committed to the
+// log beside the file and not yet to the file itself.
+void leaveInLog(const QString& path, const QString& script) {
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("copy"));
+    write_file(copy, file_bytes(path));
+    Database other = Database::open(copy, kPassword);
+    other.executeScript(
+        QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; ") + script);
+    write_file(path, file_bytes(copy));
+    write_file(path + QStringLiteral("-wal"), file_bytes(copy + QStringLiteral("-wal")));
+}
+
 // A probe that stops a utility at one step, as a failure there would.
 MaintenanceProbe stopAt(MaintenanceStep stop) {
     return [stop](MaintenanceStep step) {
@@ -211,6 +243,175 @@ TEST_F(MaintenanceTest, ARestoredOlderFileIsBroughtUpToDate) {
     }
     EXPECT_TRUE(
         live().columnExists(QStringLiteral("targets"), QStringLiteral("TARGETDESCRIPTION")));
+}
+
+// Another program may leave a backup in write-ahead-log mode, which the file
+// keeps. Restored, it is taken into the program's own rollback-journal mode,
+// so what is saved afterwards is in the file itself, and so in its backups;
+// the chosen backup stays as it was, with nothing made beside it.
+TEST_F(MaintenanceTest, ABackupInLogModeIsRestoredIntoTheProgramsOwnMode) {
+    const QString chosen = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    putInLogMode(chosen);
+    ASSERT_EQ(journalModeOf(chosen), "wal");
+    const QByteArray chosenBytes = file_bytes(chosen);
+    const QString safety = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+
+    restore_database(live(), chosen, safety, kPassword);
+    EXPECT_EQ(journalModeOf(livePath()), "delete") << "set back as it is restored";
+    reopen();
+    program.addSwimmer(QStringLiteral("Walter"), QStringLiteral("Wal"));
+    const QString backup = backUp(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    EXPECT_EQ(swimmersIn(backup), (QStringList{"Ann Lee", "Walter Wal"}));
+    EXPECT_EQ(file_bytes(chosen), chosenBytes) << "the chosen backup is not changed";
+    EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(safety).fileName(),
+                          QFileInfo(backup).fileName()}),
+              QStringList())
+        << "no log beside any file";
+}
+
+// A start on a file that another program left in write-ahead-log mode, with
+// a save of its own still in the log beside the file: the log is folded into
+// the file, which the program then keeps in its own mode; a backup holds
+// both that save and the program's next one.
+TEST_F(MaintenanceTest, AStartOnAFileInLogModeFoldsTheLogInAndKeepsTheProgramsOwnMode) {
+    live().close();
+    leaveInLog(livePath(),
+               QStringLiteral("INSERT INTO swimmers (christianname, surname, fullname) VALUES "
+                              "('Lena', 'Log', 'Lena Log')"));
+    {
+        QTemporaryDir elsewhere;
+        const QString alone = elsewhere.filePath(kDatabaseFileName);
+        write_file(alone, file_bytes(livePath()));
+        ASSERT_EQ(swimmersIn(alone), QStringList{"Ann Lee"})
+            << "the other program's save is in the log alone";
+    }
+
+    reopen();
+    EXPECT_EQ(swimmers(live()), (QStringList{"Ann Lee", "Lena Log"}));
+    EXPECT_EQ(live().journalMode(), "delete");
+    EXPECT_EQ(strayFiles(), QStringList()) << "the log is gone, its save in the file";
+    program.addSwimmer(QStringLiteral("Walter"), QStringLiteral("Wal"));
+    const QString backup = backUp(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    EXPECT_EQ(swimmersIn(backup), (QStringList{"Ann Lee", "Lena Log", "Walter Wal"}));
+}
+
+// Another program may put the live file in write-ahead-log mode while the
+// program runs; the program's connection then follows, and its saves sit in
+// the log. Every copy a utility makes still holds them, and leaves the file in
+// the program's own mode.
+TEST_F(MaintenanceTest, EveryCopyHoldsWhatWasSavedAfterAnotherProgramChangedTheJournalMode) {
+    const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    struct Case {
+        const char* what;
+        std::function<void()> utility;
+        QString copy;  // the file that must hold the save, else the live file
+    };
+    const Case cases[] = {
+        {"a backup", [&] { back_up_database(live(), target, kPassword); }, target},
+        {"a restore's safety copy", [&] { restore_database(live(), good, safety, kPassword); },
+         safety},
+        {"a compaction", [&] { compact_database(live(), kPassword); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putInLogMode(livePath());
+        program.addSwimmer(QStringLiteral("Walter"), QStringLiteral("Wal"));
+        ASSERT_GT(QFileInfo(livePath() + "-wal").size(), 0) << "the save sits in the log";
+        c.utility();
+        reopen();
+        const QString copy = c.copy.isEmpty() ? livePath() : c.copy;
+        EXPECT_TRUE(swimmersIn(copy).contains("Walter Wal"));
+        EXPECT_EQ(live().journalMode(), "delete");
+        EXPECT_EQ(strayFiles({QFileInfo(good).fileName(), QFileInfo(c.copy).fileName()}),
+                  QStringList());
+        live().execute(QStringLiteral("DELETE FROM swimmers WHERE fullname = 'Walter Wal'"));
+        QFile::remove(target);
+        QFile::remove(safety);
+    }
+}
+
+// While another program holds the live file open in write-ahead-log mode,
+// the file cannot be set back to the program's own mode: every utility stops
+// before it copies or replaces anything (a copy of the file's bytes would
+// lack what the log holds; a file put in its place would be read with that
+// log), and the database stays as it was.
+TEST_F(MaintenanceTest, WhileAnotherProgramHoldsTheFileInLogModeEveryUtilityStops) {
+    const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    Database other = Database::open(livePath(), kPassword);
+    // It reads the file in that mode, and keeps it open.
+    other.executeScript(
+        QStringLiteral("PRAGMA journal_mode = WAL; SELECT count(*) FROM sqlite_master"));
+    program.addSwimmer(QStringLiteral("Walter"), QStringLiteral("Wal"));
+    struct Case {
+        const char* what;
+        std::function<void()> utility;
+    };
+    const Case cases[] = {
+        {"a backup", [&] { back_up_database(live(), target, kPassword); }},
+        {"a restore", [&] { restore_database(live(), good, safety, kPassword); }},
+        {"a compaction", [&] { compact_database(live(), kPassword); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refusal(c.utility),
+                  "The database file could not be set back from the journal mode another "
+                  "program left it in to Kestrova's own, so nothing was done: The database file "
+                  "is locked by another program.");
+        reopen();
+        EXPECT_EQ(swimmers(live()), (QStringList{"Ann Lee", "Walter Wal"}));
+        EXPECT_EQ(strayFiles({QFileInfo(good).fileName(), kDatabaseFileName + "-wal",
+                              kDatabaseFileName + "-shm"}),
+                  QStringList());
+    }
+    other.close();
+    EXPECT_EQ(swimmersIn(backUp(QStringLiteral("04-03-26-09-00-00swimming.MDB"))),
+              (QStringList{"Ann Lee", "Walter Wal"}));
+}
+
+// A backup with a log or journal beside it that holds what the file itself
+// does not (another program stopped while it changed it) is refused: a copy of
+// the file alone would lose that. The backup and its log stay as they were.
+TEST_F(MaintenanceTest, ABackupWithAnUnfinishedLogBesideItIsRefusedAsItIs) {
+    const QString chosen = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    leaveInLog(chosen, QStringLiteral("INSERT INTO swimmers (christianname, surname, fullname) "
+                                      "VALUES ('Lena', 'Log', 'Lena Log')"));
+    const QString log = chosen + "-wal";
+    const QString journal = chosen + "-journal";
+    const QByteArray logBytes = file_bytes(log);
+    const QByteArray chosenBytes = file_bytes(chosen);
+    const QByteArray before = file_bytes(livePath());
+    struct Case {
+        const char* what;
+        QString beside;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a log holding a save", log, logBytes},
+        {"the journal of a change cut short", journal,
+         QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + QByteArray(504, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(log);
+        write_file(c.beside, c.bytes);
+        EXPECT_EQ(refusal([&] { restore_database(live(), chosen, safety, kPassword); }),
+                  QStringLiteral("01-03-26-09-00-00swimming.MDB cannot be restored as it is: "
+                                 "beside it lies %1, left by a program that was changing it, so "
+                                 "the file alone may not hold all of its data. Open it once with "
+                                 "that program and close it again, then restore it.")
+                      .arg(QFileInfo(c.beside).fileName()));
+        EXPECT_TRUE(live().isOpen());
+        EXPECT_EQ(file_bytes(livePath()), before);
+        EXPECT_EQ(file_bytes(chosen), chosenBytes);
+        EXPECT_EQ(file_bytes(c.beside), c.bytes);
+        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(c.beside).fileName()}),
+                  QStringList());
+    }
 }
 
 // Each check of a chosen file refuses with its own reason; the live file is
@@ -470,8 +671,13 @@ TEST_F(MaintenanceTest, WhatAnEarlierRunLeftIsRemovedByTheNextRunOfThatUtility) 
     const QString part = QStringLiteral("05-03-26-14-07-09swimming.MDB.part");
     const QString working = QStringLiteral("swimming.MDB.restore");
     const QString compacted = QStringLiteral("tmpswimming.MDB");
-    const QStringList left = {part,      part + "-journal",     working, working + "-journal",
-                              compacted, compacted + "-journal"};
+    // Each with the journal, the log and the log's index the engine may leave.
+    const QStringList beside = {"-journal", "-wal", "-shm"};
+    QStringList left;
+    for (const QString& name : {part, working, compacted}) {
+        left << name;
+        for (const QString& end : beside) left << name + end;
+    }
     const QStringList users = {QStringLiteral("01-03-26-09-00-00swimming.MDB"),
                                QStringLiteral("notes.part"), QStringLiteral("swimming.MDB.part"),
                                QStringLiteral("tmpswimming.MDB.txt")};
@@ -491,7 +697,9 @@ TEST_F(MaintenanceTest, WhatAnEarlierRunLeftIsRemovedByTheNextRunOfThatUtility) 
         EXPECT_EQ(remove_leftovers(livePath(), c.utility), c.removed);
         for (const QString& name : c.removed) {
             EXPECT_FALSE(QFile::exists(inFolder(name))) << name.toStdString();
-            EXPECT_FALSE(QFile::exists(inFolder(name + "-journal"))) << name.toStdString();
+            for (const QString& end : beside) {
+                EXPECT_FALSE(QFile::exists(inFolder(name + end))) << (name + end).toStdString();
+            }
         }
         for (const QString& name : users) {
             EXPECT_EQ(file_bytes(inFolder(name)), "left") << "not the program's own";

@@ -147,6 +147,45 @@ TEST(SchemaUpgrade, AnOldTridataGainsTheIndexesOfItsReads) {
     EXPECT_EQ(list_tri_sessions(db, QStringLiteral("ann lee"), QStringLiteral("swim")).size(), 1);
 }
 
+// A later table that another version made without its key column gains it
+// as a plain whole number (a key cannot be added to a table); the file keeps
+// opening at the starts after, as one of Kestrova's.
+TEST(SchemaUpgrade, ALaterTableWithoutItsKeyGainsItAndStillOpensAtTheNextStart) {
+    struct Case {
+        const char* table;
+        const char* key;
+        const char* created;  // the table without its key
+    };
+    const Case cases[] = {
+        {"personaldata", "pdataid",
+         "CREATE TABLE \"personaldata\" (\"fullname\" TEXT COLLATE NOCASE)"},
+        {"tridata", "triid", "CREATE TABLE \"tridata\" (\"fullname\" TEXT COLLATE NOCASE)"},
+        {"cvdata", "cvid", "CREATE TABLE \"cvdata\" (\"fullname\" TEXT COLLATE NOCASE)"},
+        {"routes", "routeid", "CREATE TABLE \"routes\" (\"routename\" TEXT COLLATE NOCASE)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        QTemporaryDir dir;
+        const QString path = makeOldFile(dir, [&](Database& db) {
+            db.executeScript(QString::fromLatin1(c.created));
+            db.executeScript(QStringLiteral("INSERT INTO \"%1\" VALUES ('kept')").arg(c.table));
+        });
+        open_database(dir.path(), kDefaultDatabasePassword).close();
+        const QByteArray upgraded = fileHash(path);
+        try {
+            Database db = open_database(dir.path(), kDefaultDatabasePassword);
+            EXPECT_TRUE(db.columnExists(c.table, c.key));
+            EXPECT_EQ(primaryKeyOf(db, c.table), QString()) << "a plain column";
+            Statement row = db.prepare(QStringLiteral("SELECT * FROM \"%1\"").arg(c.table));
+            ASSERT_TRUE(row.next());
+            EXPECT_TRUE(row.isNull(c.key));
+        } catch (const DbError& error) {
+            ADD_FAILURE() << "the next start refused it: " << error.what();
+        }
+        EXPECT_EQ(fileHash(path), upgraded) << "nothing more to change";
+    }
+}
+
 TEST(SchemaUpgrade, ControlWithLogdateButNotWebsite1GainsTheLaterColumns) {
     QTemporaryDir dir;
     makeOldFile(dir, [](Database& db) {
