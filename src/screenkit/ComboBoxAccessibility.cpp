@@ -37,17 +37,6 @@ QLabel* captionLabel(const QComboBox& box) {
     return hidden;
 }
 
-// How a list's name and a label's caption compare: case, spacing and a
-// closing colon or full stop aside.
-QString comparableCaption(QString text) {
-    text = text.simplified();
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('.'))) {
-        text.chop(1);
-        text = text.trimmed();
-    }
-    return text.toCaseFolded();
-}
-
 // Where a pick-only list draws the item it shows, in its own coordinates: its
 // style's edit field, past the item's icon, as the style lays out the text.
 QRect shownTextArea(const QComboBox& box) {
@@ -139,8 +128,8 @@ public:
         if (!(match & QAccessible::Label)) return related;
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(captionLabel(box()));
         if (!label) return related;
-        const QString caption = comparableCaption(label->text(QAccessible::Name));
-        if (caption.isEmpty() || caption != comparableCaption(text(QAccessible::Name))) {
+        const QString caption = comparable_caption(label->text(QAccessible::Name));
+        if (caption.isEmpty() || caption != comparable_caption(text(QAccessible::Name))) {
             return related;
         }
         related.prepend({label, QAccessible::Label});

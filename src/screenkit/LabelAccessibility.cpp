@@ -27,17 +27,6 @@ QString plainLabelText(const QLabel& label) {
     return text;
 }
 
-// How a caption and a shown text compare: case, spacing and a closing colon
-// or full stop aside.
-QString comparable(QString text) {
-    text = text.simplified();
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('.'))) {
-        text.chop(1);
-        text = text.trimmed();
-    }
-    return text.toCaseFolded();
-}
-
 bool showsPicture(const QLabel& label) {
     return !label.pixmap().isNull() || !label.picture().isNull() || label.movie();
 }
@@ -121,7 +110,7 @@ public:
                 if (is_value_label(label())) {
                     text = shown_label_text(label());
                     const QString own = QAccessibleWidget::text(t).trimmed();
-                    if (!own.isEmpty() && comparable(own) != comparable(text)) {
+                    if (!own.isEmpty() && comparable_caption(own) != comparable_caption(text)) {
                         text += QStringLiteral(", ") + own;
                     }
                     return text;
@@ -174,6 +163,15 @@ QAccessibleInterface* labelInterface(const QString& className, QObject* object) 
 
 }  // namespace
 
+QString comparable_caption(QString text) {
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+        text = text.trimmed();
+    }
+    return text.toCaseFolded();
+}
+
 QString without_mnemonics(const QString& text) {
     QString plain;
     plain.reserve(text.size());
@@ -201,7 +199,7 @@ bool is_value_label(const QLabel& label) {
     const QString shown = shown_label_text(label);
     const QString caption = label.accessibleName();
     return !shown.isEmpty() && !caption.trimmed().isEmpty() &&
-           comparable(shown) != comparable(caption);
+           comparable_caption(shown) != comparable_caption(caption);
 }
 
 AccessibleUpdateSink set_label_update_sink(AccessibleUpdateSink sink) {

@@ -29,6 +29,10 @@ void remove_label_accessibility();
 // '&'.
 QString without_mnemonics(const QString& text);
 
+// A caption or a shown text as two are compared: case, spacing and a closing
+// colon or full stop aside.
+QString comparable_caption(QString text);
+
 // The text a label shows, as plain text with its mnemonic marks taken out and
 // its white space simplified; empty for a picture, a movie or an empty label.
 QString shown_label_text(const QLabel& label);

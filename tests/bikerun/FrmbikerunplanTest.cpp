@@ -154,12 +154,9 @@ TEST_F(FrmbikerunplanTest, ACommaTypedUnderADecimalCommaLocaleIsThePoint) {
         fakes.messages->clear();
         ui::click(s.get(), "CmdUpdate");
         EXPECT_EQ(fakes.messages->texts(), QStringList({"New Data saved."}));
-        const QVector<TriSession> sessions = list_tri_sessions(db, kAnn, kBikeLeg);
-        const auto newest = std::max_element(
-            sessions.begin(), sessions.end(),
-            [](const TriSession& a, const TriSession& b) { return a.triid < b.triid; });
-        ASSERT_NE(newest, sessions.end());
-        EXPECT_EQ(newest->kilometres, QString::fromLatin1(c.km).toDouble());
+        const TriSession newest = seed::newestTriSession(db, kAnn, kBikeLeg);
+        ASSERT_NE(newest.triid, 0);
+        EXPECT_EQ(newest.kilometres, QString::fromLatin1(c.km).toDouble());
     }
     const DefaultLocale german{QLocale(QStringLiteral("de_DE"))};
     auto s = open();

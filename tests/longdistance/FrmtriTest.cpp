@@ -411,13 +411,10 @@ TEST_F(FrmtriTest, ACommaTypedUnderADecimalCommaLocaleIsThePoint) {
         fakes.messages->clear();
         ui::click(screen.get(), "CmdUpdate");
         EXPECT_EQ(fakes.messages->texts(), QStringList({"New Swim Data saved."}));
-        const QVector<TriSession> swims = list_tri_sessions(db, kAnn, kSwimLeg);
-        const auto newest = std::max_element(
-            swims.begin(), swims.end(),
-            [](const TriSession& a, const TriSession& b) { return a.triid < b.triid; });
-        ASSERT_NE(newest, swims.end());
-        EXPECT_EQ(newest->metres, c.metres);
-        EXPECT_EQ(newest->kilometres, c.metres / 1000);
+        const TriSession newest = seed::newestTriSession(db, kAnn, kSwimLeg);
+        ASSERT_NE(newest.triid, 0);
+        EXPECT_EQ(newest.metres, c.metres);
+        EXPECT_EQ(newest.kilometres, c.metres / 1000);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "screenkit/KeyFilters.h"
 #include "screenkit/LeaveCheck.h"
 #include "screenkit/Screen.h"
+#include "support/Fixtures.h"
 #include "support/Printing.h"
 #include "support/ScreenTest.h"
 
@@ -184,10 +185,6 @@ TEST(DateForms, TheYearIsWidenedToFourDigits) {
 // and takes the year in four digits, in the locale's own order: a typed 1998
 // stays 1998, and 2098 shows as 2098. Lists keep the locale's short form.
 TEST_F(ScreenKeys, ADateBoxShowsAndTakesTheYearInFourDigits) {
-    struct Restore {
-        QLocale locale;
-        ~Restore() { QLocale::setDefault(locale); }
-    } restore{QLocale()};
     const struct {
         const char* locale;
         const char* shown[2];  // 1998 and 2098 in the box
@@ -199,7 +196,7 @@ TEST_F(ScreenKeys, ADateBoxShowsAndTakesTheYearInFourDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
-        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const DefaultLocale inLocale{QLocale(QString::fromLatin1(c.locale))};
         frmKeys screen(app);
         screen.date->setDate(QDate(2024, 3, 9));
         screen.show();
@@ -229,10 +226,6 @@ TEST_F(ScreenKeys, ADateBoxShowsAndTakesTheYearInFourDigits) {
 // year stays. Whatever leaves the box sees the date typed: a check run as the
 // focus leaves, and Save clicked or pressed with Alt+S.
 TEST_F(ScreenKeys, ADateIsTakenAsItIsTyped) {
-    struct Restore {
-        QLocale locale;
-        ~Restore() { QLocale::setDefault(locale); }
-    } restore{QLocale()};
     enum class Leave { Tab, ClickSave, AltS };
     constexpr auto viaTab = QDateTimeEdit::NoSection;
     constexpr auto day = QDateTimeEdit::DaySection;
@@ -276,7 +269,7 @@ TEST_F(ScreenKeys, ADateIsTakenAsItIsTyped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + partName(c.into) + " " + c.keys);
-        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const DefaultLocale inLocale{QLocale(QString::fromLatin1(c.locale))};
         frmKeys screen(app);
         QDate leftWith;
         QDate saved;

@@ -1,5 +1,7 @@
 #include "support/Seeding.h"
 
+#include <algorithm>
+
 #include "common/Distances.h"
 #include "common/SwimTime.h"
 #include "store/Database.h"
@@ -47,6 +49,14 @@ SplitTargetsRow evenTargetSplits(const QString& who, qint64 each, const QDate& d
                         .total = 4 * each};
     for (std::size_t n = 0; n < 4; ++n) row.times[n] = each;
     return row;
+}
+
+TriSession newestTriSession(Database& db, const QString& who, const QString& leg) {
+    const QVector<TriSession> sessions = list_tri_sessions(db, who, leg);
+    const auto newest = std::max_element(
+        sessions.begin(), sessions.end(),
+        [](const TriSession& a, const TriSession& b) { return a.triid < b.triid; });
+    return newest == sessions.end() ? TriSession{} : *newest;
 }
 
 qint64 countRows(Database& db, const QString& table) {

@@ -28,6 +28,10 @@ DiarySession diarySession(const QString& who, const QDate& date, qint64 metres);
 // with 50 splits, as they were set against the target 02:00.00.
 SplitTargetsRow evenTargetSplits(const QString& who, qint64 each, const QDate& date);
 
+// The session of `leg` added last for `who` (the highest key); an empty
+// session when there is none.
+TriSession newestTriSession(Database& db, const QString& who, const QString& leg);
+
 // How many rows `table` holds: all of them, or those whose `column` holds `value`.
 qint64 countRows(Database& db, const QString& table);
 qint64 countRows(Database& db, const QString& table, const QString& column, const QString& value);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "store/ControlRow.h"
+#include "support/Fixtures.h"
 #include "support/Printing.h"
 #include "support/ScreenTest.h"
 #include "support/Seeding.h"
@@ -404,13 +405,9 @@ TEST_F(CreateSwimmerTest, BackClosesWithoutWriting) {
 // date form has a two-digit year too: the year reached with Right and typed in
 // full is kept, so a swimmer born in 1998 is 28 and is created.
 TEST_F(CreateSwimmerTest, ABirthdayYearIsTypedInFullUnderEveryLocale) {
-    struct Restore {
-        QLocale locale;
-        ~Restore() { QLocale::setDefault(locale); }
-    } restore{QLocale()};
     for (const char* locale : {"en_US", "de_DE", "en_GB"}) {
         SCOPED_TRACE(locale);
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const DefaultLocale inLocale{QLocale(QString::fromLatin1(locale))};
         fakes.messages->clear();
         fakes.messages->answerYes();  // no picture: carry on
         auto& s = open();
@@ -440,10 +437,6 @@ TEST_F(CreateSwimmerTest, ABirthdayYearIsTypedInFullUnderEveryLocale) {
 // Tab or after a click on any of its parts, in each locale's order, is the
 // birthday stored; a year typed in two digits is a year of its century.
 TEST_F(CreateSwimmerTest, ABirthdayIsStoredAsItIsTyped) {
-    struct Restore {
-        QLocale locale;
-        ~Restore() { QLocale::setDefault(locale); }
-    } restore{QLocale()};
     constexpr auto viaTab = QDateTimeEdit::NoSection;
     const struct {
         const char* locale;
@@ -463,7 +456,7 @@ TEST_F(CreateSwimmerTest, ABirthdayIsStoredAsItIsTyped) {
     QChar initial = QLatin1Char('A');
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.keys);
-        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const DefaultLocale inLocale{QLocale(QString::fromLatin1(c.locale))};
         fakes.messages->clear();
         fakes.messages->answerYes();  // no picture: carry on
         auto& s = open();

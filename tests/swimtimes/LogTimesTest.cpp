@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "store/ControlRow.h"
+#include "support/Fixtures.h"
 #include "support/ScreenDriving.h"
 #include "support/ScreenTest.h"
 #include "swimtimes/OpenLogTimes.h"
@@ -703,10 +704,6 @@ TEST_F(LogTimes, ARefusedBoxEndsTheClickThatLeftIt) {
 // Tab or after a click on any of its parts, in each locale's order, is the
 // date stored; a year typed in two digits is a year of its century.
 TEST_F(LogTimes, TheSwimDateIsStoredAsItIsTyped) {
-    struct Restore {
-        QLocale locale;
-        ~Restore() { QLocale::setDefault(locale); }
-    } restore{QLocale()};
     constexpr auto viaTab = QDateTimeEdit::NoSection;
     const struct {
         const char* locale;
@@ -726,7 +723,7 @@ TEST_F(LogTimes, TheSwimDateIsStoredAsItIsTyped) {
     QList<QDate> expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.keys);
-        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        const DefaultLocale inLocale{QLocale(QString::fromLatin1(c.locale))};
         expected << c.date;
         open([&](Screen& s) {
             s.activateWindow();
