@@ -17,12 +17,15 @@ void require(bool condition) {
     if (!condition) std::abort();
 }
 
-// A name as a file may give it: no blanks at either end, none doubled.
+// A name as a file may give it: no blanks at either end, none doubled, and
+// nothing the name rule refuses.
 void requireName(const QString& name, int longest) {
     require(name == name.simplified());
+    require(!unwanted_name_character(name));
     require(character_count(name) <= longest);
 }
 
+// Any other value, held to the text rule of the lines it came in.
 void requireText(const QString& text, int longest) {
     require(!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char(',')));
     require(!unwanted_character(text));
@@ -83,6 +86,9 @@ void checkFields(const TimeFile& file, const FuzzLines& lines) {
     require(filled.size() == file.times.size() + 4);
     require(file.created == lines.text(filled[0]) && file.sender == lines.text(filled[1]) &&
             file.contents == lines.text(filled[2]));
+    // Lines 1 to 3 are held to the text rule alone, as every line is.
+    require(!unwanted_character(file.created) && !unwanted_character(file.sender) &&
+            !unwanted_character(file.contents));
     require(file.swimmerLine == filled[3]);
     checkSwimmer(file.swimmer, lines.fields(file.swimmerLine));
     for (std::size_t n = 0; n < file.times.size(); ++n) {

@@ -25,8 +25,9 @@ struct CodeRange {
 // The code points Unicode marks Default_Ignorable_Code_Point (its derived core
 // properties): a program that does not know what to do with one shows nothing
 // at all for it, and it marks the unassigned code points among them so ahead
-// of their use. The format characters among them would be refused by their
-// category alone. Unicode keeps this list stable.
+// of their use. The format characters among them are refused by the text rule
+// already, by their category; the name rule refuses the rest. Unicode keeps
+// this list stable.
 constexpr CodeRange kDefaultIgnorable[] = {
     {0x00AD, 0x00AD},    // soft hyphen
     {0x034F, 0x034F},    // combining grapheme joiner
@@ -51,6 +52,8 @@ constexpr CodeRange kDefaultIgnorable[] = {
 // without being a space: the blank Braille pattern and the null notehead.
 constexpr char32_t kBlankFillers[] = {0x2800, 0x1D159};
 
+// Default-ignorable or a blank filler: shows nothing, though it may be no
+// format character.
 bool showsNothing(char32_t c) {
     for (const CodeRange& range : kDefaultIgnorable) {
         if (c < range.first) break;
@@ -62,13 +65,9 @@ bool showsNothing(char32_t c) {
     return false;
 }
 
-}  // namespace
+enum class Rule { Text, Name };
 
-bool is_control_character(char32_t c) {
-    return (c < 0x20 && c != U'\t') || (c >= 0x7F && c < 0xA0);
-}
-
-std::optional<char32_t> unwanted_character(QStringView text) {
+std::optional<char32_t> firstUnwanted(QStringView text, Rule rule) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         // Plain text passes the cheap test alone.
@@ -77,7 +76,8 @@ std::optional<char32_t> unwanted_character(QStringView text) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        if (is_control_character(c) || showsNothing(c)) return c;
+        if (is_control_character(c)) return c;
+        if (rule == Rule::Name && showsNothing(c)) return c;
         const QChar::Category category = QChar::category(c);
         if (category == QChar::Other_Format || category == QChar::Separator_Line ||
             category == QChar::Separator_Paragraph) {
@@ -87,9 +87,29 @@ std::optional<char32_t> unwanted_character(QStringView text) {
     return std::nullopt;
 }
 
+}  // namespace
+
+bool is_control_character(char32_t c) {
+    return (c < 0x20 && c != U'\t') || (c >= 0x7F && c < 0xA0);
+}
+
+std::optional<char32_t> unwanted_character(QStringView text) {
+    return firstUnwanted(text, Rule::Text);
+}
+
+std::optional<char32_t> unwanted_name_character(QStringView name) {
+    return firstUnwanted(name, Rule::Name);
+}
+
 QString character_code(char32_t c) {
     return QStringLiteral("U+") +
            QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+QString unwanted_character_text(char32_t c) {
+    return (c == U'\t' || is_control_character(c) ? QStringLiteral("a control character (%1)")
+                                                  : QStringLiteral("an invisible character (%1)"))
+        .arg(character_code(c));
 }
 
 bool is_listed_swimmer(const QString& swimmer, const QStringList& listed) {

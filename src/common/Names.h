@@ -20,24 +20,37 @@ bool same_name(const QString& a, const QString& b);
 // name one swimmer.
 QString look_alike_name(const QString& name);
 
-// The characters a name, and any line of a file from outside, may not hold:
-// they show nothing, or move the text about, yet change what the text is, so
-// that two names that look alike would not be alike. They are the control
-// characters (C0 but the tab, DEL and C1) and the invisible ones: line and
-// paragraph separators, every format character (direction marks and
-// overrides, zero-width characters, the soft hyphen, the tags above U+FFFF),
-// every default-ignorable code point (variation selectors, the combining
-// grapheme joiner, the Hangul fillers) and the characters that show as a
-// blank without being a space (the blank Braille pattern U+2800). Spaces
-// (the no-break space, the ideographic space) are allowed: they show, and the
-// look-alike comparison takes them for blanks.
-// The first such character of the text, if any; the tab is allowed here.
+// Two rules keep out of a text the characters that change what it is while
+// showing nothing, or move it about. Both allow the tab, which the callers
+// treat as they need, and spaces (the no-break space, the ideographic space):
+// they show, and the look-alike comparison takes them for blanks.
+//
+// The text rule, for every line of a file from outside and every value but a
+// name that a time file carries (a memo, a pool, an event, a club): no control
+// character (C0 but the tab, DEL and C1), no line or paragraph separator and
+// no format character (direction marks and overrides, zero-width spaces and
+// joiners, the soft hyphen, the byte-order mark, the tags above U+FFFF). The
+// other characters that show nothing pass: the variation selector of the
+// emoji "❤️" (U+2764 U+FE0F), as phone keyboards type it, belongs in a memo.
+// The first character the rule refuses, if any.
 std::optional<char32_t> unwanted_character(QStringView text);
+// The name rule, for a swimmer's names wherever they come from (Create
+// Swimmer, the fields of a time file that name someone, the names an export
+// writes), which must never pass for another's: the text rule, and besides it
+// every other default-ignorable code point (variation selectors, the
+// combining grapheme joiner, the Hangul fillers, the Khmer inherent vowels)
+// and the characters that show as a blank without being a space (the blank
+// Braille pattern U+2800), so that two names that look alike are alike. The
+// first character the rule refuses, if any.
+std::optional<char32_t> unwanted_name_character(QStringView name);
 // Whether an unwanted character is a control character rather than an
 // invisible one.
 bool is_control_character(char32_t c);
 // A character as the messages name it: "U+200B", "U+E0001".
 QString character_code(char32_t c);
+// An unwanted character (or the tab) as a refusal names it: "a control
+// character (U+0009)", "an invisible character (U+200B)".
+QString unwanted_character_text(char32_t c);
 
 inline const QString kSelectSwimmer = QStringLiteral("You must select a swimmer.");
 

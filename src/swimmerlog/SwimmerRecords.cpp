@@ -51,15 +51,11 @@ std::optional<QString> hidden_character_refusal(const QString& name, const char*
     // may hold: the first of them all is named.
     const qsizetype tab = name.indexOf(QLatin1Char('\t'));
     std::optional<char32_t> c =
-        unwanted_character(tab < 0 ? QStringView(name) : QStringView(name).first(tab));
+        unwanted_name_character(tab < 0 ? QStringView(name) : QStringView(name).first(tab));
     if (!c && tab >= 0) c = U'\t';
     if (!c) return std::nullopt;
-    const QString what =
-        (*c == U'\t' || is_control_character(*c) ? QStringLiteral("a control character (%1)")
-                                                 : QStringLiteral("an invisible character (%1)"))
-            .arg(character_code(*c));
     return QStringLiteral("Your swimmer's %1 holds %2 - please amend the name.")
-        .arg(QLatin1String(which), what);
+        .arg(QLatin1String(which), unwanted_character_text(*c));
 }
 
 std::optional<SwimmerCheckFailure> check_new_swimmer(Database& db, const NewSwimmer& swimmer,

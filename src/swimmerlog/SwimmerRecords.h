@@ -66,8 +66,9 @@ struct SwimmerCheckFailure {
 };
 
 // Why a name box's text cannot be a swimmer's name: it holds a control
-// character (the tab included) or an invisible one, which the message names
-// ("U+200B"), as a time file's are named; nothing when it holds none.
+// character (the tab included) or one that the name rule of common/Names.h
+// refuses as invisible, which the message names ("U+200B", "U+034F"), as a
+// time file's are named; nothing when it holds none.
 // `which` is "first name" or "second name".
 std::optional<QString> hidden_character_refusal(const QString& name, const char* which);
 

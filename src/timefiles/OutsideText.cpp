@@ -72,10 +72,7 @@ std::variant<OutsideText, FileError> outside_text(QByteArrayView bytes, qint64 m
         const QStringView lineText = text.text(line);
         if (const std::optional<char32_t> c = unwanted_character(lineText)) {
             return FileError{line.number,
-                             (is_control_character(*c)
-                                  ? QStringLiteral("the line holds a control character (%1)")
-                                  : QStringLiteral("the line holds an invisible character (%1)"))
-                                 .arg(character_code(*c))};
+                             QStringLiteral("the line holds ") + unwanted_character_text(*c)};
         }
         if (!blank(lineText)) text.lines.push_back(line);
     }
@@ -151,6 +148,13 @@ void FieldCheck::fail(const QString& reason) {
 
 void FieldCheck::filled(const QString& value, const char* what) {
     if (value.isEmpty()) fail(QStringLiteral("the %1 is empty").arg(QLatin1String(what)));
+}
+
+void FieldCheck::name(QStringView value, const char* what) {
+    if (const std::optional<char32_t> c = unwanted_name_character(value)) {
+        fail(QStringLiteral("the %1 holds %2")
+                 .arg(QLatin1String(what), unwanted_character_text(*c)));
+    }
 }
 
 void FieldCheck::fits(const QString& value, int longest, const char* what) {

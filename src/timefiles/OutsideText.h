@@ -18,13 +18,14 @@
 // line's length are checked before the text is taken apart, a NUL byte refuses
 // the file, UTF-8 is read as UTF-8 and anything else as Windows-1252, and a
 // file is refused whole, naming its first bad line, before anything is
-// written from it. A line may hold no control character but the tab, and no
-// character that shows nothing yet changes what a text is: C1 controls, line
-// and paragraph separators, direction marks and overrides, zero-width
-// characters and the other format characters, the other default-ignorable
-// code points and the blank fillers (so that two names that look alike are
-// alike): `unwanted_character` of common/Names.h. The refusal names the
-// character by its code.
+// written from it. A line may hold no control character but the tab (C1
+// controls and DEL included), no line or paragraph separator and no format
+// character (direction marks and overrides, zero-width spaces and joiners, the
+// soft hyphen): the text rule, `unwanted_character` of common/Names.h, under
+// which a memo's emoji with its variation selector passes as it is typed. The
+// fields that name someone are held to the stricter name rule besides
+// (`FieldCheck::name`), so that two names that look alike are alike. Either
+// refusal names the character by its code.
 
 // Why a file cannot be read: the line (numbered from 1 as the file counts
 // them, blank lines included; 0 for the file as a whole) and the cause.
@@ -98,6 +99,9 @@ class FieldCheck {
 public:
     // A field that must hold something.
     void filled(const QString& value, const char* what);
+    // A field that names someone: it may hold no character of the name rule
+    // (`unwanted_name_character`), which the failure names by its code.
+    void name(QStringView value, const char* what);
     // A text of at most `longest` characters (code points).
     void fits(const QString& value, int longest, const char* what);
     void matches(const QString& value, const QRegularExpression& pattern, const char* what,

@@ -102,11 +102,14 @@ std::optional<QString> readSwimmer(QStringView text, SwimmerRecord& swimmer) {
     if (auto failure = too_few_fields(fields, kSwimmerFields, "swimmer")) return failure;
     FieldCheck check;
     swimmer.surname = outside_name(fields[0]);
+    check.name(swimmer.surname, "last name");
     check.fits(swimmer.surname, kLastNameLength, "last name");
     swimmer.christianname = outside_name(fields[1]);
+    check.name(swimmer.christianname, "first name");
     check.fits(swimmer.christianname, kFirstNameLength, "first name");
     swimmer.fullname = outside_name(fields[2]);
     check.filled(swimmer.fullname, "swimmer's full name");
+    check.name(swimmer.fullname, "swimmer's full name");
     check.fits(swimmer.fullname, kFullNameLength, "swimmer's full name");
     swimmer.Dateofbirth = check.date(fields[3], "birthday", true);
     swimmer.gender = fields[4].toString();
@@ -136,6 +139,7 @@ std::optional<QString> readTime(QStringView text, const QString& swimmer, LineRe
     time.fullname = fields[0] == swimmer ? swimmer : outside_name(fields[0]);
     if (time.fullname == swimmer) time.fullname = swimmer;
     check.filled(time.fullname, "full name");
+    check.name(time.fullname, "full name");
     check.fits(time.fullname, kFullNameLength, "full name");
     time.stroke = reading.strokes.take(fields[1]);
     check.filled(time.stroke, "stroke");
@@ -184,11 +188,12 @@ QString time_file_extension(TimeFileKind kind) {
 TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, const QString& sender,
                                const QString& swimmer, QIODevice* out, qint64 maxBytes)
     : m_out(out), m_maxBytes(maxBytes) {
-    const std::optional<QString> from =
-        written(sender, QLatin1String("sender's name"), [] { return QString(); });
+    const std::optional<QString> from = written(
+        sender, QLatin1String("sender's name"), [] { return QString(); }, unwanted_name_character);
     if (!from) return;
-    const std::optional<QString> name =
-        written(swimmer, QLatin1String("full name"), [] { return QStringLiteral("the swimmer"); });
+    const std::optional<QString> name = written(
+        swimmer, QLatin1String("full name"), [] { return QStringLiteral("the swimmer"); },
+        unwanted_name_character);
     if (!name) return;
     m_swimmer = *name;
     addLine({QStringLiteral("File created by Kestrova on ") + dateText(created.date()) +
@@ -200,7 +205,8 @@ TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, cons
 }
 
 std::optional<QString> TimeFileWriter::written(const QString& value, QLatin1String field,
-                                               const std::function<QString()>& owner) {
+                                               const std::function<QString()>& owner,
+                                               CharacterRule unwanted) {
     if (m_refusal) return std::nullopt;
     // Most values are plain text, written as they are.
     if (std::all_of(value.begin(), value.end(), [](QChar c) {
@@ -221,7 +227,7 @@ std::optional<QString> TimeFileWriter::written(const QString& value, QLatin1Stri
     QString what;
     if (text.contains(QLatin1Char(','))) {
         what = QStringLiteral("a comma");
-    } else if (const std::optional<char32_t> c = unwanted_character(text)) {
+    } else if (const std::optional<char32_t> c = unwanted(text)) {
         what = QStringLiteral("the invisible character ") + character_code(*c);
     } else {
         return text;
@@ -268,13 +274,22 @@ bool TimeFileWriter::addLine(std::initializer_list<QStringView> fields) {
 bool TimeFileWriter::addSwimmer(const SwimmerRecord& swimmer) {
     constexpr int kChecked = 6;
     std::optional<QString> values[kChecked];
-    const std::pair<const QString*, const char*> checked[kChecked] = {
-        {&swimmer.surname, "last name"},  {&swimmer.christianname, "first name"},
-        {&swimmer.fullname, "full name"}, {&swimmer.gender, "gender"},
-        {&swimmer.Club, "club"},          {&swimmer.Grade, "grade"}};
+    struct Checked {
+        const QString* value;
+        const char* field;
+        CharacterRule unwanted;
+    };
+    const Checked checked[kChecked] = {
+        {&swimmer.surname, "last name", unwanted_name_character},
+        {&swimmer.christianname, "first name", unwanted_name_character},
+        {&swimmer.fullname, "full name", unwanted_name_character},
+        {&swimmer.gender, "gender", unwanted_character},
+        {&swimmer.Club, "club", unwanted_character},
+        {&swimmer.Grade, "grade", unwanted_character}};
     for (int n = 0; n < kChecked; ++n) {
-        values[n] = written(*checked[n].first, QLatin1String(checked[n].second),
-                            [&swimmer] { return swimmer.fullname; });
+        values[n] = written(
+            *checked[n].value, QLatin1String(checked[n].field),
+            [&swimmer] { return swimmer.fullname; }, checked[n].unwanted);
         if (!values[n]) return false;
     }
     // Last, first and full name, birthday, gender, "false", club, grade.
@@ -294,7 +309,8 @@ bool TimeFileWriter::addTime(const TimeRow& time) {
         {&time.stroke, "stroke"}, {&time.swimtime, "time"}, {&time.pool, "pool"},
         {&time.event, "event"},   {&time.memo, "memo"},     {&time.course, "course"}};
     for (int n = 0; n < kChecked; ++n) {
-        values[n] = written(*checked[n].first, QLatin1String(checked[n].second), owner);
+        values[n] =
+            written(*checked[n].first, QLatin1String(checked[n].second), owner, unwanted_character);
         if (!values[n]) return false;
     }
     if (!addLine({m_swimmer, *values[0], QString::number(time.distance), dateText(time.date),

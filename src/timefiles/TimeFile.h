@@ -74,7 +74,11 @@ constexpr qint64 kMaxTimeFileBytes = 8 * 1024 * 1024;
 // here. Each value is checked as it is added: a line break or a tab in it is
 // written as one blank; one that holds a comma, or a character the reader
 // refuses, is refused with a message naming the field and the swimmer or the
-// swim, and nothing more is added. A line that would make the file larger
+// swim, and nothing more is added. The names (the sender's, the swimmer's
+// full name, last and first name) are held to the name rule of
+// common/Names.h, so that no file is written that the reader refuses; every
+// other value (club, grade, stroke, pool, event, memo) to the text rule, so a
+// memo's "❤️" is written as it is. A line that would make the file larger
 // than `maxBytes` is refused too.
 class TimeFileWriter {
 public:
@@ -97,10 +101,14 @@ public:
     qint64 size() const { return m_size; }
 
 private:
+    // The rule a value's characters are held to: `unwanted_character` or
+    // `unwanted_name_character`.
+    using CharacterRule = std::optional<char32_t> (*)(QStringView);
+
     // The value as it is written, or nothing when it is refused; `owner`
     // names whose value it is, for the refusal.
     std::optional<QString> written(const QString& value, QLatin1String field,
-                                   const std::function<QString()>& owner);
+                                   const std::function<QString()>& owner, CharacterRule unwanted);
     bool addLine(std::initializer_list<QStringView> fields);
 
     QIODevice* m_out;
@@ -125,7 +133,9 @@ using TimeFileRead = std::variant<TimeFile, TimeFileError>;
 // back: the file is whole, or it is an error naming the first line that is
 // not. Lines may end with CR LF, LF or CR alone; blank lines are passed over;
 // fields beyond the 8th of the swimmer line and the 15th of a time line are
-// ignored. Names are taken as `outside_name` gives them; no field holds a tab;
+// ignored. Names are taken as `outside_name` gives them and are held to the
+// name rule (no default-ignorable character, no blank filler), every line to
+// the text rule (common/Names.h, OutsideText.h); no field holds a tab;
 // texts are no longer than the program's entry boxes take, the gender is M or
 // F, a position 0 to 8, and a time agrees with its total and is not zero.
 TimeFileRead parse_time_file(QByteArrayView bytes, qint64 maxBytes = kMaxTimeFileBytes);

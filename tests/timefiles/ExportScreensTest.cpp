@@ -183,47 +183,85 @@ TEST_F(ExportScreens, TheAllTimesFileHoldsEveryTimeInTheOrderLogged) {
               QStringLiteral("4 times written to ") + QDir::toNativeSeparators(path));
 }
 
-// The All-Times-File is written as the log is read, so a comma is found once
-// the file is chosen: the message names it and nothing is written, an
-// existing file of that name kept as it was. The best times are checked
-// before a file is chosen.
-TEST_F(ExportScreens, AValueWithACommaIsRefusedByNameAndNothingIsWritten) {
+// The All-Times-File is written as the log is read, so a value it cannot carry
+// is found once the file is chosen: the message names it and nothing is
+// written, an existing file of that name kept as it was. The best times are
+// checked before a file is chosen.
+TEST_F(ExportScreens, AValueTheFileCannotCarryIsRefusedByNameAndNothingIsWritten) {
     logTimes();
+    struct Case {
+        const char* what;
+        QString swimmer;  // the one exported
+        QString refusal;
+    };
+    const QString tail = QStringLiteral(
+        ", which a time file cannot carry: \"%1\". Change it, then create the "
+        "file again.");
     db.execute(QStringLiteral("UPDATE times SET pool = 'Town, North' WHERE distance = 50"));
-    const QString refusal = QStringLiteral(
-        "The pool of the 50 Breaststroke (LC) swim of 02/08/2026 holds a comma, which a time file "
-        "cannot carry: \"Town, North\". Change it, then create the file again.");
+    // A swimmer stored before names were held to the name rule.
+    const QString zacharias = QStringLiteral("Zacharias\u034F Plaintextova");
+    program.addSwimmer(QStringLiteral("Zacharias\u034F"), QStringLiteral("Plaintextova"));
+    program.addTime(zacharias, QStringLiteral("Freestyle"), 100, "SC", 6530, QDate(2026, 11, 28));
+    const Case cases[] = {
+        {"a pool with a comma", kSiân,
+         QStringLiteral("The pool of the 50 Breaststroke (LC) swim of 02/08/2026 holds a comma") +
+             tail.arg(QStringLiteral("Town, North"))},
+        {"a name with a combining grapheme joiner", zacharias,
+         QStringLiteral("The full name of the swimmer holds the invisible character U+034F") +
+             tail.arg(zacharias)},
+    };
     const QString path = program.path(QStringLiteral("all.atf"));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old file");
     old.close();
-    auto s = showActiveScreen<FrmExportalltimes>();
-    fakes.messages->answerYes();
-    create(s.get(), QStringLiteral("Coach Kim"), path);
-    EXPECT_EQ(fakes.messages->texts().mid(1), (QStringList{refusal, kCancelled}));
-    EXPECT_EQ(contents(path), QByteArray("old file"));
-    EXPECT_EQ(QDir(program.folder()).entryList({QStringLiteral("*.atf*")}),
-              QStringList{QStringLiteral("all.atf")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.state.current_swimmer = c.swimmer;
+        fakes.messages->clear();
+        fakes.files->requests.clear();
+        auto s = showActiveScreen<FrmExportalltimes>();
+        ASSERT_EQ(ui::text(s.get(), "CmbSwimmer"), c.swimmer);
+        fakes.messages->answerYes();
+        create(s.get(), QStringLiteral("Coach Kim"), path);
+        EXPECT_EQ(fakes.messages->texts().mid(1), (QStringList{c.refusal, kCancelled}));
+        EXPECT_EQ(contents(path), QByteArray("old file"));
+        EXPECT_EQ(QDir(program.folder()).entryList({QStringLiteral("*.atf*")}),
+                  QStringList{QStringLiteral("all.atf")});
 
-    fakes.messages->clear();
-    auto best = showActiveScreen<frmexport>();
-    create(best.get(), QStringLiteral("Coach Kim"), path);
-    EXPECT_EQ(fakes.messages->texts(), (QStringList{refusal, kCancelled}));
-    EXPECT_EQ(fakes.files->requests.size(), 1) << "no second file is chosen";
+        fakes.messages->clear();
+        auto best = showActiveScreen<frmexport>();
+        create(best.get(), QStringLiteral("Coach Kim"), path);
+        EXPECT_EQ(fakes.messages->texts(), (QStringList{c.refusal, kCancelled}));
+        EXPECT_EQ(fakes.files->requests.size(), 1) << "no second file is chosen";
+    }
 }
 
-// A memo typed with Enter, or holding a tab, no longer stops the export.
-TEST_F(ExportScreens, AMemoOfSeveralLinesIsExportedOnOneLine) {
+// A memo typed with Enter, or holding a tab, no longer stops the export, nor
+// does an emoji with its presentation selector, as phone keyboards type it.
+TEST_F(ExportScreens, AMemoIsExportedOnOneLineAsItWasTyped) {
     logTimes();
-    db.execute(QStringLiteral("UPDATE times SET memo = ? WHERE distance = 50"),
-               QStringLiteral("good turns\r\nslow\tfinish"));
-    auto s = showActiveScreen<FrmExportalltimes>();
-    const QString path = program.path(QStringLiteral("all.atf"));
-    create(s.get(), QStringLiteral("Coach Kim"), path);
-    EXPECT_EQ(fakes.messages->texts(), QStringList{"All-Time-File sucessfully created."});
-    EXPECT_TRUE(
-        contents(path).endsWith("00:35.00,3500,Town,,0,good turns slow finish,no,no,no,LC,0\r\n"));
+    struct Case {
+        const char* what;
+        QString memo;
+        QByteArray line;  // how the time's line ends
+    };
+    const Case cases[] = {
+        {"several lines and a tab", QStringLiteral("good turns\r\nslow\tfinish"),
+         "00:35.00,3500,Town,,0,good turns slow finish,no,no,no,LC,0\r\n"},
+        {"an emoji with its presentation selector", QStringLiteral("\u2764\uFE0F turns"),
+         "00:35.00,3500,Town,,0,\xE2\x9D\xA4\xEF\xB8\x8F turns,no,no,no,LC,0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute(QStringLiteral("UPDATE times SET memo = ? WHERE distance = 50"), c.memo);
+        fakes.messages->clear();
+        auto s = showActiveScreen<FrmExportalltimes>();
+        const QString path = program.path(QString::number(&c - cases) + QStringLiteral(".atf"));
+        create(s.get(), QStringLiteral("Coach Kim"), path);
+        EXPECT_EQ(fakes.messages->texts(), QStringList{"All-Time-File sucessfully created."});
+        EXPECT_TRUE(contents(path).endsWith(c.line)) << contents(path).toStdString();
+    }
 }
 
 TEST_F(ExportScreens, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {

@@ -18,8 +18,8 @@ const QString kSiân = QStringLiteral("Si\u00E2n O'Neill");
 const QDateTime kWritten(QDate(2026, 12, 14), QTime(10, 30, 5));
 
 // The file the export writes of Siân: her swimmer line, a 100 freestyle with
-// every field and a bare 50 backstroke in long course.
-QByteArray exported(TimeFileKind kind) {
+// every field (its memo `memo`) and a bare 50 backstroke in long course.
+QByteArray exported(TimeFileKind kind, const QString& memo = QStringLiteral("PB")) {
     SwimmerRecord swimmer;
     swimmer.surname = QStringLiteral("O'Neill");
     swimmer.christianname = QStringLiteral("Si\u00E2n");
@@ -37,7 +37,7 @@ QByteArray exported(TimeFileKind kind) {
     full.pool = QStringLiteral("Town");
     full.event = QStringLiteral("County");
     full.position = 2;
-    full.memo = QStringLiteral("PB");
+    full.memo = memo;
     full.improvement = 1.3;
     full.course = QStringLiteral("SC");
     TimeRow bare;
@@ -175,6 +175,12 @@ TEST_F(TimeFileImportTest, EachFileEndsInItsMessagesAndItsRows) {
          {clubRow},
          {fullFree, bareBack},
          QStringLiteral("in.ATF")},
+        {"the export's All-Times-File, an emoji with its presentation selector in a memo",
+         exported(TimeFileKind::AllTimes, QStringLiteral("\u2764\uFE0F PB")),
+         kNewSiân + counts(2, 0),
+         {clubRow},
+         {QString(fullFree).replace(QStringLiteral("|PB|"), QStringLiteral("|\u2764\uFE0F PB|")),
+          bareBack}},
         {"LF line ends and blank lines",
          QByteArray(kHead + kFree + "\r\n  \r\n" + kBack + "\n\n").replace("\r\n", "\n"),
          kNewSiân + counts(2, 0),
@@ -381,7 +387,8 @@ TEST_F(TimeFileImportTest, ALargeExportedFileIsImportedWhole) {
 
 // A name that only looks like one of the user's own swimmers is that
 // swimmer, and the file is refused; one holding an invisible character is
-// refused by its line. No second "Ann Lee" is ever added.
+// refused by its line, and by its field when the character is one that only a
+// name may not hold. No second "Ann Lee" is ever added.
 TEST_F(TimeFileImportTest, ALookAlikeNameIsNeverASecondSwimmer) {
     const QString own = QStringLiteral(
         "This file is for Ann Lee, one of your own swimmers. Times from another user's file are "
@@ -424,7 +431,8 @@ TEST_F(TimeFileImportTest, ALookAlikeNameIsNeverASecondSwimmer) {
                                    "hold"))},
     };
     // Characters that show nothing though they are no format character: the
-    // default-ignorable ones and the blank fillers.
+    // default-ignorable ones and the blank fillers. Line 3 takes them, as any
+    // text may; the swimmer's name on line 4 may not.
     const std::pair<char32_t, const char*> showNothing[] = {
         {0x034F, "U+034F"}, {0x115F, "U+115F"},   {0x1160, "U+1160"},   {0x3164, "U+3164"},
         {0xFFA0, "U+FFA0"}, {0x180B, "U+180B"},   {0x17B4, "U+17B4"},   {0xFE0F, "U+FE0F"},
@@ -432,7 +440,8 @@ TEST_F(TimeFileImportTest, ALookAlikeNameIsNeverASecondSwimmer) {
     };
     for (const auto& [code, name] : showNothing) {
         cases.push_back({name, "Ann" + QString::fromUcs4(&code, 1).toUtf8() + " Lee",
-                         badLine(3, QStringLiteral("The line holds an invisible character (%1)")
+                         badLine(4, QStringLiteral("The swimmer's full name holds an invisible "
+                                                   "character (%1)")
                                         .arg(QLatin1String(name)))});
     }
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "common/Names.h"
 #include "support/Printing.h"
 #include "timefiles/TargetFile.h"
 #include "timefiles/TimeFile.h"
@@ -125,7 +126,10 @@ TEST(TimeFile, ReadsBackWhatItWrote) {
     }
 }
 
-TEST(TimeFile, AValueThatWouldShiftTheFieldsIsRefusedByName) {
+// A value holding a comma would shift the fields; a name holding a character
+// the reader refuses in a name (one stored before the rule, or a sender's
+// name) would make a file the import refuses.
+TEST(TimeFile, AValueTheFileCannotCarryIsRefusedByName) {
     struct Case {
         const char* what;
         std::function<void(SwimmerRecord&, TimeRow&)> spoil;
@@ -150,13 +154,34 @@ TEST(TimeFile, AValueThatWouldShiftTheFieldsIsRefusedByName) {
         {"sender", [](SwimmerRecord&, TimeRow&) {}, QStringLiteral("Kim, coach"),
          QStringLiteral("The sender's name holds a comma") + tail +
              QStringLiteral("\"Kim, coach\"") + end},
+        {"a full name stored with a combining grapheme joiner",
+         [](SwimmerRecord& s, TimeRow&) { s.fullname = QStringLiteral("Si\u00E2n\u034F O'Neill"); },
+         QStringLiteral("Kim"),
+         QStringLiteral("The full name of the swimmer holds the invisible character U+034F") +
+             tail + QStringLiteral("\"Si\u00E2n\u034F O'Neill\"") + end},
+        {"a first name stored with a variation selector",
+         [](SwimmerRecord& s, TimeRow&) { s.christianname = QStringLiteral("Si\u00E2n\uFE0F"); },
+         QStringLiteral("Kim"),
+         QStringLiteral("The first name of ") + kSiân +
+             QStringLiteral(" holds the invisible character U+FE0F") + tail +
+             QStringLiteral("\"Si\u00E2n\uFE0F\"") + end},
+        {"a last name stored with a blank Braille pattern",
+         [](SwimmerRecord& s, TimeRow&) { s.surname = QStringLiteral("O'Neill\u2800"); },
+         QStringLiteral("Kim"),
+         QStringLiteral("The last name of ") + kSiân +
+             QStringLiteral(" holds the invisible character U+2800") + tail +
+             QStringLiteral("\"O'Neill\u2800\"") + end},
+        {"a sender's name with a Hangul filler", [](SwimmerRecord&, TimeRow&) {},
+         QStringLiteral("Kim\u3164"),
+         QStringLiteral("The sender's name holds the invisible character U+3164") + tail +
+             QStringLiteral("\"Kim\u3164\"") + end},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SwimmerRecord s = swimmer();
         TimeRow t = swims().front();
         c.spoil(s, t);
-        TimeFileWriter writer(TimeFileKind::AllTimes, kWritten, c.sender, kSiân);
+        TimeFileWriter writer(TimeFileKind::AllTimes, kWritten, c.sender, s.fullname);
         const bool written = writer.addSwimmer(s) && writer.addTime(t);
         EXPECT_FALSE(written);
         ASSERT_TRUE(writer.refusal());
@@ -189,6 +214,40 @@ TEST(TimeFile, ALineBreakOrATabInsideAValueIsWrittenAsOneBlank) {
     ASSERT_EQ(file.times.size(), 1u);
     EXPECT_EQ(file.times[0].time.memo, QStringLiteral("fast start then  slow end"));
     EXPECT_EQ(file.times[0].time.pool, QStringLiteral("Town Baths"));
+}
+
+// A value that names no one is held to the text rule alone: a memo's emoji
+// with its presentation selector, as phone keyboards type it, and the other
+// characters only a name may not hold are written and read back as they are.
+TEST(TimeFile, AValueThatNamesNoOneKeepsWhatOnlyANameMayNotHold) {
+    const char32_t codes[] = {0xFE0F, 0x034F, 0x2800, 0x3164, 0x180B, 0xE0100};
+    for (const char32_t code : codes) {
+        const QString c = QString::fromUcs4(&code, 1);
+        SCOPED_TRACE(character_code(code).toStdString());
+        SwimmerRecord s = swimmer();
+        s.Club = QStringLiteral("North") + c;
+        s.Grade = c + QStringLiteral("U14");
+        TimeRow t = swims().front();
+        t.pool = QStringLiteral("Town") + c + QStringLiteral("Baths");
+        t.event = QStringLiteral("Gala") + c;
+        t.memo = QStringLiteral("\u2764\uFE0F PB") + c;
+        TimeFileWriter writer(TimeFileKind::AllTimes, kWritten, QStringLiteral("Coach Kim"), kSiân);
+        EXPECT_TRUE(writer.addSwimmer(s));
+        EXPECT_TRUE(writer.addTime(t));
+        ASSERT_FALSE(writer.refusal()) << writer.refusal()->toStdString();
+        EXPECT_TRUE(
+            writer.bytes().contains(",\xE2\x9D\xA4\xEF\xB8\x8F PB" + c.toUtf8() + ",no,no,no,"));
+        const TimeFileRead read = parse_time_file(writer.bytes());
+        ASSERT_TRUE(std::holds_alternative<TimeFile>(read))
+            << std::get<TimeFileError>(read).reason.toStdString();
+        const TimeFile& file = std::get<TimeFile>(read);
+        EXPECT_EQ(file.swimmer.Club, s.Club);
+        EXPECT_EQ(file.swimmer.Grade, s.Grade);
+        ASSERT_EQ(file.times.size(), 1u);
+        EXPECT_EQ(file.times[0].time.pool, t.pool);
+        EXPECT_EQ(file.times[0].time.event, t.event);
+        EXPECT_EQ(file.times[0].time.memo, t.memo);
+    }
 }
 
 // CR LF, LF and CR alone each end a line, and the lines are numbered alike.
@@ -271,13 +330,19 @@ TEST(TimeFile, ReadingNamesTheFirstLineThatIsNotWhole) {
          5, QStringLiteral("the line holds an invisible character (U+202E)")},
         {"a zero-width space", head + "Lee,Ann,Ann\xE2\x80\x8BLee,2010-05-01,F,false,,\r\n", 4,
          QStringLiteral("the line holds an invisible character (U+200B)")},
-        {"a combining grapheme joiner", head + "Lee,Ann,Ann\xCD\x8F Lee,2010-05-01,F,false,,\r\n",
-         4, QStringLiteral("the line holds an invisible character (U+034F)")},
-        {"a Hangul filler", head + swimmerLine + QByteArray(good).replace("Town", "\xE3\x85\xA4"),
-         5, QStringLiteral("the line holds an invisible character (U+3164)")},
-        {"a blank Braille pattern",
-         head + swimmerLine + QByteArray(good).replace("Town", "\xE2\xA0\x80"), 5,
-         QStringLiteral("the line holds an invisible character (U+2800)")},
+        // What only a name may not hold is named with the field.
+        {"a combining grapheme joiner in the full name",
+         head + "Lee,Ann,Ann\xCD\x8F Lee,2010-05-01,F,false,,\r\n", 4,
+         QStringLiteral("the swimmer's full name holds an invisible character (U+034F)")},
+        {"a variation selector in the first name",
+         head + "Lee,Ann\xEF\xB8\x8F,Ann Lee,2010-05-01,F,false,,\r\n", 4,
+         QStringLiteral("the first name holds an invisible character (U+FE0F)")},
+        {"a blank Braille pattern in the last name",
+         head + "\xE2\xA0\x80Lee,Ann,Ann Lee,2010-05-01,F,false,,\r\n", 4,
+         QStringLiteral("the last name holds an invisible character (U+2800)")},
+        {"a Hangul filler in a time line's name",
+         head + swimmerLine + good + QByteArray(good).replace("Ann Lee", "Ann\xE3\x85\xA4Lee"), 6,
+         QStringLiteral("the full name holds an invisible character (U+3164)")},
         {"a DEL", head + "Lee,Ann,Ann\x7FLee,2010-05-01,F,false,,\r\n", 4,
          QStringLiteral("the line holds a control character (U+007F)")},
         {"a DEL in Windows-1252",
@@ -573,8 +638,9 @@ TEST(TargetFile, ReadingNamesTheFirstLineThatIsNotRight) {
          QStringLiteral("the course \"LM\" is not SC, LC or SY")},
         {"a control character", head + "Freestyle,100,01:05.30,6530,SC\x1B\r\n", 2,
          QStringLiteral("the line holds a control character (U+001B)")},
+        // The file names no one: its lines are held to the text rule alone.
         {"a variation selector", head + "Freestyle,100,01:05.30,6530,SC\xEF\xB8\x8F\r\n", 2,
-         QStringLiteral("the line holds an invisible character (U+FE0F)")},
+         QStringLiteral("the course \"SC\uFE0F\" is not SC, LC or SY")},
         {"too large", head + QByteArray(kMaxTargetFileBytes, ' '), 0,
          QStringLiteral("the file is larger than 64 KB")},
     };
