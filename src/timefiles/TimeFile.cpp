@@ -189,7 +189,7 @@ TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, cons
                                const QString& swimmer, QIODevice* out, qint64 maxBytes)
     : m_out(out), m_maxBytes(maxBytes) {
     const std::optional<QString> from = written(
-        sender, QLatin1String("sender's name"), [] { return QString(); }, unwanted_name_character);
+        sender, QLatin1String("sender's name"), [] { return QString(); }, unwanted_character);
     if (!from) return;
     const std::optional<QString> name = written(
         swimmer, QLatin1String("full name"), [] { return QStringLiteral("the swimmer"); },
@@ -228,7 +228,7 @@ std::optional<QString> TimeFileWriter::written(const QString& value, QLatin1Stri
     if (text.contains(QLatin1Char(','))) {
         what = QStringLiteral("a comma");
     } else if (const std::optional<char32_t> c = unwanted(text)) {
-        what = QStringLiteral("the invisible character ") + character_code(*c);
+        what = unwanted_character_text(*c);
     } else {
         return text;
     }

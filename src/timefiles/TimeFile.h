@@ -74,12 +74,12 @@ constexpr qint64 kMaxTimeFileBytes = 8 * 1024 * 1024;
 // here. Each value is checked as it is added: a line break or a tab in it is
 // written as one blank; one that holds a comma, or a character the reader
 // refuses, is refused with a message naming the field and the swimmer or the
-// swim, and nothing more is added. The names (the sender's, the swimmer's
-// full name, last and first name) are held to the name rule of
-// common/Names.h, so that no file is written that the reader refuses; every
-// other value (club, grade, stroke, pool, event, memo) to the text rule, so a
-// memo's "❤️" is written as it is. A line that would make the file larger
-// than `maxBytes` is refused too.
+// swim, and nothing more is added. The swimmer's names (full, last and first)
+// are held to the name rule of common/Names.h, as the reader holds them, so
+// that no file is written that the reader refuses; every other value (the
+// sender's name, which names no swimmer, club, grade, stroke, pool, event,
+// memo) to the text rule, so a memo's "❤️" is written as it is. A line that would make the file
+// larger than `maxBytes` is refused too.
 class TimeFileWriter {
 public:
     TimeFileWriter(TimeFileKind kind, const QDateTime& created, const QString& sender,

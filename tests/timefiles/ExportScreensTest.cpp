@@ -207,7 +207,7 @@ TEST_F(ExportScreens, AValueTheFileCannotCarryIsRefusedByNameAndNothingIsWritten
          QStringLiteral("The pool of the 50 Breaststroke (LC) swim of 02/08/2026 holds a comma") +
              tail.arg(QStringLiteral("Town, North"))},
         {"a name with a combining grapheme joiner", zacharias,
-         QStringLiteral("The full name of the swimmer holds the invisible character U+034F") +
+         QStringLiteral("The full name of the swimmer holds an invisible character (U+034F)") +
              tail.arg(zacharias)},
     };
     const QString path = program.path(QStringLiteral("all.atf"));

@@ -126,9 +126,10 @@ TEST(TimeFile, ReadsBackWhatItWrote) {
     }
 }
 
-// A value holding a comma would shift the fields; a name holding a character
-// the reader refuses in a name (one stored before the rule, or a sender's
-// name) would make a file the import refuses.
+// A value holding a comma would shift the fields; a swimmer's name holding a
+// character the reader refuses in a name (one stored before the rule) would
+// make a file the import refuses. The sender's name names no swimmer: it is
+// held to the rule of any other text.
 TEST(TimeFile, AValueTheFileCannotCarryIsRefusedByName) {
     struct Case {
         const char* what;
@@ -151,30 +152,36 @@ TEST(TimeFile, AValueTheFileCannotCarryIsRefusedByName) {
          QStringLiteral("Kim"),
          QStringLiteral("The memo of the 100 Freestyle (SC) swim of 28/11/2026 holds a comma") +
              tail + QStringLiteral("\"fast,\nstart\"") + end},
+        {"a memo with a control character",
+         [](SwimmerRecord&, TimeRow& t) { t.memo = QStringLiteral("fast\u0007"); },
+         QStringLiteral("Kim"),
+         QStringLiteral("The memo of the 100 Freestyle (SC) swim of 28/11/2026 holds a control "
+                        "character (U+0007)") +
+             tail + QStringLiteral("\"fast\u0007\"") + end},
         {"sender", [](SwimmerRecord&, TimeRow&) {}, QStringLiteral("Kim, coach"),
          QStringLiteral("The sender's name holds a comma") + tail +
              QStringLiteral("\"Kim, coach\"") + end},
         {"a full name stored with a combining grapheme joiner",
          [](SwimmerRecord& s, TimeRow&) { s.fullname = QStringLiteral("Si\u00E2n\u034F O'Neill"); },
          QStringLiteral("Kim"),
-         QStringLiteral("The full name of the swimmer holds the invisible character U+034F") +
+         QStringLiteral("The full name of the swimmer holds an invisible character (U+034F)") +
              tail + QStringLiteral("\"Si\u00E2n\u034F O'Neill\"") + end},
         {"a first name stored with a variation selector",
          [](SwimmerRecord& s, TimeRow&) { s.christianname = QStringLiteral("Si\u00E2n\uFE0F"); },
          QStringLiteral("Kim"),
          QStringLiteral("The first name of ") + kSiân +
-             QStringLiteral(" holds the invisible character U+FE0F") + tail +
+             QStringLiteral(" holds an invisible character (U+FE0F)") + tail +
              QStringLiteral("\"Si\u00E2n\uFE0F\"") + end},
         {"a last name stored with a blank Braille pattern",
          [](SwimmerRecord& s, TimeRow&) { s.surname = QStringLiteral("O'Neill\u2800"); },
          QStringLiteral("Kim"),
          QStringLiteral("The last name of ") + kSiân +
-             QStringLiteral(" holds the invisible character U+2800") + tail +
+             QStringLiteral(" holds an invisible character (U+2800)") + tail +
              QStringLiteral("\"O'Neill\u2800\"") + end},
-        {"a sender's name with a Hangul filler", [](SwimmerRecord&, TimeRow&) {},
-         QStringLiteral("Kim\u3164"),
-         QStringLiteral("The sender's name holds the invisible character U+3164") + tail +
-             QStringLiteral("\"Kim\u3164\"") + end},
+        {"a sender's name with a zero-width space", [](SwimmerRecord&, TimeRow&) {},
+         QStringLiteral("Kim\u200B"),
+         QStringLiteral("The sender's name holds an invisible character (U+200B)") + tail +
+             QStringLiteral("\"Kim\u200B\"") + end},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,7 +238,8 @@ TEST(TimeFile, AValueThatNamesNoOneKeepsWhatOnlyANameMayNotHold) {
         t.pool = QStringLiteral("Town") + c + QStringLiteral("Baths");
         t.event = QStringLiteral("Gala") + c;
         t.memo = QStringLiteral("\u2764\uFE0F PB") + c;
-        TimeFileWriter writer(TimeFileKind::AllTimes, kWritten, QStringLiteral("Coach Kim"), kSiân);
+        TimeFileWriter writer(TimeFileKind::AllTimes, kWritten, QStringLiteral("Coach Kim") + c,
+                              kSiân);
         EXPECT_TRUE(writer.addSwimmer(s));
         EXPECT_TRUE(writer.addTime(t));
         ASSERT_FALSE(writer.refusal()) << writer.refusal()->toStdString();
@@ -241,6 +249,7 @@ TEST(TimeFile, AValueThatNamesNoOneKeepsWhatOnlyANameMayNotHold) {
         ASSERT_TRUE(std::holds_alternative<TimeFile>(read))
             << std::get<TimeFileError>(read).reason.toStdString();
         const TimeFile& file = std::get<TimeFile>(read);
+        EXPECT_EQ(file.sender, QStringLiteral("File sent by - Coach Kim") + c);
         EXPECT_EQ(file.swimmer.Club, s.Club);
         EXPECT_EQ(file.swimmer.Grade, s.Grade);
         ASSERT_EQ(file.times.size(), 1u);
