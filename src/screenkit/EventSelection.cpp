@@ -79,6 +79,9 @@ EventSelection::EventSelection(QWidget* parent) : QWidget(parent) {
     m_swimmerCaption = captionOf(m_swimmer);
     m_strokeCaption = captionOf(m_stroke);
     m_distanceCaption = captionOf(m_distance);
+    m_courseCaption = named(new QLabel(this), "lblcourse");
+    m_courseCaption->setTextFormat(Qt::PlainText);
+    m_courseCaption->hide();
     arrange();
     for (QComboBox* list : {m_swimmer, m_stroke, m_distance}) {
         connect(list, &QComboBox::activated, this, &EventSelection::picked);
@@ -109,6 +112,19 @@ void EventSelection::setListCaptions(bool shown) {
     arrange();
 }
 
+QString EventSelection::courseCaption() const {
+    return m_courseCaption->text();
+}
+
+void EventSelection::setCourseCaption(const QString& caption) {
+    m_courseCaption->setText(caption);
+    // While it shows, the label is the buddy of the options' group, which Qt
+    // then names by it; each option is heard by its own caption.
+    m_courseCaption->setBuddy(caption.isEmpty() ? nullptr : m_course);
+    m_courseCaption->setHidden(caption.isEmpty());
+    arrange();
+}
+
 void EventSelection::setListsTitle(const QString& title) {
     m_listsTitle = title;
     arrange();
@@ -121,6 +137,11 @@ void EventSelection::setCourseTitle(const QString& title) {
 
 void EventSelection::arrange() {
     delete layout();  // its items and inner layouts; the widgets stay
+    const bool courseCaptioned = !m_courseCaption->text().isEmpty();
+    // A course caption lines up with the lists' captions when all stand
+    // unframed: the course options are then the lists' last row.
+    const bool courseInLists =
+        courseCaptioned && m_listCaptions && m_listsTitle.isEmpty() && m_courseTitle.isEmpty();
     auto* lists = new QGridLayout;
     if (m_listCaptions) {
         // Each caption before its list: the swimmer across the row, stroke and
@@ -131,23 +152,36 @@ void EventSelection::arrange() {
         lists->addWidget(m_stroke, 1, 1);
         lists->addWidget(m_distanceCaption, 1, 2);
         lists->addWidget(m_distance, 1, 3);
+        if (courseInLists) {
+            lists->addWidget(m_courseCaption, 2, 0);
+            lists->addWidget(m_course, 2, 1, 1, 3);
+        }
     } else {
         lists->addWidget(m_swimmer, 0, 0, 1, 2);
         lists->addWidget(m_stroke, 1, 0);
         lists->addWidget(m_distance, 1, 1);
-        // Captions not shown wait, hidden, outside any frame, which may go.
-        for (QLabel* caption : {m_swimmerCaption, m_strokeCaption, m_distanceCaption}) {
-            if (caption->parentWidget() != this) caption->setParent(this);
-            caption->hide();
-        }
+    }
+    // Captions not shown wait, hidden, outside any frame, which may go.
+    QList<QLabel*> waiting;
+    if (!m_listCaptions) waiting = {m_swimmerCaption, m_strokeCaption, m_distanceCaption};
+    if (!courseCaptioned) waiting << m_courseCaption;
+    for (QLabel* caption : waiting) {
+        if (caption->parentWidget() != this) caption->setParent(this);
+        caption->hide();
     }
     // A framed course stands beside the lists; an unframed one below them.
     auto* outer = new QBoxLayout(
         m_courseTitle.isEmpty() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
     outer->setContentsMargins(0, 0, 0, 0);
     layInFrame(this, outer, lists, m_listsFrame, m_listsTitle, "Framelists");
-    auto* course = new QVBoxLayout;
-    course->addWidget(m_course);
+    if (courseInLists) {
+        delete m_courseFrame;  // one made before goes, its options laid in the grid
+        m_courseFrame = nullptr;
+        return;
+    }
+    auto* course = new QHBoxLayout;
+    if (courseCaptioned) course->addWidget(m_courseCaption);
+    course->addWidget(m_course, 1);
     layInFrame(this, outer, course, m_courseFrame, m_courseTitle, "Framecourse");
 }
 

@@ -31,7 +31,10 @@ struct AppContext;
 // buddy (named lbl + the list's name), and the lists are heard by them. With
 // listsTitle the lists stand in a frame of that title (Framelists), with
 // courseTitle the course options in one of theirs (Framecourse), beside the
-// lists; untitled, the course options stand below the lists, unframed.
+// lists; untitled, the course options stand below the lists, unframed. With
+// courseCaption a label of that caption (lblcourse) stands before the course
+// options on their row and names them, each option keeping its own caption;
+// with the lists' captions shown and nothing framed it stands in their column.
 class EventSelection : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString swimmerName READ swimmerName WRITE setSwimmerName)
@@ -42,6 +45,7 @@ class EventSelection : public QWidget {
     Q_PROPERTY(bool listCaptions READ listCaptions WRITE setListCaptions)
     Q_PROPERTY(QString listsTitle READ listsTitle WRITE setListsTitle)
     Q_PROPERTY(QString courseTitle READ courseTitle WRITE setCourseTitle)
+    Q_PROPERTY(QString courseCaption READ courseCaption WRITE setCourseCaption)
 public:
     explicit EventSelection(QWidget* parent = nullptr);
 
@@ -81,6 +85,8 @@ public:
     void setListsTitle(const QString& title);
     QString courseTitle() const { return m_courseTitle; }
     void setCourseTitle(const QString& title);
+    QString courseCaption() const;
+    void setCourseCaption(const QString& caption);
 
 signals:
     // The user picked from one of the lists or clicked a course option (not
@@ -100,6 +106,7 @@ private:
     QLabel* m_swimmerCaption;
     QLabel* m_strokeCaption;
     QLabel* m_distanceCaption;
+    QLabel* m_courseCaption;
     QGroupBox* m_listsFrame = nullptr;
     QGroupBox* m_courseFrame = nullptr;
     QString m_listsTitle;

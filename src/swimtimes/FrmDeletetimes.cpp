@@ -5,6 +5,7 @@
 
 #include "common/Dates.h"
 #include "screenkit/FocusSteps.h"
+#include "screenkit/ListColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Twips.h"
 #include "screenkit/Widgets.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kStandardWidth = 1440;  // twips
-
 // The text of a swim's cell `field` (time_cell_text).
 std::function<QString(const LoggedSwim&)> cell(int field) {
     return [field](const LoggedSwim& swim) { return time_cell_text(swim, field); };
@@ -28,17 +27,17 @@ QList<ListColumn<LoggedSwim>> listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignCenter;
     return {
-        {QStringLiteral("Swimmer"), kStandardWidth, left, cell(0)},
+        {QStringLiteral("Swimmer"), kDefaultColumnTwips, left, cell(0)},
         {QStringLiteral("Distance"), 850, centred, cell(1)},
-        {QStringLiteral("Stroke"), kStandardWidth, left, cell(2)},
+        {QStringLiteral("Stroke"), kDefaultColumnTwips, left, cell(2)},
         {QStringLiteral("Date"), 1100, left, cell(3)},
         {QStringLiteral("Time"), 1000, centred, cell(4)},
-        {QStringLiteral("Improvement"), kStandardWidth, centred, cell(5)},
-        {QStringLiteral("Pool"), kStandardWidth, left, cell(6)},
-        {QStringLiteral("Event"), kStandardWidth, left, cell(7)},
+        {QStringLiteral("Improvement"), kDefaultColumnTwips, centred, cell(5)},
+        {QStringLiteral("Pool"), kDefaultColumnTwips, left, cell(6)},
+        {QStringLiteral("Event"), kDefaultColumnTwips, left, cell(7)},
         {QStringLiteral("Position"), 900, centred, cell(8)},
         {QStringLiteral("Memo"), 3000, left, cell(9)},
-        {QStringLiteral("Key"), kStandardWidth, left,
+        {QStringLiteral("Key"), kDefaultColumnTwips, left,
          [](const LoggedSwim& swim) { return QString::number(swim.counter); }},
     };
 }

@@ -5,6 +5,7 @@
 
 #include "common/TimeBoxes.h"
 #include "screenkit/KeyFilters.h"
+#include "screenkit/ListColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/TimeEntry.h"
 #include "screenkit/Widgets.h"
@@ -13,11 +14,13 @@
 
 namespace {
 
-// The list's columns: the last repeats the stroke, too narrow to read.
+// The list's columns: the first has a list's standard width; the last repeats
+// the stroke, too narrow to read.
 QList<ListColumn<TargetListRow>> listColumns() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     return {
-        {QStringLiteral("Stroke"), 1440, left, [](const TargetListRow& row) { return row.stroke; }},
+        {QStringLiteral("Stroke"), kDefaultColumnTwips, left,
+         [](const TargetListRow& row) { return row.stroke; }},
         {QStringLiteral("Distance"), 900, left,
          [](const TargetListRow& row) { return QString::number(row.distance); }},
         {QStringLiteral("Target Time"), 1100, left,

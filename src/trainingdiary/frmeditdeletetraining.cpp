@@ -2,6 +2,7 @@
 
 #include "common/Dates.h"
 #include "screenkit/FocusSteps.h"
+#include "screenkit/ListColumns.h"
 #include "screenkit/RecordTableModel.h"
 #include "screenkit/Widgets.h"
 #include "trainingdiary/OpenLogDistance.h"
@@ -23,10 +24,10 @@ SessionColumns listColumns() {
     };
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment centred = Qt::AlignCenter;
-    // The swimmer column has a list's standard width, 1440 twips; the key's is
-    // too narrow to be seen.
+    // The swimmer column has a list's standard width; the key's is too narrow to
+    // be seen.
     return {
-        {QStringLiteral("Swimmer"), 1440, left, cell(kSwimmer)},
+        {QStringLiteral("Swimmer"), kDefaultColumnTwips, left, cell(kSwimmer)},
         {QStringLiteral("Date"), 1100, left, cell(kDate)},
         {QStringLiteral("Distance"), 1000, centred, cell(kDistance)},
         {QStringLiteral("Start Time"), 1000, centred, cell(kStartTime)},

@@ -1,8 +1,10 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 #include <vector>
 
 #include "house/ScreenWays.h"
@@ -14,8 +16,11 @@
 // The selection lists as a user sees them: where a screen's wording gives a
 // list a caption, the caption stands as a label beside the list, to its left
 // on its row, inside the frame that holds them both, and is the list's buddy;
-// the course options stand in their titled frame. Each screen is opened as the
-// program opens it (ScreenWays.h).
+// a list given none has no label and is heard by its placeholder's word. The
+// course options stand in their titled frame, and where the wording gives
+// them a caption of their own, it stands as a label before them on their row
+// and names them. Each screen is opened as the program opens it
+// (ScreenWays.h).
 
 namespace {
 
@@ -28,7 +33,8 @@ struct Caption {
 struct Case {
     const char* screen;
     std::vector<Caption> captions;
-    const char* courseFrame;  // the title of the frame of the course options
+    const char* courseFrame;            // the title of the frame of the course options
+    const char* courseLabel = nullptr;  // the caption of the label before them, if any
 };
 
 // The rectangle of `widget` in the coordinates of `screen`.
@@ -55,6 +61,37 @@ QList<QLabel*> labelsOf(QWidget* screen, const QWidget* list) {
     return labels;
 }
 
+// The shown labels that assistive technology relates to `control` as its label.
+QList<QLabel*> labelsHeardFor(QWidget* control) {
+    QList<QLabel*> labels;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    for (const auto& [other, relation] : face->relations(QAccessible::Label)) {
+        auto* label = qobject_cast<QLabel*>(other->object());
+        if (label && label->isVisible()) labels << label;
+    }
+    return labels;
+}
+
+QString heardName(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+// `label` stands before `control` on its row: to its left, the two overlapping
+// in height.
+void expectBefore(QWidget* screen, const QWidget* label, const QWidget* control) {
+    const QRect labelPlace = placeOn(label, screen);
+    const QRect place = placeOn(control, screen);
+    EXPECT_LE(labelPlace.right(), place.left());
+    EXPECT_TRUE(labelPlace.top() < place.bottom() && place.top() < labelPlace.bottom())
+        << "label at " << labelPlace.top() << ".." << labelPlace.bottom() << ", control at "
+        << place.top() << ".." << place.bottom();
+}
+
+void expectUncut(const QLabel* label) {
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+        << label->objectName().toStdString() << ": the caption is cut";
+}
+
 class SelectionCaptions : public ScreenTest {
 protected:
     SelectionCaptions() {
@@ -75,26 +112,44 @@ protected:
             EXPECT_TRUE(label->isVisible()) << label->objectName().toStdString();
             EXPECT_EQ(label->text(), QString::fromUtf8(caption.text));
             EXPECT_EQ(frameOf(label), QString::fromUtf8(caption.frame));
-            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
-                << "the caption is cut";
-            // Beside the list: before it on its row.
-            const QRect labelPlace = placeOn(label, &s);
-            const QRect listPlace = placeOn(list, &s);
-            EXPECT_LE(labelPlace.right(), listPlace.left());
-            EXPECT_TRUE(labelPlace.top() < listPlace.bottom() &&
-                        listPlace.top() < labelPlace.bottom())
-                << "label at " << labelPlace.top() << ".." << labelPlace.bottom() << ", list at "
-                << listPlace.top() << ".." << listPlace.bottom();
+            expectUncut(label);
+            expectBefore(&s, label, list);
+        }
+        for (const char* name : {"CmbSwimmer", "CmbStroke", "cmbDistance"}) {
+            const bool captioned =
+                std::any_of(c.captions.begin(), c.captions.end(),
+                            [&](const Caption& given) { return qstrcmp(given.list, name) == 0; });
+            auto* list = s.findChild<QComboBox*>(QString::fromLatin1(name));
+            if (captioned || !list || !list->isVisible()) continue;
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(labelsHeardFor(list).isEmpty()) << "a label the screen does not give";
+            EXPECT_EQ(heardName(list), list->placeholderText());
         }
         for (const char* option : {"optsc", "optscy"}) {
             auto* course = ui::find<QRadioButton>(&s, QString::fromLatin1(option));
             EXPECT_TRUE(course->isVisible());
             EXPECT_EQ(frameOf(course), QString::fromUtf8(c.courseFrame)) << option;
         }
+        // The options' caption names the group that holds them.
+        auto* first = ui::find<QRadioButton>(&s, QStringLiteral("optsc"));
+        QWidget* options = first->parentWidget();
+        const QList<QLabel*> courseLabels = labelsHeardFor(options);
+        if (!c.courseLabel) {
+            EXPECT_TRUE(courseLabels.isEmpty()) << "a label the screen does not give";
+            return;
+        }
+        SCOPED_TRACE("course options");
+        ASSERT_EQ(courseLabels.size(), 1) << "one label names the course options";
+        QLabel* label = courseLabels.front();
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.courseLabel));
+        EXPECT_EQ(heardName(options), QString::fromUtf8(c.courseLabel));
+        EXPECT_EQ(frameOf(label), QString::fromUtf8(c.courseFrame));
+        expectUncut(label);
+        expectBefore(&s, label, first);
     }
 };
 
-TEST_F(SelectionCaptions, EachListCaptionStandsBesideItsListInItsFrame) {
+TEST_F(SelectionCaptions, CaptionsStandBesideWhatTheyNameInTheirFrames) {
     const Case cases[] = {
         {"FrmShowtimes",
          {{"CmbSwimmer", "Swimmer", "Selections."},
@@ -126,6 +181,13 @@ TEST_F(SelectionCaptions, EachListCaptionStandsBesideItsListInItsFrame) {
           {"CmbStroke", "Stroke", "Swim Times"},
           {"cmbDistance", "Distance", "Swim Times"}},
          "Course"},
+        {"FrmTargetTimes",
+         {{"CmbSwimmer", "Swimmer", "Selection."},
+          {"CmbStroke", "Stroke", "Selection."},
+          {"cmbDistance", "Distance", "Selection."}},
+         "Selection.",
+         "Course type"},
+        {"FrmTargetSplits", {}, "Selection.", "Course type"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -421,6 +422,66 @@ TEST_F(EventSelectionTest, CaptionsAndFramesAreTheFormsChoice) {
     EXPECT_FALSE(selection.findChild<QGroupBox*>()) << "no frame without a title";
     EXPECT_TRUE(selection.strokeList()->isVisible());
     EXPECT_TRUE(selection.courseOptions()->isVisible());
+}
+
+// The course options' caption is the form's choice too: a label before the
+// options on their row, naming them (the options keep their own captions), in
+// the column of the lists' captions when those show and nothing is framed,
+// inside the course frame when there is one. Taken back, the options are
+// unnamed again. Tab still runs from the distance list to the course.
+TEST_F(EventSelectionTest, TheCourseCaptionStandsBeforeTheOptionsAndNamesThem) {
+    EventSelection selection;
+    selection.setCourseCaption("Course type");
+    selection.fill(app, {"Backstroke"}, {"100"});
+    selection.show();
+    QApplication::setActiveWindow(&selection);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&selection));
+    auto* label = selection.findChild<QLabel*>("lblcourse");
+    ASSERT_TRUE(label);
+    CourseOptions* course = selection.courseOptions();
+    QRadioButton* first = course->option("SC");
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(course);
+    const auto at = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(&selection, QPoint(0, 0)), widget->size());
+    };
+
+    const struct {
+        bool listCaptions;
+        const char* courseTitle;
+    } arrangements[] = {{false, ""}, {true, ""}, {true, "Course Type"}, {true, ""}};
+    for (const auto& a : arrangements) {
+        SCOPED_TRACE(a.listCaptions ? "with list captions" : "without list captions");
+        SCOPED_TRACE(a.courseTitle);
+        selection.setListCaptions(a.listCaptions);
+        selection.setCourseTitle(a.courseTitle);
+        QApplication::processEvents();
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), "Course type");
+        EXPECT_EQ(group->text(QAccessible::Name), "Course type");
+        EXPECT_LE(at(label).right(), at(first).left());
+        EXPECT_TRUE(at(label).top() < at(first).bottom() && at(first).top() < at(label).bottom());
+        const bool framed = *a.courseTitle != '\0';
+        auto* frame = selection.findChild<QGroupBox*>("Framecourse");
+        EXPECT_EQ(frame && frame->isAncestorOf(label), framed) << "in the course frame, if any";
+        if (a.listCaptions && !framed) {
+            EXPECT_EQ(at(label).left(), at(selection.findChild<QLabel*>("lblCmbSwimmer")).left())
+                << "in the captions' column";
+            EXPECT_EQ(at(first).left(), at(selection.swimmerList()).left());
+        }
+    }
+
+    selection.distanceList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+
+    selection.setCourseTitle(QString());
+    selection.setCourseCaption(QString());
+    QApplication::processEvents();
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_EQ(group->text(QAccessible::Name), QString());
+    for (const auto& [other, relation] : group->relations(QAccessible::Label)) {
+        EXPECT_FALSE(qobject_cast<QLabel*>(other->object())) << "a label still names the options";
+    }
 }
 
 // The lists are pick-only: a typed key picks the entry it starts, and the
