@@ -78,8 +78,8 @@ constexpr qint64 kMaxTimeFileBytes = 8 * 1024 * 1024;
 // are held to the name rule of common/Names.h, as the reader holds them, so
 // that no file is written that the reader refuses; every other value (the
 // sender's name, which names no swimmer, club, grade, stroke, pool, event,
-// memo) to the text rule, so a memo's "❤️" is written as it is. A line that would make the file
-// larger than `maxBytes` is refused too.
+// memo) to the text rule, so a memo's "❤️" is written as it is. A line that
+// would make the file larger than `maxBytes` is refused too.
 class TimeFileWriter {
 public:
     TimeFileWriter(TimeFileKind kind, const QDateTime& created, const QString& sender,
