@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "screenkit/DateBox.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/ListColumns.h"
 
@@ -131,11 +132,12 @@ void Screen::setVisible(bool visible) {
 
 void Screen::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Every date box and every list of every screen is one Tab stop; a date
-    // box counts a year typed short from the program's today.
-    one_tab_stop_in(this, [this] {
-        return services().clock ? services().clock->today() : QDate::currentDate();
-    });
+    // Every date box tells a refused text in a message box and counts a
+    // two-digit year from the program's today; every list is one Tab stop.
+    prepare_date_boxes_in(
+        this, [this](const QString& message) { services().messages->ok(message); },
+        [this] { return services().clock ? services().clock->today() : QDate::currentDate(); });
+    one_tab_stop_in(this);
     // Every limited box takes no more than its limit, however text arrives.
     limit_typing_in(this);
     // Every list's rows fit their font.

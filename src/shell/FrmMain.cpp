@@ -154,7 +154,9 @@ void FrmMain::setUpMatrix() {
 }
 
 void FrmMain::setUpGraph() {
-    m_ui->graphPage->setToday([this] { return m_app.services->clock->today(); });
+    m_ui->graphPage->prepareDateBox(
+        [this](const QString& message) { m_app.services->messages->ok(message); },
+        [this] { return m_app.services->clock->today(); });
     // Every choice of the graph draws it again.
     connect_guarded(m_app, this, m_ui->graphPage, &GraphFrame::redrawAsked,
                     [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); });

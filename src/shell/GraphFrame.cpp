@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <utility>
 
+#include "screenkit/DateBox.h"
 #include "screenkit/KeyFilters.h"
 #include "screenkit/KitChart.h"
 #include "screenkit/Twips.h"
@@ -50,7 +51,6 @@ GraphFrame::GraphFrame(QWidget* parent)
     // The chart's place keeps its size while the chart is not made yet, so
     // that the window has one size on either face.
     m_ui->graphPlace->setMinimumSize(kGraphSize);
-    one_tab_stop(m_ui->DTset);
     show_four_digit_years(m_ui->DTset);
     connect(m_ui->DTset, &QDateEdit::dateChanged, this, &GraphFrame::redrawAsked);
     for (QRadioButton* option :
@@ -62,8 +62,9 @@ GraphFrame::GraphFrame(QWidget* parent)
 
 GraphFrame::~GraphFrame() = default;
 
-void GraphFrame::setToday(std::function<QDate()> today) {
-    one_tab_stop(m_ui->DTset, std::move(today));
+void GraphFrame::prepareDateBox(const std::function<void(const QString&)>& tell,
+                                const std::function<QDate()>& today) {
+    prepare_date_boxes_in(this, tell, today);
 }
 
 void GraphFrame::setWeek(const QDate& date) {

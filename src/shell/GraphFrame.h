@@ -26,8 +26,10 @@ public:
 
     // The date whose week the graph ends with, set without drawing again.
     void setWeek(const QDate& date);
-    // The day a year typed short into that date is counted from.
-    void setToday(std::function<QDate()> today);
+    // How that date box tells a refused text, and the day a two-digit year
+    // typed there is counted from.
+    void prepareDateBox(const std::function<void(const QString&)>& tell,
+                        const std::function<QDate()>& today);
     // What the options choose, in the window's distance unit ("KM's" or
     // "Miles"), the year's total counting `today`'s year.
     FrontGraphChoice choice(const QString& unitLabel, const QDate& today) const;

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <vector>
 
+#include "screenkit/DateBox.h"
 #include "screenkit/Screen.h"
 #include "shell/FrmMain.h"
 #include "shell/FrmMainDispatch.h"
@@ -15,10 +16,11 @@
 #include "trainingdiary/FrmDeleteDiary.h"
 
 // Every date box of the program, under a locale whose short date form has a
-// two-digit year and under one with four: each shows its year in four digits,
-// is wide enough for the widest date of its form, and takes a year typed in
-// full in the part Right moves to, and a whole date typed with its separators
-// after a click; and each screen still fits a 1024x768 screen.
+// two-digit year and under one with four: each is the kit's date box, shows
+// its year in four digits, is wide enough for the widest date of its form, and
+// takes, as it is left, a year typed in full in the part Right moves to and a
+// whole date typed with its separators after a click; and each screen still
+// fits a 1024x768 screen.
 
 namespace {
 
@@ -63,6 +65,8 @@ protected:
             SCOPED_TRACE(box->objectName().toStdString());
             if (!box->isVisibleTo(window)) continue;
             ++m_checked;
+            // The kit's box, which reads what is typed whole as it is left.
+            EXPECT_TRUE(qobject_cast<DateBox*>(box)) << "a stock date box";
             EXPECT_TRUE(box->text().contains(QString::number(box->date().year())))
                 << "shows " << box->text().toStdString();
 
@@ -102,6 +106,7 @@ protected:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             }
             QTest::keyClicks(QApplication::focusWidget(), QString::number(year));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(box->date().year(), year) << "typed " << year;
             EXPECT_EQ(box->date().month(), before.month());
             EXPECT_TRUE(box->text().contains(QString::number(year))) << box->text().toStdString();

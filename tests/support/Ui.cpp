@@ -178,7 +178,51 @@ void typeIntoDate(QDateTimeEdit* box, QDateTimeEdit::Section part, const QString
     } else {
         clickDatePart(box, part);
     }
-    QTest::keyClicks(QApplication::focusWidget(), keys);
+    ui::keys(keys);
+}
+
+void keys(const QString& script) {
+    static const QHash<QString, Qt::Key> named{
+        {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Delete"), Qt::Key_Delete},
+        {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Return"), Qt::Key_Return},
+    };
+    for (qsizetype at = 0; at < script.size();) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            throw ControlError("no control has the focus to type " + script.toStdString());
+        const qsizetype end =
+            script[at] == QLatin1Char('{') ? script.indexOf(QLatin1Char('}'), at) : -1;
+        if (end < 0) {
+            QTest::keyClicks(focused, script.mid(at, 1));
+            ++at;
+            continue;
+        }
+        const QString token = script.mid(at + 1, end - at - 1);
+        at = end + 1;
+        if (named.contains(token)) {
+            QTest::keyClick(focused, named.value(token));
+        } else if (token == QLatin1String("Backtab")) {
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (token.startsWith(QLatin1String("Paste="))) {
+            QApplication::clipboard()->setText(token.mid(6));
+            QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+        } else if (token.size() == 6 && token.startsWith(QLatin1String("Ctrl+"))) {
+            QTest::keyClick(focused, token.back().toLower().toLatin1(), Qt::ControlModifier);
+        } else if (token.size() == 5 && token.startsWith(QLatin1String("Alt+"))) {
+            QTest::keyClick(focused, token.back().toLower().toLatin1(), Qt::AltModifier);
+        } else {
+            throw ControlError("no such key " + token.toStdString());
+        }
+        QApplication::processEvents();
+    }
 }
 
 void setText(QObject* root, const QString& name, const QString& value) {

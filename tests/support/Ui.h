@@ -57,8 +57,15 @@ void clickDatePart(QDateTimeEdit* box, QDateTimeEdit::Section part);
 
 // Reaches a date box as the user does, with Tab (`part` NoSection: as Tab
 // reaches it) or with a click on `part`, and types `keys` to the focused box
-// as they are, separators and all. The focus stays in the box.
+// as ui::keys does. The focus stays in the box.
 void typeIntoDate(QDateTimeEdit* box, QDateTimeEdit::Section part, const QString& keys);
+
+// Types a script to whichever control has the focus, as the keyboard gives
+// it: each character as its key, and in braces a key by its name ({Tab},
+// {Backtab}, {Backspace}, {Delete}, {Home}, {End}, {Left}, {Right}, {Up},
+// {Down}, {Return}), a shortcut ({Ctrl+A}, {Alt+S}), or {Paste=text}: text put
+// on the clipboard and pasted with Ctrl+V.
+void keys(const QString& script);
 
 // Clicks into a box, replaces its text by pasting `text` with Ctrl+V (past the
 // key filter, as a paste goes), then leaves it with Tab.

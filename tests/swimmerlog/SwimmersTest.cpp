@@ -452,6 +452,12 @@ TEST_F(CreateSwimmerTest, ABirthdayIsStoredAsItIsTyped) {
         {"en_US", viaTab, "2/29/1996", {1996, 2, 29}},
         {"de_DE", QDateTimeEdit::DaySection, "03.04.1998", {1998, 4, 3}},
         {"de_DE", QDateTimeEdit::YearSection, "98", {1998, 12, 14}},
+        {"de_DE", viaTab, "3-4-1998", {1998, 4, 3}},
+        {"en_US", viaTab, "1-5-2001", {2001, 1, 5}},
+        {"en_GB", viaTab, "3.4.1998", {1998, 4, 3}},
+        {"en_GB", viaTab, "{Home}03/04/1998", {1998, 4, 3}},
+        {"en_GB", viaTab, "{Paste=03/04/1998}", {1998, 4, 3}},
+        {"en_GB", QDateTimeEdit::YearSection, "1998{Backspace}{Ctrl+A}03/04/1998", {1998, 4, 3}},
     };
     QChar initial = QLatin1Char('A');
     for (const auto& c : cases) {
@@ -472,6 +478,41 @@ TEST_F(CreateSwimmerTest, ABirthdayIsStoredAsItIsTyped) {
         Statement row = db.prepare("SELECT Dateofbirth FROM swimmers WHERE fullname = ?");
         row.bind(1, "Ann " + last);
         EXPECT_EQ(row.next() ? row.date("Dateofbirth") : QDate(), c.birthday);
+    }
+}
+
+// A birthday that is no date, or a year a Backspace left with three digits, is
+// refused with a message that quotes it as Save is clicked: no swimmer is
+// saved, and the box keeps the text with the focus.
+TEST_F(CreateSwimmerTest, ABirthdayThatIsNoDateIsRefused) {
+    const struct {
+        QDateTimeEdit::Section into;
+        const char* keys;
+        const char* kept;
+    } cases[] = {
+        {QDateTimeEdit::NoSection, "31/02/1999", "31/02/1999"},
+        {QDateTimeEdit::YearSection, "1998{Backspace}", "14/12/199"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        fakes.messages->clear();
+        auto& s = open();
+        ui::type(&s, "TxtFirstnamecre", "Ann");
+        ui::type(&s, "txtlastnamecre", "Lee");
+        ui::click(&s, "Optfemale");
+        auto* birthday = ui::find<QDateEdit>(&s, "DTPickercre");
+        ui::typeIntoDate(birthday, c.into, QString::fromLatin1(c.keys));
+        ui::click(&s, "CmdUpdate");
+        const QString kept = QString::fromLatin1(c.kept);
+        EXPECT_EQ(
+            fakes.messages->texts(),
+            QStringList{"\"" + kept +
+                        "\" is not a date. Type the day, month and year, such as 25/04/1998."});
+        EXPECT_EQ(birthday->text(), kept);
+        EXPECT_EQ(ui::focused(), "DTPickercre");
+        Statement row = db.prepare("SELECT count(*) FROM swimmers WHERE fullname = 'Ann Lee'");
+        ASSERT_TRUE(row.next());
+        EXPECT_EQ(row.integer(0), 0);
     }
 }
 

@@ -719,6 +719,10 @@ TEST_F(LogTimes, TheSwimDateIsStoredAsItIsTyped) {
         {"en_US", viaTab, "12/25/99", {1999, 12, 25}},
         {"de_DE", QDateTimeEdit::DaySection, "03.04.1998", {1998, 4, 3}},
         {"de_DE", viaTab, "3.4.07", {2007, 4, 3}},
+        {"de_DE", viaTab, "3-4-1998", {1998, 4, 3}},
+        {"en_US", viaTab, "1-5-2001", {2001, 1, 5}},
+        {"en_GB", viaTab, "3.4.1998", {1998, 4, 3}},
+        {"en_GB", viaTab, "{Paste=3/4/1998}", {1998, 4, 3}},
     };
     QList<QDate> expected;
     for (const auto& c : cases) {

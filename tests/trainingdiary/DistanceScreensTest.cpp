@@ -10,6 +10,7 @@
 #include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
+#include "support/Fixtures.h"
 #include "support/Printing.h"
 #include "support/ScreenDriving.h"
 #include "support/Seeding.h"
@@ -79,6 +80,39 @@ TEST_F(DistanceScreensTest, WeeklyAcrossYearEndsNeedsShowData) {
     const QStringList categories = ui::graphChart(s.get())->categories();
     EXPECT_EQ(categories.mid(13), (QStringList{"Wk 51", "Wk 52", "Wk 1"})) << "no Wk 53 in 2008";
     EXPECT_EQ(ui::graphChart(s.get())->series()[0].values.last(), 1000);
+}
+
+// The week is the one typed: Home and a whole date typed over the shown one
+// replace it, in any locale's order and with any separator; a date that is no
+// date is refused and Show Data draws nothing with it.
+TEST_F(DistanceScreensTest, TheWeekTypedIsTheWeekShown) {
+    addSession(kAnn, QDate(1998, 4, 3), 1200);
+    const struct {
+        const char* locale;
+        const char* keys;
+    } cases[] = {
+        {"en_GB", "{Home}03/04/1998"}, {"en_US", "{Home}4-3-98"}, {"de_DE", "{Home}3/4/1998"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.keys);
+        const DefaultLocale inLocale{QLocale(QString::fromLatin1(c.locale))};
+        auto s = showActiveScreen<Frmweeklydistance>();
+        ui::typeIntoDate(ui::find<QDateEdit>(s.get(), "DTPicker1"), QDateTimeEdit::NoSection,
+                         QString::fromLatin1(c.keys));
+        ui::click(s.get(), "Cmdgetdata");
+        EXPECT_TRUE(fakes.messages->shown.isEmpty());
+        EXPECT_EQ(ui::find<QDateEdit>(s.get(), "DTPicker1")->date(), QDate(1998, 4, 3));
+        EXPECT_TRUE(ui::graphTableLines(s.get()).value(2).startsWith(QStringLiteral("Wk 14\t1")));
+    }
+
+    auto s = showActiveScreen<Frmweeklydistance>();
+    ui::typeIntoDate(ui::find<QDateEdit>(s.get(), "DTPicker1"), QDateTimeEdit::NoSection,
+                     QStringLiteral("{Ctrl+A}31/02/1999"));
+    ui::click(s.get(), "Cmdgetdata");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{"\"31/02/1999\" is not a date. Type the day, month and year, such as "
+                          "25/04/1998."});
+    EXPECT_EQ(ui::focused(), "DTPicker1");
+    EXPECT_EQ(ui::text(s.get(), "Lblweek"), QStringLiteral("Week 51")) << "nothing redrawn";
 }
 
 TEST_F(DistanceScreensTest, NoSessionTellsSoAndAnotherSwimmerWaitsForShowData) {

@@ -237,6 +237,30 @@ TEST_F(LogDistanceTest, TheFocusFollowsTheEntry) {
     EXPECT_EQ(ui::focused(), "DTPicker1");
 }
 
+// The session's date is the one typed: a Backspace that leaves a year of
+// three digits is refused as Save is clicked, nothing is saved and the box
+// keeps the text; the whole date typed again after Ctrl+A is the one saved.
+TEST_F(LogDistanceTest, TheDateSavedIsTheDateTyped) {
+    auto s = showActiveScreen<Frmlogdistance>();
+    ui::type(s.get(), "txtdistswum", QStringLiteral("2500"));
+    auto* date = ui::find<QDateEdit>(s.get(), "DTPicker1");
+    ui::typeIntoDate(date, QDateTimeEdit::NoSection, QStringLiteral("03/04/1998{Backspace}"));
+    ui::click(s.get(), "cmdupdate");
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{"\"03/04/199\" is not a date. Type the day, month and year, such as "
+                          "25/04/1998."});
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(ui::focused(), "DTPicker1");
+    EXPECT_EQ(date->text(), QStringLiteral("03/04/199"));
+
+    fakes.messages->clear();
+    ui::keys(QStringLiteral("{Ctrl+A}03/04/1998"));
+    ui::click(s.get(), "cmdupdate");
+    EXPECT_EQ(fakes.messages->texts(), QStringList({"New Training session saved for Ann Lee"}));
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows().first().date, QStringLiteral("1998-04-03"));
+}
+
 TEST_F(LogDistanceTest, ChecksStopSaveInOrder) {
     program.setControl([](ControlRow& row) { row.defaultswimmer.clear(); });
     auto s = open();
