@@ -44,7 +44,6 @@ frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent, LogTimeHandOver handO
 
     m_ui->selection->courseOptions()->setObjectNames(
         QStringLiteral("optsc"), QStringLiteral("Optlc"), QStringLiteral("optscy"));
-    m_ui->selection->courseOptions()->setAccessibleName(QStringLiteral("Course type"));
     m_ui->timeEntry->setMessageSink([this](const QString& text) { services().messages->ok(text); });
 
     QLineEdit* pool = m_ui->Cmbpool->lineEdit();
@@ -118,6 +117,9 @@ bool frmlogtimes::load() {
     } else {
         chooseCourse(kShortCourse);
     }
+    // The course chosen shows its event's best time and target, "no time" and
+    // "not set" while no event is picked.
+    refreshLabels();
 
     if (m_handOver.fastLog) {
         selection->swimmerList()->setCurrentIndex(

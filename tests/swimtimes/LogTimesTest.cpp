@@ -260,6 +260,20 @@ TEST_F(LogTimes, EditModeShowsTheRowAndAMissingRowMeansCreateMode) {
     EXPECT_EQ(rows().size(), 2);
 }
 
+// The labels read what the course chosen at opening finds: with no event
+// picked yet, no best time and no target.
+TEST_F(LogTimes, TheLabelsReadNoTimeAndNotSetAtOpening) {
+    program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 6, 2));
+    open([&](Screen& s) {
+        EXPECT_TRUE(ui::find<QRadioButton>(&s, "optsc")->isChecked());
+        EXPECT_EQ(ui::text(&s, "lblpb"), QStringLiteral("no time"));
+        EXPECT_EQ(ui::text(&s, "lbltargettime"), QStringLiteral("not set"));
+        for (const char* label : {"Lbpbdate", "lblevent", "lbltargetdate", "Lbltargdescription"}) {
+            EXPECT_EQ(ui::text(&s, label), QString()) << label;
+        }
+    });
+}
+
 TEST_F(LogTimes, FastLogPresetsTheEventAndBackClearsIt) {
     program.addTime(kAnn, QStringLiteral("Butterfly"), 200, "LC", 15107, QDate(2026, 6, 2));
     db.execute(QStringLiteral("INSERT INTO targets (fullname, stroke, distance, course, Date, "
