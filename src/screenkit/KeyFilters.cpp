@@ -24,9 +24,17 @@ constexpr int kNoLengthLimit = 32767;
 // an input method) is cleaned by the same filter and cut to the limit after it
 // arrived. A limit counts characters (code points) and cuts only what the user
 // brought in, at a whole character: text that was there before stays.
+//
+// An editable list's rules are its text part's. The keyboard sends keys to the
+// list, which has the focus, and the list hands them to its text part past that
+// part's event filters: the rules watch the list's keys too and judge them by
+// its text part.
 class InputRules : public QObject {
 public:
     static InputRules* of(QWidget* box) {
+        if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit()) {
+            box = list->lineEdit();
+        }
         const auto* rules = box->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly);
         if (auto* found = dynamic_cast<InputRules*>(const_cast<QObject*>(rules))) return found;
         return new InputRules(box);
@@ -40,6 +48,7 @@ public:
         m_now = currentText(parent());
         if (cutProgramText) holdProgramText();
     }
+    void setWhenFull(std::function<void()> tell) { m_whenFull = std::move(tell); }
 
 private:
     static inline const QString kName = QStringLiteral("kestrovaInputRules");
@@ -48,6 +57,7 @@ private:
         setObjectName(kName);
         box->installEventFilter(this);
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            if (QComboBox* list = listOf(line)) list->installEventFilter(this);
             // A user's edit emits textEdited, then textChanged; the program's
             // text, textChanged alone. The text as it stands is read from the
             // box: a change made while textEdited is handled comes first.
@@ -61,8 +71,6 @@ private:
         } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
             rich->viewport()->installEventFilter(this);
             connect(rich, &QTextEdit::textChanged, this, [this, rich] { adjust(rich); });
-        } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
-            if (combo->lineEdit()) combo->lineEdit()->installEventFilter(this);
         }
     }
 
@@ -80,6 +88,7 @@ protected:
                 return false;
         }
         markUserInput();
+        QObject* box = textPart(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         // Shortcuts are not typed characters; what they paste is cleaned after.
         if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)) {
@@ -88,7 +97,7 @@ protected:
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Return belongs to the screen (its focused button, or nothing), except
             // in a box of several lines where it would start a new line.
-            return m_filter == KeyFilter::CommaEnter && isMultiLine(watched);
+            return m_filter == KeyFilter::CommaEnter && isMultiLine(box);
         }
         // A rule refuses printable characters only: Tab, Escape, Backspace,
         // Delete, the arrows, Home, End and F1 always reach the box or the screen.
@@ -97,7 +106,7 @@ protected:
         if (m_filter == KeyFilter::Swallow) return pickByKey(watched);
         if (m_filter) {
             const int code = typed.at(0).unicode();
-            const int kept = filter_key(*m_filter, currentText(watched), code);
+            const int kept = filter_key(*m_filter, currentText(box), code);
             if (kept == 0) return true;
             if (kept != code) {
                 // The key stands for another character (a decimal comma for
@@ -110,10 +119,25 @@ protected:
                 return true;
             }
         }
-        return m_limit > 0 && isFull(watched);
+        if (m_limit <= 0 || !isFull(box)) return false;
+        if (m_whenFull) m_whenFull();
+        return true;
     }
 
 private:
+    // The editable list whose text part `line` is; null for a box of its own.
+    static QComboBox* listOf(QLineEdit* line) {
+        auto* list = qobject_cast<QComboBox*>(line->parentWidget());
+        return list && list->lineEdit() == line ? list : nullptr;
+    }
+
+    // The box whose text a key sent to `watched` edits: an editable list's
+    // text part, or `watched` itself.
+    static QObject* textPart(QObject* watched) {
+        auto* list = qobject_cast<QComboBox*>(watched);
+        return list && list->lineEdit() ? list->lineEdit() : watched;
+    }
+
     // A pick-only list picks with a typed key and is never edited: a list
     // without a text box searches its entries itself ("F" picks Freestyle, "1"
     // picks 100). Anything else refuses the key.
@@ -227,6 +251,7 @@ private:
 
     std::optional<KeyFilter> m_filter;
     int m_limit = 0;
+    std::function<void()> m_whenFull;  // told of a key the limit refuses
     bool m_cutProgramText = false;
     bool m_userInput = false;
     bool m_adjusting = false;
@@ -241,6 +266,10 @@ void install_key_filter(QWidget* box, KeyFilter filter) {
 
 void limit_typing(QLineEdit* box, int limit) {
     if (box) InputRules::of(box)->setLimit(limit, false);
+}
+
+void tell_when_full(QLineEdit* box, std::function<void()> tell) {
+    if (box) InputRules::of(box)->setWhenFull(std::move(tell));
 }
 
 void limit_typing_in(QWidget* screen) {

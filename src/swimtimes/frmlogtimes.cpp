@@ -44,12 +44,16 @@ frmlogtimes::frmlogtimes(AppContext& app, QWidget* parent, LogTimeHandOver handO
 
     m_ui->selection->courseOptions()->setObjectNames(
         QStringLiteral("optsc"), QStringLiteral("Optlc"), QStringLiteral("optscy"));
-    m_ui->selection->courseOptions()->setAccessibleName(QStringLiteral("Course type"));
     m_ui->timeEntry->setMessageSink([this](const QString& text) { services().messages->ok(text); });
 
-    m_ui->Cmbpool->lineEdit()->setMaxLength(kPoolLength);
-    install_key_filter(m_ui->Cmbpool->lineEdit(), KeyFilter::Comma);
-    m_ui->Cmbpool->lineEdit()->installEventFilter(this);
+    QLineEdit* pool = m_ui->Cmbpool->lineEdit();
+    install_key_filter(pool, KeyFilter::Comma);
+    limit_typing(pool, kPoolLength);
+    tell_when_full(pool, [this] {
+        services().messages->ok(QStringLiteral("Pool may only be 30 characters long"));
+    });
+    // The keys typed into the pool box reach the list, which has the focus.
+    m_ui->Cmbpool->installEventFilter(this);
     install_key_filter(m_ui->Txtevent, KeyFilter::Comma);
     m_ui->Txtmemo->setMaximumHeight(m_ui->Txtmemo->fontMetrics().lineSpacing() * 4);
     install_key_filter(m_ui->Txtmemo, KeyFilter::Comma);
@@ -113,6 +117,9 @@ bool frmlogtimes::load() {
     } else {
         chooseCourse(kShortCourse);
     }
+    // The course chosen shows its event's best time and target, "no time" and
+    // "not set" while no event is picked.
+    refreshLabels();
 
     if (m_handOver.fastLog) {
         selection->swimmerList()->setCurrentIndex(
@@ -215,16 +222,13 @@ void frmlogtimes::pop_pool_combo() {
 }
 
 bool frmlogtimes::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_ui->Cmbpool->lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool backspace = key->key() == Qt::Key_Backspace;
-        if (backspace || !key->text().isEmpty()) {
+    // Every character or Backspace typed in the pool box makes its text a pool
+    // to offer, whether the box takes the key or refuses it.
+    if (watched == m_ui->Cmbpool && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (key->key() == Qt::Key_Backspace || (!typed.isEmpty() && typed.front().isPrint())) {
             m_typedPool = true;
-            if (!backspace && !(key->modifiers() & Qt::ControlModifier) &&
-                m_ui->Cmbpool->lineEdit()->text().size() >= kPoolLength) {
-                services().messages->ok(QStringLiteral("Pool may only be 30 characters long"));
-                return true;
-            }
         }
     }
     return Screen::eventFilter(watched, event);

@@ -236,6 +236,44 @@ TEST(InputFilters, ALimitHoldsForTypedPastedAndDroppedText) {
     EXPECT_EQ(note.toPlainText(), "ab" + swimmer + "zzzzz");
 }
 
+// The keyboard sends its keys to an editable list, which has the focus and
+// hands them to its text part: the rules hold for them as for keys sent to
+// that part, bound to the part or to the list, and judge by the part's text.
+TEST(InputFilters, AnEditableListHoldsItsRulesForTheKeysTheKeyboardSendsIt) {
+    QDialog screen;
+    auto* pool = new QComboBox(&screen);
+    auto* weight = new QComboBox(&screen);
+    auto* layout = new QVBoxLayout(&screen);
+    for (QComboBox* list : {pool, weight}) {
+        list->setEditable(true);
+        layout->addWidget(list);
+    }
+    install_key_filter(pool->lineEdit(), KeyFilter::Comma);
+    limit_typing(pool->lineEdit(), 5);
+    int told = 0;
+    tell_when_full(pool->lineEdit(), [&told] { ++told; });
+    install_key_filter(weight, KeyFilter::Decimal);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+
+    QTest::mouseClick(pool->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), pool);
+    QTest::keyClicks(QApplication::focusWidget(), "ab,cdefg");
+    EXPECT_EQ(pool->currentText(), "abcde");
+    EXPECT_EQ(told, 2) << "each key refused at the limit is told";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(pool->currentText(), "abcd");
+    QTest::keyClicks(QApplication::focusWidget(), "f");
+    EXPECT_EQ(pool->currentText(), "abcdf");
+    EXPECT_EQ(told, 2) << "a key the box takes is not";
+
+    QTest::mouseClick(weight->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), weight);
+    QTest::keyClicks(QApplication::focusWidget(), "62.5.1x");
+    EXPECT_EQ(weight->currentText(), "62.51");
+}
+
 // A pick-only list is never edited: a typed key picks the entry it starts,
 // and the arrows and Home and End pick too.
 TEST(InputFilters, APickOnlyListPicksWithATypedKeyAndItsArrows) {

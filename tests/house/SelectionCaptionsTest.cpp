@@ -188,6 +188,7 @@ TEST_F(SelectionCaptions, CaptionsStandBesideWhatTheyNameInTheirFrames) {
          "Selection.",
          "Course type"},
         {"FrmTargetSplits", {}, "Selection.", "Course type"},
+        {"frmlogtimes", {}, "Required Information.", "Course type"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);

@@ -36,6 +36,16 @@ protected:
         }
         return rows;
     }
+    // The headings of the columns the list shows, in their order.
+    QStringList shownHeadings(FrmDeletetimes& screen) {
+        QTableView* view = list(screen);
+        QStringList headings;
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            if (view->isColumnHidden(column) || view->columnWidth(column) == 0) continue;
+            headings << view->model()->headerData(column, Qt::Horizontal).toString();
+        }
+        return headings;
+    }
     void clickRow(FrmDeletetimes& screen, int row) { ui::clickRow(list(screen), row); }
     bool anyRowSelected(FrmDeletetimes& screen) {
         return list(screen)->selectionModel()->hasSelection();
@@ -74,6 +84,10 @@ TEST_F(DeleteTimesTest, ListsTheChosenCourseNewestFirstWithKeysAndCounts) {
               QStringLiteral("Select a Swimmer,stroke and distance to see all logged times."));
 
     ui::click(&screen, "Cmdgettimes");
+    EXPECT_EQ(shownHeadings(screen),
+              QStringList({"Swimmer", "Distance", "Stroke", "Date", "Time", "Improvement", "Pool",
+                           "Event", "Position", "Memo", "Key"}))
+        << "every column shows, the key among them";
     EXPECT_EQ(listed(screen), QStringList({
                                   QStringLiteral("50 Freestyle 01/05/2026 00:30.00 %1").arg(b),
                                   QStringLiteral("100 Butterfly 01/04/2026 01:10.00 %1").arg(c),

@@ -260,6 +260,20 @@ TEST_F(LogTimes, EditModeShowsTheRowAndAMissingRowMeansCreateMode) {
     EXPECT_EQ(rows().size(), 2);
 }
 
+// The labels read what the course chosen at opening finds: with no event
+// picked yet, no best time and no target.
+TEST_F(LogTimes, TheLabelsReadNoTimeAndNotSetAtOpening) {
+    program.addTime(kAnn, kFree, 100, "SC", 6500, QDate(2026, 6, 2));
+    open([&](Screen& s) {
+        EXPECT_TRUE(ui::find<QRadioButton>(&s, "optsc")->isChecked());
+        EXPECT_EQ(ui::text(&s, "lblpb"), QStringLiteral("no time"));
+        EXPECT_EQ(ui::text(&s, "lbltargettime"), QStringLiteral("not set"));
+        for (const char* label : {"Lbpbdate", "lblevent", "lbltargetdate", "Lbltargdescription"}) {
+            EXPECT_EQ(ui::text(&s, label), QString()) << label;
+        }
+    });
+}
+
 TEST_F(LogTimes, FastLogPresetsTheEventAndBackClearsIt) {
     program.addTime(kAnn, QStringLiteral("Butterfly"), 200, "LC", 15107, QDate(2026, 6, 2));
     db.execute(QStringLiteral("INSERT INTO targets (fullname, stroke, distance, course, Date, "
@@ -525,18 +539,38 @@ TEST_F(LogTimes, PoolLibraryWithApostrophes) {
     EXPECT_EQ(pools(), QStringList{oneills});
 }
 
+// Typed as the keyboard types: into the list, which has the focus and hands
+// the keys to its text part. A 31st character is refused with the message,
+// Backspace still works, and every key typed, refused or not, makes the text a
+// pool to offer.
 TEST_F(LogTimes, PoolNameStopsAtThirtyCharacters) {
+    const QString lido = QStringLiteral("Lido");
+    setControl([&](ControlRow& row) { row.defaultpool = lido; });
     open([&](Screen& s) {
-        auto* box = ui::find<QComboBox>(&s, "Cmbpool")->lineEdit();
-        box->setText(QString(30, QLatin1Char('x')));
-        box->end(false);
-        QTest::keyClick(box, Qt::Key_Y);
+        auto* list = ui::find<QComboBox>(&s, "Cmbpool");
+        QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        const auto typeKeys = [](const QString& keys) {
+            QTest::keyClicks(QApplication::focusWidget(), keys);
+        };
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+        list->lineEdit()->selectAll();
+        const QString thirty = QStringLiteral("Ponds Forge International Pool");
+        ASSERT_EQ(thirty.size(), 30);
+        typeKeys(thirty + QStringLiteral("s"));
+        EXPECT_EQ(list->currentText(), thirty);
         EXPECT_EQ(fakes.messages->texts(),
                   QStringList{QStringLiteral("Pool may only be 30 characters long")});
-        EXPECT_EQ(box->text(), QString(30, QLatin1Char('x')));
-        QTest::keyClick(box, Qt::Key_Backspace);
-        EXPECT_EQ(box->text().size(), 29);
+        press(Qt::Key_Backspace);
+        EXPECT_EQ(list->currentText(), thirty.chopped(1));
         EXPECT_TRUE(static_cast<frmlogtimes&>(s).typedPool());
+
+        ui::pick(&s, "Cmbpool", lido);
+        EXPECT_FALSE(static_cast<frmlogtimes&>(s).typedPool()) << "picked from the list";
+        QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+        typeKeys(QStringLiteral(","));
+        EXPECT_EQ(list->currentText(), lido) << "a comma is refused";
+        EXPECT_TRUE(static_cast<frmlogtimes&>(s).typedPool()) << "by a refused key too";
     });
 }
 
