@@ -493,6 +493,10 @@ QString Database::journalMode() {
 }
 
 void Database::useRollbackJournal() {
+    // The connection learns the file's mode as it reads it: one that has not
+    // read the file since another program changed its mode would take it to
+    // be in the program's own already, and change nothing.
+    prepare(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
     QString now;
     {
         Statement mode = prepare(QStringLiteral("PRAGMA main.journal_mode = DELETE"));

@@ -240,9 +240,9 @@ qint64 readLiveFile(Database& live, const std::function<bool(const char*, int)>&
         // since: what it logs would be missing from the bytes read.
         if (live.journalMode() != QLatin1String("delete")) {
             throw MaintenanceError(
-                QStringLiteral("Another program changed the database file's journal mode as it "
-                               "was being copied; nothing was copied. Close that program, then "
-                               "try again."));
+                QStringLiteral("The database file is locked by another program, which changed "
+                               "its journal mode as it was being copied; nothing was copied. "
+                               "Close that program, then try again."));
         }
         sqlite3_file* file = nullptr;
         if (engine().file_control(live.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=

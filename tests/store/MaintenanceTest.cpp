@@ -372,6 +372,46 @@ TEST_F(MaintenanceTest, WhileAnotherProgramHoldsTheFileInLogModeEveryUtilityStop
               (QStringList{"Ann Lee", "Walter Wal"}));
 }
 
+// The same when the program has not read the file since the other program put
+// it in that mode: its connection, still taking the file to be in the
+// program's own mode, must not copy it or put a file in its place.
+TEST_F(MaintenanceTest, AFileAnotherProgramPutInLogModeUnreadSinceStopsEveryUtility) {
+    const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    struct Case {
+        const char* what;
+        std::function<void()> utility;
+    };
+    const Case cases[] = {
+        {"a backup", [&] { back_up_database(live(), target, kPassword); }},
+        {"a restore", [&] { restore_database(live(), good, safety, kPassword); }},
+        {"a compaction", [&] { compact_database(live(), kPassword); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        live().close();
+        reopen();
+        ASSERT_EQ(live().journalMode(), "delete");
+        {
+            Database other = Database::open(livePath(), kPassword);
+            other.executeScript(QStringLiteral(
+                "PRAGMA journal_mode = WAL; INSERT INTO swimmers (christianname, surname, "
+                "fullname) VALUES ('Lena', 'Log', 'Lena Log')"));
+            EXPECT_EQ(refusal(c.utility),
+                      "The database file could not be set back from the journal mode another "
+                      "program left it in to Kestrova's own, so nothing was done: The database "
+                      "file is locked by another program.");
+            EXPECT_EQ(strayFiles({QFileInfo(good).fileName(), kDatabaseFileName + "-wal",
+                                  kDatabaseFileName + "-shm"}),
+                      QStringList());
+        }
+        reopen();
+        EXPECT_EQ(swimmers(live()), (QStringList{"Ann Lee", "Lena Log"}));
+        live().execute(QStringLiteral("DELETE FROM swimmers WHERE fullname = 'Lena Log'"));
+    }
+}
+
 // A backup with a log or journal beside it that holds what the file itself
 // does not (another program stopped while it changed it) is refused: a copy of
 // the file alone would lose that. The backup and its log stay as they were.
