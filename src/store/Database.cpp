@@ -1,7 +1,11 @@
 #include "store/Database.h"
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <cerrno>
 
 #include "store/Engine.h"
 
@@ -413,6 +417,15 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
         flags |= SQLITE_OPEN_URI;
         file = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") +
                "?immutable=1";
+    }
+    // A file that cannot be written is refused before the engine opens it: the
+    // engine would read it all the same, making a log and its index beside a
+    // file in write-ahead-log mode, or fail on such a log that is read-only too.
+    if (mode != Mode::ReadOnly && QFileInfo(path).isFile() &&
+        ::access(QFile::encodeName(path).constData(), W_OK) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        throw DbError(SQLITE_READONLY, openFailureText(SQLITE_READONLY, {}, path),
+                      QString::fromLatin1(kEngine));
     }
     int rc = engine().open_v2(file.constData(), &db.m_db, flags, nullptr);
     const auto fail = [&](int code) {
