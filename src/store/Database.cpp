@@ -18,8 +18,21 @@ QString engineMessage(sqlite3* db, int rc) {
     return QString::fromUtf8(engine().errstr(rc));
 }
 
+// The primary code of a failure. The engine reports a write the disk had no
+// room for as a full disk, but a failure to grow the index it keeps beside a
+// file in write-ahead-log mode only as an I/O error: the system's own error
+// tells.
+int failureCode(sqlite3* db, int rc) {
+    const int code = rc & 0xff;
+    if (db && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN)) {
+        const int cause = engine().system_errno(db);
+        if (cause == ENOSPC || cause == EDQUOT) return SQLITE_FULL;
+    }
+    return code;
+}
+
 DbError engineError(sqlite3* db, const char* what) {
-    const int code = db ? (engine().extended_errcode(db) & 0xff) : SQLITE_MISUSE;
+    const int code = db ? failureCode(db, engine().extended_errcode(db)) : SQLITE_MISUSE;
     return DbError(code, engineMessage(db, code),
                    QStringLiteral("%1 %2").arg(QLatin1String(kEngine), QLatin1String(what)));
 }
@@ -40,6 +53,11 @@ QString openFailureText(int rc, const QString& engineText, const QString& path) 
             return QStringLiteral(
                        "The database file %1 is read-only, so nothing could be saved "
                        "in it.")
+                .arg(path);
+        case SQLITE_FULL:
+            return QStringLiteral(
+                       "The disk holding the database file %1 is full, so it could not "
+                       "be opened.")
                 .arg(path);
         case SQLITE_CANTOPEN:
             return QStringLiteral("The database file %1 could not be opened or created (%2).")
@@ -428,7 +446,8 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
                       QString::fromLatin1(kEngine));
     }
     int rc = engine().open_v2(file.constData(), &db.m_db, flags, nullptr);
-    const auto fail = [&](int code) {
+    const auto fail = [&](int failed) {
+        const int code = failureCode(db.m_db, failed);
         const QString text = openFailureText(code, engineMessage(db.m_db, code), path);
         db.close();
         throw DbError(code, text, QString::fromLatin1(kEngine));
@@ -487,7 +506,7 @@ void Database::executeScript(const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : engineMessage(m_db, rc);
         engine().free(message);
-        throw DbError(engine().extended_errcode(m_db) & 0xff, text,
+        throw DbError(failureCode(m_db, engine().extended_errcode(m_db)), text,
                       QStringLiteral("%1 exec").arg(QString::fromLatin1(kEngine)));
     }
 }

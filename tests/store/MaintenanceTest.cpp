@@ -972,12 +972,16 @@ TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
     }
 
     // The engine's own writes: of the compacted copy, and of a restore's
-    // working copy as an older file is brought up to date.
+    // working copy as an older file is brought up to date, or as a copy in
+    // write-ahead-log mode is read to be set back.
     const QString older = inFolder(QStringLiteral("01-01-10-08-00-00swimming.MDB"));
     {
         Database db = Database::open(older, kPassword, Database::Mode::CreateIfMissing);
         create_delivered_tables(db);
     }
+    const QString logged = inFolder(QStringLiteral("04-03-26-09-00-00swimming.MDB"));
+    QFile::copy(chosen, logged);
+    putInLogMode(logged);
     struct EngineCase {
         const char* what;
         EngineCall call;
@@ -996,6 +1000,9 @@ TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
         {"restore: the disk is full", EngineCall::DiskFull, 0, working,
          [&] { restore_database(live(), older, safety, kPassword); },
          "The copy of 01-01-10-08-00-00swimming.MDB" + full},
+        {"restore: the disk is full as a copy in log mode is read", EngineCall::IndexGrows, ENOSPC,
+         working, [&] { restore_database(live(), logged, safety, kPassword); },
+         "The copy of 04-03-26-09-00-00swimming.MDB" + full},
     };
     for (const EngineCase& c : engineCases) {
         SCOPED_TRACE(c.what);
@@ -1009,7 +1016,8 @@ TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
         }
         reopen();
         EXPECT_EQ(file_bytes(livePath()), before);
-        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(older).fileName()}),
+        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(older).fileName(),
+                              QFileInfo(logged).fileName()}),
                   QStringList())
             << "nothing left";
     }
