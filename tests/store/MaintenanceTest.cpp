@@ -454,6 +454,52 @@ TEST_F(MaintenanceTest, ABackupWithAnUnfinishedLogBesideItIsRefusedAsItIs) {
     }
 }
 
+// What lies beside a backup but holds nothing the file lacks does not stop it:
+// an empty log, or a journal whose change was finished (its mark cleared).
+// Both stay as they were.
+TEST_F(MaintenanceTest, ABackupWithAFinishedLogBesideItIsRestored) {
+    const QString chosen = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    struct Case {
+        const char* what;
+        QString beside;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"an empty log", chosen + "-wal", QByteArray()},
+        {"a finished journal", chosen + "-journal", QByteArray(512, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
+        write_file(c.beside, c.bytes);
+        EXPECT_EQ(refusal([&] { restore_database(live(), chosen, safety, kPassword); }), "");
+        reopen();
+        EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"});
+        EXPECT_EQ(file_bytes(c.beside), c.bytes);
+        QFile::remove(c.beside);
+        QFile::remove(safety);
+    }
+}
+
+// The chosen file is opened by its address, in which these characters would
+// otherwise end the path or stand for others.
+TEST_F(MaintenanceTest, ABackupInAFolderWhoseNameHoldsMarksOfAnAddressIsRestored) {
+    const QString safety = inFolder(QStringLiteral("safety") + kDatabaseFileName);
+    for (const char* name : {"back ups", "club #1", "why?", "50%25", "%41 #b?c d"}) {
+        SCOPED_TRACE(name);
+        const QString folder = inFolder(QString::fromUtf8(name));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString chosen = folder + QStringLiteral("/01-03-26-09-00-00swimming.MDB");
+        back_up_database(live(), chosen, kPassword);
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
+        EXPECT_EQ(refusal([&] { restore_database(live(), chosen, safety, kPassword); }), "");
+        reopen();
+        EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"});
+        QFile::remove(safety);
+    }
+}
+
 // Each check of a chosen file refuses with its own reason; the live file is
 // not touched, and nothing is copied.
 TEST_F(MaintenanceTest, ARefusedRestoreSaysWhyAndLeavesTheLiveFileByteForByte) {
