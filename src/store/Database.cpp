@@ -1,7 +1,11 @@
 #include "store/Database.h"
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <cerrno>
 
 #include "store/Engine.h"
 
@@ -14,8 +18,21 @@ QString engineMessage(sqlite3* db, int rc) {
     return QString::fromUtf8(engine().errstr(rc));
 }
 
+// The primary code of a failure. The engine reports a write the disk had no
+// room for as a full disk, but a failure to grow the index it keeps beside a
+// file in write-ahead-log mode only as an I/O error: the system's own error
+// tells.
+int failureCode(sqlite3* db, int rc) {
+    const int code = rc & 0xff;
+    if (db && (code == SQLITE_IOERR || code == SQLITE_CANTOPEN)) {
+        const int cause = engine().system_errno(db);
+        if (cause == ENOSPC || cause == EDQUOT) return SQLITE_FULL;
+    }
+    return code;
+}
+
 DbError engineError(sqlite3* db, const char* what) {
-    const int code = db ? (engine().extended_errcode(db) & 0xff) : SQLITE_MISUSE;
+    const int code = db ? failureCode(db, engine().extended_errcode(db)) : SQLITE_MISUSE;
     return DbError(code, engineMessage(db, code),
                    QStringLiteral("%1 %2").arg(QLatin1String(kEngine), QLatin1String(what)));
 }
@@ -36,6 +53,11 @@ QString openFailureText(int rc, const QString& engineText, const QString& path) 
             return QStringLiteral(
                        "The database file %1 is read-only, so nothing could be saved "
                        "in it.")
+                .arg(path);
+        case SQLITE_FULL:
+            return QStringLiteral(
+                       "The disk holding the database file %1 is full, so it could not "
+                       "be opened.")
                 .arg(path);
         case SQLITE_CANTOPEN:
             return QStringLiteral("The database file %1 could not be opened or created (%2).")
@@ -414,8 +436,18 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
         file = "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") +
                "?immutable=1";
     }
+    // A file that cannot be written is refused before the engine opens it: the
+    // engine would read it all the same, making a log and its index beside a
+    // file in write-ahead-log mode, or fail on such a log that is read-only too.
+    if (mode != Mode::ReadOnly && QFileInfo(path).isFile() &&
+        ::access(QFile::encodeName(path).constData(), W_OK) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        throw DbError(SQLITE_READONLY, openFailureText(SQLITE_READONLY, {}, path),
+                      QString::fromLatin1(kEngine));
+    }
     int rc = engine().open_v2(file.constData(), &db.m_db, flags, nullptr);
-    const auto fail = [&](int code) {
+    const auto fail = [&](int failed) {
+        const int code = failureCode(db.m_db, failed);
         const QString text = openFailureText(code, engineMessage(db.m_db, code), path);
         db.close();
         throw DbError(code, text, QString::fromLatin1(kEngine));
@@ -474,7 +506,7 @@ void Database::executeScript(const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : engineMessage(m_db, rc);
         engine().free(message);
-        throw DbError(engine().extended_errcode(m_db) & 0xff, text,
+        throw DbError(failureCode(m_db, engine().extended_errcode(m_db)), text,
                       QStringLiteral("%1 exec").arg(QString::fromLatin1(kEngine)));
     }
 }
@@ -493,6 +525,10 @@ QString Database::journalMode() {
 }
 
 void Database::useRollbackJournal() {
+    // The connection learns the file's mode as it reads it: one that has not
+    // read the file since another program changed its mode would take it to
+    // be in the program's own already, and change nothing.
+    prepare(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
     QString now;
     {
         Statement mode = prepare(QStringLiteral("PRAGMA main.journal_mode = DELETE"));

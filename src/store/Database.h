@@ -145,7 +145,7 @@ public:
 
     // Opens and keys the file, then proves the key with a real read. Throws
     // DbError naming the cause: wrong password or not a database, locked,
-    // read-only (unless opened so), or could not be created.
+    // read-only (unless opened so), the disk full, or could not be created.
     static Database open(const QString& path, const QString& password,
                          Mode mode = Mode::OpenExisting);
 

@@ -41,7 +41,8 @@
     X(open_v2)                       \
     X(prepare_v2)                    \
     X(reset)                         \
-    X(step)
+    X(step)                          \
+    X(system_errno)
 
 struct Engine {
 #define KESTROVA_ENGINE_SLOT(name) decltype(&::sqlite3_##name) name = nullptr;

@@ -155,12 +155,17 @@ private:
 };
 
 // Opens a database file that the utilities made or were given, with the
-// password, as a user's eyes would meet the failure.
+// password, as a user's eyes would meet the failure. The engine makes a log
+// and its index beside a file in write-ahead-log mode as it reads it: a full
+// disk names the copy `written`, else `shownName`.
 Database openCopy(const QString& path, const QString& shownName, const QString& password,
-                  Database::Mode mode = Database::Mode::OpenExisting) {
+                  Database::Mode mode = Database::Mode::OpenExisting, const QString& written = {}) {
     try {
         return Database::open(path, password, mode);
     } catch (const DbError& error) {
+        if (isFullDisk(error)) {
+            throw MaintenanceError(writeFailure(written.isEmpty() ? shownName : written, ENOSPC));
+        }
         if (error.number() == SQLITE_NOTADB || error.number() == SQLITE_CORRUPT) {
             throw MaintenanceError(
                 QStringLiteral("%1 cannot be read with the database password: it is damaged, "
@@ -240,9 +245,9 @@ qint64 readLiveFile(Database& live, const std::function<bool(const char*, int)>&
         // since: what it logs would be missing from the bytes read.
         if (live.journalMode() != QLatin1String("delete")) {
             throw MaintenanceError(
-                QStringLiteral("Another program changed the database file's journal mode as it "
-                               "was being copied; nothing was copied. Close that program, then "
-                               "try again."));
+                QStringLiteral("The database file is locked by another program, which changed "
+                               "its journal mode as it was being copied; nothing was copied. "
+                               "Close that program, then try again."));
         }
         sqlite3_file* file = nullptr;
         if (engine().file_control(live.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) !=
@@ -481,7 +486,8 @@ void restore_database(Database& live, const QString& chosen, const QString& safe
     }
     reach(probe, MaintenanceStep::CopyWritten);
     {
-        Database copy = openCopy(working.path(), fileName(chosen), password);
+        Database copy = openCopy(working.path(), fileName(chosen), password,
+                                 Database::Mode::OpenExisting, copyOfChosen);
         try {
             // The live file is kept in the program's own journal mode, whatever
             // mode another program left in the backup.

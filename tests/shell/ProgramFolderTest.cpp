@@ -9,8 +9,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -22,6 +20,7 @@
 #include "store/DataStore.h"
 #include "store/Schema.h"
 #include "support/FakeServices.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -253,15 +252,7 @@ bool canWriteIn(const QString& folder) {
 TEST_F(SecondStart, AFolderThatCannotBeWrittenIsReportedWithItsPath) {
     const QString folder = dir.filePath(QStringLiteral("shelf"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    // Root writes in a read-only folder; an immutable one stops it too.
-    const QString chattr = QStandardPaths::findExecutable(QStringLiteral("chattr"));
-    const bool madeImmutable = canWriteIn(folder) && !chattr.isEmpty() &&
-                               QProcess::execute(chattr, {QStringLiteral("+i"), folder}) == 0;
-    const auto restore = qScopeGuard([&] {
-        if (madeImmutable) QProcess::execute(chattr, {QStringLiteral("-i"), folder});
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    });
+    const Unwritable shelf({folder});
     if (canWriteIn(folder)) {
         GTEST_SKIP() << "this user can write in a read-only folder, and it cannot be made "
                         "immutable here";

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include "store/Database.h"
 #include "store/Engine.h"
 #include "store/Schema.h"
+#include "support/Fixtures.h"
 
 namespace {
 
@@ -129,15 +131,73 @@ TEST_F(DatabaseTest, AFolderThatCannotHoldTheFileIsReported) {
                  DatabaseFolderMissing);
 }
 
+// A file that cannot be written is refused as read-only, in whatever journal
+// mode another program left it; nothing is made beside it, and what lies
+// there stays as it was.
 TEST_F(DatabaseTest, AReadOnlyFileIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write a read-only file";
-    open_database(dir.path(), kDefaultDatabasePassword).close();
-    QFile::setPermissions(dbPath(), QFile::ReadOwner);
-    try {
-        open_database(dir.path(), kDefaultDatabasePassword);
-        FAIL();
-    } catch (const DbError& error) {
-        EXPECT_EQ(error.number(), 8);
+    struct Case {
+        const char* what;
+        bool logMode;
+        bool withLog;
+    };
+    const Case cases[] = {
+        {"the program's own mode", false, false},
+        // As copied from a running program to a medium that cannot be written:
+        // the log and the log's index beside the file, all read-only.
+        {"log mode, with its log", true, true},
+        {"log mode, without a log", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = database_path(folder.path());
+        open_database(folder.path(), kDefaultDatabasePassword).close();
+        QStringList readOnly = {path};
+        if (c.logMode) {
+            QTemporaryDir running;
+            {
+                // Another program's save, in its log as that program runs.
+                Database other = Database::open(path, kDefaultDatabasePassword);
+                other.executeScript(QStringLiteral(
+                    "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; INSERT INTO "
+                    "templates (templatename) VALUES ('logged')"));
+                for (const char* end : {"", "-wal", "-shm"}) {
+                    QFile::copy(path + end, running.filePath(QStringLiteral("file") + end));
+                }
+            }
+            if (c.withLog) {
+                for (const char* end : {"", "-wal", "-shm"}) {
+                    QFile::remove(path + end);
+                    QFile::copy(running.filePath(QStringLiteral("file") + end), path + end);
+                }
+                readOnly << path + "-wal" << path + "-shm";
+            }
+        }
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QList<QByteArray> bytes;
+        for (const QString& name : files) bytes << readAll(folder.filePath(name));
+        {
+            const Unwritable unwritable(readOnly);
+            if (!unwritable.made()) {
+                GTEST_SKIP() << "this user can write a read-only file, and it cannot be made "
+                                "immutable here";
+            }
+            try {
+                open_database(folder.path(), kDefaultDatabasePassword);
+                ADD_FAILURE() << "opened";
+            } catch (const DbError& error) {
+                EXPECT_EQ(error.number(), SQLITE_READONLY);
+                EXPECT_EQ(error.description(),
+                          QStringLiteral("The database file %1 is read-only, so nothing could be "
+                                         "saved in it.")
+                              .arg(path));
+            }
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files)
+            << "nothing made beside it";
+        for (int i = 0; i < files.size(); ++i) {
+            EXPECT_EQ(readAll(folder.filePath(files[i])), bytes[i]) << files[i].toStdString();
+        }
     }
 }
 

@@ -151,6 +151,11 @@ int faultyDeviceCharacteristics(sqlite3_file* file) {
     return real(file)->pMethods->xDeviceCharacteristics(real(file));
 }
 int faultyShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** at) {
+    if (extend && faulty(file, EngineCall::IndexGrows)) {
+        const int code = failWith(file, SQLITE_IOERR_SHMSIZE);
+        errno = engineFault.error;
+        return code;
+    }
     return real(file)->pMethods->xShmMap(real(file), page, size, extend, at);
 }
 int faultyShmLock(sqlite3_file* file, int offset, int n, int flags) {

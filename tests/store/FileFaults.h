@@ -50,6 +50,10 @@ enum class EngineCall {
     Write,     // fails with the error, as the engine reports a failed write
     DiskFull,  // the engine's "database or disk is full", with no error number
     Sync,
+    // The index the engine keeps beside a file in write-ahead-log mode (its
+    // -shm) cannot grow, as on a full disk: the engine's "disk I/O error",
+    // with the error as the system's.
+    IndexGrows,
 };
 
 class EngineFileFault {

@@ -372,6 +372,46 @@ TEST_F(MaintenanceTest, WhileAnotherProgramHoldsTheFileInLogModeEveryUtilityStop
               (QStringList{"Ann Lee", "Walter Wal"}));
 }
 
+// The same when the program has not read the file since the other program put
+// it in that mode: its connection, still taking the file to be in the
+// program's own mode, must not copy it or put a file in its place.
+TEST_F(MaintenanceTest, AFileAnotherProgramPutInLogModeUnreadSinceStopsEveryUtility) {
+    const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    struct Case {
+        const char* what;
+        std::function<void()> utility;
+    };
+    const Case cases[] = {
+        {"a backup", [&] { back_up_database(live(), target, kPassword); }},
+        {"a restore", [&] { restore_database(live(), good, safety, kPassword); }},
+        {"a compaction", [&] { compact_database(live(), kPassword); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        live().close();
+        reopen();
+        ASSERT_EQ(live().journalMode(), "delete");
+        {
+            Database other = Database::open(livePath(), kPassword);
+            other.executeScript(QStringLiteral(
+                "PRAGMA journal_mode = WAL; INSERT INTO swimmers (christianname, surname, "
+                "fullname) VALUES ('Lena', 'Log', 'Lena Log')"));
+            EXPECT_EQ(refusal(c.utility),
+                      "The database file could not be set back from the journal mode another "
+                      "program left it in to Kestrova's own, so nothing was done: The database "
+                      "file is locked by another program.");
+            EXPECT_EQ(strayFiles({QFileInfo(good).fileName(), kDatabaseFileName + "-wal",
+                                  kDatabaseFileName + "-shm"}),
+                      QStringList());
+        }
+        reopen();
+        EXPECT_EQ(swimmers(live()), (QStringList{"Ann Lee", "Lena Log"}));
+        live().execute(QStringLiteral("DELETE FROM swimmers WHERE fullname = 'Lena Log'"));
+    }
+}
+
 // A backup with a log or journal beside it that holds what the file itself
 // does not (another program stopped while it changed it) is refused: a copy of
 // the file alone would lose that. The backup and its log stay as they were.
@@ -411,6 +451,52 @@ TEST_F(MaintenanceTest, ABackupWithAnUnfinishedLogBesideItIsRefusedAsItIs) {
         EXPECT_EQ(file_bytes(c.beside), c.bytes);
         EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(c.beside).fileName()}),
                   QStringList());
+    }
+}
+
+// What lies beside a backup but holds nothing the file lacks does not stop it:
+// an empty log, or a journal whose change was finished (its mark cleared).
+// Both stay as they were.
+TEST_F(MaintenanceTest, ABackupWithAFinishedLogBesideItIsRestored) {
+    const QString chosen = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    struct Case {
+        const char* what;
+        QString beside;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"an empty log", chosen + "-wal", QByteArray()},
+        {"a finished journal", chosen + "-journal", QByteArray(512, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
+        write_file(c.beside, c.bytes);
+        EXPECT_EQ(refusal([&] { restore_database(live(), chosen, safety, kPassword); }), "");
+        reopen();
+        EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"});
+        EXPECT_EQ(file_bytes(c.beside), c.bytes);
+        QFile::remove(c.beside);
+        QFile::remove(safety);
+    }
+}
+
+// The chosen file is opened by its address, in which these characters would
+// otherwise end the path or stand for others.
+TEST_F(MaintenanceTest, ABackupInAFolderWhoseNameHoldsMarksOfAnAddressIsRestored) {
+    const QString safety = inFolder(QStringLiteral("safety") + kDatabaseFileName);
+    for (const char* name : {"back ups", "club #1", "why?", "50%25", "%41 #b?c d"}) {
+        SCOPED_TRACE(name);
+        const QString folder = inFolder(QString::fromUtf8(name));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString chosen = folder + QStringLiteral("/01-03-26-09-00-00swimming.MDB");
+        back_up_database(live(), chosen, kPassword);
+        program.addSwimmer(QStringLiteral("Bob"), QStringLiteral("Ray"));
+        EXPECT_EQ(refusal([&] { restore_database(live(), chosen, safety, kPassword); }), "");
+        reopen();
+        EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"});
+        QFile::remove(safety);
     }
 }
 
@@ -932,12 +1018,16 @@ TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
     }
 
     // The engine's own writes: of the compacted copy, and of a restore's
-    // working copy as an older file is brought up to date.
+    // working copy as an older file is brought up to date, or as a copy in
+    // write-ahead-log mode is read to be set back.
     const QString older = inFolder(QStringLiteral("01-01-10-08-00-00swimming.MDB"));
     {
         Database db = Database::open(older, kPassword, Database::Mode::CreateIfMissing);
         create_delivered_tables(db);
     }
+    const QString logged = inFolder(QStringLiteral("04-03-26-09-00-00swimming.MDB"));
+    QFile::copy(chosen, logged);
+    putInLogMode(logged);
     struct EngineCase {
         const char* what;
         EngineCall call;
@@ -956,6 +1046,9 @@ TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
         {"restore: the disk is full", EngineCall::DiskFull, 0, working,
          [&] { restore_database(live(), older, safety, kPassword); },
          "The copy of 01-01-10-08-00-00swimming.MDB" + full},
+        {"restore: the disk is full as a copy in log mode is read", EngineCall::IndexGrows, ENOSPC,
+         working, [&] { restore_database(live(), logged, safety, kPassword); },
+         "The copy of 04-03-26-09-00-00swimming.MDB" + full},
     };
     for (const EngineCase& c : engineCases) {
         SCOPED_TRACE(c.what);
@@ -969,7 +1062,8 @@ TEST_F(MaintenanceTest, EveryFailingFileCallStopsTheUtilityWithItsCause) {
         }
         reopen();
         EXPECT_EQ(file_bytes(livePath()), before);
-        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(older).fileName()}),
+        EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(older).fileName(),
+                              QFileInfo(logged).fileName()}),
                   QStringList())
             << "nothing left";
     }

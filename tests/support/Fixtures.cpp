@@ -1,8 +1,13 @@
 #include "support/Fixtures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
 
 QString fixtures_folder(const QString& subsystem) {
     return QStringLiteral(KESTROVA_FIXTURES_DIR "/") + subsystem + QStringLiteral("/fixtures");
@@ -23,4 +28,40 @@ void write_file(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         ADD_FAILURE() << "could not write " << path.toStdString();
     }
+}
+
+namespace {
+
+bool writable(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+QString chattr() {
+    return QStandardPaths::findExecutable(QStringLiteral("chattr"));
+}
+
+}  // namespace
+
+Unwritable::Unwritable(QStringList paths) : m_paths(std::move(paths)) {
+    for (const QString& path : m_paths) {
+        const bool folder = QFileInfo(path).isDir();
+        QFile::setPermissions(path, folder ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner);
+        if (writable(path) && !chattr().isEmpty() &&
+            QProcess::execute(chattr(), {QStringLiteral("+i"), path}) == 0) {
+            m_immutable << path;
+        }
+    }
+}
+
+Unwritable::~Unwritable() {
+    for (const QString& path : m_paths) {
+        if (m_immutable.contains(path)) QProcess::execute(chattr(), {QStringLiteral("-i"), path});
+        const bool folder = QFileInfo(path).isDir();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                        (folder ? QFile::ExeOwner : QFile::Permissions()));
+    }
+}
+
+bool Unwritable::made() const {
+    return std::none_of(m_paths.begin(), m_paths.end(), writable);
 }
