@@ -492,6 +492,11 @@ QString Database::journalMode() {
     return mode.next() ? mode.text(0).toLower() : QString();
 }
 
+bool Database::isWhole() {
+    Statement check = prepare(QStringLiteral("PRAGMA quick_check"));
+    return check.next() && check.text(0) == QStringLiteral("ok");
+}
+
 void Database::useRollbackJournal() {
     QString now;
     {
