@@ -341,4 +341,45 @@ TEST_F(StartJournalTest, ACheckThatCannotMakeItsCopiesStopsTheStartAndChangesNot
     EXPECT_EQ(strayFiles(), QStringList());
 }
 
+// While another program holds the file open in write-ahead-log mode (reading
+// it, or with a save of its own in its log), the start cannot set it back to
+// Kestrova's own mode: it stops, saying so, and writes nothing, not even an
+// older file's upgrade. Once that program has closed it, the start opens it.
+TEST(StartInLogMode, WhileAnotherProgramHoldsTheFileInLogModeTheStartStopsAndChangesNothing) {
+    QTemporaryDir folder;
+    const QString path = database_path(folder.path());
+    {
+        Database older = Database::open(path, kPassword, Database::Mode::CreateIfMissing);
+        create_delivered_tables(older);
+    }
+    for (const char* script :
+         {"SELECT count(*) FROM sqlite_master",
+          "INSERT INTO swimmers (christianname, surname, fullname) VALUES ('Otto', 'Other', "
+          "'Otto Other')"}) {
+        SCOPED_TRACE(script);
+        Database other = Database::open(path, kPassword);
+        other.executeScript(
+            QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; ") +
+            QLatin1String(script));
+        const QByteArray fileBefore = file_bytes(path);
+        const QByteArray logBefore = file_bytes(path + "-wal");
+        try {
+            open_database(folder.path(), kPassword);
+            ADD_FAILURE() << "opened while another program holds it in log mode";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.description(),
+                      QStringLiteral("The database file %1 could not be set back from the "
+                                     "journal mode another program left it in to Kestrova's "
+                                     "own: The database file is locked by another program.")
+                          .arg(path));
+        }
+        EXPECT_EQ(file_bytes(path), fileBefore);
+        EXPECT_EQ(file_bytes(path + "-wal"), logBefore);
+    }
+    Database db = open_database(folder.path(), kPassword);
+    EXPECT_TRUE(db.tableExists(QStringLiteral("personaldata")));
+    EXPECT_EQ(swimmers(db), QStringList{"Otto Other"});
+    EXPECT_EQ(db.journalMode(), "delete");
+}
+
 }  // namespace
