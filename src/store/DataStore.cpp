@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
+#include <utility>
 
 #include "store/FileMoves.h"
 #include "store/Schema.h"
@@ -68,10 +71,102 @@ DbError notKestrovaDatabase(const QString& path, const QString& reason) {
                          .arg(path, reason));
 }
 
+// Removes the copies of a check when it ends, however it ends.
+class CheckCopies {
+public:
+    explicit CheckCopies(QString path) : m_path(std::move(path)) {}
+    CheckCopies(const CheckCopies&) = delete;
+    CheckCopies& operator=(const CheckCopies&) = delete;
+    ~CheckCopies() { remove_with_journal(m_path); }
+
+private:
+    QString m_path;
+};
+
+// The engine reads a log, or the journal of a change cut short, that lies
+// beside a file into the file as it opens it, whichever database the log was
+// made for: another database's would destroy the file. So the two are first
+// opened together as copies in the program folder, and the file itself only
+// when they read whole with the password and hold Kestrova's tables; the file's
+// own log, left by a program killed while it saved, is then folded in as ever.
+void check_with_log(const QString& path, const QString& log, const QString& password) {
+    // Named by its path when it lies beside the file a link leads to.
+    const QFileInfo logInfo(log);
+    const QString logName =
+        logInfo.dir() == QFileInfo(path).dir() ? logInfo.fileName() : logInfo.absoluteFilePath();
+    const QString refused = QStringLiteral(
+                                "The database file %1 was not opened: beside it lies %2, left by a "
+                                "program that was changing a database, and ")
+                                .arg(path, logName);
+    const QString kept = QStringLiteral(" Both files have been left as they were.");
+    const auto unchecked = [&](const QString& why) {
+        return openError(SQLITE_CANTOPEN,
+                         refused + QStringLiteral("the two could not be checked: ") + why + kept);
+    };
+    const QString copy = log_check_path(path);
+    const QString copyOfLog = copy + log.mid(log.lastIndexOf(QLatin1Char('-')));
+    // The copies left by a check cut short were removed as the start began;
+    // one that would not go stops it here.
+    for (const QString& left : {copy, copy + QStringLiteral("-journal"),
+                                copy + QStringLiteral("-wal"), copy + QStringLiteral("-shm")}) {
+        if (anything_at(left)) {
+            throw unchecked(
+                QStringLiteral("the file %1, left by an earlier start, could not be removed.")
+                    .arg(left));
+        }
+    }
+    const CheckCopies copies(copy);
+    int error = copy_file(path, copy);
+    if (error == 0) error = copy_file(log, copyOfLog);
+    if (error != 0) {
+        throw unchecked(
+            QStringLiteral("a copy of them could not be made in the program's folder (%1).")
+                .arg(error_text(error)));
+    }
+    QString fault;
+    try {
+        Database checked = Database::open(copy, password);
+        if (!checked.isWhole()) {
+            fault = QStringLiteral("is damaged: not every part of it can be read");
+        } else if (!has_delivered_tables(checked)) {
+            fault = QStringLiteral("does not hold Kestrova's tables");
+        }
+    } catch (const DbError& failure) {
+        if (failure.number() == SQLITE_NOTADB) {
+            fault = QStringLiteral("cannot be read with the database password");
+        } else if (failure.number() == SQLITE_CORRUPT) {
+            fault = QStringLiteral("is damaged: not every part of it can be read");
+        } else {
+            throw unchecked(failure_cause(failure));
+        }
+    }
+    if (fault.isEmpty()) return;
+    // A file that fails alone, read without the log (a wrong password,
+    // another program's database), is refused for that, as any start refuses
+    // it: the log may well be its own, and must not be moved away.
+    {
+        Database alone = Database::open(path, password, Database::Mode::ReadOnly);
+        if (!has_delivered_tables(alone)) {
+            throw notKestrovaDatabase(path, QStringLiteral("it does not hold Kestrova's tables."));
+        }
+    }
+    throw openError(
+        SQLITE_CANTOPEN,
+        refused + QStringLiteral("with it the file %1.%2 If %3 does not belong to this "
+                                 "database (a copy from another computer or a folder kept "
+                                 "in step by a sync program can leave one there), move it "
+                                 "out of the folder, then start Kestrova again.")
+                      .arg(fault, kept, logName));
+}
+
 }  // namespace
 
 QString temporary_database_path(const QString& path) {
     return path + QStringLiteral(".new");
+}
+
+QString log_check_path(const QString& path) {
+    return path + QStringLiteral(".check");
 }
 
 Database open_database(const QString& programFolder, const QString& password) {
@@ -96,6 +191,12 @@ Database open_database(const QString& programFolder, const QString& password) {
     if (!info.exists()) lay_down_delivered_file(path, password);
     if (is_plain_sqlite_file(path)) {
         throw notKestrovaDatabase(path, QStringLiteral("it is not encrypted."));
+    }
+    // What a check cut short left is only ever a copy.
+    remove_with_journal(log_check_path(path));
+    // The engine looks for them beside the file a link leads to.
+    if (const std::optional<QString> log = unfinished_log(QFileInfo(path).canonicalFilePath())) {
+        check_with_log(path, *log, password);
     }
 
     Database db = Database::open(path, password);

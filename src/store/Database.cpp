@@ -524,6 +524,11 @@ QString Database::journalMode() {
     return mode.next() ? mode.text(0).toLower() : QString();
 }
 
+bool Database::isWhole() {
+    Statement check = prepare(QStringLiteral("PRAGMA quick_check"));
+    return check.next() && check.text(0) == QStringLiteral("ok");
+}
+
 void Database::useRollbackJournal() {
     // The connection learns the file's mode as it reads it: one that has not
     // read the file since another program changed its mode would take it to

@@ -182,6 +182,9 @@ public:
     // The journal mode the connection keeps the file in now, in the engine's
     // small letters ("delete", "wal").
     QString journalMode();
+    // Whether the engine's quick check reads every page of the file back
+    // whole. A page it cannot read (not decrypted, damaged) may also throw.
+    bool isWhole();
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);

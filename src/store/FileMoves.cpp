@@ -97,6 +97,52 @@ int rename_without_replacing(const QString& from, const QString& to) {
     return file_calls().rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
+int write_whole(int fd, const char* data, qint64 size) {
+    while (size > 0) {
+        const ssize_t written = file_calls().write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR) continue;
+        // A write cut short is tried again for the rest, which then fails with
+        // the cause; one that writes nothing at all is a full disk.
+        if (written < 0) return errno;
+        if (written == 0) return ENOSPC;
+        data += written;
+        size -= written;
+    }
+    return 0;
+}
+
+int copy_file(const QString& from, const QString& to) {
+    const FileCalls& calls = file_calls();
+    const int source = calls.open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC, 0);
+    if (source < 0) return errno;
+    const int target = calls.open(QFile::encodeName(to).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int error = target < 0 ? errno : 0;
+    QByteArray chunk(qint64(1) << 20, Qt::Uninitialized);
+    while (error == 0) {
+        const ssize_t got = ::read(source, chunk.data(), size_t(chunk.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) error = errno;
+            break;
+        }
+        error = write_whole(target, chunk.constData(), got);
+    }
+    calls.close(source);
+    if (target >= 0 && calls.close(target) != 0 && error == 0) error = errno;
+    return error;
+}
+
+std::optional<QString> unfinished_log(const QString& path) {
+    const QString log = path + QStringLiteral("-wal");
+    if (QFileInfo(log).size() > 0) return log;
+    const QString journal = path + QStringLiteral("-journal");
+    QFile file(journal);
+    static const QByteArray mark("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    if (file.open(QIODevice::ReadOnly) && file.read(mark.size()) == mark) return journal;
+    return std::nullopt;
+}
+
 QString error_text(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }

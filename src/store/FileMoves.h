@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The file steps by which a database file is put in place: a file is made whole
 // under a name of its own beside its target, and only then renamed, so a step
@@ -52,6 +53,23 @@ int replace_file(const QString& from, const QString& to);
 // The same, unless something (even a dangling link) is at `to`: then nothing
 // moves and the answer is EEXIST.
 int rename_without_replacing(const QString& from, const QString& to);
+
+// Writes `size` bytes to the open file `fd` through the calls in use, a write
+// cut short tried again for the rest. Returns 0, or the failing call's errno
+// (ENOSPC for a write that writes nothing at all, as a full disk may).
+int write_whole(int fd, const char* data, qint64 size);
+
+// Copies the file at `from` byte for byte into a new file at `to`, where
+// nothing may be yet, through the calls in use. Returns 0, or the failing
+// call's errno; what was made of `to` is then left for the caller to remove.
+int copy_file(const QString& from, const QString& to);
+
+// The journal or log beside a database file that holds what the file's own
+// bytes do not: a write-ahead log with anything in it, or the rollback journal
+// of a change cut short (it starts with the journal's mark). The engine reads
+// either into the file as it opens it, whichever database it was made for; a
+// copy of the file's bytes alone would lack it.
+std::optional<QString> unfinished_log(const QString& path);
 
 // The text of an errno, for a message.
 QString error_text(int error);

@@ -130,16 +130,7 @@ public:
     }
 
     void write(const char* data, qint64 size) {
-        while (size > 0) {
-            const ssize_t written = file_calls().write(m_fd, data, size_t(size));
-            if (written < 0 && errno == EINTR) continue;
-            // A write cut short is tried again for the rest, which then fails
-            // with the cause; one that writes nothing at all is a full disk.
-            if (written < 0) fail(errno);
-            if (written == 0) fail(ENOSPC);
-            data += written;
-            size -= written;
-        }
+        if (const int error = write_whole(m_fd, data, size)) fail(error);
     }
 
     void finish() {
@@ -176,12 +167,6 @@ Database openCopy(const QString& path, const QString& shownName, const QString& 
         throw MaintenanceError(
             QStringLiteral("%1 could not be opened (%2).").arg(shownName, error.description()));
     }
-}
-
-// Every page of the file is read back; a damaged one fails.
-bool isWhole(Database& db) {
-    Statement check = db.prepare(QStringLiteral("PRAGMA quick_check"));
-    return check.next() && check.text(0) == QStringLiteral("ok");
 }
 
 // The number of rows of every table of a schema ("main" or an attached one),
@@ -327,21 +312,6 @@ void copyChosenFile(const QString& from, CopyTarget& target) {
     target.finish();
 }
 
-// The journal or log beside a database file that holds what the file's own
-// bytes do not: a write-ahead log with anything in it, or a rollback journal
-// of a change cut short (it starts with the journal's mark). The engine would
-// read either into the file as it opened it; a copy of the file's bytes alone
-// would lack it.
-std::optional<QString> unfinishedLog(const QString& path) {
-    const QString log = path + QStringLiteral("-wal");
-    if (QFileInfo(log).size() > 0) return log;
-    const QString journal = path + QStringLiteral("-journal");
-    QFile file(journal);
-    static const QByteArray mark("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    if (file.open(QIODevice::ReadOnly) && file.read(mark.size()) == mark) return journal;
-    return std::nullopt;
-}
-
 // The chosen file is checked where it is, without a change and without reading
 // it whole: its size, its start, the password and what it holds. Only a file
 // that passes is copied.
@@ -369,7 +339,7 @@ void checkChosenFile(const QString& chosen, const QString& password) {
             throw MaintenanceError(notOurs.arg(name, QStringLiteral("it is not encrypted.")));
         }
     }
-    if (const std::optional<QString> log = unfinishedLog(chosen)) {
+    if (const std::optional<QString> log = unfinished_log(chosen)) {
         throw MaintenanceError(
             QStringLiteral("%1 cannot be restored as it is: beside it lies %2, left by a program "
                            "that was changing it, so the file alone may not hold all of its "
@@ -492,7 +462,7 @@ void restore_database(Database& live, const QString& chosen, const QString& safe
             // The live file is kept in the program's own journal mode, whatever
             // mode another program left in the backup.
             copy.useRollbackJournal();
-            if (!isWhole(copy)) {
+            if (!copy.isWhole()) {
                 throw MaintenanceError(
                     QStringLiteral("%1 is damaged: not every part of it can be read.")
                         .arg(fileName(chosen)));
@@ -580,7 +550,7 @@ void compact_database(Database& live, const QString& password, const Maintenance
         Database copy = openCopy(path, kCompactedCopy, password);
         try {
             // Every page is read first, so counting finds the pages decrypted.
-            if (!isWhole(copy)) {
+            if (!copy.isWhole()) {
                 throw MaintenanceError(
                     QStringLiteral("The compacted copy does not read back whole."));
             }
