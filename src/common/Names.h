@@ -35,13 +35,12 @@ QString look_alike_name(const QString& name);
 // The first character the rule refuses, if any.
 std::optional<char32_t> unwanted_character(QStringView text);
 // The name rule, for a swimmer's names wherever they come from (Create
-// Swimmer, the fields of a time file that name someone, the names an export
-// writes), which must never pass for another's: the text rule, and besides it
-// every other default-ignorable code point (variation selectors, the
-// combining grapheme joiner, the Hangul fillers, the Khmer inherent vowels)
-// and the characters that show as a blank without being a space (the blank
-// Braille pattern U+2800), so that two names that look alike are alike. The
-// first character the rule refuses, if any.
+// Swimmer, the fields of a time file that name someone), which must never pass
+// for another's: the text rule, and besides it every other default-ignorable
+// code point (variation selectors, the combining grapheme joiner, the Hangul
+// fillers, the Khmer inherent vowels) and the characters that show as a blank
+// without being a space (the blank Braille pattern U+2800), so that two names
+// that look alike are alike. The first character the rule refuses, if any.
 std::optional<char32_t> unwanted_name_character(QStringView name);
 // Whether an unwanted character is a control character rather than an
 // invisible one.

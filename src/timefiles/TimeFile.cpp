@@ -193,7 +193,7 @@ TimeFileWriter::TimeFileWriter(TimeFileKind kind, const QDateTime& created, cons
     if (!from) return;
     const std::optional<QString> name = written(
         swimmer, QLatin1String("full name"), [] { return QStringLiteral("the swimmer"); },
-        unwanted_name_character);
+        kStoredName);
     if (!name) return;
     m_swimmer = *name;
     addLine({QStringLiteral("File created by Kestrova on ") + dateText(created.date()) +
@@ -227,7 +227,7 @@ std::optional<QString> TimeFileWriter::written(const QString& value, QLatin1Stri
     QString what;
     if (text.contains(QLatin1Char(','))) {
         what = QStringLiteral("a comma");
-    } else if (const std::optional<char32_t> c = unwanted(text)) {
+    } else if (const std::optional<char32_t> c = unwanted ? unwanted(text) : std::nullopt) {
         what = unwanted_character_text(*c);
     } else {
         return text;
@@ -235,10 +235,14 @@ std::optional<QString> TimeFileWriter::written(const QString& value, QLatin1Stri
     const QString of = owner();
     const QString whose = of.isEmpty() ? QStringLiteral("The ") + field
                                        : QStringLiteral("The %1 of %2").arg(field, of);
-    m_refusal = QStringLiteral(
-                    "%1 holds %2, which a time file cannot carry: \"%3\". Change it, "
-                    "then create the file again.")
-                    .arg(whose, what, value);
+    // No screen changes a stored name, so its refusal cannot ask for a change.
+    const QString remedy = unwanted ? QStringLiteral("Change it, then create the file again.")
+                                    : QStringLiteral(
+                                          "A swimmer's name cannot be changed, so this "
+                                          "swimmer's times cannot be sent in a time file; "
+                                          "Print-Outs can print them.");
+    m_refusal = QStringLiteral("%1 holds %2, which a time file cannot carry: \"%3\". %4")
+                    .arg(whose, what, value, remedy);
     return std::nullopt;
 }
 
@@ -280,12 +284,13 @@ bool TimeFileWriter::addSwimmer(const SwimmerRecord& swimmer) {
         CharacterRule unwanted;
     };
     const Checked checked[kChecked] = {
-        {&swimmer.surname, "last name", unwanted_name_character},
-        {&swimmer.christianname, "first name", unwanted_name_character},
-        {&swimmer.fullname, "full name", unwanted_name_character},
+        {&swimmer.surname, "last name", kStoredName},
+        {&swimmer.christianname, "first name", kStoredName},
+        {&swimmer.fullname, "full name", kStoredName},
         {&swimmer.gender, "gender", unwanted_character},
         {&swimmer.Club, "club", unwanted_character},
-        {&swimmer.Grade, "grade", unwanted_character}};
+        {&swimmer.Grade, "grade", unwanted_character},
+    };
     for (int n = 0; n < kChecked; ++n) {
         values[n] = written(
             *checked[n].value, QLatin1String(checked[n].field),

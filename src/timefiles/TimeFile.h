@@ -73,13 +73,16 @@ constexpr qint64 kMaxTimeFileBytes = 8 * 1024 * 1024;
 // Writes a time file line by line, to a device as it goes or into bytes held
 // here. Each value is checked as it is added: a line break or a tab in it is
 // written as one blank; one that holds a comma, or a character the reader
-// refuses, is refused with a message naming the field and the swimmer or the
-// swim, and nothing more is added. The swimmer's names (full, last and first)
-// are held to the name rule of common/Names.h, as the reader holds them, so
-// that no file is written that the reader refuses; every other value (the
-// sender's name, which names no swimmer, club, grade, stroke, pool, event,
-// memo) to the text rule, so a memo's "❤️" is written as it is. A line that
-// would make the file larger than `maxBytes` is refused too.
+// refuses (but see the names below), is refused with a message naming the
+// field and the swimmer or the swim, and nothing more is added. Every value
+// but the swimmer's names (the sender's name, which names no swimmer, club,
+// grade, stroke, pool, event, memo) is held to the text rule of
+// common/Names.h, so a memo's "❤️" is written as it is. The swimmer's names
+// (full, last and first) are written as they were stored, refused for a comma
+// alone: no screen changes a stored name, and one stored before names were
+// held to the name rule may hold a character that shows nothing, which the
+// reader then refuses, naming it. A line that would make the file larger than
+// `maxBytes` is refused too.
 class TimeFileWriter {
 public:
     TimeFileWriter(TimeFileKind kind, const QDateTime& created, const QString& sender,
@@ -101,9 +104,10 @@ public:
     qint64 size() const { return m_size; }
 
 private:
-    // The rule a value's characters are held to: `unwanted_character` or
-    // `unwanted_name_character`.
+    // The rule a value's characters are held to: `unwanted_character`, or
+    // none for a swimmer's stored name.
     using CharacterRule = std::optional<char32_t> (*)(QStringView);
+    static constexpr CharacterRule kStoredName = nullptr;
 
     // The value as it is written, or nothing when it is refused; `owner`
     // names whose value it is, for the refusal.

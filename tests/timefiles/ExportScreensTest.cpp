@@ -11,6 +11,7 @@
 #include "support/Seeding.h"
 #include "support/SwimmersScreenTest.h"
 #include "timefiles/FrmExportalltimes.h"
+#include "timefiles/Frmimport.h"
 #include "timefiles/frmexport.h"
 
 namespace {
@@ -198,17 +199,20 @@ TEST_F(ExportScreens, AValueTheFileCannotCarryIsRefusedByNameAndNothingIsWritten
         ", which a time file cannot carry: \"%1\". Change it, then create the "
         "file again.");
     db.execute(QStringLiteral("UPDATE times SET pool = 'Town, North' WHERE distance = 50"));
-    // A swimmer stored before names were held to the name rule.
-    const QString zacharias = QStringLiteral("Zacharias\u034F Plaintextova");
-    program.addSwimmer(QStringLiteral("Zacharias\u034F"), QStringLiteral("Plaintextova"));
-    program.addTime(zacharias, QStringLiteral("Freestyle"), 100, "SC", 6530, QDate(2026, 11, 28));
+    // A swimmer stored before a comma could no longer be pasted into a name;
+    // no screen changes a name, so the message does not ask for a change.
+    const QString lee = QStringLiteral("Lee, Ann Plaintextova");
+    program.addSwimmer(QStringLiteral("Lee, Ann"), QStringLiteral("Plaintextova"));
+    program.addTime(lee, QStringLiteral("Freestyle"), 100, "SC", 6530, QDate(2026, 11, 28));
     const Case cases[] = {
         {"a pool with a comma", kSiân,
          QStringLiteral("The pool of the 50 Breaststroke (LC) swim of 02/08/2026 holds a comma") +
              tail.arg(QStringLiteral("Town, North"))},
-        {"a name with a combining grapheme joiner", zacharias,
-         QStringLiteral("The full name of the swimmer holds an invisible character (U+034F)") +
-             tail.arg(zacharias)},
+        {"a name with a comma", lee,
+         QStringLiteral("The full name of the swimmer holds a comma, which a time file cannot "
+                        "carry: \"%1\". A swimmer's name cannot be changed, so this swimmer's "
+                        "times cannot be sent in a time file; Print-Outs can print them.")
+             .arg(lee)},
     };
     const QString path = program.path(QStringLiteral("all.atf"));
     QFile old(path);
@@ -234,6 +238,62 @@ TEST_F(ExportScreens, AValueTheFileCannotCarryIsRefusedByNameAndNothingIsWritten
         create(best.get(), QStringLiteral("Coach Kim"), path);
         EXPECT_EQ(fakes.messages->texts(), (QStringList{c.refusal, kCancelled}));
         EXPECT_EQ(fakes.files->requests.size(), 1) << "no second file is chosen";
+    }
+}
+
+// A swimmer stored before names were held to the name rule, with a character
+// in the name that shows nothing, is exported as stored, since no screen can
+// change a name; the import of that file refuses it, naming the character.
+TEST_F(ExportScreens, ANameStoredBeforeTheNameRuleIsExportedAsStored) {
+    struct Case {
+        const char* what;
+        QString first;
+        QString refusal;  // the import's
+    };
+    const Case cases[] = {
+        // Stored while names were held to the text rule alone.
+        {"a combining grapheme joiner", QStringLiteral("Zacharias\u034F"),
+         QStringLiteral("This file cannot be imported: line 4 is not right. The first name "
+                        "holds an invisible character (U+034F).")},
+        // Stored before names were held to any rule.
+        {"a zero-width space", QStringLiteral("Yara\u200B"),
+         QStringLiteral("This file cannot be imported: line 3 is not right. The line holds an "
+                        "invisible character (U+200B).")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = c.first + QStringLiteral(" Plaintextova");
+        program.addSwimmer(c.first, QStringLiteral("Plaintextova"));
+        program.addTime(name, QStringLiteral("Freestyle"), 100, "SC", 6530, QDate(2026, 11, 28));
+        app.state.current_swimmer = name;
+        const QByteArray utf8 = name.toUtf8();
+        const QByteArray lines = utf8 + "\r\nPlaintextova," + c.first.toUtf8() + "," + utf8 +
+                                 ",2010-05-01,F,false,,\r\n" + utf8 +
+                                 ",Freestyle,100,2026-11-28,01:05.30,6530,,,0,,no,no,no,SC,0\r\n";
+        const std::pair<std::function<std::unique_ptr<Screen>()>, QString> screens[] = {
+            {[this] { return showActiveScreen<frmexport>(); }, QStringLiteral("sent.btf")},
+            {[this] { return showActiveScreen<FrmExportalltimes>(); }, QStringLiteral("sent.atf")},
+        };
+        for (const auto& [open, file] : screens) {
+            std::unique_ptr<Screen> s = open();
+            SCOPED_TRACE(s->objectName().toStdString());
+            ASSERT_EQ(ui::text(s.get(), "CmbSwimmer"), name);
+            fakes.messages->clear();
+            const QString path = program.path(file);
+            QFile::remove(path);
+            create(s.get(), QStringLiteral("Coach Kim"), path);
+            EXPECT_EQ(fakes.messages->texts().size(), 1);
+            EXPECT_TRUE(fakes.messages->last().endsWith(QStringLiteral(" sucessfully created.")))
+                << fakes.messages->last().toStdString();
+            EXPECT_TRUE(contents(path).endsWith(" for " + lines)) << contents(path).toStdString();
+
+            fakes.messages->clear();
+            auto import = showActiveScreen<Frmimport>();
+            fakes.files->answer(path);
+            ui::click(import.get(), "Cmdimport");
+            EXPECT_EQ(fakes.messages->texts(),
+                      (QStringList{c.refusal, QStringLiteral("Import cancelled.")}));
+        }
     }
 }
 

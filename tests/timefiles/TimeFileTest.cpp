@@ -126,10 +126,11 @@ TEST(TimeFile, ReadsBackWhatItWrote) {
     }
 }
 
-// A value holding a comma would shift the fields; a swimmer's name holding a
-// character the reader refuses in a name (one stored before the rule) would
-// make a file the import refuses. The sender's name names no swimmer: it is
-// held to the rule of any other text.
+// A value holding a comma would shift the fields; a value other than a
+// swimmer's name holding a character the text rule refuses would make a file
+// the import refuses. The sender's name names no swimmer: it is held to the
+// rule of any other text. A stored name cannot be changed, so its refusal
+// does not ask for a change.
 TEST(TimeFile, AValueTheFileCannotCarryIsRefusedByName) {
     struct Case {
         const char* what;
@@ -161,23 +162,13 @@ TEST(TimeFile, AValueTheFileCannotCarryIsRefusedByName) {
         {"sender", [](SwimmerRecord&, TimeRow&) {}, QStringLiteral("Kim, coach"),
          QStringLiteral("The sender's name holds a comma") + tail +
              QStringLiteral("\"Kim, coach\"") + end},
-        {"a full name stored with a combining grapheme joiner",
-         [](SwimmerRecord& s, TimeRow&) { s.fullname = QStringLiteral("Si\u00E2n\u034F O'Neill"); },
+        {"a last name stored with a comma",
+         [](SwimmerRecord& s, TimeRow&) { s.surname = QStringLiteral("O'Neill, Jr"); },
          QStringLiteral("Kim"),
-         QStringLiteral("The full name of the swimmer holds an invisible character (U+034F)") +
-             tail + QStringLiteral("\"Si\u00E2n\u034F O'Neill\"") + end},
-        {"a first name stored with a variation selector",
-         [](SwimmerRecord& s, TimeRow&) { s.christianname = QStringLiteral("Si\u00E2n\uFE0F"); },
-         QStringLiteral("Kim"),
-         QStringLiteral("The first name of ") + kSiân +
-             QStringLiteral(" holds an invisible character (U+FE0F)") + tail +
-             QStringLiteral("\"Si\u00E2n\uFE0F\"") + end},
-        {"a last name stored with a blank Braille pattern",
-         [](SwimmerRecord& s, TimeRow&) { s.surname = QStringLiteral("O'Neill\u2800"); },
-         QStringLiteral("Kim"),
-         QStringLiteral("The last name of ") + kSiân +
-             QStringLiteral(" holds an invisible character (U+2800)") + tail +
-             QStringLiteral("\"O'Neill\u2800\"") + end},
+         QStringLiteral("The last name of ") + kSiân + QStringLiteral(" holds a comma") + tail +
+             QStringLiteral("\"O'Neill, Jr\". A swimmer's name cannot be changed, so this "
+                            "swimmer's times cannot be sent in a time file; Print-Outs can "
+                            "print them.")},
         {"a sender's name with a zero-width space", [](SwimmerRecord&, TimeRow&) {},
          QStringLiteral("Kim\u200B"),
          QStringLiteral("The sender's name holds an invisible character (U+200B)") + tail +
@@ -196,6 +187,57 @@ TEST(TimeFile, AValueTheFileCannotCarryIsRefusedByName) {
         // Nothing is added after a refusal.
         EXPECT_FALSE(writer.addTime(swims().back()));
         EXPECT_EQ(writer.timeLines(), 0);
+    }
+}
+
+// A swimmer's names are written as they were stored, even with a character
+// the name rule refuses (one stored before names were held to it): no screen
+// can change a stored name. The reader then refuses the file, naming the
+// character: by the name rule on the swimmer line, or by the text rule on line
+// 3 for what every line is held to.
+TEST(TimeFile, AStoredNameIsWrittenAsStoredAndTheReaderRefusesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(SwimmerRecord&)> spoil;
+        int line;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"a combining grapheme joiner in the full name",
+         [](SwimmerRecord& s) { s.fullname = QStringLiteral("Si\u00E2n\u034F O'Neill"); }, 4,
+         QStringLiteral("the swimmer's full name holds an invisible character (U+034F)")},
+        {"a variation selector in the first name",
+         [](SwimmerRecord& s) { s.christianname = QStringLiteral("Si\u00E2n\uFE0F"); }, 4,
+         QStringLiteral("the first name holds an invisible character (U+FE0F)")},
+        {"a blank Braille pattern in the last name",
+         [](SwimmerRecord& s) { s.surname = QStringLiteral("O'Neill\u2800"); }, 4,
+         QStringLiteral("the last name holds an invisible character (U+2800)")},
+        {"a zero-width space in the full name",
+         [](SwimmerRecord& s) { s.fullname = QStringLiteral("Si\u00E2n\u200B O'Neill"); }, 3,
+         QStringLiteral("the line holds an invisible character (U+200B)")},
+        {"a control character in the first name",
+         [](SwimmerRecord& s) { s.christianname = QStringLiteral("Si\u00E2n\u0007"); }, 4,
+         QStringLiteral("the line holds a control character (U+0007)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SwimmerRecord s = swimmer();
+        c.spoil(s);
+        TimeFileWriter writer(TimeFileKind::AllTimes, kWritten, QStringLiteral("Kim"), s.fullname);
+        EXPECT_TRUE(writer.addSwimmer(s));
+        EXPECT_TRUE(writer.addTime(swims().front()));
+        ASSERT_FALSE(writer.refusal()) << writer.refusal()->toStdString();
+        const QByteArray names =
+            (s.surname + QLatin1Char(',') + s.christianname + QLatin1Char(',') + s.fullname)
+                .toUtf8();
+        EXPECT_TRUE(writer.bytes().contains("All Times for " + s.fullname.toUtf8() + "\r\n" +
+                                            names + ",2010-05-01,F,false,,U14\r\n" +
+                                            s.fullname.toUtf8() + ",Freestyle,100,"))
+            << writer.bytes().toStdString();
+        const TimeFileRead read = parse_time_file(writer.bytes());
+        ASSERT_TRUE(std::holds_alternative<TimeFileError>(read));
+        EXPECT_EQ(std::get<TimeFileError>(read).line, c.line);
+        EXPECT_EQ(std::get<TimeFileError>(read).reason, c.reason);
     }
 }
 
