@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "FileFaults.h"
 #include "common/DatabasePassword.h"
@@ -23,6 +24,11 @@
 namespace {
 
 const QString kPassword = kDefaultDatabasePassword;
+// What every utility says while another program holds the file open in
+// write-ahead-log mode.
+const QString kHeldInLogMode = QStringLiteral(
+    "The database file could not be set back from the journal mode another program left it in "
+    "to Kestrova's own, so nothing was done: The database file is locked by another program.");
 
 qint64 count(Database& db, const QString& table) {
     Statement query = db.prepare(QStringLiteral("SELECT count(*) FROM ") + table);
@@ -158,6 +164,21 @@ protected:
                            QString(200, QLatin1Char('a' + i % 26)));
         }
         tx.commit();
+    }
+    // Each utility on the live file: a backup to `target`, a restore of
+    // `good` keeping a safety copy `safety`, a compaction.
+    struct Utility {
+        const char* what;
+        std::function<void()> run;
+    };
+    std::vector<Utility> everyUtility(const QString& good, const QString& target,
+                                      const QString& safety) {
+        return {
+            {"a backup", [this, target] { back_up_database(live(), target, kPassword); }},
+            {"a restore",
+             [this, good, safety] { restore_database(live(), good, safety, kPassword); }},
+            {"a compaction", [this] { compact_database(live(), kPassword); }},
+        };
     }
     // A backup of the live database as it is now.
     QString backUp(const QString& name) {
@@ -346,21 +367,9 @@ TEST_F(MaintenanceTest, WhileAnotherProgramHoldsTheFileInLogModeEveryUtilityStop
     other.executeScript(
         QStringLiteral("PRAGMA journal_mode = WAL; SELECT count(*) FROM sqlite_master"));
     program.addSwimmer(QStringLiteral("Walter"), QStringLiteral("Wal"));
-    struct Case {
-        const char* what;
-        std::function<void()> utility;
-    };
-    const Case cases[] = {
-        {"a backup", [&] { back_up_database(live(), target, kPassword); }},
-        {"a restore", [&] { restore_database(live(), good, safety, kPassword); }},
-        {"a compaction", [&] { compact_database(live(), kPassword); }},
-    };
-    for (const Case& c : cases) {
+    for (const Utility& c : everyUtility(good, target, safety)) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(refusal(c.utility),
-                  "The database file could not be set back from the journal mode another "
-                  "program left it in to Kestrova's own, so nothing was done: The database file "
-                  "is locked by another program.");
+        EXPECT_EQ(refusal(c.run), kHeldInLogMode);
         reopen();
         EXPECT_EQ(swimmers(live()), (QStringList{"Ann Lee", "Walter Wal"}));
         EXPECT_EQ(strayFiles({QFileInfo(good).fileName(), kDatabaseFileName + "-wal",
@@ -379,16 +388,7 @@ TEST_F(MaintenanceTest, AFileAnotherProgramPutInLogModeUnreadSinceStopsEveryUtil
     const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
     const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
     const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
-    struct Case {
-        const char* what;
-        std::function<void()> utility;
-    };
-    const Case cases[] = {
-        {"a backup", [&] { back_up_database(live(), target, kPassword); }},
-        {"a restore", [&] { restore_database(live(), good, safety, kPassword); }},
-        {"a compaction", [&] { compact_database(live(), kPassword); }},
-    };
-    for (const Case& c : cases) {
+    for (const Utility& c : everyUtility(good, target, safety)) {
         SCOPED_TRACE(c.what);
         live().close();
         reopen();
@@ -398,10 +398,7 @@ TEST_F(MaintenanceTest, AFileAnotherProgramPutInLogModeUnreadSinceStopsEveryUtil
             other.executeScript(QStringLiteral(
                 "PRAGMA journal_mode = WAL; INSERT INTO swimmers (christianname, surname, "
                 "fullname) VALUES ('Lena', 'Log', 'Lena Log')"));
-            EXPECT_EQ(refusal(c.utility),
-                      "The database file could not be set back from the journal mode another "
-                      "program left it in to Kestrova's own, so nothing was done: The database "
-                      "file is locked by another program.");
+            EXPECT_EQ(refusal(c.run), kHeldInLogMode);
             EXPECT_EQ(strayFiles({QFileInfo(good).fileName(), kDatabaseFileName + "-wal",
                                   kDatabaseFileName + "-shm"}),
                       QStringList());
