@@ -1,5 +1,9 @@
 include(GoogleTest)
 
+# The seconds one test may run. The sanitizer build (scripts/sanitize.sh) runs
+# some three times slower and gives its tests more.
+set(KESTROVA_TEST_TIMEOUT 120 CACHE STRING "Seconds one test may run")
+
 # kestrova_add_test(<name> SOURCES <files...> [LIBS <libs...>])
 # One test executable. Every test runs headless with the offscreen platform, a
 # pinned locale and its own temporary program folder and settings (see
@@ -14,5 +18,5 @@ function(kestrova_add_test name)
         DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                    ENVIRONMENT_MODIFICATION "KESTROVA_DB_PASSWORD=unset:"
-                   TIMEOUT 120)
+                   TIMEOUT ${KESTROVA_TEST_TIMEOUT})
 endfunction()

@@ -327,6 +327,10 @@ TEST(QtSound, ThePlayerIsTheModulesAndSilentWithoutIt) {
     const QList<QSoundEffect*> effects = qApp->findChildren<QSoundEffect*>();
     ASSERT_EQ(effects.size(), 1);
     EXPECT_EQ(effects[0]->source(), QUrl::fromLocalFile(sound));
+    // Loaded before the test program can end: Qt Multimedia stops its loading
+    // thread at exit under a load still under way and never frees what that
+    // load holds.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return effects[0]->status() == QSoundEffect::Ready; }));
     qDeleteAll(effects);
 }
 

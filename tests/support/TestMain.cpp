@@ -3,6 +3,7 @@
 // assistive technology as the program reads them.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -28,5 +29,13 @@ int main(int argc, char** argv) {
     install_group_box_accessibility();
     install_combo_box_accessibility();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The platform's accessibility owns the bridges its plugins made (the one
+    // AccessibleNews listens through among them) and frees them only when
+    // told, which nothing does on this platform. It keeps their addresses, so
+    // from here on a notice (one sent as the application ends) goes to a
+    // handler that drops it.
+    QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    QAccessible::cleanup();
+    return result;
 }
