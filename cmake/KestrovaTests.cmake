@@ -1,7 +1,7 @@
 include(GoogleTest)
 
-# The seconds one test may run. The sanitizer build (scripts/sanitize.sh) runs
-# some three times slower and gives its tests more.
+# The seconds one test may run. The tests of the sanitizer build
+# (scripts/sanitize.sh) run some four times slower, and it gives them more.
 set(KESTROVA_TEST_TIMEOUT 120 CACHE STRING "Seconds one test may run")
 
 # kestrova_add_test(<name> SOURCES <files...> [LIBS <libs...>])
