@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include "support/ChildProcess.h"
 
 // What the program loads before its first line runs: the libraries its
 // executable and our own libraries name as needed. Qt Multimedia (with the
@@ -17,12 +18,11 @@ namespace {
 
 // The libraries a file names as needed, read from its dynamic section.
 QStringList needed_by(const QString& readelf, const QString& file) {
-    QProcess process;
-    process.start(readelf, {QStringLiteral("-d"), QStringLiteral("-W"), file});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    const QByteArray dynamic =
+        output_of(readelf, {QStringLiteral("-d"), QStringLiteral("-W"), file});
     static const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[([^\\]]+)\\]"));
     QStringList names;
-    auto matches = needed.globalMatch(QString::fromLocal8Bit(process.readAllStandardOutput()));
+    auto matches = needed.globalMatch(QString::fromLocal8Bit(dynamic));
     while (matches.hasNext()) names << matches.next().captured(1);
     return names;
 }

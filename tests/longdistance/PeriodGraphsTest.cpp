@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -18,6 +17,7 @@
 #include "screenkit/KitChart.h"
 #include "screenkit/Widgets.h"
 #include "store/TriData.h"
+#include "support/ChildProcess.h"
 #include "support/PdfPrinter.h"
 #include "support/Printing.h"
 #include "support/ScreenDriving.h"
@@ -224,10 +224,7 @@ TEST_F(LongDistanceGraphs, HelpAndPrintCancelled) {
 }
 
 QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000)) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(output_of(program, arguments));
 }
 
 TEST_F(LongDistanceGraphs, PrintToPdfReadsBackAsOneLandscapePicture) {

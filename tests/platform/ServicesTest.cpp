@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -33,6 +32,7 @@
 #include "screenkit/QtScreenOpener.h"
 #include "screenkit/Screen.h"
 #include "screenkit/Widgets.h"
+#include "support/ChildProcess.h"
 #include "support/FakeServices.h"
 #include "support/Fixtures.h"
 #include "support/ScreenTest.h"
@@ -94,10 +94,8 @@ TEST(PrintDocument, PrintsReadableTextToAPdf) {
     document->printLine(QStringLiteral("second page"));
     ASSERT_TRUE(document->endDoc());
 
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = QString::fromUtf8(
+        output_of(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.simplified().contains(QStringLiteral("Ann Lee Swim CV")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("01:05.20")));
@@ -114,13 +112,11 @@ struct PdfWord {
 };
 
 std::vector<PdfWord> pdfWords(const QString& pdftotext, const QString& pdf) {
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished(20000);
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     std::vector<PdfWord> words;
-    const QString page = QString::fromUtf8(process.readAllStandardOutput());
+    const QString page = QString::fromUtf8(
+        output_of(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     for (const QRegularExpressionMatch& match : word.globalMatch(page)) {
         words.push_back({match.captured(4), match.captured(1).toDouble(),
                          match.captured(3).toDouble(), match.captured(2).toDouble()});

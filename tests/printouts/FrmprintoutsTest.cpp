@@ -1,5 +1,4 @@
 #include <QDateEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -8,6 +7,7 @@
 #include "printouts/Frmprintouts.h"
 #include "printouts/PrintCv.h"
 #include "store/Targets.h"
+#include "support/ChildProcess.h"
 #include "support/FromMainWindow.h"
 #include "support/PdfPrinter.h"
 #include "support/Printing.h"
@@ -36,11 +36,9 @@ protected:
     const PrintJob& lastJob() const { return *fakes.printer->jobs.back(); }
 
     static QString pdfText(const QString& pdf) {
-        QProcess process;
-        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return QString::fromUtf8(process.readAllStandardOutput());
+        return QString::fromUtf8(
+            output_of(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     }
 
     // A printed word and where it stands on its page, in points.
@@ -52,11 +50,9 @@ protected:
     // Every word of a PDF file with its box, as pdftotext finds them, and the
     // width of the pages.
     static std::vector<Word> pdfWords(const QString& pdf, double* pageWidth) {
-        QProcess process;
-        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-                      {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(process.waitForFinished(30000));
-        const QString xhtml = QString::fromUtf8(process.readAllStandardOutput());
+        const QString xhtml =
+            QString::fromUtf8(output_of(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                                        {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
         static const QRegularExpression pageWidthPattern(
             QStringLiteral("<page width=\"([0-9.]+)\""));
         *pageWidth = pageWidthPattern.match(xhtml).captured(1).toDouble();

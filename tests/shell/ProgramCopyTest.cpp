@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
@@ -12,6 +11,7 @@
 #include "common/DatabasePassword.h"
 #include "store/DataStore.h"
 #include "store/Schema.h"
+#include "support/ChildProcess.h"
 
 // The program folder as the README tells a user to install it: copied
 // anywhere. The copy must run on its own, with nothing of the build tree.
@@ -61,10 +61,10 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
 
     // Every library the program loads is found, our own in the copy, and
     // nothing under the build tree.
-    QProcess ldd;
+    ChildProcess ldd;
     ldd.setProcessEnvironment(bareEnvironment(home.path()));
     ldd.start(QStringLiteral("ldd"), {program});
-    ASSERT_TRUE(ldd.waitForFinished(30000));
+    ASSERT_TRUE(ldd.finish());
     const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     EXPECT_FALSE(loaded.contains(kBuildDir)) << loaded.toStdString();
     EXPECT_FALSE(loaded.contains(QLatin1String("not found"))) << loaded.toStdString();
@@ -77,12 +77,12 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
     }
 
     // The modules are found beside the copy's GUI library and load from there.
-    QProcess modules;
+    ChildProcess modules;
     QProcessEnvironment withCopy = bareEnvironment(home.path());
     withCopy.insert(QStringLiteral("LD_LIBRARY_PATH"), copy.path());
     modules.setProcessEnvironment(withCopy);
     modules.start(QStringLiteral(KESTROVA_MODULE_HELPER), {});
-    ASSERT_TRUE(modules.waitForFinished(30000));
+    ASSERT_TRUE(modules.finish());
     const QString found = QString::fromLocal8Bit(modules.readAllStandardOutput());
     for (const char* module :
          {"libkestrova_sound.so", "libkestrova_print.so", "libkestrova_chart.so"}) {
@@ -96,10 +96,9 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
     // It then waits for the first swimmer, which no one creates here. While
     // the splash screen stands, the copy's sound module loads for the start
     // sound; neither the print module nor the chart module is loaded.
-    QProcess kestrova;
+    ChildProcess kestrova;
     kestrova.setProcessEnvironment(bareEnvironment(home.path()));
     kestrova.setWorkingDirectory(home.path());
-    kestrova.setProcessChannelMode(QProcess::MergedChannels);
     kestrova.start(program, {});
     ASSERT_TRUE(kestrova.waitForStarted(10000));
     const QString database = copy.filePath(QStringLiteral("swimming.MDB"));
@@ -116,8 +115,7 @@ TEST(ProgramCopy, ACopiedProgramFolderStartsWithoutTheBuildTree) {
         kestrova.waitForFinished(50);
     }
     const bool stillRunning = kestrova.state() == QProcess::Running;
-    kestrova.kill();
-    kestrova.waitForFinished(10000);
+    kestrova.killOnPurpose();
     ASSERT_TRUE(stillRunning) << "the copy ended:\n"
                               << QString::fromLocal8Bit(kestrova.readAll()).toStdString();
     ASSERT_TRUE(QFileInfo::exists(database));

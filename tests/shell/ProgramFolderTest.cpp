@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -7,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +17,7 @@
 #include "shell/Startup.h"
 #include "store/DataStore.h"
 #include "store/Schema.h"
+#include "support/ChildProcess.h"
 #include "support/FakeServices.h"
 #include "support/Fixtures.h"
 
@@ -47,7 +46,7 @@ QString nextStart(const QString& folder) {
 }
 
 // The first line a helper prints (it prints one line, then holds or ends).
-QString firstLine(QProcess& process) {
+QString firstLine(ChildProcess& process) {
     while (!process.canReadLine() && process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
     }
@@ -61,22 +60,21 @@ TEST(FirstStart, KilledAtAnyMomentTheNextStartStillOpens) {
         QTemporaryDir folder;
         QElapsedTimer timer;
         timer.start();
-        QProcess whole;
+        ChildProcess whole;
         whole.start(kHelper, {folder.path()});
-        ASSERT_TRUE(whole.waitForFinished(30000));
+        ASSERT_TRUE(whole.finish());
         span = timer.elapsed();
         ASSERT_EQ(firstLine(whole), QStringLiteral("opened"));
     }
     int cutShort = 0;
     for (int round = 0; round < 50; ++round) {
         QTemporaryDir folder;
-        QProcess child;
+        ChildProcess child;
         child.start(kHelper, {folder.path()});
         ASSERT_TRUE(child.waitForStarted());
         QThread::msleep(QRandomGenerator::global()->bounded(quint32(span) + 1));
-        ::kill(pid_t(child.processId()), SIGKILL);
-        child.waitForFinished();
-        if (child.exitStatus() == QProcess::CrashExit) ++cutShort;
+        // A start the kill came too late for has ended by itself, and is checked.
+        if (child.killOnPurpose()) ++cutShort;
         QString next = nextStart(folder.path());
         if (next.startsWith(QLatin1String("Kestrova is already running"))) {
             // Killed between making its lock file and writing its name in: the
@@ -92,16 +90,19 @@ TEST(FirstStart, KilledAtAnyMomentTheNextStartStillOpens) {
 
 TEST(TwoStarts, OnlyOneTakesTheFolderAndTheOtherSaysKestrovaIsRunning) {
     QTemporaryDir folder;
-    QProcess first;
-    QProcess second;
+    ChildProcess first;
+    ChildProcess second;
     first.start(kHelper, {folder.path(), QStringLiteral("hold")});
     second.start(kHelper, {folder.path(), QStringLiteral("hold")});
     const QString firstSaid = firstLine(first);
     const QString secondSaid = firstLine(second);
     ASSERT_NE(firstSaid == QLatin1String("opened"), secondSaid == QLatin1String("opened"))
         << firstSaid.toStdString() << " / " << secondSaid.toStdString();
-    QProcess& running = firstSaid == QLatin1String("opened") ? first : second;
+    ChildProcess& running = firstSaid == QLatin1String("opened") ? first : second;
+    ChildProcess& turnedAway = firstSaid == QLatin1String("opened") ? second : first;
     const QString refused = firstSaid == QLatin1String("opened") ? secondSaid : firstSaid;
+    turnedAway.expectExitCode(3);
+    EXPECT_TRUE(turnedAway.finish());
     EXPECT_EQ(refused, QStringLiteral("Kestrova is already running with the program folder %1. "
                                       "Only one copy can work on its database at a time; this "
                                       "one ends.")
@@ -110,8 +111,7 @@ TEST(TwoStarts, OnlyOneTakesTheFolderAndTheOtherSaysKestrovaIsRunning) {
     // A third start while the first runs is refused alike.
     EXPECT_TRUE(nextStart(folder.path()).startsWith("Kestrova is already running"));
     running.closeWriteChannel();
-    ASSERT_TRUE(running.waitForFinished(10000));
-    EXPECT_EQ(running.exitCode(), 0);
+    ASSERT_TRUE(running.finish());
     EXPECT_EQ(nextStart(folder.path()), QStringLiteral("opened"));
 }
 
@@ -182,7 +182,7 @@ protected:
 };
 
 TEST_F(SecondStart, WhileAnotherCopyRunsItEndsWithOneBoxAndTouchesNoFile) {
-    QProcess running;
+    ChildProcess running;
     running.start(kHelper, {dir.path(), QStringLiteral("hold")});
     ASSERT_EQ(firstLine(running), QStringLiteral("opened"));
     const QString live = database_path(dir.path());
@@ -203,7 +203,7 @@ TEST_F(SecondStart, WhileAnotherCopyRunsItEndsWithOneBoxAndTouchesNoFile) {
     EXPECT_EQ(readAll(unfinished), QByteArray("being made"));
     EXPECT_EQ(readAll(live), before);
     running.closeWriteChannel();
-    running.waitForFinished(10000);
+    EXPECT_TRUE(running.finish());
 }
 
 TEST_F(SecondStart, AnEmptyPasswordVariableIsAnErrorNotTheDefault) {

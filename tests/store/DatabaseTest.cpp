@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "store/Database.h"
 #include "store/Engine.h"
 #include "store/Schema.h"
+#include "support/ChildProcess.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -205,18 +205,21 @@ TEST_F(DatabaseTest, TheSqlcipherShellOpensTheFileWithThePassword) {
     const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
     if (shell.isEmpty()) GTEST_SKIP() << "the sqlcipher shell is not installed";
     open_database(dir.path(), kDefaultDatabasePassword).close();
-    const auto run = [&](const QString& script) {
-        QProcess process;
+    // Without the key the shell reads no table, says so and ends with status 1.
+    const auto run = [&](const QString& script, int status) {
+        ChildProcess process;
+        process.expectExitCode(status);
         process.start(shell, {dbPath()});
         process.write(script.toUtf8());
         process.closeWriteChannel();
-        process.waitForFinished(10000);
-        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        process.finish();
+        return QString::fromUtf8(process.readAllStandardOutput());
     };
     EXPECT_TRUE(run(QStringLiteral("PRAGMA key = '%1';\nSELECT stroke FROM strokes LIMIT 1;\n")
-                        .arg(kDefaultDatabasePassword))
+                        .arg(kDefaultDatabasePassword),
+                    0)
                     .contains(QStringLiteral("Backstroke")));
-    EXPECT_FALSE(run(QStringLiteral("SELECT stroke FROM strokes LIMIT 1;\n"))
+    EXPECT_FALSE(run(QStringLiteral("SELECT stroke FROM strokes LIMIT 1;\n"), 1)
                      .contains(QStringLiteral("Backstroke")));
 }
 

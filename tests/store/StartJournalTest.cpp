@@ -2,8 +2,6 @@
 // own, left by a writer that was killed, is folded in; another database's is
 // refused before the engine can read it into the file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +16,7 @@
 #include "store/Database.h"
 #include "store/FileMoves.h"
 #include "store/Schema.h"
+#include "support/ChildProcess.h"
 #include "support/Fixtures.h"
 #include "support/Printing.h"
 
@@ -29,24 +28,6 @@ const QString kPassword = kDefaultDatabasePassword;
 // does: nothing is closed or finished.
 void killHere() {
     raise(SIGKILL);
-}
-
-// Runs `work`, which ends in killHere(), in a child process.
-void inKilledChild(const std::function<void()>& work) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        try {
-            work();
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child stopped before it was killed: " << status;
 }
 
 QStringList swimmers(Database& db) {
@@ -65,7 +46,7 @@ void addSwimmer(Database& db, const QString& first, const QString& last) {
 // A program in write-ahead-log mode killed after a save: the save is in the
 // log beside the file, not in the file.
 void leaveLog(const QString& path, const QString& first, const QString& last) {
-    inKilledChild([&] {
+    run_killed_child([&] {
         Database other = Database::open(path, kPassword);
         other.executeScript(
             QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0"));
@@ -77,7 +58,7 @@ void leaveLog(const QString& path, const QString& first, const QString& last) {
 // Kestrova killed in the middle of a large save: part of it is in the file
 // already, and the journal beside it holds what those pages were.
 void leaveHotJournal(const QString& folder) {
-    inKilledChild([&] {
+    run_killed_child([&] {
         Database db = open_database(folder, kPassword);
         db.executeScript(QStringLiteral("PRAGMA cache_size = 10"));
         Transaction save(db);
@@ -294,7 +275,7 @@ TEST_F(StartJournalTest, AStartKilledAsItChecksLosesNothing) {
         const QByteArray fileBefore = file_bytes(path());
         const QByteArray logBefore = file_bytes(path() + "-wal");
 
-        inKilledChild([&] {
+        run_killed_child([&] {
             FileCalls calls = file_calls();
             c.kill(calls);
             use_file_calls(calls);

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "support/ChildProcess.h"
+
 QString fixtures_folder(const QString& subsystem) {
     return QStringLiteral(KESTROVA_FIXTURES_DIR "/") + subsystem + QStringLiteral("/fixtures");
 }
@@ -55,7 +57,8 @@ Unwritable::Unwritable(QStringList paths) : m_paths(std::move(paths)) {
 
 Unwritable::~Unwritable() {
     for (const QString& path : m_paths) {
-        if (m_immutable.contains(path)) QProcess::execute(chattr(), {QStringLiteral("-i"), path});
+        // What cannot be made writable again fails the test that made it so.
+        if (m_immutable.contains(path)) output_of(chattr(), {QStringLiteral("-i"), path});
         const bool folder = QFileInfo(path).isDir();
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
                                         (folder ? QFile::ExeOwner : QFile::Permissions()));

@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include "common/Dates.h"
 #include "store/ControlRow.h"
 #include "store/CvData.h"
+#include "support/ChildProcess.h"
 #include "support/FromMainWindow.h"
 #include "support/PdfPrinter.h"
 #include "support/Printing.h"
@@ -290,10 +290,8 @@ TEST_F(CvTest, PrintGoesThroughThePrintOutsScreenToAPdfFile) {
     ui::type(s, "txtevent", "Half typed");
     ui::click(s, "cmdprint");
     EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = QString::fromUtf8(
+        output_of(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("Swim CV"))) << text.toStdString();
     EXPECT_TRUE(text.contains(kAnn)) << text.toStdString();
     EXPECT_GT(text.indexOf(QStringLiteral("Open Meet")),

@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPrinter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -13,6 +12,7 @@
 #include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
+#include "support/ChildProcess.h"
 #include "support/PdfPrinter.h"
 #include "support/SwimListScreenTest.h"
 #include "swimtimes/FrmShowtimes.h"
@@ -270,10 +270,8 @@ TEST_F(SplitScreens, PrintToPdfReadsBack) {
     EXPECT_TRUE(fakes.messages->shown.isEmpty()) << fakes.messages->last().toStdString();
     EXPECT_EQ(pdfPrinter->orientations, QList<QPageLayout::Orientation>{QPageLayout::Landscape});
 
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = QString::fromUtf8(
+        output_of(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("Logged Split Times."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3 Split Times found for Ann Lee")));
     EXPECT_TRUE(text.contains(QStringLiteral("TARGET SPLITS")));

@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include "screenkit/Widgets.h"
 #include "shell/FrmMain.h"
 #include "store/ControlRow.h"
+#include "support/ChildProcess.h"
 #include "support/PdfPrinter.h"
 #include "support/Printing.h"
 #include "support/Seeding.h"
@@ -238,10 +238,8 @@ TEST_F(ExportSessionsTest, PrintToPdfReadsBack) {
     auto s = open();
     ui::click(s.get(), "Cmdgetdata");
     ui::click(s.get(), "Cmdprint");
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = QString::fromUtf8(
+        output_of(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     EXPECT_TRUE(text.contains(QStringLiteral("File sent by - Ann Lee"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Session data for: 10/12/2026 Time: 06:15")));
     EXPECT_TRUE(text.contains(QStringLiteral("kick sets")));
