@@ -36,7 +36,7 @@ Frmtips::~Frmtips() = default;
 bool Frmtips::load() {
     m_ui->chkLoadTipsAtStartup->setChecked(show_tips_at_startup(*services().settings));
     m_status->setText(QStringLiteral("Tips for getting the best out of your swimming."));
-    if (!LoadTips(app().file(kTipsFileName))) {
+    if (!LoadTips(find_tips_file(app().program_folder))) {
         m_ui->lblTipText->setPlainText(
             missing_tips_text(QDir::toNativeSeparators(app().program_folder)));
     }

@@ -1,5 +1,6 @@
 #include "shell/Tips.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -9,6 +10,38 @@
 #include "common/Cp1252.h"
 #include "common/TextLength.h"
 #include "platform/Services.h"
+
+namespace {
+
+// Whether `name` is the tips file's name in some letter case: only the
+// letters A to Z stand for their small letters, so no other character of
+// another script passes for one of the name's.
+bool is_tips_file_name(const QString& name) {
+    if (name.size() != kTipsFileName.size()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const char16_t small = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+        if (small != kTipsFileName.at(i).unicode()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString find_tips_file(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString exact = folder.filePath(kTipsFileName);
+    const QFileInfo exactFile(exact);
+    if (exactFile.isFile() && exactFile.isReadable()) return exact;
+    QStringList names;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Readable | QDir::Hidden)) {
+        if (is_tips_file_name(name)) names << name;
+    }
+    if (names.isEmpty()) return {};
+    // Their characters compared as they are, so capitals come first.
+    std::sort(names.begin(), names.end());
+    return folder.filePath(names.first());
+}
 
 std::optional<QStringList> read_tips(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;

@@ -18,6 +18,13 @@ constexpr qint64 kTipsFileLimit = 1024 * 1024;
 // at a whole character, so that no line holds the screen up.
 constexpr int kTipLength = 4000;
 
+// The tips file in `programFolder`: a readable file named tips.txt in any
+// letter case (Tips.TXT, as the screen tells the user to name it, TIPS.txt),
+// or an empty text when there is none. Of several, tips.txt itself comes first,
+// then the others in the order of their names' characters, capitals before
+// small letters (Tips.TXT before tips.TXT).
+QString find_tips_file(const QString& programFolder);
+
 // The tips of a file, each line in order (whole up to kTipLength characters),
 // any number of them; a line ends at a carriage return, a line feed or both. The text is UTF-8,
 // or Windows-1252 (as NotePad writes it) when it is not valid UTF-8. Nothing when there is no

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -5,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "shell/FrmMain.h"
 #include "shell/Frmtips.h"
@@ -196,6 +199,76 @@ TEST_F(TipsScreen, NoTipsFileOrAnEmptyOne) {
     writeTips("");
     auto s = showActiveScreen<Frmtips>();
     EXPECT_EQ(tipsShown(s.get(), 3), QSet<QString>{QString()});
+}
+
+// The screen tells the user to make Tips.TXT: the tips file is found in any
+// letter case, tips.txt itself first, else the name whose characters come
+// first, capitals before small letters. What is no file that can be read is
+// no tips file.
+TEST_F(TipsScreen, TheTipsFileIsFoundInAnyLetterCase) {
+    enum Kind { File, Folder, Link, Pipe, Unreadable };
+    struct Laid {
+        QString name;
+        Kind kind = File;
+    };
+    struct Case {
+        const char* what;
+        QList<Laid> laid;
+        QString found;  // the file whose tip shows; none when empty
+    };
+    const Case cases[] = {
+        {"made as the screen tells", {{"Tips.TXT"}}, "Tips.TXT"},
+        {"all capitals", {{"TIPS.TXT"}}, "TIPS.TXT"},
+        {"tips.txt before the others",
+         {{"TIPS.TXT"}, {"Tips.TXT"}, {"tips.txt"}, {"tips.TXT"}},
+         "tips.txt"},
+        {"without tips.txt, capitals first",
+         {{"tips.TXT"}, {"Tips.txt"}, {"Tips.TXT"}},
+         "Tips.TXT"},
+        {"a folder", {{"tips.txt", Folder}}, ""},
+        {"a folder, and a file in other letters", {{"tips.txt", Folder}, {"Tips.TXT"}}, "Tips.TXT"},
+        {"a link to nothing", {{"Tips.TXT", Link}}, ""},
+        {"a named pipe, which would hold the screen up", {{"tips.txt", Pipe}}, ""},
+        {"a file that cannot be read", {{"Tips.TXT", Unreadable}}, ""},
+        {"other names",
+         {{"tips.txt.bak"}, {"tips.tx"}, {"my tips.txt"}, {QStringLiteral("tip\u017F.txt")}},
+         ""},
+    };
+    const QString folderBefore = app.program_folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        bool unreadable = false;
+        for (const Laid& laid : c.laid) {
+            const QString path = folder.filePath(laid.name);
+            switch (laid.kind) {
+                case File:
+                    write_file(path, "From " + laid.name.toUtf8() + "\n");
+                    break;
+                case Folder:
+                    ASSERT_TRUE(QDir().mkpath(path));
+                    break;
+                case Link:
+                    ASSERT_TRUE(QFile::link(folder.filePath("gone.txt"), path));
+                    break;
+                case Pipe:
+                    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                    break;
+                case Unreadable:
+                    write_file(path, "Never shown\n");
+                    QFile::setPermissions(path, QFile::WriteOwner);
+                    unreadable = !QFile(path).open(QIODevice::ReadOnly);
+                    break;
+            }
+        }
+        if (c.laid.first().kind == Unreadable && !unreadable) continue;  // this user reads all
+        app.program_folder = folder.path();
+        auto s = showActiveScreen<Frmtips>();
+        EXPECT_EQ(tip(s.get()), c.found.isEmpty()
+                                    ? missing_tips_text(QDir::toNativeSeparators(folder.path()))
+                                    : QStringLiteral("From ") + c.found);
+    }
+    app.program_folder = folderBefore;
 }
 
 TEST_F(TipsScreen, TheTickKeepsTheStartUpChoiceAtOnce) {
