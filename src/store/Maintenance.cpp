@@ -339,13 +339,26 @@ void checkChosenFile(const QString& chosen, const QString& password) {
             throw MaintenanceError(notOurs.arg(name, QStringLiteral("it is not encrypted.")));
         }
     }
-    if (const std::optional<QString> log = unfinished_log(chosen)) {
+    const QStringList beside = files_read_beside(chosen);
+    if (!beside.isEmpty()) {
+        QStringList names;
+        for (const QString& file : beside) names << fileName(file);
+        const bool one = names.size() == 1;
         throw MaintenanceError(
-            QStringLiteral("%1 cannot be restored as it is: beside it lies %2, left by a program "
-                           "that was changing it, so the file alone may not hold all of its "
-                           "data. Open it once with that program and close it again, then "
-                           "restore it.")
-                .arg(name, fileName(*log)));
+            (one ? QStringLiteral("%1 cannot be restored as it is: beside it lies %2, left by a "
+                                  "program that was changing a database, so the file alone may "
+                                  "not hold all of its data.")
+                 : QStringLiteral("%1 cannot be restored as it is: beside it lie %2, left by "
+                                  "programs that were changing a database, so the file alone "
+                                  "may not hold all of its data."))
+                .arg(name, names.join(QStringLiteral(" and "))) +
+            QStringLiteral(" Only if the program that made this backup left %1 there, open the "
+                           "backup once with that program and close it again, then restore it. "
+                           "If %2 came from elsewhere (another database's, copied along with "
+                           "it), move it out of the folder, then restore the backup: opened "
+                           "with it, the backup would be destroyed.")
+                .arg(one ? QStringLiteral("it") : QStringLiteral("them"),
+                     names.join(QStringLiteral(" or "))));
     }
     Database file = openCopy(chosen, name, password, Database::Mode::ReadOnly);
     try {

@@ -438,9 +438,13 @@ TEST_F(MaintenanceTest, ABackupWithAnUnfinishedLogBesideItIsRefusedAsItIs) {
         write_file(c.beside, c.bytes);
         EXPECT_EQ(refusal([&] { restore_database(live(), chosen, safety, kPassword); }),
                   QStringLiteral("01-03-26-09-00-00swimming.MDB cannot be restored as it is: "
-                                 "beside it lies %1, left by a program that was changing it, so "
-                                 "the file alone may not hold all of its data. Open it once with "
-                                 "that program and close it again, then restore it.")
+                                 "beside it lies %1, left by a program that was changing a "
+                                 "database, so the file alone may not hold all of its data. Only "
+                                 "if the program that made this backup left it there, open the "
+                                 "backup once with that program and close it again, then restore "
+                                 "it. If %1 came from elsewhere (another database's, copied along "
+                                 "with it), move it out of the folder, then restore the backup: "
+                                 "opened with it, the backup would be destroyed.")
                       .arg(QFileInfo(c.beside).fileName()));
         EXPECT_TRUE(live().isOpen());
         EXPECT_EQ(file_bytes(livePath()), before);
