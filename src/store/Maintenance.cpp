@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/Engine.h"
 #include "store/FileMoves.h"
@@ -208,6 +209,19 @@ void keepRollbackJournal(Database& live) {
                            "another program left it in to Kestrova's own, so nothing was done: "
                            "%1")
                 .arg(failure_cause(error)));
+    }
+}
+
+// Refuses, the live file left as it was, when the start's check of what lies
+// beside it fails (check_files_beside): while the program runs no journal of
+// its own stays beside the file between saves, and the connection's next read
+// would play another database's back into the file, as it would read another
+// database's log.
+void checkBesideLive(const Database& live, const QString& password) {
+    try {
+        check_files_beside(live.path(), password, CheckBefore::Utility);
+    } catch (const DbError& error) {
+        throw MaintenanceError(error.description());
     }
 }
 
@@ -436,6 +450,7 @@ QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility
 void back_up_database(Database& live, const QString& target, const QString& password,
                       const MaintenanceProbe& probe) {
     requireOpen(live);
+    checkBesideLive(live, password);
     if (folder_at(target)) {
         throw MaintenanceError(
             QStringLiteral("%1 is a folder, so the backup cannot take its name. The folder has "
@@ -458,6 +473,7 @@ void back_up_database(Database& live, const QString& target, const QString& pass
 void restore_database(Database& live, const QString& chosen, const QString& safetyCopy,
                       const QString& password, const MaintenanceProbe& probe) {
     requireOpen(live);
+    checkBesideLive(live, password);
     const QString livePath = live.path();
     checkChosenFile(chosen, password);
     const QString copyOfChosen = QStringLiteral("The copy of %1").arg(fileName(chosen));
@@ -513,6 +529,7 @@ void compact_database(Database& live, const QString& password, const Maintenance
                            "again.")
                 .arg(path));
     }
+    checkBesideLive(live, password);
     // The compacted file takes the live file's place, so no log of another
     // program's may stay beside it.
     keepRollbackJournal(live);
