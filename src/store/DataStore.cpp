@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <optional>
 #include <utility>
 
+#include "common/Formats.h"
 #include "store/FileMoves.h"
 #include "store/Schema.h"
 
@@ -83,45 +87,135 @@ private:
     QString m_path;
 };
 
-// The engine reads a log, or the journal of a change cut short, that lies
-// beside a file into the file as it opens it, whichever database the log was
-// made for: another database's would destroy the file. So the two are first
-// opened together as copies in the program folder, and the file itself only
-// when they read whole with the password and hold Kestrova's tables; the file's
-// own log, left by a program killed while it saved, is then folded in as ever.
-void check_with_log(const QString& path, const QString& log, const QString& password) {
-    // Named by its path when it lies beside the file a link leads to.
-    const QFileInfo logInfo(log);
-    const QString logName =
-        logInfo.dir() == QFileInfo(path).dir() ? logInfo.fileName() : logInfo.absoluteFilePath();
-    const QString refused = QStringLiteral(
-                                "The database file %1 was not opened: beside it lies %2, left by a "
-                                "program that was changing a database, and ")
-                                .arg(path, logName);
-    const QString kept = QStringLiteral(" Both files have been left as they were.");
-    const auto unchecked = [&](const QString& why) {
-        return openError(SQLITE_CANTOPEN,
-                         refused + QStringLiteral("the two could not be checked: ") + why + kept);
-    };
+// What the check says as it refuses the database file for the files beside
+// it, each named by its name, or by its path when it lies beside the file a
+// link leads to.
+class BesideRefusal {
+public:
+    BesideRefusal(const QString& path, const QStringList& beside, CheckBefore before)
+        : m_before(before), m_one(beside.size() == 1) {
+        for (const QString& file : beside) {
+            const QFileInfo info(file);
+            m_names << (info.dir() == QFileInfo(path).dir() ? info.fileName()
+                                                            : info.absoluteFilePath());
+        }
+        const QString named = m_names.join(QStringLiteral(" and "));
+        m_head = (before == CheckBefore::Start
+                      ? QStringLiteral("The database file %1 was not opened: ")
+                      : QStringLiteral("Nothing was done to the database file %1: "))
+                     .arg(path) +
+                 (m_one ? QStringLiteral("beside it lies %1, left by a program that was "
+                                         "changing a database, ")
+                        : QStringLiteral("beside it lie %1, left by programs that were changing "
+                                         "a database, "))
+                     .arg(named);
+        m_kept = m_one ? QStringLiteral(" Both files have been left as they were.")
+                       : QStringLiteral(" The three files have been left as they were.");
+    }
+
+    // The engine reads the file with them and finds it `found`.
+    DbError found(const QString& found) const {
+        return refusal(QStringLiteral("and with %1 the file %2.")
+                           .arg(m_one ? QStringLiteral("it") : QStringLiteral("them"), found) +
+                       m_kept + moveAway());
+    }
+
+    // The journal names a super-journal, which the engine would remove.
+    DbError namesSuperJournal() const {
+        const QString name = m_names.at(0);
+        return refusal(QStringLiteral("and %1 names another file, which the database engine "
+                                      "would remove as it read %1.")
+                           .arg(name) +
+                       m_kept + moveAway());
+    }
+
+    // The check could not be made, for `why`.
+    DbError unchecked(const QString& why) const {
+        return refusal(couldNotBeChecked() + why + m_kept);
+    }
+
+    // The copies need `bytes` of room in `folder`, which the disk has not.
+    DbError noRoom(qint64 bytes, const QString& folder) const {
+        // In MB of 1024 KB, as file sizes are mostly shown, rounded up.
+        const double tenths = std::max(1.0, std::ceil(double(bytes) * 10 / (1024.0 * 1024.0)));
+        return refusal(
+            couldNotBeChecked() +
+            QStringLiteral("the check copies them into the program's folder first, "
+                           "and the disk is full.") +
+            m_kept +
+            QStringLiteral(" Make room for %1 MB in %2, then %3.")
+                .arg(shown_number(QString::number(tenths / 10, 'f', 1)), folder, again()));
+    }
+
+private:
+    DbError refusal(const QString& why) const {
+        return DbError(SQLITE_CANTOPEN, m_head + why, QString::fromLatin1(kSource));
+    }
+    QString couldNotBeChecked() const {
+        return m_one ? QStringLiteral("and the two could not be checked: ")
+                     : QStringLiteral("and the three could not be checked: ");
+    }
+    QString again() const {
+        return m_before == CheckBefore::Start ? QStringLiteral("start Kestrova again")
+                                              : QStringLiteral("try again");
+    }
+    QString moveAway() const {
+        return QStringLiteral(
+                   " If %1 does not belong to this database (a copy from another "
+                   "computer or a folder kept in step by a sync program can leave "
+                   "one there), move it out of the folder, then %2.")
+            .arg(m_names.join(QStringLiteral(" or ")), again());
+    }
+
+    CheckBefore m_before;
+    bool m_one;
+    QStringList m_names;
+    QString m_head;
+    QString m_kept;
+};
+
+bool isFullDisk(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+}  // namespace
+
+void check_files_beside(const QString& path, const QString& password, CheckBefore before) {
+    const QStringList beside = files_read_beside(path);
+    if (beside.isEmpty()) return;
+    const BesideRefusal refused(path, beside, before);
+    // Not even a copy of such a journal is opened: the file it names is
+    // not a copy.
+    const QString& first = beside.first();
+    if (first.endsWith(QStringLiteral("-journal")) && names_super_journal(first)) {
+        throw refused.namesSuperJournal();
+    }
     const QString copy = log_check_path(path);
-    const QString copyOfLog = copy + log.mid(log.lastIndexOf(QLatin1Char('-')));
-    // The copies left by a check cut short were removed as the start began;
-    // one that would not go stops it here.
+    // A check cut short left its copies; one that will not go stops it here.
+    remove_with_journal(copy);
     for (const QString& left : {copy, copy + QStringLiteral("-journal"),
                                 copy + QStringLiteral("-wal"), copy + QStringLiteral("-shm")}) {
         if (anything_at(left)) {
-            throw unchecked(
-                QStringLiteral("the file %1, left by an earlier start, could not be removed.")
-                    .arg(left));
+            throw refused.unchecked(
+                QStringLiteral("the file %1, left by an earlier %2, could not be removed.")
+                    .arg(left, before == CheckBefore::Start ? QStringLiteral("start")
+                                                            : QStringLiteral("check")));
         }
     }
-    const CheckCopies copies(copy);
-    int error = copy_file(path, copy);
-    if (error == 0) error = copy_file(log, copyOfLog);
-    if (error != 0) {
-        throw unchecked(
+    qint64 room = QFileInfo(path).size();
+    for (const QString& file : beside) room += QFileInfo(file).size();
+    const QString folder = QFileInfo(copy).absolutePath();
+    const auto copied = [&](int error) {
+        if (error == 0) return;
+        if (isFullDisk(error)) throw refused.noRoom(room, folder);
+        throw refused.unchecked(
             QStringLiteral("a copy of them could not be made in the program's folder (%1).")
                 .arg(error_text(error)));
+    };
+    const CheckCopies copies(copy);
+    copied(copy_file(path, copy));
+    for (const QString& file : beside) {
+        copied(copy_file(file, copy + file.mid(file.lastIndexOf(QLatin1Char('-')))));
     }
     QString fault;
     try {
@@ -136,30 +230,27 @@ void check_with_log(const QString& path, const QString& log, const QString& pass
             fault = QStringLiteral("cannot be read with the database password");
         } else if (failure.number() == SQLITE_CORRUPT) {
             fault = QStringLiteral("is damaged: not every part of it can be read");
+        } else if (failure.number() == SQLITE_FULL) {
+            throw refused.noRoom(room, folder);
         } else {
-            throw unchecked(failure_cause(failure));
+            throw refused.unchecked(failure_cause(failure));
         }
     }
     if (fault.isEmpty()) return;
-    // A file that fails alone, read without the log (a wrong password,
-    // another program's database), is refused for that, as any start refuses
-    // it: the log may well be its own, and must not be moved away.
+    // A file that fails alone, read without what lies beside it (a wrong
+    // password, another program's database), is refused for that, as any
+    // start refuses it: those files may well be its own, and must not be
+    // moved away. It is read as a copy of its own, nothing beside it.
+    copied(remove_with_journal(copy));
+    copied(copy_file(path, copy));
     {
-        Database alone = Database::open(path, password, Database::Mode::ReadOnly);
+        Database alone = Database::open(copy, password, Database::Mode::ReadOnly, path);
         if (!has_delivered_tables(alone)) {
             throw notKestrovaDatabase(path, QStringLiteral("it does not hold Kestrova's tables."));
         }
     }
-    throw openError(
-        SQLITE_CANTOPEN,
-        refused + QStringLiteral("with it the file %1.%2 If %3 does not belong to this "
-                                 "database (a copy from another computer or a folder kept "
-                                 "in step by a sync program can leave one there), move it "
-                                 "out of the folder, then start Kestrova again.")
-                      .arg(fault, kept, logName));
+    throw refused.found(fault);
 }
-
-}  // namespace
 
 QString temporary_database_path(const QString& path) {
     return path + QStringLiteral(".new");
@@ -194,10 +285,7 @@ Database open_database(const QString& programFolder, const QString& password) {
     }
     // What a check cut short left is only ever a copy.
     remove_with_journal(log_check_path(path));
-    // The engine looks for them beside the file a link leads to.
-    if (const std::optional<QString> log = unfinished_log(QFileInfo(path).canonicalFilePath())) {
-        check_with_log(path, *log, password);
-    }
+    check_files_beside(path, password, CheckBefore::Start);
 
     Database db = Database::open(path, password);
     // Nothing is written to a file before it is known to be ours.

@@ -420,7 +420,9 @@ QString Database::cipherVersion() {
 
 const int Database::kPageCacheKiB = 32 * 1024;
 
-Database Database::open(const QString& path, const QString& password, Mode mode) {
+Database Database::open(const QString& path, const QString& password, Mode mode,
+                        const QString& shownPath) {
+    const QString& shown = shownPath.isEmpty() ? path : shownPath;
     cipherVersion();
 
     Database db;
@@ -442,13 +444,13 @@ Database Database::open(const QString& path, const QString& password, Mode mode)
     if (mode != Mode::ReadOnly && QFileInfo(path).isFile() &&
         ::access(QFile::encodeName(path).constData(), W_OK) != 0 &&
         (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        throw DbError(SQLITE_READONLY, openFailureText(SQLITE_READONLY, {}, path),
+        throw DbError(SQLITE_READONLY, openFailureText(SQLITE_READONLY, {}, shown),
                       QString::fromLatin1(kEngine));
     }
     int rc = engine().open_v2(file.constData(), &db.m_db, flags, nullptr);
     const auto fail = [&](int failed) {
         const int code = failureCode(db.m_db, failed);
-        const QString text = openFailureText(code, engineMessage(db.m_db, code), path);
+        const QString text = openFailureText(code, engineMessage(db.m_db, code), shown);
         db.close();
         throw DbError(code, text, QString::fromLatin1(kEngine));
     };

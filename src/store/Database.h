@@ -146,8 +146,10 @@ public:
     // Opens and keys the file, then proves the key with a real read. Throws
     // DbError naming the cause: wrong password or not a database, locked,
     // read-only (unless opened so), the disk full, or could not be created.
+    // The message names the file `shownPath` when one is given (the file a
+    // copy at `path` stands for), else `path`.
     static Database open(const QString& path, const QString& password,
-                         Mode mode = Mode::OpenExisting);
+                         Mode mode = Mode::OpenExisting, const QString& shownPath = {});
 
     bool isOpen() const { return m_db != nullptr; }
     // Closing twice is harmless.

@@ -133,14 +133,31 @@ int copy_file(const QString& from, const QString& to) {
     return error;
 }
 
-std::optional<QString> unfinished_log(const QString& path) {
-    const QString log = path + QStringLiteral("-wal");
-    if (QFileInfo(log).size() > 0) return log;
-    const QString journal = path + QStringLiteral("-journal");
-    QFile file(journal);
+QStringList files_read_beside(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return {};
+    const QString file = info.canonicalFilePath();
+    QStringList read;
+    const QString journal = file + QStringLiteral("-journal");
+    if (QFileInfo(journal).size() > 0) {
+        // One that cannot be read here is counted: the engine may still try.
+        QFile opened(journal);
+        if (!opened.open(QIODevice::ReadOnly) || opened.read(1) != QByteArray(1, '\0')) {
+            read << journal;
+        }
+    }
+    const QString log = file + QStringLiteral("-wal");
+    if (QFileInfo(log).size() > 0) read << log;
+    return read;
+}
+
+bool names_super_journal(const QString& journal) {
+    // The name ends the journal: its length, its checksum, then the mark
+    // that starts every journal.
     static const QByteArray mark("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    if (file.open(QIODevice::ReadOnly) && file.read(mark.size()) == mark) return journal;
-    return std::nullopt;
+    QFile file(journal);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16) return false;
+    return file.seek(file.size() - mark.size()) && file.read(mark.size()) == mark;
 }
 
 QString error_text(int error) {

@@ -3,8 +3,8 @@
 #include <sys/types.h>
 
 #include <QString>
+#include <QStringList>
 #include <functional>
-#include <optional>
 
 // The file steps by which a database file is put in place: a file is made whole
 // under a name of its own beside its target, and only then renamed, so a step
@@ -64,12 +64,21 @@ int write_whole(int fd, const char* data, qint64 size);
 // call's errno; what was made of `to` is then left for the caller to remove.
 int copy_file(const QString& from, const QString& to);
 
-// The journal or log beside a database file that holds what the file's own
-// bytes do not: a write-ahead log with anything in it, or the rollback journal
-// of a change cut short (it starts with the journal's mark). The engine reads
-// either into the file as it opens it, whichever database it was made for; a
-// copy of the file's bytes alone would lack it.
-std::optional<QString> unfinished_log(const QString& path);
+// The files beside the database file at `path` (beside the file a link leads
+// to) that the engine reads as it opens the file, in the order it reads them:
+// the rollback journal when its first byte is not 0 (the engine takes it for
+// the journal of a change cut short and plays it back into the file, whatever
+// database it was made for and whatever it holds), then the write-ahead log
+// when it holds anything (its pages are read in place of the file's). An empty
+// file, or a journal starting with 0 (a change that was finished), the engine
+// passes over. A copy of the file's bytes alone lacks what they hold.
+QStringList files_read_beside(const QString& path);
+
+// Whether the rollback journal at `journal` ends with the name of a
+// super-journal, as a journal of a change to several databases at once does:
+// once it has played such a journal back, the engine removes the file it
+// names (whatever file that is) unless another journal names it too.
+bool names_super_journal(const QString& journal);
 
 // The text of an errno, for a message.
 QString error_text(int error);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+#include "store/DataStore.h"
 #include "store/Database.h"
 #include "store/Engine.h"
 #include "store/FileMoves.h"
@@ -211,6 +212,19 @@ void keepRollbackJournal(Database& live) {
     }
 }
 
+// Refuses, the live file left as it was, when the start's check of what lies
+// beside it fails (check_files_beside): while the program runs no journal of
+// its own stays beside the file between saves, and the connection's next read
+// would play another database's back into the file, as it would read another
+// database's log.
+void checkBesideLive(const Database& live, const QString& password) {
+    try {
+        check_files_beside(live.path(), password, CheckBefore::Utility);
+    } catch (const DbError& error) {
+        throw MaintenanceError(error.description());
+    }
+}
+
 // Reads the open database's file in chunks while a read transaction keeps
 // every writer out: the bytes are then one state of the database, its pages
 // under the same key. The file is read through the engine's own handle of it:
@@ -339,13 +353,26 @@ void checkChosenFile(const QString& chosen, const QString& password) {
             throw MaintenanceError(notOurs.arg(name, QStringLiteral("it is not encrypted.")));
         }
     }
-    if (const std::optional<QString> log = unfinished_log(chosen)) {
+    const QStringList beside = files_read_beside(chosen);
+    if (!beside.isEmpty()) {
+        QStringList names;
+        for (const QString& file : beside) names << fileName(file);
+        const bool one = names.size() == 1;
         throw MaintenanceError(
-            QStringLiteral("%1 cannot be restored as it is: beside it lies %2, left by a program "
-                           "that was changing it, so the file alone may not hold all of its "
-                           "data. Open it once with that program and close it again, then "
-                           "restore it.")
-                .arg(name, fileName(*log)));
+            (one ? QStringLiteral("%1 cannot be restored as it is: beside it lies %2, left by a "
+                                  "program that was changing a database, so the file alone may "
+                                  "not hold all of its data.")
+                 : QStringLiteral("%1 cannot be restored as it is: beside it lie %2, left by "
+                                  "programs that were changing a database, so the file alone "
+                                  "may not hold all of its data."))
+                .arg(name, names.join(QStringLiteral(" and "))) +
+            QStringLiteral(" Only if the program that made this backup left %1 there, open the "
+                           "backup once with that program and close it again, then restore it. "
+                           "If %2 came from elsewhere (another database's, copied along with "
+                           "it), move it out of the folder, then restore the backup: opened "
+                           "with it, the backup would be destroyed.")
+                .arg(one ? QStringLiteral("it") : QStringLiteral("them"),
+                     names.join(QStringLiteral(" or "))));
     }
     Database file = openCopy(chosen, name, password, Database::Mode::ReadOnly);
     try {
@@ -423,6 +450,7 @@ QStringList remove_leftovers(const QString& livePath, MaintenanceUtility utility
 void back_up_database(Database& live, const QString& target, const QString& password,
                       const MaintenanceProbe& probe) {
     requireOpen(live);
+    checkBesideLive(live, password);
     if (folder_at(target)) {
         throw MaintenanceError(
             QStringLiteral("%1 is a folder, so the backup cannot take its name. The folder has "
@@ -445,6 +473,7 @@ void back_up_database(Database& live, const QString& target, const QString& pass
 void restore_database(Database& live, const QString& chosen, const QString& safetyCopy,
                       const QString& password, const MaintenanceProbe& probe) {
     requireOpen(live);
+    checkBesideLive(live, password);
     const QString livePath = live.path();
     checkChosenFile(chosen, password);
     const QString copyOfChosen = QStringLiteral("The copy of %1").arg(fileName(chosen));
@@ -500,6 +529,7 @@ void compact_database(Database& live, const QString& password, const Maintenance
                            "again.")
                 .arg(path));
     }
+    checkBesideLive(live, password);
     // The compacted file takes the live file's place, so no log of another
     // program's may stay beside it.
     keepRollbackJournal(live);

@@ -20,7 +20,11 @@ class Database;
 // removed. A folder where a utility would write its new file, or a file left
 // there by an attempt cut short that will not go, stops the utility, named,
 // and is left as it is. A utility on a closed connection stops with
-// MaintenanceError.
+// MaintenanceError. Before a utility reads the live file again, it makes the
+// start's check of what lies beside the file (check_files_beside,
+// store/DataStore.h), which the connection's next read would take into the
+// file: when it fails, the utility stops, naming each file beside it, and the
+// live file and those files stay as they were.
 
 // Why a utility stopped, in words for the user.
 class MaintenanceError : public std::runtime_error {

@@ -12,6 +12,7 @@
 #include "store/Schema.h"
 #include "store/Swimmers.h"
 #include "support/Fixtures.h"
+#include "support/KilledWriters.h"
 #include "support/SwimmersScreenTest.h"
 
 namespace {
@@ -125,6 +126,49 @@ TEST_F(DatabaseUtilities, ARefusedRestoreSaysWhyAndLeavesTheLiveFileByteForByte)
     EXPECT_FALSE(
         QFile::exists(program.path(QStringLiteral("05-03-26-14-07-09") + kDatabaseFileName)))
         << "no safety copy of a restore that was refused";
+}
+
+// Another database's journal of a change cut short, put beside the live file
+// while the screen stands: each button says so, naming it, and changes
+// nothing; once it is moved away, the backup is made.
+TEST_F(DatabaseUtilities, AnotherDatabasesJournalBesideTheLiveFileStopsEachButton) {
+    auto s = showActiveScreen<Frmdatabase>();
+    const QString good = program.path(QStringLiteral("01-03-26-09-00-00") + kDatabaseFileName);
+    back_up_database(db, good, kDefaultDatabasePassword);
+    const QString journal = livePath() + "-journal";
+    write_file(journal, another_databases_journal());
+    const QByteArray journalBytes = file_bytes(journal);
+    const QByteArray before = file_bytes(livePath());
+    const QString why =
+        QStringLiteral(
+            "Nothing was done to the database file %1: beside it lies "
+            "swimming.MDB-journal, left by a program that was changing a database, and "
+            "with it the file cannot be read with the database password. Both files "
+            "have been left as they were. If swimming.MDB-journal does not belong to "
+            "this database (a copy from another computer or a folder kept in step by a "
+            "sync program can leave one there), move it out of the folder, then try "
+            "again.")
+            .arg(livePath());
+
+    fakes.messages->clear();
+    ui::click(s.get(), "Cmdbackup");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Error occured during Backup.\n" + why});
+    EXPECT_EQ(focused(), "Cmdbackup");
+    EXPECT_EQ(restore(*s, good),
+              (QStringList{QDir::toNativeSeparators(good), "Restore Cancelled.\n" + why}));
+    fakes.messages->clear();
+    ui::click(s.get(), "cmdrepair");
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Compact and repair FAILED.\n" + why});
+    EXPECT_EQ(file_bytes(livePath()), before);
+    EXPECT_EQ(file_bytes(journal), journalBytes);
+
+    ASSERT_TRUE(QFile::remove(journal));
+    fakes.messages->clear();
+    ui::click(s.get(), "Cmdbackup");
+    EXPECT_TRUE(fakes.messages->last().startsWith("Backup Complete."))
+        << fakes.messages->last().toStdString();
+    EXPECT_EQ(swimmer_names(db, SwimmerFilter::All, SwimmerOrder::ByName),
+              (QStringList{kAnn, kBob}));
 }
 
 // A backup restored from the main window's menu: the window then lists the

@@ -19,6 +19,7 @@
 #include "store/Maintenance.h"
 #include "store/Schema.h"
 #include "support/Fixtures.h"
+#include "support/KilledWriters.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -438,9 +439,13 @@ TEST_F(MaintenanceTest, ABackupWithAnUnfinishedLogBesideItIsRefusedAsItIs) {
         write_file(c.beside, c.bytes);
         EXPECT_EQ(refusal([&] { restore_database(live(), chosen, safety, kPassword); }),
                   QStringLiteral("01-03-26-09-00-00swimming.MDB cannot be restored as it is: "
-                                 "beside it lies %1, left by a program that was changing it, so "
-                                 "the file alone may not hold all of its data. Open it once with "
-                                 "that program and close it again, then restore it.")
+                                 "beside it lies %1, left by a program that was changing a "
+                                 "database, so the file alone may not hold all of its data. Only "
+                                 "if the program that made this backup left it there, open the "
+                                 "backup once with that program and close it again, then restore "
+                                 "it. If %1 came from elsewhere (another database's, copied along "
+                                 "with it), move it out of the folder, then restore the backup: "
+                                 "opened with it, the backup would be destroyed.")
                       .arg(QFileInfo(c.beside).fileName()));
         EXPECT_TRUE(live().isOpen());
         EXPECT_EQ(file_bytes(livePath()), before);
@@ -448,6 +453,60 @@ TEST_F(MaintenanceTest, ABackupWithAnUnfinishedLogBesideItIsRefusedAsItIs) {
         EXPECT_EQ(file_bytes(c.beside), c.bytes);
         EXPECT_EQ(strayFiles({QFileInfo(chosen).fileName(), QFileInfo(c.beside).fileName()}),
                   QStringList());
+    }
+}
+
+// Another database's journal of a change cut short, or its log, put beside
+// the live file while the program runs (a sync program, a copy by hand): the
+// connection's next read would play it into the file. Every utility first
+// makes the start's check of what lies beside the file and stops, naming it,
+// before it reads or replaces the file; the file and what lies beside it stay
+// as they were, and once it is moved away the utility works.
+TEST_F(MaintenanceTest, AnotherDatabasesJournalOrLogBesideTheLiveFileStopsEveryUtility) {
+    const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    const struct {
+        const char* what;
+        QString suffix;
+        QByteArray bytes;
+        QString found;  // what the engine finds of the file with it
+    } besides[] = {
+        {"a journal", QStringLiteral("-journal"), another_databases_journal(),
+         QStringLiteral("cannot be read with the database password")},
+        {"a log", QStringLiteral("-wal"), another_databases_log(),
+         QStringLiteral("is damaged: not every part of it can be read")},
+    };
+    for (const auto& beside : besides) {
+        const QString path = livePath() + beside.suffix;
+        const QString name = kDatabaseFileName + beside.suffix;
+        for (const Utility& c : everyUtility(good, target, safety)) {
+            SCOPED_TRACE(std::string(beside.what) + ", " + c.what);
+            reopen();
+            EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"}) << "read before it came";
+            write_file(path, beside.bytes);
+            const QByteArray before = file_bytes(livePath());
+
+            EXPECT_EQ(refusal(c.run),
+                      QStringLiteral("Nothing was done to the database file %1: beside it lies "
+                                     "%2, left by a program that was changing a database, and "
+                                     "with it the file %3. Both files have been left as they "
+                                     "were. If %2 does not belong to this database (a copy from "
+                                     "another computer or a folder kept in step by a sync "
+                                     "program can leave one there), move it out of the folder, "
+                                     "then try again.")
+                          .arg(livePath(), name, beside.found));
+            EXPECT_EQ(file_bytes(livePath()), before);
+            EXPECT_EQ(file_bytes(path), beside.bytes);
+            EXPECT_EQ(strayFiles({QFileInfo(good).fileName(), name}), QStringList());
+
+            ASSERT_TRUE(QFile::remove(path));
+            EXPECT_EQ(refusal(c.run), "");
+            reopen();
+            EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"});
+            QFile::remove(target);
+            QFile::remove(safety);
+        }
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <csignal>
+#include <cmath>
 #include <functional>
+#include <map>
 
 #include "FileFaults.h"
 #include "common/DatabasePassword.h"
@@ -18,17 +20,12 @@
 #include "store/Schema.h"
 #include "support/ChildProcess.h"
 #include "support/Fixtures.h"
+#include "support/KilledWriters.h"
 #include "support/Printing.h"
 
 namespace {
 
 const QString kPassword = kDefaultDatabasePassword;
-
-// Kills the process here, as a program is killed in the middle of what it
-// does: nothing is closed or finished.
-void killHere() {
-    raise(SIGKILL);
-}
 
 QStringList swimmers(Database& db) {
     QStringList names;
@@ -41,35 +38,6 @@ void addSwimmer(Database& db, const QString& first, const QString& last) {
     db.execute(
         QStringLiteral("INSERT INTO swimmers (christianname, surname, fullname) VALUES (?, ?, ?)"),
         first, last, first + QLatin1Char(' ') + last);
-}
-
-// A program in write-ahead-log mode killed after a save: the save is in the
-// log beside the file, not in the file.
-void leaveLog(const QString& path, const QString& first, const QString& last) {
-    run_killed_child([&] {
-        Database other = Database::open(path, kPassword);
-        other.executeScript(
-            QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0"));
-        addSwimmer(other, first, last);
-        killHere();
-    });
-}
-
-// Kestrova killed in the middle of a large save: part of it is in the file
-// already, and the journal beside it holds what those pages were.
-void leaveHotJournal(const QString& folder) {
-    run_killed_child([&] {
-        Database db = open_database(folder, kPassword);
-        db.executeScript(QStringLiteral("PRAGMA cache_size = 10"));
-        Transaction save(db);
-        for (int i = 0; i < 1000; ++i) {
-            db.execute(QStringLiteral("INSERT INTO cvdata (fullname, cvdate, event, details) "
-                                      "VALUES (?, ?, ?, ?)"),
-                       QStringLiteral("Ann Lee"), QDate(2020, 1, 1).addDays(i),
-                       QStringLiteral("Gala %1").arg(i), QString(200, QLatin1Char('a' + i % 26)));
-        }
-        killHere();
-    });
 }
 
 class StartJournalTest : public ::testing::Test {
@@ -125,23 +93,6 @@ private:
     QTemporaryDir m_folder;
 };
 
-// Another Kestrova database's log or journal (`suffix`), as `leave` makes it
-// beside that database, taken with a swimmer of its own.
-QByteArray anotherDatabases(const QString& suffix,
-                            const std::function<void(const QString& folder)>& leave) {
-    QTemporaryDir elsewhere;
-    {
-        Database db = open_database(elsewhere.path(), kPassword);
-        addSwimmer(db, QStringLiteral("Otto"), QStringLiteral("Other"));
-    }
-    leave(elsewhere.path());
-    return file_bytes(database_path(elsewhere.path()) + suffix);
-}
-
-void leaveLenasLog(const QString& folder) {
-    leaveLog(database_path(folder), QStringLiteral("Lena"), QStringLiteral("Log"));
-}
-
 // Another database's log or journal beside the file (a copy from another
 // computer, a folder kept in step by a sync program) would be read into the
 // file by the engine and destroy it: the start refuses, naming it, and
@@ -150,19 +101,19 @@ TEST_F(StartJournalTest, AnotherDatabasesLogOrJournalIsRefusedAndBothFilesStayAs
     const struct {
         const char* what;
         QString suffix;
-        std::function<void(const QString& folder)> leave;
+        std::function<QByteArray()> bytes;
         QString found;  // what the engine finds of the file with it
     } cases[] = {
-        {"a log holding a save", QStringLiteral("-wal"), leaveLenasLog,
+        {"a log holding a save", QStringLiteral("-wal"), another_databases_log,
          QStringLiteral("is damaged: not every part of it can be read")},
-        {"the journal of a save cut short", QStringLiteral("-journal"), leaveHotJournal,
+        {"the journal of a save cut short", QStringLiteral("-journal"), another_databases_journal,
          QStringLiteral("cannot be read with the database password")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString beside = path() + c.suffix;
-        write_file(beside, anotherDatabases(c.suffix, c.leave));
-        ASSERT_TRUE(unfinished_log(path()));
+        write_file(beside, c.bytes());
+        ASSERT_EQ(files_read_beside(path()), QStringList{beside});
         const QByteArray fileBefore = file_bytes(path());
         const QByteArray besideBefore = file_bytes(beside);
         const QString name = QFileInfo(beside).fileName();
@@ -177,6 +128,172 @@ TEST_F(StartJournalTest, AnotherDatabasesLogOrJournalIsRefusedAndBothFilesStayAs
     }
 }
 
+// What can lie beside the file as the log or as the journal.
+enum class Beside { Nothing, Own, Another, Garbage, Empty };
+
+const char* besideName(Beside beside) {
+    switch (beside) {
+        case Beside::Nothing:
+            return "nothing";
+        case Beside::Own:
+            return "its own";
+        case Beside::Another:
+            return "another database's";
+        case Beside::Garbage:
+            return "garbage";
+        case Beside::Empty:
+            return "an empty file";
+    }
+    return "";
+}
+
+// 64 KB that are no log or journal, starting with a byte that is not 0.
+QByteArray garbage() {
+    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(59);
+    for (char& byte : bytes) byte = char(random.bounded(256));
+    bytes[0] = '\x5a';
+    return bytes;
+}
+
+// Every pairing of what may lie beside the file as its log and as its
+// journal, each of them its own (left by a killed writer), another
+// database's, garbage or empty: the start either opens the file with every
+// row it holds (the cut-short save of its own journal undone, the save of its
+// own log kept), or refuses it, naming each file beside it that the engine
+// would read, and every file stays byte for byte as it was.
+TEST_F(StartJournalTest, WhateverLiesBesideTheFileItOpensWholeOrIsRefusedUnchanged) {
+    const QByteArray base = file_bytes(path());
+    // The file's own journal: Kestrova killed in the middle of a large save,
+    // part of which is in the file already.
+    QByteArray cutShort;
+    QByteArray ownJournal;
+    {
+        QTemporaryDir copy;
+        write_file(database_path(copy.path()), base);
+        leave_hot_journal(copy.path());
+        cutShort = file_bytes(database_path(copy.path()));
+        ownJournal = file_bytes(database_path(copy.path()) + "-journal");
+    }
+    ASSERT_NE(cutShort, base);
+    // The file's own log: another program in log mode killed after a save.
+    QByteArray ownLog;
+    {
+        QTemporaryDir copy;
+        write_file(database_path(copy.path()), base);
+        leave_log(database_path(copy.path()), QStringLiteral("Lena"), QStringLiteral("Log"));
+        ownLog = file_bytes(database_path(copy.path()) + "-wal");
+    }
+    const std::map<Beside, QByteArray> logs = {{Beside::Own, ownLog},
+                                               {Beside::Another, another_databases_log()},
+                                               {Beside::Garbage, garbage()},
+                                               {Beside::Empty, QByteArray()}};
+    const std::map<Beside, QByteArray> journals = {{Beside::Own, ownJournal},
+                                                   {Beside::Another, another_databases_journal()},
+                                                   {Beside::Garbage, garbage()},
+                                                   {Beside::Empty, QByteArray()}};
+    const QString log = path() + "-wal";
+    const QString journal = path() + "-journal";
+    const QString logName = kDatabaseFileName + "-wal";
+    const QString journalName = kDatabaseFileName + "-journal";
+
+    const Beside kinds[] = {Beside::Nothing, Beside::Own, Beside::Another, Beside::Garbage,
+                            Beside::Empty};
+    int opened = 0;
+    int refused = 0;
+    for (const Beside logKind : kinds) {
+        for (const Beside journalKind : kinds) {
+            SCOPED_TRACE(std::string("log: ") + besideName(logKind) +
+                         ", journal: " + besideName(journalKind));
+            for (const QString& name : strayFiles()) QFile::remove(folder() + "/" + name);
+            write_file(path(), journalKind == Beside::Own ? cutShort : base);
+            if (logKind != Beside::Nothing) write_file(log, logs.at(logKind));
+            if (journalKind != Beside::Nothing) write_file(journal, journals.at(journalKind));
+            const QByteArray fileBefore = file_bytes(path());
+            const QByteArray logBefore = file_bytes(log);
+            const QByteArray journalBefore = file_bytes(journal);
+            const QStringList besideBefore = strayFiles();
+
+            const bool another = logKind == Beside::Another || journalKind == Beside::Another;
+            try {
+                Database db = open_database(folder(), kPassword);
+                ++opened;
+                EXPECT_FALSE(another) << "opened with another database's file beside it";
+                EXPECT_TRUE(db.isWhole());
+                const QStringList expected = logKind == Beside::Own
+                                                 ? QStringList{"Ann Lee", "Lena Log"}
+                                                 : QStringList{"Ann Lee"};
+                EXPECT_EQ(swimmers(db), expected);
+                Statement cv = db.prepare(QStringLiteral("SELECT count(*) FROM cvdata"));
+                ASSERT_TRUE(cv.next());
+                EXPECT_EQ(cv.integer(0), 0) << "nothing of the save cut short";
+            } catch (const DbError& error) {
+                ++refused;
+                EXPECT_TRUE(another) << error.description().toStdString();
+                // Each file the engine would read is named; an empty one it
+                // does not read.
+                const QString text = error.description();
+                EXPECT_EQ(text.contains(logName), !logBefore.isEmpty()) << text.toStdString();
+                EXPECT_EQ(text.contains(journalName), !journalBefore.isEmpty())
+                    << text.toStdString();
+                EXPECT_EQ(file_bytes(path()), fileBefore);
+                EXPECT_EQ(file_bytes(log), logBefore);
+                EXPECT_EQ(file_bytes(journal), journalBefore);
+                EXPECT_EQ(strayFiles(), besideBefore) << "nothing made or removed beside it";
+            }
+        }
+    }
+    EXPECT_EQ(opened, 16);
+    EXPECT_EQ(refused, 9);
+}
+
+// The name of a super-journal put at the end of `journal`, as the engine
+// ends the journal of a change to several databases at once: the page it
+// stands for, the name, its length, its checksum and the journal's mark.
+QByteArray withSuperJournal(QByteArray journal, const QByteArray& name) {
+    const auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i) bytes[i] = char(value >> (24 - 8 * i));
+        return bytes;
+    };
+    quint32 checksum = 0;
+    for (const char c : name) checksum += quint8(c);
+    journal.append(QByteArray((512 - journal.size() % 512) % 512, '\0'));
+    journal += bigEndian((1u << 30) / 1024 + 1) + name + bigEndian(quint32(name.size())) +
+               bigEndian(checksum) + QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return journal;
+}
+
+// A journal that names a super-journal makes the engine remove the file it
+// names once it has played the journal back, whatever file that is (here a
+// letter of the user's): the start refuses it without letting the engine
+// read it, not even a copy, and every file stays as it was.
+TEST_F(StartJournalTest, AJournalNamingAnotherFileForTheEngineToRemoveIsRefusedUnread) {
+    QTemporaryDir elsewhere;
+    const QString letter = elsewhere.filePath(QStringLiteral("letter.txt"));
+    write_file(letter, "Dear club,");
+    leave_hot_journal(folder());
+    const QString journal = path() + "-journal";
+    write_file(journal, withSuperJournal(file_bytes(journal), QFile::encodeName(letter)));
+    const QByteArray fileBefore = file_bytes(path());
+    const QByteArray journalBefore = file_bytes(journal);
+
+    const QString name = kDatabaseFileName + "-journal";
+    EXPECT_EQ(startFailure(),
+              QStringLiteral("The database file %1 was not opened: beside it lies %2, left by a "
+                             "program that was changing a database, and %2 names another file, "
+                             "which the database engine would remove as it read %2. Both files "
+                             "have been left as they were. If %2 does not belong to this "
+                             "database (a copy from another computer or a folder kept in step "
+                             "by a sync program can leave one there), move it out of the "
+                             "folder, then start Kestrova again.")
+                  .arg(path(), name));
+    EXPECT_EQ(file_bytes(letter), "Dear club,");
+    EXPECT_EQ(file_bytes(path()), fileBefore);
+    EXPECT_EQ(file_bytes(journal), journalBefore);
+    EXPECT_EQ(strayFiles({name}), QStringList());
+}
+
 // The engine reads the log beside the file a link leads to, so the start
 // looks there, and names it by its path.
 TEST_F(StartJournalTest, ALogBesideTheFileALinkLeadsToIsCheckedThere) {
@@ -184,7 +301,7 @@ TEST_F(StartJournalTest, ALogBesideTheFileALinkLeadsToIsCheckedThere) {
     const QString kept = elsewhere.filePath(QStringLiteral("kept.MDB"));
     ASSERT_TRUE(QFile::rename(path(), kept));
     ASSERT_TRUE(QFile::link(kept, path()));
-    write_file(kept + "-wal", anotherDatabases(QStringLiteral("-wal"), leaveLenasLog));
+    write_file(kept + "-wal", another_databases_log());
     const QByteArray fileBefore = file_bytes(kept);
     const QByteArray logBefore = file_bytes(kept + "-wal");
 
@@ -200,8 +317,8 @@ TEST_F(StartJournalTest, ALogBesideTheFileALinkLeadsToIsCheckedThere) {
 // middle of a save (part of it already in the file), are folded in as the
 // file is opened: the log's save is kept, the cut-short save undone whole.
 TEST_F(StartJournalTest, TheFilesOwnLogOrJournalLeftByAKilledWriterIsFoldedIn) {
-    leaveLog(path(), QStringLiteral("Lena"), QStringLiteral("Log"));
-    ASSERT_EQ(unfinished_log(path()), path() + "-wal");
+    leave_log(path(), QStringLiteral("Lena"), QStringLiteral("Log"));
+    ASSERT_EQ(files_read_beside(path()), QStringList{path() + "-wal"});
     {
         Database db = open_database(folder(), kPassword);
         EXPECT_EQ(swimmers(db), (QStringList{"Ann Lee", "Lena Log"}));
@@ -210,8 +327,8 @@ TEST_F(StartJournalTest, TheFilesOwnLogOrJournalLeftByAKilledWriterIsFoldedIn) {
     EXPECT_EQ(strayFiles(), QStringList()) << "the log is folded in and gone";
 
     const QByteArray before = file_bytes(path());
-    leaveHotJournal(folder());
-    ASSERT_EQ(unfinished_log(path()), path() + "-journal");
+    leave_hot_journal(folder());
+    ASSERT_EQ(files_read_beside(path()), QStringList{path() + "-journal"});
     ASSERT_NE(file_bytes(path()), before) << "part of the save is in the file";
     {
         Database db = open_database(folder(), kPassword);
@@ -228,7 +345,7 @@ TEST_F(StartJournalTest, TheFilesOwnLogOrJournalLeftByAKilledWriterIsFoldedIn) {
 // for that, not for its log: moved away, the log's save would be lost.
 // Neither is changed.
 TEST_F(StartJournalTest, AWrongPasswordIsNamedAsSuchWithTheFilesOwnLogBesideIt) {
-    leaveLog(path(), QStringLiteral("Lena"), QStringLiteral("Log"));
+    leave_log(path(), QStringLiteral("Lena"), QStringLiteral("Log"));
     const QByteArray fileBefore = file_bytes(path());
     const QByteArray logBefore = file_bytes(path() + "-wal");
 
@@ -255,14 +372,14 @@ TEST_F(StartJournalTest, AStartKilledAsItChecksLosesNothing) {
          [](FileCalls& calls) {
              calls.open = [open = calls.open](const char* path, int flags, mode_t mode) {
                  const int fd = open(path, flags, mode);
-                 if (QByteArray(path).endsWith(".check-wal")) killHere();
+                 if (QByteArray(path).endsWith(".check-wal")) kill_here();
                  return fd;
              };
          }},
         {"as it removes the checked copies",
          [](FileCalls& calls) {
              calls.remove = [remove = calls.remove](const char* path) {
-                 if (QByteArray(path).endsWith(".check") && QFileInfo::exists(path)) killHere();
+                 if (QByteArray(path).endsWith(".check") && QFileInfo::exists(path)) kill_here();
                  return remove(path);
              };
          }},
@@ -271,7 +388,7 @@ TEST_F(StartJournalTest, AStartKilledAsItChecksLosesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString last = QStringLiteral("Log%1").arg(++saves);
-        leaveLog(path(), QStringLiteral("Lena"), last);
+        leave_log(path(), QStringLiteral("Lena"), last);
         const QByteArray fileBefore = file_bytes(path());
         const QByteArray logBefore = file_bytes(path() + "-wal");
 
@@ -292,19 +409,49 @@ TEST_F(StartJournalTest, AStartKilledAsItChecksLosesNothing) {
 
 // A check that cannot make its copies (a full disk, a copy left by an earlier
 // start that will not go) stops the start, saying why, and changes nothing;
-// the part-made copies are removed.
+// the part-made copies are removed. On a full disk it says how much room the
+// copies need, in MB as file sizes are shown (in the locale's figures), and
+// where.
 TEST_F(StartJournalTest, ACheckThatCannotMakeItsCopiesStopsTheStartAndChangesNothing) {
-    leaveLog(path(), QStringLiteral("Lena"), QStringLiteral("Log"));
+    {
+        // Some 1.1 MB, so the room asked for is more than a rounding.
+        Database db = open_database(folder(), kPassword);
+        Transaction save(db);
+        for (int i = 0; i < 3000; ++i) {
+            db.execute(QStringLiteral("INSERT INTO cvdata (fullname, cvdate, event, details) "
+                                      "VALUES (?, ?, ?, ?)"),
+                       QStringLiteral("Ann Lee"), QDate(2020, 1, 1), QStringLiteral("Gala"),
+                       QString(240, QLatin1Char('a' + i % 26)));
+        }
+        save.commit();
+    }
+    leave_log(path(), QStringLiteral("Lena"), QStringLiteral("Log"));
     const QString copy = log_check_path(path());
     const QString log = kDatabaseFileName + "-wal";
     const QByteArray fileBefore = file_bytes(path());
     const QByteArray logBefore = file_bytes(path() + "-wal");
-    {
+    const qint64 bytes = fileBefore.size() + logBefore.size();
+    const double needed = std::ceil(double(bytes) * 10 / (1024 * 1024)) / 10;
+    ASSERT_GT(needed, 1.0);
+    for (const auto& [locale, separator] :
+         {std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom), '.'},
+          std::pair{QLocale(QLocale::German, QLocale::Germany), ','}}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const DefaultLocale shown(locale);
         FileFault fault(FileCall::Write, ENOSPC, ".check-wal");
+        EXPECT_EQ(startFailure(),
+                  unchecked(log, QStringLiteral("the check copies them into the program's "
+                                                "folder first, and the disk is full.")) +
+                      QStringLiteral(" Make room for %1 MB in %2, then start Kestrova again.")
+                          .arg(QString::number(needed, 'f', 1).replace('.', separator), folder()));
+        EXPECT_GT(fault.failures(), 0);
+    }
+    {
+        FileFault fault(FileCall::Write, EIO, ".check");
         EXPECT_EQ(startFailure(),
                   unchecked(log, QStringLiteral("a copy of them could not be made in the "
                                                 "program's folder (%1).")
-                                     .arg(error_text(ENOSPC))));
+                                     .arg(error_text(EIO))));
         EXPECT_GT(fault.failures(), 0);
     }
     EXPECT_EQ(strayFiles({log, kDatabaseFileName + "-shm"}), QStringList());
