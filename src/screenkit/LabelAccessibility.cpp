@@ -31,6 +31,15 @@ bool showsPicture(const QLabel& label) {
     return !label.pixmap().isNull() || !label.picture().isNull() || label.movie();
 }
 
+// The name assistive technology hears for a label: a value label's shown text,
+// else its accessible name, else its text.
+QString heardName(const QLabel& label) {
+    if (is_value_label(label)) return shown_label_text(label);
+    QString name = label.accessibleName();
+    if (name.isEmpty()) name = plainLabelText(label);
+    return name;
+}
+
 // The label beside a value label that reads its caption: a shown text label of
 // the same parent, itself no value label.
 QLabel* captionLabelOf(const QLabel& value) {
@@ -60,10 +69,11 @@ QList<QLabel*> valueLabelsCaptionedBy(const QLabel& caption) {
     return captioned;
 }
 
-// Notices, as a label is drawn, that its value label shows another text than
-// it showed last, and passes the news on. A label has no signal for a changed
-// text; it repaints whenever its text changes and it is shown. (Qt tells a
-// changed name itself only for a label without an accessible name.)
+// Notices, as a label is drawn, that a label with an accessible name is heard
+// by another name than it was last (a value label showing another value), and
+// passes the news on. A label has no signal for a changed text; it repaints
+// whenever its text changes and it is shown. (Qt tells a changed text itself
+// only for a label without an accessible name.)
 class ShownValueWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -75,28 +85,23 @@ public:
     }
 
     void watch(QLabel* label) {
-        m_lastShown.insert(label, currentValue(*label));
+        m_lastHeard.insert(label, heardName(*label));
         label->installEventFilter(this);
         connect(label, &QObject::destroyed, this,
-                [this](QObject* gone) { m_lastShown.remove(gone); });
+                [this](QObject* gone) { m_lastHeard.remove(gone); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             auto* label = static_cast<QLabel*>(watched);
-            const QString value = currentValue(*label);
-            auto last = m_lastShown.find(watched);
-            if (last != m_lastShown.end() && *last != value) {
-                // The caption goes from name to description, or back, as the
-                // label comes to show a value or stops showing one.
-                const bool described = last->isEmpty() != value.isEmpty();
-                *last = value;
-                QAccessibleEvent named(label, QAccessible::NameChanged);
-                g_sink(&named);
-                if (described) {
-                    QAccessibleEvent changed(label, QAccessible::DescriptionChanged);
-                    g_sink(&changed);
+            const QString heard = heardName(*label);
+            auto last = m_lastHeard.find(watched);
+            if (last != m_lastHeard.end() && *last != heard) {
+                *last = heard;
+                if (!label->accessibleName().isEmpty()) {
+                    QAccessibleEvent named(label, QAccessible::NameChanged);
+                    g_sink(&named);
                 }
             }
         }
@@ -104,18 +109,14 @@ protected:
     }
 
 private:
-    static QString currentValue(const QLabel& label) {
-        return is_value_label(label) ? shown_label_text(label) : QString();
-    }
-
-    QHash<QObject*, QString> m_lastShown;
+    QHash<QObject*, QString> m_lastHeard;
 };
 
 // A label as Qt presents it (static text, a picture or an animation, read
 // only, the caption of its buddy); a value label is named by the value it
-// shows, as a label without an accessible name is, and gives its caption as
-// its description and, where a label beside it reads the caption, as that
-// label's relation.
+// shows (nothing while it shows nothing), as a label without an accessible
+// name is, and gives its caption as its description and, where a label beside
+// it reads the caption, as that label's relation.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit AccessibleLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {
@@ -138,12 +139,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-            case QAccessible::Name: {
-                if (is_value_label(label())) return shown_label_text(label());
-                QString text = label().accessibleName();
-                if (text.isEmpty()) text = plainLabelText(label());
-                return text;
-            }
+            case QAccessible::Name:
+                return heardName(label());
             case QAccessible::Description:
                 if (is_value_label(label())) {
                     QString text = label().accessibleName().simplified();
@@ -248,10 +245,9 @@ QString shown_label_text(const QLabel& label) {
 }
 
 bool is_value_label(const QLabel& label) {
-    const QString shown = shown_label_text(label);
     const QString caption = label.accessibleName();
-    return !shown.isEmpty() && !caption.trimmed().isEmpty() &&
-           comparable_caption(shown) != comparable_caption(caption);
+    return !showsPicture(label) && !caption.trimmed().isEmpty() &&
+           comparable_caption(shown_label_text(label)) != comparable_caption(caption);
 }
 
 AccessibleUpdateSink set_label_update_sink(AccessibleUpdateSink sink) {

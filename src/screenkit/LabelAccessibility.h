@@ -11,9 +11,9 @@
 // without an accessible name is named by its text; its caption becomes its
 // description, and the label beside it that reads the caption (a shown label
 // of the same parent) is its label, and it theirs (the labelled-by and
-// label-for relations). A value label that shows nothing is named by its
-// caption. When the shown value changes, the label tells assistive technology
-// of its new name as it is next drawn.
+// label-for relations). A value label that shows nothing has no name, as an
+// empty label has none. When the shown value changes, the label tells
+// assistive technology of its new name as it is next drawn.
 
 #include <QString>
 
@@ -41,7 +41,8 @@ QString comparable_caption(QString text);
 // its white space simplified; empty for a picture, a movie or an empty label.
 QString shown_label_text(const QLabel& label);
 
-// A label that shows text other than its accessible name, its caption.
+// A text label whose accessible name, its caption, is not the text it shows
+// (which may be nothing yet).
 bool is_value_label(const QLabel& label);
 
 // Where a label's news goes that its shown value (its name) changed; Qt's accessibility

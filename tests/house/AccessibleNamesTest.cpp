@@ -382,9 +382,9 @@ struct LabelCase {
     QString description;  // what is read besides
 };
 
-// A value label is named by the value it shows, its caption its description;
-// a label that shows its caption, whatever its spacing, case or closing colon,
-// or shows nothing, is named by its caption.
+// A value label is named by the value it shows (nothing while it shows
+// nothing), its caption its description; a label that shows its caption,
+// whatever its spacing, case or closing colon, is named by its caption.
 TEST(LabelAccessibility, ValueLabelsAreNamedByTheirValueAndDescribedByTheirCaption) {
     const LabelCase cases[] = {
         {"a best time", "02:31.00", "Best time:", "", "02:31.00", "Best time:"},
@@ -395,7 +395,7 @@ TEST(LabelAccessibility, ValueLabelsAreNamedByTheirValueAndDescribedByTheirCapti
         {"a caption named as shown", "  Log Training Session.  ", "Log Training Session.", "",
          "Log Training Session.", ""},
         {"a caption without its colon", "Best time:", "best time", "Tip", "best time", "Tip"},
-        {"nothing shown yet", "", "Best time", "", "Best time", ""},
+        {"nothing shown yet", "", "Best time", "", "", "Best time"},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -558,7 +558,7 @@ TEST(LabelAccessibility, TellsWhenTheShownValueChanges) {
               }),
               News());
     EXPECT_EQ(newsAfter([&] { caption->setText(QStringLiteral("Date of swim")); }), News());
-    EXPECT_EQ(newsAfter([&] { best->clear(); }), News({{best, QStringLiteral("Best time")}}));
+    EXPECT_EQ(newsAfter([&] { best->clear(); }), News({{best, QString()}}));
     set_label_update_sink(before);
 }
 
