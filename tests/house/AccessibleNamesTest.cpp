@@ -586,7 +586,8 @@ TEST(UnreadValues, ListLabelsWhoseShownTextIsNotRead) {
         WithoutLabelInterface asQtReadsThem;
         auto dialog = screen();
         EXPECT_EQ(ui::unreadValues(dialog.get()),
-                  QStringList({"best (QLabel) shows 02:31.00, read as Best time"}));
+                  QStringList({"best (QLabel) shows 02:31.00, read as Best time",
+                               "empty (QLabel) shows nothing, read as Coach"}));
     }
     auto dialog = screen();
     EXPECT_EQ(ui::unreadValues(dialog.get()), QStringList());

@@ -462,9 +462,17 @@ QStringList unreadValues(QWidget* screen) {
     for (QLabel* label : screen->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(screen) || isInnerPart(label, screen)) continue;
         const QString shown = shown_label_text(*label);
-        if (shown.isEmpty()) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
         const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
+        if (shown.isEmpty()) {
+            // An empty box says nothing; a picture is named by its caption.
+            const bool picture =
+                !label->pixmap().isNull() || !label->picture().isNull() || label->movie();
+            if (!picture && !name.isEmpty()) {
+                unread << describe(label) + QStringLiteral(" shows nothing, read as ") + name;
+            }
+            continue;
+        }
         if (!face || heard(name) != heard(shown)) {
             unread << describe(label) + QStringLiteral(" shows ") + shown +
                           QStringLiteral(", read as ") + name;

@@ -127,7 +127,8 @@ namespace ui {
 
 // The labels of `screen` whose shown text assistive technology does not read
 // first: a visible label showing text (a value label showing a figure, a date
-// or a name, whatever its frame) whose accessible name is not that text, and a
+// or a name, whatever its frame) whose accessible name is not that text, one
+// showing nothing (no text, no picture) that is heard by a name, and a
 // value label (a label whose accessible name is a caption other than its text)
 // whose caption is neither within its description nor the name of a label
 // related to it as its label. Each entry reads "objectName (ClassName) shows
