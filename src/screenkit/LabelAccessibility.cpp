@@ -31,9 +31,49 @@ bool showsPicture(const QLabel& label) {
     return !label.pixmap().isNull() || !label.picture().isNull() || label.movie();
 }
 
-// Notices, as a label is drawn, that its value label shows another text than
-// it showed last, and passes the news on. A label has no signal for a changed
-// text; it repaints whenever its text changes and it is shown.
+// The name assistive technology hears for a label: a value label's shown text,
+// else its accessible name, else its text.
+QString heardName(const QLabel& label) {
+    if (is_value_label(label)) return shown_label_text(label);
+    QString name = label.accessibleName();
+    if (name.isEmpty()) name = plainLabelText(label);
+    return name;
+}
+
+// The label beside a value label that reads its caption: a shown text label of
+// the same parent, itself no value label.
+QLabel* captionLabelOf(const QLabel& value) {
+    const QWidget* parent = value.parentWidget();
+    if (!parent) return nullptr;
+    const QString caption = comparable_caption(value.accessibleName());
+    for (QObject* child : parent->children()) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (!label || label == &value || label->isHidden() || is_value_label(*label)) continue;
+        if (comparable_caption(shown_label_text(*label)) == caption) return label;
+    }
+    return nullptr;
+}
+
+// The value labels `caption` reads the caption of.
+QList<QLabel*> valueLabelsCaptionedBy(const QLabel& caption) {
+    QList<QLabel*> captioned;
+    const QWidget* parent = caption.parentWidget();
+    if (!parent || is_value_label(caption)) return captioned;
+    for (QObject* child : parent->children()) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (label && label != &caption && is_value_label(*label) &&
+            captionLabelOf(*label) == &caption) {
+            captioned << label;
+        }
+    }
+    return captioned;
+}
+
+// Notices, as a label is drawn, that a label with an accessible name is heard
+// by another name than it was last (a value label showing another value), and
+// passes the news on. A label has no signal for a changed text; it repaints
+// whenever its text changes and it is shown. (Qt tells a changed text itself
+// only for a label without an accessible name.)
 class ShownValueWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -45,40 +85,38 @@ public:
     }
 
     void watch(QLabel* label) {
-        m_lastShown.insert(label, currentValue(*label));
+        m_lastHeard.insert(label, heardName(*label));
         label->installEventFilter(this);
         connect(label, &QObject::destroyed, this,
-                [this](QObject* gone) { m_lastShown.remove(gone); });
+                [this](QObject* gone) { m_lastHeard.remove(gone); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             auto* label = static_cast<QLabel*>(watched);
-            const QString value = currentValue(*label);
-            auto last = m_lastShown.find(watched);
-            if (last != m_lastShown.end() && *last != value) {
-                *last = value;
-                QAccessibleEvent described(label, QAccessible::DescriptionChanged);
-                g_sink(&described);
-                QAccessibleValueChangeEvent changed(label, value);
-                g_sink(&changed);
+            const QString heard = heardName(*label);
+            auto last = m_lastHeard.find(watched);
+            if (last != m_lastHeard.end() && *last != heard) {
+                *last = heard;
+                if (!label->accessibleName().isEmpty()) {
+                    QAccessibleEvent named(label, QAccessible::NameChanged);
+                    g_sink(&named);
+                }
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    static QString currentValue(const QLabel& label) {
-        return is_value_label(label) ? shown_label_text(label) : QString();
-    }
-
-    QHash<QObject*, QString> m_lastShown;
+    QHash<QObject*, QString> m_lastHeard;
 };
 
 // A label as Qt presents it (static text, a picture or an animation, read
-// only, the caption of its buddy), and for a value label its shown text as
-// description and value besides.
+// only, the caption of its buddy); a value label is named by the value it
+// shows (nothing while it shows nothing), as a label without an accessible
+// name is, and gives its caption as its description and, where a label beside
+// it reads the caption, as that label's relation.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit AccessibleLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {
@@ -100,39 +138,50 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        QString text;
         switch (t) {
             case QAccessible::Name:
-                text = label().accessibleName();
-                if (text.isEmpty()) text = plainLabelText(label());
-                break;
+                return heardName(label());
             case QAccessible::Description:
                 if (is_value_label(label())) {
-                    text = shown_label_text(label());
-                    const QString own = QAccessibleWidget::text(t).trimmed();
+                    QString text = label().accessibleName().simplified();
+                    const QString own = QAccessibleWidget::text(t).simplified();
                     if (!own.isEmpty() && comparable_caption(own) != comparable_caption(text)) {
                         text += QStringLiteral(", ") + own;
                     }
                     return text;
                 }
                 break;
-            case QAccessible::Value:
-                if (is_value_label(label())) return shown_label_text(label());
-                break;
             default:
                 break;
         }
-        if (text.isEmpty()) text = QAccessibleWidget::text(t);
-        return text;
+        return QAccessibleWidget::text(t);
     }
 
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
-        auto related = QAccessibleWidget::relations(match);
+        QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> related;
+        if ((match & QAccessible::Label) && is_value_label(label())) {
+            if (QAccessibleInterface* caption =
+                    QAccessible::queryAccessibleInterface(captionLabelOf(label()))) {
+                related.emplace_back(caption, QAccessible::Label);
+            }
+        }
+        related += QAccessibleWidget::relations(match);
         if (match & QAccessible::Labelled) {
             if (QAccessibleInterface* buddy =
                     QAccessible::queryAccessibleInterface(label().buddy())) {
                 related.emplace_back(buddy, QAccessible::Labelled);
+            }
+            for (QLabel* value : valueLabelsCaptionedBy(label())) {
+                if (value == label().buddy()) continue;
+                related.emplace_back(QAccessible::queryAccessibleInterface(value),
+                                     QAccessible::Labelled);
+            }
+        }
+        // A caption label that is also the value label's buddy is its label once.
+        for (qsizetype i = 0; i < related.size(); ++i) {
+            for (qsizetype j = related.size() - 1; j > i; --j) {
+                if (related[j] == related[i]) related.removeAt(j);
             }
         }
         return related;
@@ -196,10 +245,9 @@ QString shown_label_text(const QLabel& label) {
 }
 
 bool is_value_label(const QLabel& label) {
-    const QString shown = shown_label_text(label);
     const QString caption = label.accessibleName();
-    return !shown.isEmpty() && !caption.trimmed().isEmpty() &&
-           comparable_caption(shown) != comparable_caption(caption);
+    return !showsPicture(label) && !caption.trimmed().isEmpty() &&
+           comparable_caption(shown_label_text(label)) != comparable_caption(caption);
 }
 
 AccessibleUpdateSink set_label_update_sink(AccessibleUpdateSink sink) {

@@ -4,12 +4,16 @@
 //
 // A value label shows what the program fills in (a figure, a total, a date, a
 // name, a best time) and carries as its accessible name the caption a sighted
-// user reads beside it. Qt names a label by its accessible name alone, so a
-// screen reader would speak the caption and never the value. Once installed,
-// every label reports what Qt reports for it, and a value label also gives the
-// text it shows: as its description, which screen readers speak after the name
-// of static text, and as its value. When the shown text changes, the label
-// tells assistive technology as it is next drawn.
+// user reads for it. Qt names a label by its accessible name alone, so a
+// screen reader would speak the caption where the label shows the value, and
+// never the value. Once installed, every label reports what Qt reports for it,
+// but a value label that shows a value is named by that value, as a label
+// without an accessible name is named by its text; its caption becomes its
+// description, and the label beside it that reads the caption (a shown label
+// of the same parent) is its label, and it theirs (the labelled-by and
+// label-for relations). A value label that shows nothing has no name, as an
+// empty label has none. When the shown value changes, the label tells
+// assistive technology of its new name as it is next drawn.
 
 #include <QString>
 
@@ -37,10 +41,11 @@ QString comparable_caption(QString text);
 // its white space simplified; empty for a picture, a movie or an empty label.
 QString shown_label_text(const QLabel& label);
 
-// A label that shows text other than its accessible name.
+// A text label whose accessible name, its caption, is not the text it shows
+// (which may be nothing yet).
 bool is_value_label(const QLabel& label);
 
-// Where a label's news goes that its shown value changed; Qt's accessibility
+// Where a label's news goes that its shown value (its name) changed; Qt's accessibility
 // update unless replaced (tests see the news here). Returns the sink replaced.
 using AccessibleUpdateSink = void (*)(QAccessibleEvent* event);
 AccessibleUpdateSink set_label_update_sink(AccessibleUpdateSink sink);

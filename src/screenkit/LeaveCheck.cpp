@@ -1,5 +1,7 @@
 #include "screenkit/LeaveCheck.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -42,11 +44,38 @@ protected:
         m_delivering = true;
         QCoreApplication::sendEvent(watched, event);
         m_delivering = false;
-        if (box) box->setProperty(kLeftByClick, false);
+        if (!box) return true;
+        box->setProperty(kLeftByClick, false);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            holdsFocus(static_cast<QWidget*>(watched))) {
+            tellFocusBack(static_cast<QWidget*>(watched));
+        }
         return true;
     }
 
 private:
+    static bool holdsFocus(const QWidget* box) {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused && (focused == box || box->isAncestorOf(focused));
+    }
+
+    // A check that refused the text took the focus back into the box while the
+    // focus was on its way to another control. Qt tells assistive technology
+    // of that other control once its move has returned, after the box's own
+    // notice, so a screen reader would take the focus to be there. Once the
+    // move is over, the control that holds the focus is told again.
+    static void tellFocusBack(QWidget* box) {
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                QWidget* focused = QApplication::focusWidget();
+                if (!focused || !holdsFocus(box)) return;
+                QAccessibleEvent news(focused, QAccessible::Focus);
+                QAccessible::updateAccessibility(&news);
+            },
+            Qt::QueuedConnection);
+    }
+
     std::function<bool()> m_check;
     bool m_delivering = false;
 };

@@ -8,7 +8,9 @@ class QWidget;
 // mouse click that took the focus away ends there. The clicked button is not
 // pressed and its action does not run, whatever the message box did meanwhile
 // (the real one is modal; a test's returns at once). Leaving by the keyboard is
-// not affected.
+// not affected. Either way, once the focus is back in the box, assistive
+// technology is told so last, after Qt's notice of the control the focus was
+// leaving for.
 
 // Notes, from now on, how `box` loses the focus.
 void watch_leaving(QWidget* box);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,9 +44,10 @@
 // name, the caption a sighted user reads beside it as it reads now, without
 // stray blanks and never the value it shows; a box that shows only a
 // placeholder also says so in its name or description, every label's shown
-// text is read too (a value label gives its value besides its caption), every
-// frame is heard by its own caption, and a pick-only list is heard by its
-// caption and the item it shows, told anew as a key picks another. The
+// text is read first (a value label is named by its value, which it tells
+// anew as it changes, and gives its caption besides), every frame is heard by
+// its own caption, and a pick-only list is heard by its caption and the item
+// it shows, told anew as a key picks another. The
 // screens are those of
 // HACKING.md's screen index, each opened as the program opens it
 // (ScreenWays.h), the screens other screens open in their other modes, the
@@ -81,7 +83,7 @@ protected:
         fakes.opener->on(name, [&](Screen& s) {
             shown = true;
             if (drive) drive(s);
-            unnamed = unheard(&s) + ui::untoldItemChanges(&s);
+            unnamed = unheard(&s) + ui::untoldItemChanges(&s) + ui::untoldValueChanges(&s);
         });
         open();
         ASSERT_TRUE(shown) << name.toStdString() << " did not open";
@@ -273,7 +275,7 @@ TEST_F(AccessibleNames, MainWindowAndSplash) {
     ASSERT_TRUE(window.load());
     window.show();
     QApplication::processEvents();
-    report(window.objectName(), unheard(&window));
+    report(window.objectName(), unheard(&window) + ui::untoldValueChanges(&window));
     // The 16-week graph, with its scale lists, and its captions by the leg.
     window.findChild<QAction*>(QStringLiteral("sbrgraf"))->trigger();
     QApplication::processEvents();
@@ -376,22 +378,24 @@ struct LabelCase {
     QString text;
     QString caption;  // the accessible name
     QString toolTip;
-    QString description;  // what is read after the caption
-    QString value;
+    QString name;         // what is read first
+    QString description;  // what is read besides
 };
 
-// A value label is read as its caption, then the text it shows; a caption is
-// not read twice, whatever its spacing, case or closing colon.
-TEST(LabelAccessibility, ValueLabelsGiveCaptionThenShownText) {
+// A value label is named by the value it shows (nothing while it shows
+// nothing), its caption its description; a label that shows its caption,
+// whatever its spacing, case or closing colon, is named by its caption.
+TEST(LabelAccessibility, ValueLabelsAreNamedByTheirValueAndDescribedByTheirCaption) {
     const LabelCase cases[] = {
-        {"a best time", "02:31.00", "Best time:", "", "02:31.00", "02:31.00"},
-        {"a mode with spaces", " Create  Mode ", "Mode", "", "Create Mode", "Create Mode"},
-        {"a name in markup", "<b>Ann Lee</b>", "Swimmer", "", "Ann Lee", "Ann Lee"},
-        {"a figure with a tip", "2500", "Distance", "Metres swum", "2500, Metres swum", "2500"},
-        {"a caption named as shown", "  Log Training Session.  ", "Log Training Session.", "", "",
-         ""},
-        {"a caption without its colon", "Best time:", "best time", "Tip", "Tip", ""},
-        {"nothing shown yet", "", "Best time", "", "", ""},
+        {"a best time", "02:31.00", "Best time:", "", "02:31.00", "Best time:"},
+        {"no best time", "no time", "Best time:", "", "no time", "Best time:"},
+        {"a mode with spaces", " Create  Mode ", "Mode", "", "Create Mode", "Mode"},
+        {"a name in markup", "<b>Ann Lee</b>", "Swimmer", "", "Ann Lee", "Swimmer"},
+        {"a figure with a tip", "2500", "Distance", "Metres swum", "2500", "Distance, Metres swum"},
+        {"a caption named as shown", "  Log Training Session.  ", "Log Training Session.", "",
+         "Log Training Session.", ""},
+        {"a caption without its colon", "Best time:", "best time", "Tip", "best time", "Tip"},
+        {"nothing shown yet", "", "Best time", "", "", "Best time"},
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -401,10 +405,49 @@ TEST(LabelAccessibility, ValueLabelsGiveCaptionThenShownText) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&label);
         ASSERT_TRUE(face);
         EXPECT_EQ(face->role(), QAccessible::StaticText);
-        EXPECT_EQ(face->text(QAccessible::Name), c.caption);
+        EXPECT_EQ(face->text(QAccessible::Name), c.name);
         EXPECT_EQ(face->text(QAccessible::Description), c.description);
-        EXPECT_EQ(face->text(QAccessible::Value), c.value);
+        EXPECT_EQ(face->text(QAccessible::Value), QString());
     }
+}
+
+// The caption label beside a value label is its label, and the value label
+// is what the caption labels; a value label with no caption label beside it
+// has none, and a label that only reads like another's caption elsewhere in
+// the window is none.
+TEST(LabelAccessibility, AValueLabelIsLabelledByTheCaptionBesideIt) {
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    auto* caption = new QLabel(QStringLiteral("Best time:"));
+    auto* best = new QLabel(QStringLiteral("no time"));
+    best->setAccessibleName(QStringLiteral("Best time:"));
+    auto* date = new QLabel(QStringLiteral("not set"));
+    date->setAccessibleName(QStringLiteral("Best time date"));
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(best, 0, 1);
+    grid->addWidget(date, 0, 2);
+    auto* elsewhere = new QWidget;
+    auto* inside = new QVBoxLayout(elsewhere);
+    auto* other = new QLabel(QStringLiteral("02:31.00"));
+    other->setAccessibleName(QStringLiteral("Best time"));
+    inside->addWidget(other);
+    grid->addWidget(elsewhere, 1, 0);
+    window.show();
+    const auto related = [](QLabel* label, QAccessible::Relation match) {
+        QList<QObject*> objects;
+        for (const auto& [other, relation] :
+             QAccessible::queryAccessibleInterface(label)->relations(match)) {
+            EXPECT_EQ(relation, match);
+            objects << other->object();
+        }
+        return objects;
+    };
+    EXPECT_EQ(related(best, QAccessible::Label), QList<QObject*>({caption}));
+    EXPECT_EQ(related(caption, QAccessible::Labelled), QList<QObject*>({best}));
+    EXPECT_EQ(related(date, QAccessible::Label), QList<QObject*>());
+    EXPECT_EQ(related(other, QAccessible::Label), QList<QObject*>());
+    caption->hide();
+    EXPECT_EQ(related(best, QAccessible::Label), QList<QObject*>());
 }
 
 // The interface is made the first time it is asked for, which may be before
@@ -415,10 +458,11 @@ TEST(LabelAccessibility, ReadsTheLabelAsItIsWhenAsked) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&label);
     label.setAccessibleName(QStringLiteral("Current Target"));
     label.setText(QStringLiteral("01:05.20"));
-    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Current Target"));
-    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("01:05.20"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("01:05.20"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Current Target"));
     label.setPixmap(QPixmap(8, 8));
     EXPECT_EQ(face->role(), QAccessible::Graphic);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Current Target"));
     EXPECT_EQ(face->text(QAccessible::Description), QString());
 }
 
@@ -476,19 +520,15 @@ TEST(LabelAccessibility, OtherLabelsReadAsQtReadsThem) {
     }
 }
 
-std::vector<std::pair<QObject*, QAccessible::Event>> g_news;
+std::vector<std::pair<QObject*, QString>> g_news;
 
 void keepNews(QAccessibleEvent* event) {
-    g_news.emplace_back(event->object(), event->type());
-    if (event->type() == QAccessible::ValueChanged) {
-        auto* changed = static_cast<QAccessibleValueChangeEvent*>(event);
-        EXPECT_EQ(changed->value().toString(),
-                  qobject_cast<QLabel*>(event->object())->text().simplified());
-    }
+    if (event->type() != QAccessible::NameChanged) return;
+    g_news.emplace_back(event->object(), event->accessibleInterface()->text(QAccessible::Name));
 }
 
-// A shown value label tells assistive technology that its value changed; a
-// label that shows the same again, or a caption, does not.
+// A shown value label tells assistive technology its new name as its value
+// changes; a label that shows the same again, or a caption, does not.
 TEST(LabelAccessibility, TellsWhenTheShownValueChanges) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -508,18 +548,17 @@ TEST(LabelAccessibility, TellsWhenTheShownValueChanges) {
         QApplication::processEvents();
         return g_news;
     };
-    using News = std::vector<std::pair<QObject*, QAccessible::Event>>;
-    const News changed = {{best, QAccessible::DescriptionChanged},
-                          {best, QAccessible::ValueChanged}};
+    using News = std::vector<std::pair<QObject*, QString>>;
 
-    EXPECT_EQ(newsAfter([&] { best->setText(QStringLiteral("02:29.50")); }), changed);
+    EXPECT_EQ(newsAfter([&] { best->setText(QStringLiteral("02:29.50")); }),
+              News({{best, QStringLiteral("02:29.50")}}));
     EXPECT_EQ(newsAfter([&] {
                   best->setText(QStringLiteral("02:29.50"));
                   best->update();
               }),
               News());
     EXPECT_EQ(newsAfter([&] { caption->setText(QStringLiteral("Date of swim")); }), News());
-    EXPECT_EQ(newsAfter([&] { best->clear(); }), changed);
+    EXPECT_EQ(newsAfter([&] { best->clear(); }), News({{best, QString()}}));
     set_label_update_sink(before);
 }
 
@@ -547,10 +586,42 @@ TEST(UnreadValues, ListLabelsWhoseShownTextIsNotRead) {
         WithoutLabelInterface asQtReadsThem;
         auto dialog = screen();
         EXPECT_EQ(ui::unreadValues(dialog.get()),
-                  QStringList({"best (QLabel) shows 02:31.00, read as Best time"}));
+                  QStringList({"best (QLabel) shows 02:31.00, read as Best time",
+                               "empty (QLabel) shows nothing, read as Coach"}));
     }
     auto dialog = screen();
     EXPECT_EQ(ui::unreadValues(dialog.get()), QStringList());
+}
+
+// The audit of changed values: Qt's interface keeps a value label named by its
+// caption, the program's names it by each value it comes to show.
+TEST(UntoldValueChanges, ListValueLabelsWhoseNameDoesNotFollowTheirValue) {
+    auto screen = [] {
+        auto dialog = std::make_unique<QDialog>();
+        auto* layout = new QVBoxLayout(dialog.get());
+        auto add = [&](QLabel* label, const char* name) {
+            label->setObjectName(QString::fromLatin1(name));
+            layout->addWidget(label);
+            return label;
+        };
+        add(new QLabel(QStringLiteral("Best time:")), "caption");
+        add(new QLabel(QStringLiteral("no time")), "best")->setAccessibleName("Best time:");
+        add(new QLabel, "blank")->setAccessibleName(QStringLiteral("Best time date"));
+        add(new QLabel(QStringLiteral("Swim date")), "named")->setAccessibleName("Swim date");
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        return dialog;
+    };
+    {
+        WithoutLabelInterface asQtReadsThem;
+        auto dialog = screen();
+        EXPECT_EQ(ui::untoldValueChanges(dialog.get()),
+                  QStringList({"best (QLabel) shows 12:34.56, named \"Best time:\"",
+                               "blank (QLabel) shows 12:34.56, named \"Best time date\""}));
+        EXPECT_EQ(ui::text(dialog.get(), "best"), QStringLiteral("no time"));
+    }
+    auto dialog = screen();
+    EXPECT_EQ(ui::untoldValueChanges(dialog.get()), QStringList());
 }
 
 // Frames made while the group box interface is taken out get Qt's own.

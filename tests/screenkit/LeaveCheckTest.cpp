@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "screenkit/LeaveCheck.h"
+#include "support/AccessibleNews.h"
+#include "support/ScreenDriving.h"
+#include "support/ScreenTest.h"
+#include "support/Ui.h"
+#include "swimmerlog/FrmCreateSwimmer.h"
+#include "swimtimes/frmlogtimes.h"
 
 namespace {
 
@@ -88,6 +95,60 @@ TEST_F(LeaveCheckTest, AnotherWindowTakingTheFocusIsNoLeaving) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&popupLike));
     EXPECT_EQ(checks, 0);
     EXPECT_EQ(box->text(), QStringLiteral("bad"));
+}
+
+// After a refused text the focus is back in the box at fault, and the last
+// focus notice assistive technology gets names that box, whether the box was
+// left with Tab or by a click on another control: a screen reader then says
+// the box, and the next Tab is news. A date box and a time box, on the screens
+// where a user meets them.
+class RefusedLeavingTest : public ScreenTest {
+protected:
+    template <typename S>
+    void check(const char* boxName, const QString& typed, const char* clickedName) {
+        for (const bool byClick : {false, true}) {
+            SCOPED_TRACE(byClick ? "left by a click" : "left with Tab");
+            auto screen = showActiveScreen<S>();
+            auto* box = ui::find<QWidget>(screen.get(), QString::fromLatin1(boxName));
+            if (auto* date = qobject_cast<QDateTimeEdit*>(box)) {
+                ui::typeIntoDate(date, QDateTimeEdit::NoSection,
+                                 QStringLiteral("{Ctrl+A}") + typed);
+            } else {
+                ui::typeIn(screen.get(), QString::fromLatin1(boxName), typed);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            fakes.messages->clear();
+            AccessibleNews news;
+            if (byClick) {
+                QTest::mouseClick(ui::find<QWidget>(screen.get(), QString::fromLatin1(clickedName)),
+                                  Qt::LeftButton);
+            } else {
+                ui::keys(QStringLiteral("{Tab}"));
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(fakes.messages->texts().size(), 1) << "the text is refused";
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            ASSERT_FALSE(news.focusNotices().empty());
+            EXPECT_EQ(news.focusNotices().back(), box)
+                << "the last focus notice names "
+                << news.focusNotices().back()->objectName().toStdString();
+        }
+    }
+};
+
+TEST_F(RefusedLeavingTest, TheLastFocusNoticeNamesTheBoxAtFault) {
+    {
+        SCOPED_TRACE("a birthday that is no date");
+        check<FrmCreateSwimmer>("DTPickercre", QStringLiteral("31/02/1998"), "Optfemale");
+    }
+    {
+        SCOPED_TRACE("a swim date that is no date");
+        check<frmlogtimes>("DTPickerlogtimes", QStringLiteral("31/02/1998"), "Txtseconds");
+    }
+    {
+        SCOPED_TRACE("minutes out of range");
+        check<frmlogtimes>("txtminutes", QStringLiteral("75"), "Txtevent");
+    }
 }
 
 }  // namespace

@@ -49,8 +49,25 @@ std::vector<AccessibleNews::TextChange> AccessibleNews::textChangesOf(const QObj
     return of;
 }
 
+std::vector<QString> AccessibleNews::namesToldOf(const QObject* object) const {
+    std::vector<QString> names;
+    for (const auto& [named, name] : m_names) {
+        if (named == object) names.push_back(name);
+    }
+    return names;
+}
+
 void AccessibleNews::hear(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
+    if (type == QAccessible::Focus) {
+        m_focused.push_back(event->object());
+        return;
+    }
+    if (type == QAccessible::NameChanged) {
+        QAccessibleInterface* face = event->accessibleInterface();
+        m_names.emplace_back(event->object(), face ? face->text(QAccessible::Name) : QString());
+        return;
+    }
     if (type != QAccessible::TextUpdated && type != QAccessible::TextInserted &&
         type != QAccessible::TextRemoved) {
         return;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <iosfwd>
+#include <utility>
 #include <vector>
 
 class QAccessibleEvent;
@@ -39,7 +40,19 @@ public:
     const std::vector<TextChange>& textChanges() const { return m_textChanges; }
     std::vector<TextChange> textChangesOf(const QObject* object) const;
 
-    void clear() { m_textChanges.clear(); }
+    // The objects the focus notices named, in the order they came, since
+    // listening began or the last clear(): the last is where a screen reader
+    // takes the focus to be.
+    const std::vector<QObject*>& focusNotices() const { return m_focused; }
+
+    // The names `object` read as each of its name-change notices came.
+    std::vector<QString> namesToldOf(const QObject* object) const;
+
+    void clear() {
+        m_textChanges.clear();
+        m_focused.clear();
+        m_names.clear();
+    }
 
     // Used by the bridge: the notice of one change.
     void hear(QAccessibleEvent* event);
@@ -47,6 +60,8 @@ public:
 private:
     AccessibleNews* m_outer;  // the one listening before, which hears again after
     std::vector<TextChange> m_textChanges;
+    std::vector<QObject*> m_focused;
+    std::vector<std::pair<QObject*, QString>> m_names;
 };
 
 // Printed as the test's failure message shows a text change.

@@ -462,19 +462,69 @@ QStringList unreadValues(QWidget* screen) {
     for (QLabel* label : screen->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(screen) || isInnerPart(label, screen)) continue;
         const QString shown = shown_label_text(*label);
-        if (shown.isEmpty()) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
         const QString name = face ? face->text(QAccessible::Name).simplified() : QString();
-        const bool read =
-            face &&
-            (heard(name) == heard(shown) || heard(face->text(QAccessible::Value)) == heard(shown) ||
-             heard(face->text(QAccessible::Description)).contains(heard(shown)));
-        if (!read) {
+        if (shown.isEmpty()) {
+            // An empty box says nothing; a picture is named by its caption.
+            const bool picture =
+                !label->pixmap().isNull() || !label->picture().isNull() || label->movie();
+            if (!picture && !name.isEmpty()) {
+                unread << describe(label) + QStringLiteral(" shows nothing, read as ") + name;
+            }
+            continue;
+        }
+        if (!face || heard(name) != heard(shown)) {
             unread << describe(label) + QStringLiteral(" shows ") + shown +
                           QStringLiteral(", read as ") + name;
+            continue;
+        }
+        const QString caption = label->accessibleName().simplified();
+        if (caption.isEmpty() || heard(caption) == heard(shown)) continue;
+        bool captioned = heard(face->text(QAccessible::Description)).contains(heard(caption));
+        for (const auto& [other, relation] : face->relations(QAccessible::Label)) {
+            captioned = captioned || heard(other->text(QAccessible::Name)) == heard(caption);
+        }
+        if (!captioned) {
+            unread << describe(label) + QStringLiteral(" shows ") + shown +
+                          QStringLiteral(", its caption ") + caption +
+                          QStringLiteral(" is neither its description nor its label");
         }
     }
     return unread;
+}
+
+QStringList untoldValueChanges(QWidget* screen) {
+    QStringList untold;
+    AccessibleNews news;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(screen) || isInnerPart(label, screen) ||
+            !label->pixmap().isNull()) {
+            continue;
+        }
+        const QString caption = label->accessibleName().simplified();
+        if (caption.isEmpty() || heard(caption) == heard(shown_label_text(*label))) continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        if (!face) continue;  // listed by unreadValues
+        const QString before = label->text();
+        const QString after = shown_label_text(*label) == QLatin1String("12:34.56")
+                                  ? QStringLiteral("12:34.57")
+                                  : QStringLiteral("12:34.56");
+        news.clear();
+        label->setText(after);
+        QApplication::processEvents();
+        const std::vector<QString> told = news.namesToldOf(label);
+        const QString name = face->text(QAccessible::Name);
+        if (name != after) {
+            untold << describe(label) + QStringLiteral(" shows ") + after +
+                          QStringLiteral(", named \"") + name + QLatin1Char('"');
+        } else if (told.empty() || told.back() != after) {
+            untold << describe(label) + QStringLiteral(" came to show ") + after +
+                          QStringLiteral(", untold");
+        }
+        label->setText(before);
+        QApplication::processEvents();
+    }
+    return untold;
 }
 
 }  // namespace ui

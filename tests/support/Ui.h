@@ -125,12 +125,22 @@ QStringList unnamedControls(QWidget* screen);
 
 namespace ui {
 
-// The labels of `screen` whose shown text assistive technology does not get:
-// a visible label showing text (a value label showing a figure, a date or a
-// name, whatever its frame) whose accessible interface gives that text neither
-// as its name or value nor within its description. Each entry reads
-// "objectName (ClassName) shows TEXT, read as NAME".
+// The labels of `screen` whose shown text assistive technology does not read
+// first: a visible label showing text (a value label showing a figure, a date
+// or a name, whatever its frame) whose accessible name is not that text, one
+// showing nothing (no text, no picture) that is heard by a name, and a
+// value label (a label whose accessible name is a caption other than its text)
+// whose caption is neither within its description nor the name of a label
+// related to it as its label. Each entry reads "objectName (ClassName) shows
+// TEXT" and what is heard.
 QStringList unreadValues(QWidget* screen);
+
+// The value labels of `screen` (visible text labels whose accessible name is a
+// caption other than their text) whose name does not follow their value:
+// each is given another text for a moment, and must then be named by it and
+// have told assistive technology of that name. Each entry reads
+// "objectName (ClassName)" and what was heard.
+QStringList untoldValueChanges(QWidget* screen);
 
 // The visible group boxes of `screen` that assistive technology hears by
 // another caption than their own: a frame is heard by its accessible name if
