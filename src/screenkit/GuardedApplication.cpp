@@ -1,5 +1,6 @@
 #include "screenkit/GuardedApplication.h"
 
+#include <QThread>
 #include <QWidget>
 #include <exception>
 
@@ -51,7 +52,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
 void GuardedApplication::tell(const DbError& error, QObject* receiver) {
     ++m_caught;
     const QString proc = where(receiver);
-    if (m_program && m_program->services && m_program->services->messages) {
+    // Boxes are shown on the program's own thread only.
+    if (m_program && m_program->services && m_program->services->messages &&
+        QThread::currentThread() == thread()) {
         try {
             show_dao_error(*m_program, error, proc);
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <atomic>
 
 class DbError;
 struct AppContext;
@@ -33,6 +34,6 @@ private:
     void tell(const DbError& error, QObject* receiver);
 
     AppContext* m_program = nullptr;
-    int m_caught = 0;
-    int m_untold = 0;
+    std::atomic_int m_caught = 0;
+    std::atomic_int m_untold = 0;
 };
