@@ -184,8 +184,9 @@ TEST_F(LockedFile, EveryScreenOfTheWalk) {
     AnotherProgramHolding other(program);
 
     // Each screen's main action, as the user does it, and what that leaves
-    // once the file is free: `prepare` runs while the file is free, `act`
-    // while it is held and again once it is free, then `worked`.
+    // once the file is free. In the second walk `prepare` runs while the file
+    // is free, `act` while it is held and again once it is free, then
+    // `worked`; in the first, the file is held throughout.
     struct Use {
         std::function<void(Screen&)> prepare;
         std::function<void(Screen&)> act;
