@@ -1,6 +1,7 @@
 // The application's last boundary: a failure that a handler let slip reaches
 // the program's error box where its event was delivered, not the event loop.
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -12,41 +13,51 @@
 
 namespace {
 
+const DbError kLocked(5, "The database file is locked by another program (database is locked).",
+                      "SQLCipher step");
+
+// An object whose event handler lets a failure out, as no handler should.
+class Careless : public QObject {
+public:
+    int events = 0;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        ++events;
+        throw kLocked;
+    }
+};
+
 class LastBoundary : public ScreenTest {
 protected:
     LastBoundary() { GuardedApplication::instance()->setProgram(&app); }
     ~LastBoundary() override { GuardedApplication::instance()->setProgram(nullptr); }
 };
 
+// Each failure here leaves through Qt's core, whose frames let it pass whole.
+// One let out of a widget's handler is caught the same way, but Qt's widget
+// frames lose what they held on its way: the handlers' own boundary stays the
+// rule.
 TEST_F(LastBoundary, AFailureThatSlipsPastAHandlerIsToldAndTheProgramGoesOn) {
     GuardedApplication* application = GuardedApplication::instance();
     ASSERT_NE(application, nullptr) << "the tests meet the boundary the program meets";
     const int caught = application->failuresCaught();
     const int untold = application->failuresUntold();
 
-    QWidget window;
-    window.setObjectName("Boundary");
-    auto* button = new QPushButton("Go", &window);
-    button->setObjectName("Cmdgo");
-    int clicks = 0;
-    // Connected past the screens' own boundary, as no handler should be.
-    QObject::connect(button, &QPushButton::clicked, [&] {
-        ++clicks;
-        throw DbError(5, "The database file is locked by another program (database is locked).",
-                      "SQLCipher step");
-    });
-    window.show();
-    QTest::mouseClick(button, Qt::LeftButton);
-    const DbError locked(5, "The database file is locked by another program (database is locked).",
-                         "SQLCipher step");
-    EXPECT_EQ(fakes.messages->texts(), QStringList{dao_error_text(locked, "Boundary.Cmdgo")});
+    Careless careless;
+    careless.setObjectName("Careless");
+    QCoreApplication::postEvent(&careless, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&careless);
+    EXPECT_EQ(fakes.messages->texts(), QStringList{dao_error_text(kLocked, "Careless")});
     EXPECT_EQ(application->failuresCaught(), caught + 1);
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2) << "the button still works";
+    QCoreApplication::postEvent(&careless, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&careless);
+    EXPECT_EQ(careless.events, 2) << "the program goes on";
 
     // Any other failure, from a call the event loop makes later.
     fakes.messages->clear();
-    QTimer::singleShot(0, &window, [] { throw std::runtime_error("disk gone"); });
+    QTimer::singleShot(0, &careless, [] { throw std::runtime_error("disk gone"); });
     QTest::qWait(20);
     ASSERT_EQ(fakes.messages->shown.size(), 1);
     EXPECT_TRUE(fakes.messages->last().startsWith("Error Number  :0\r\nError Desc      :disk gone"))
