@@ -121,8 +121,8 @@ void frmbikerun::Cmddeleteroute_Click() {
     int deleted = 0;
     try {
         deleted = delete_route(db(), m_ui->Cmbroute->currentText(), leg());
-    } catch (const DbError&) {
-        messages.ok(QStringLiteral("Error deleting route."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error deleting route."), error);
         return;
     }
     messages.ok(deleted > 0 ? QStringLiteral("Route has been deleted")

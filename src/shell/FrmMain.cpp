@@ -311,23 +311,21 @@ bool FrmMain::load() {
     if (!m_prepared) placeOnScreen();
     m_prepared = false;
     show();
-    // The tip of the day, unless the user has turned it off.
+    // The tip of the day, unless the user has turned it off, then the
+    // reminders. The window is shown: what fails now is told, and the window
+    // stays.
     guarded(QStringLiteral("Form_Load"), [this] {
         if (!show_tips_at_startup(*m_app.services->settings)) return;
         if (const ScreenFactory make = entry_screen("mnushowtips")) openScreen(make);
     });
-    showReminders();
+    guarded(QStringLiteral("Form_Load"), [this] { showReminders(); });
     return true;
 }
 
 template <typename Handler>
 void FrmMain::guarded(const QString& proc, Handler handler) {
     if (m_ending) return;
-    try {
-        handler();
-    } catch (const DbError& error) {
-        show_dao_error(m_app, error, proc);
-    }
+    run_guarded(m_app, proc, handler);
 }
 
 template <typename Steps>

@@ -136,8 +136,9 @@ private:
     // gives up, the program ends and this returns false.
     bool insistOnSwimmer(const QString& message);
     void endProgram();
-    // Runs an event handler; a database failure is reported in the standard
-    // box and leaves the window usable.
+    // Runs an event handler or a step of the load through the error boundary
+    // (run_guarded): a database failure, or any other, is reported in the
+    // standard box and leaves the window usable.
     template <typename Handler>
     void guarded(const QString& proc, Handler handler);
 

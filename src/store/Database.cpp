@@ -33,7 +33,13 @@ int failureCode(sqlite3* db, int rc) {
 
 DbError engineError(sqlite3* db, const char* what) {
     const int code = db ? failureCode(db, engine().extended_errcode(db)) : SQLITE_MISUSE;
-    return DbError(code, engineMessage(db, code),
+    QString text = engineMessage(db, code);
+    // Another program holding the file past the busy wait is said in words:
+    // the engine's own text names no program.
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        text = QStringLiteral("The database file is locked by another program (%1).").arg(text);
+    }
+    return DbError(code, text,
                    QStringLiteral("%1 %2").arg(QLatin1String(kEngine), QLatin1String(what)));
 }
 
@@ -583,10 +589,11 @@ QString commitFailureText(int rc, const QString& engineText, const QString& path
     switch (rc & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
+            // The engine's text says no more than this.
             return QStringLiteral(
                        "The database file %1 is locked by another program, so this change was "
-                       "not saved (%2).")
-                .arg(path, engineText);
+                       "not saved.")
+                .arg(path);
         case SQLITE_READONLY:
             return QStringLiteral(
                        "The database file %1 is read-only, so this change was not saved (%2).")

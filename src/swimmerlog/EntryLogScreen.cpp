@@ -129,10 +129,10 @@ void EntryLogScreen::save() {
     int stored = 0;
     try {
         stored = storeEntry(amending ? m_editKey : 0, swimmer(), date);
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         // Nothing was stored: the entry stays as it is, in its mode, so that
         // Save can be tried again without storing it twice.
-        messages.ok(m_texts.saveError);
+        show_save_failure(app(), m_texts.saveError, error);
         return;
     }
     if (stored == 0) {
@@ -162,8 +162,8 @@ void EntryLogScreen::deleteRow() {
     int deleted = 0;
     try {
         deleted = deleteEntry(m_editKey);
-    } catch (const DbError&) {
-        services().messages->ok(m_texts.deleteError);
+    } catch (const DbError& error) {
+        show_save_failure(app(), m_texts.deleteError, error);
         return;
     }
     services().messages->ok(

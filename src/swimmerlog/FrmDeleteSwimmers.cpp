@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "common/Names.h"
 #include "screenkit/Widgets.h"
@@ -70,9 +71,15 @@ void FrmDeleteSwimmers::CmdNextswimmer_Click() {
         return;
     }
     const NextSwimmer next = next_swimmer(m_current, int(m_swimmers.size()));
-    m_current = next.index;
+    // The screen moves on only once the next swimmer's details are read.
+    const int shown = std::exchange(m_current, next.index);
+    try {
+        setdetails();
+    } catch (...) {
+        m_current = shown;
+        throw;
+    }
     m_status->setText(next.status);
-    setdetails();
 }
 
 void FrmDeleteSwimmers::Cmddeleteswimmer_Click() {
@@ -85,8 +92,9 @@ void FrmDeleteSwimmers::Cmddeleteswimmer_Click() {
     SwimmerDeletion deletion;
     try {
         deletion = delete_swimmer(db(), name);
-    } catch (const DbError&) {
-        services().messages->ok(QStringLiteral("Error encountered whilst deleting swimmer."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error encountered whilst deleting swimmer."),
+                          error);
         return;
     }
     if (deletion.rows == 0 && !deletion.mainSwimmerMoved) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "screenkit/Widgets.h"
 #include "store/Database.h"
@@ -70,7 +71,13 @@ void FrmSwimmers::CmdNextswimmer_Click() {
         return;
     }
     const NextSwimmer next = next_swimmer(m_current, int(m_swimmers.size()));
-    m_current = next.index;
+    // The screen moves on only once the next swimmer's details are read.
+    const int shown = std::exchange(m_current, next.index);
+    try {
+        setdetails();
+    } catch (...) {
+        m_current = shown;
+        throw;
+    }
     m_status->setText(next.status);
-    setdetails();
 }

@@ -163,8 +163,9 @@ void Frmmaintainpersonaldata::Cmdsavedate_Click() {
     bool saved = false;
     try {
         saved = save_reminder_date(db(), date);
-    } catch (const DbError&) {
-        saved = false;
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error saving Reminder Date."), error);
+        return;
     }
     if (!saved) {
         messages.ok(QStringLiteral("Error saving Reminder Date."));

@@ -6,13 +6,8 @@
 #include "store/Database.h"
 
 bool is_main_swimmer(Database& db, const QString& fullname) {
-    try {
-        const auto control = read_control(db);
-        return control && control->defaultswimmer == fullname;
-    } catch (const DbError&) {
-        // Without readable settings there is no main swimmer to mark.
-        return false;
-    }
+    const auto control = read_control(db);
+    return control && control->defaultswimmer == fullname;
 }
 
 NextSwimmer next_swimmer(int current, int count) {

@@ -11,7 +11,7 @@ class Database;
 // The logic of the swimmer screens over the rows the store keeps of them.
 
 // Whether the settings name this swimmer as the main swimmer (exactly so).
-// Unreadable settings name nobody.
+// Throws DbError when the settings cannot be read.
 bool is_main_swimmer(Database& db, const QString& fullname);
 
 // Show Next of the browser and the delete screen: the swimmer after

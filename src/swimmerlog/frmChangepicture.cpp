@@ -168,8 +168,10 @@ void frmChangepicture::cmdupdate_Click() {
             db(), name,
             amended_details(m_picture, m_ui->DTPickercre->date(), m_ui->Txtnewclub->text(),
                             m_ui->Txtnewgrade->text()));
-    } catch (const DbError&) {
-        amended = 0;
+    } catch (const DbError& error) {
+        show_save_failure(app(), kSaveFailed, error);
+        resetNewPicture();
+        return;
     }
     if (amended == 0) {
         messages.ok(kSaveFailed);

@@ -166,8 +166,8 @@ void FrmDeletetimes::Cmddelete_Click() {
     int deleted = 0;
     try {
         deleted = delete_logged_time(db(), key);
-    } catch (const DbError&) {
-        services().messages->ok(kReselectDelete);
+    } catch (const DbError& error) {
+        show_save_failure(app(), kReselectDelete, error);
         return;
     }
     services().messages->ok(deleted > 0

@@ -253,8 +253,8 @@ void frmlogtimes::Cmddeletepool_Click() {
     int removed = 0;
     try {
         removed = delete_pool(db(), m_ui->Cmbpool->currentText());
-    } catch (const DbError&) {
-        messages.ok(QStringLiteral("Error deleting pool."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Error deleting pool."), error);
         return;
     }
     if (removed == 0) {

@@ -133,8 +133,8 @@ void Frmdeletesplits::ListView1_DblClick(const QModelIndex& index) {
     int deleted = 0;
     try {
         deleted = delete_logged_splits(db(), key.toLongLong());
-    } catch (const DbError&) {
-        messages.ok(QStringLiteral("Deletion Cancelled."));
+    } catch (const DbError& error) {
+        show_save_failure(app(), QStringLiteral("Deletion Cancelled."), error);
         return;
     }
     messages.ok(deleted > 0 ? QStringLiteral("Split Time has been deleted.")

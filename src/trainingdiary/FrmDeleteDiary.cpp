@@ -141,9 +141,11 @@ void FrmDeleteDiary::Cmddelete_Click() {
     int deleted = 0;
     try {
         deleted = delete_sessions(db(), m_keys);
-    } catch (const DbError&) {
-        services().messages->ok(
-            QStringLiteral("The training sessions could not be deleted, so none was removed."));
+    } catch (const DbError& error) {
+        show_save_failure(
+            app(),
+            QStringLiteral("The training sessions could not be deleted, so none was removed."),
+            error);
         return;
     }
     m_keys.clear();

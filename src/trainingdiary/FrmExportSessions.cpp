@@ -17,6 +17,7 @@ namespace {
 const QString kOpeningHint =
     QStringLiteral("Select a swimmer, date range, click Get Session Details then Save the file.");
 const QString kSaveHint = QStringLiteral("Click on the Save Session File to save the file.");
+const QString kReadFailed = QStringLiteral("Error reading training sessions.");
 
 // The box shows the report with its lines; the file's own line ends are CR LF.
 QString forTheBox(QString text) {
@@ -139,8 +140,9 @@ void FrmExportSessions::Cmdgetdata_Click() {
             m_totals = get_training_totals(db(), name, m_openedYear, m_openedMonth,
                                            services().clock->today());
         }
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         m_readFailed = true;
+        show_save_failure(app(), kReadFailed, error);
     }
     bool built = false;
     if (!m_readFailed) {
@@ -154,7 +156,6 @@ void FrmExportSessions::Cmdgetdata_Click() {
         m_ui->RTB1->setPlainText(forTheBox(session_file_head(head)));
         built = get_distances();
     } else {
-        services().messages->ok(QStringLiteral("Error reading training sessions."));
         m_ui->RTB1->clear();
     }
     set_next_step(m_ui->Cmdgetdata, false);
@@ -183,9 +184,9 @@ bool FrmExportSessions::get_distances() {
         end.insertText(
             forTheBox(session_file_body(sessions, m_ui->DTfrom->date(), m_ui->DTto->date())));
         return true;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         m_readFailed = true;
-        services().messages->ok(QStringLiteral("Error reading training sessions."));
+        show_save_failure(app(), kReadFailed, error);
         m_ui->RTB1->clear();
         return false;
     }

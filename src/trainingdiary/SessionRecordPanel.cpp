@@ -96,8 +96,8 @@ void SessionRecordPanel::Cmbtemplates_Click(int index) {
         if (const std::optional<QString> text = template_text(m_app->swim_db, name)) {
             setRecordPlainText(*text);
         }
-    } catch (const DbError&) {
-        m_app->services->messages->ok(QStringLiteral("Error in finding template."));
+    } catch (const DbError& error) {
+        show_save_failure(*m_app, QStringLiteral("Error in finding template."), error);
     }
 }
 
@@ -180,8 +180,8 @@ void SessionRecordPanel::Cmdsavetemplate_Click() {
     }
     try {
         pop_templates();
-    } catch (const DbError&) {
-        m_app->services->messages->ok(QStringLiteral("Error writing template."));
+    } catch (const DbError& error) {
+        show_save_failure(*m_app, QStringLiteral("Error writing template."), error);
     }
 }
 
@@ -201,8 +201,8 @@ void SessionRecordPanel::Cmddeletetemplate_Click() {
             QStringLiteral("Template ") + name +
             (deleted > 0 ? QStringLiteral(" deleted.") : QStringLiteral(" not found.")));
         pop_templates();
-    } catch (const DbError&) {
-        m_app->services->messages->ok(QStringLiteral("Error deleting template."));
+    } catch (const DbError& error) {
+        show_save_failure(*m_app, QStringLiteral("Error deleting template."), error);
     }
 }
 

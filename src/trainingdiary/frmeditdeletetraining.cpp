@@ -151,8 +151,8 @@ void frmeditdeletetraining::Cmddelete_Click() {
     int deleted = 0;
     try {
         deleted = delete_session(db(), key);
-    } catch (const DbError&) {
-        services().messages->ok(kReselectDelete);
+    } catch (const DbError& error) {
+        show_save_failure(app(), kReselectDelete, error);
         return;
     }
     services().messages->ok(deleted > 0
@@ -171,8 +171,8 @@ void frmeditdeletetraining::Cmdedit_Click() {
     }
     try {
         open_logdistance(app(), this, qint32(key));
-    } catch (const DbError&) {
-        services().messages->ok(kReselectEdit);
+    } catch (const DbError& error) {
+        show_save_failure(app(), kReselectEdit, error);
         return;
     }
     listAgain();

@@ -294,8 +294,8 @@ void TriLogScreen::deleteSession() {
     int deleted = 0;
     try {
         deleted = delete_tri_session(db(), m_editKey);
-    } catch (const DbError&) {
-        messages.ok(m_setup.delete_error);
+    } catch (const DbError& error) {
+        show_save_failure(app(), m_setup.delete_error, error);
         setCreateMode();
         return;
     }

@@ -1,6 +1,9 @@
 #include "support/TestProgram.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <QFile>
 
 #include "common/DatabasePassword.h"
 #include "common/SwimTime.h"
@@ -54,4 +57,42 @@ AnotherProgramReading::AnotherProgramReading(TestProgram& program)
 
 AnotherProgramReading::~AnotherProgramReading() {
     m_db.executeScript(QStringLiteral("COMMIT"));
+}
+
+AnotherProgramHolding::AnotherProgramHolding(TestProgram& program) : m_program(program) {
+    const QByteArray path = QFile::encodeName(database_path(program.folder()));
+    const QByteArray key = kDefaultDatabasePassword.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK) {
+        ADD_FAILURE() << "the other program cannot open the file: " << sqlite3_errmsg(m_db);
+        return;
+    }
+    hold();
+}
+
+AnotherProgramHolding::~AnotherProgramHolding() {
+    if (m_holding) letGo();
+    sqlite3_close_v2(m_db);
+}
+
+void AnotherProgramHolding::hold() {
+    // The program's connection (made anew when a utility reopens the file)
+    // waits only a little for the lock.
+    if (sqlite3* own = m_program.db().handle()) sqlite3_busy_timeout(own, 20);
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, &error) != SQLITE_OK) {
+        ADD_FAILURE() << "the other program cannot take the file: " << (error ? error : "");
+        sqlite3_free(error);
+        return;
+    }
+    m_holding = true;
+}
+
+void AnotherProgramHolding::letGo() {
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, &error) != SQLITE_OK) {
+        ADD_FAILURE() << "the other program cannot let go: " << (error ? error : "");
+        sqlite3_free(error);
+    }
+    m_holding = false;
 }

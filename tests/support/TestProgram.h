@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 #include <functional>
+
+struct sqlite3;
 #include <memory>
 
 #include "screenkit/AppContext.h"
@@ -50,4 +52,27 @@ public:
 
 private:
     Database m_db;
+};
+
+// Another program holding the test program's database as the engine's shell
+// does after BEGIN EXCLUSIVE, opened with the engine itself: while it holds
+// the file, the program can neither read nor write it, and the program's
+// connection gives up waiting after a few milliseconds. It holds the file from
+// its making until letGo(), and again after hold().
+class AnotherProgramHolding {
+public:
+    explicit AnotherProgramHolding(TestProgram& program);
+    AnotherProgramHolding(const AnotherProgramHolding&) = delete;
+    AnotherProgramHolding& operator=(const AnotherProgramHolding&) = delete;
+    ~AnotherProgramHolding();
+
+    void hold();
+    // Ends its transaction (ROLLBACK), as the shell's user does.
+    void letGo();
+    bool holding() const { return m_holding; }
+
+private:
+    TestProgram& m_program;
+    sqlite3* m_db = nullptr;
+    bool m_holding = false;
 };

@@ -121,7 +121,7 @@ TEST_F(SwimmerUpkeepTest, AFailureHalfWayLeavesTheSwimmerWhole) {
     ASSERT_EQ(ui::text(screen.get(), "txtfullname"), kBob);
     fakes.messages->answerYes();
     ui::click(screen.get(), "Cmddeleteswimmer");
-    EXPECT_EQ(fakes.messages->last(), "Error encountered whilst deleting swimmer.");
+    EXPECT_EQ(fakes.messages->last(), "Error encountered whilst deleting swimmer.\ndisk full");
     EXPECT_EQ(ui::text(screen.get(), "txtfullname"), kBob);
     EXPECT_EQ(rowsOf(kBob), QList<qint64>(kSwimmerTables.size(), 1));
 }
@@ -404,7 +404,7 @@ TEST_F(SwimmerUpkeepTest, AFailedWriteIsReportedAndNothingChanges) {
     auto screen = showScreen<frmChangepicture>();
     ui::type(screen.get(), "Txtnewclub", "Leeds");
     ui::click(screen.get(), "cmdupdate");
-    EXPECT_EQ(fakes.messages->texts(), QStringList{"Saving new details has failed."});
+    EXPECT_EQ(fakes.messages->texts(), QStringList{"Saving new details has failed.\ndisk full"});
     EXPECT_TRUE(screen->isVisible());
     EXPECT_FALSE(ui::isEnabled(screen.get(), "cmdupdate"));
     EXPECT_EQ(stored(kAnn, "Club"), "");

@@ -205,7 +205,8 @@ TEST_F(ExportSessionsTest, AReadErrorIsToldOnce) {
     auto s = open();
     db.executeScript(QStringLiteral("DROP TABLE diary"));
     ui::click(s.get(), "Cmdgetdata");
-    EXPECT_EQ(fakes.messages->texts(), QStringList{"Error reading training sessions."});
+    EXPECT_EQ(fakes.messages->texts(),
+              QStringList{"Error reading training sessions.\nno such table: diary"});
     EXPECT_EQ(report(s.get()), QString());
     EXPECT_FALSE(ui::isEnabled(s.get(), "Cmdsave"));
 }

@@ -564,7 +564,8 @@ TEST_F(SessionScreens, RangeDeleteThatFailsRemovesNothing) {
     fakes.messages->answerYes();
     press(s.get(), "Cmddelete");
     EXPECT_EQ(fakes.messages->last(),
-              QStringLiteral("The training sessions could not be deleted, so none was removed."));
+              QStringLiteral("The training sessions could not be deleted, so none was removed.\n"
+                             "refused"));
     EXPECT_EQ(count(kAnn), 10);
     EXPECT_FALSE(db.inTransaction());
     EXPECT_TRUE(s->isVisible());
