@@ -201,6 +201,18 @@ std::map<QString, qint64> rowCounts(Database& db, const QString& schema) {
 // the whole database, for a copy of its bytes, and only then may a new file
 // take its place (the engine would read a log left beside it into the new one).
 void keepRollbackJournal(Database& live) {
+    // A program holding the file in the program's own mode keeps it from
+    // being read at all: that is said as it is, not as a journal mode.
+    try {
+        live.prepare(QStringLiteral("SELECT count(*) FROM sqlite_master")).next();
+    } catch (const DbError& error) {
+        const int code = error.number() & 0xff;
+        // Any other failure is met again, and told, below.
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw MaintenanceError(
+                QStringLiteral("The database file is locked by another program, so nothing was "
+                               "done. Close that program, then try again."));
+    }
     try {
         live.useRollbackJournal();
     } catch (const DbError& error) {

@@ -382,6 +382,32 @@ TEST_F(MaintenanceTest, WhileAnotherProgramHoldsTheFileInLogModeEveryUtilityStop
               (QStringList{"Ann Lee", "Walter Wal"}));
 }
 
+// While another program holds the file in the program's own mode (the
+// engine's shell after BEGIN EXCLUSIVE), every utility stops and says the file
+// is locked, not that its journal mode is another program's; once the other
+// program lets go, each one works.
+TEST_F(MaintenanceTest, WhileAnotherProgramHoldsTheFileEveryUtilityStopsAndSaysItIsLocked) {
+    const QString good = backUp(QStringLiteral("01-03-26-09-00-00swimming.MDB"));
+    const QString target = inFolder(QStringLiteral("02-03-26-09-00-00swimming.MDB"));
+    const QString safety = inFolder(QStringLiteral("03-03-26-09-00-00swimming.MDB"));
+    AnotherProgramHolding other(program);
+    for (const Utility& c : everyUtility(good, target, safety)) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refusal(c.run),
+                  "The database file is locked by another program, so nothing was done. Close "
+                  "that program, then try again.");
+        EXPECT_EQ(strayFiles({QFileInfo(good).fileName()}), QStringList());
+    }
+    other.letGo();
+    reopen();
+    for (const Utility& c : everyUtility(good, target, safety)) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(refusal(c.run), QString());
+        reopen();
+    }
+    EXPECT_EQ(swimmers(live()), QStringList{"Ann Lee"});
+}
+
 // The same when the program has not read the file since the other program put
 // it in that mode: its connection, still taking the file to be in the
 // program's own mode, must not copy it or put a file in its place.
