@@ -39,7 +39,23 @@ public:
     const std::vector<TextChange>& textChanges() const { return m_textChanges; }
     std::vector<TextChange> textChangesOf(const QObject* object) const;
 
-    void clear() { m_textChanges.clear(); }
+    // A move of an object's selection as its notice tells it: from `start` to
+    // `end` (-1 for none), and the text the object's text interface gives
+    // there as the notice came: what a screen reader says is selected.
+    struct SelectionChange {
+        QObject* object = nullptr;
+        int start = -1;
+        int end = -1;
+        QString selected;
+
+        bool operator==(const SelectionChange&) const = default;
+    };
+    std::vector<SelectionChange> selectionChangesOf(const QObject* object) const;
+
+    void clear() {
+        m_textChanges.clear();
+        m_selectionChanges.clear();
+    }
 
     // Used by the bridge: the notice of one change.
     void hear(QAccessibleEvent* event);
@@ -47,7 +63,9 @@ public:
 private:
     AccessibleNews* m_outer;  // the one listening before, which hears again after
     std::vector<TextChange> m_textChanges;
+    std::vector<SelectionChange> m_selectionChanges;
 };
 
 // Printed as the test's failure message shows a text change.
 void PrintTo(const AccessibleNews::TextChange& change, std::ostream* out);
+void PrintTo(const AccessibleNews::SelectionChange& change, std::ostream* out);
