@@ -1,26 +1,63 @@
 #include "common/TypedDate.h"
 
 #include <QLocale>
+#include <QStringView>
 
 namespace {
 
-bool isPartCharacter(QChar c) {
-    return c.isLetter() || c.isDigit();
+// The text is read by characters (code points), not by 16-bit units, so that a
+// mark outside the Basic Multilingual Plane (an emoji) stands between two parts
+// as any mark does. The character at `at`, and in `length` how many units it
+// takes.
+char32_t codePointAt(QStringView text, qsizetype at, qsizetype* length) {
+    const QChar c = text[at];
+    if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+        *length = 2;
+        return QChar::surrogateToUcs4(c, text[at + 1]);
+    }
+    *length = 1;
+    return c.unicode();
+}
+
+bool isPartCharacter(char32_t c) {
+    return QChar::isLetter(c) || QChar::isDigit(c);
 }
 
 // What may stand between two parts: a mark (punctuation or a symbol) or a blank.
-bool isSeparator(QChar c) {
-    return c.isPunct() || c.isSymbol() || c.isSpace();
+bool isSeparator(char32_t c) {
+    return QChar::isPunct(c) || QChar::isSymbol(c) || QChar::isSpace(c);
 }
 
-// The number a run of decimal digits spells, or none for anything else.
-std::optional<int> digitsValue(QStringView digits) {
+// Whether a part is a run of decimal digits.
+bool allDigits(QStringView part) {
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < part.size(); at += length) {
+        if (!QChar::isDigit(codePointAt(part, at, &length))) return false;
+    }
+    return !part.isEmpty();
+}
+
+// The number a run of decimal digits spells. Its length has been read
+// first: it is never longer than a year's four digits.
+int digitsValue(QStringView digits) {
     int value = 0;
-    for (const QChar c : digits) {
-        if (!c.isDigit()) return std::nullopt;
-        value = value * 10 + c.digitValue();
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < digits.size(); at += length) {
+        value = value * 10 + QChar::digitValue(codePointAt(digits, at, &length));
     }
     return value;
+}
+
+// How many characters a part has, one outside the Basic Multilingual Plane
+// counted once.
+qsizetype digitCount(QStringView digits) {
+    qsizetype count = 0;
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < digits.size(); at += length) {
+        codePointAt(digits, at, &length);
+        ++count;
+    }
+    return count;
 }
 
 // The month a name stands for in `locale` (its long or short name, as written
@@ -89,13 +126,16 @@ int full_year(int twoDigits, int thisYear) {
 
 std::vector<TextPart> date_text_parts(const QString& text) {
     std::vector<TextPart> parts;
+    qsizetype length = 0;
     for (qsizetype at = 0; at < text.size();) {
-        if (!isPartCharacter(text[at])) {
-            ++at;
+        if (!isPartCharacter(codePointAt(text, at, &length))) {
+            at += length;
             continue;
         }
         qsizetype end = at;
-        while (end < text.size() && isPartCharacter(text[end])) ++end;
+        while (end < text.size() && isPartCharacter(codePointAt(text, end, &length))) {
+            end += length;
+        }
         parts.push_back({at, end - at});
         at = end;
     }
@@ -108,7 +148,9 @@ std::optional<QDate> read_typed_date(const QString& text, const DateForm& form, 
     const std::vector<TextPart> parts = date_text_parts(typed);
     // Between and around the parts stand marks and blanks only; the text
     // starts and ends with a part.
-    for (const QChar c : typed) {
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < typed.size(); at += length) {
+        const char32_t c = codePointAt(typed, at, &length);
         if (!isPartCharacter(c) && !isSeparator(c)) return std::nullopt;
     }
     if (parts.empty() || parts.front().start != 0 || parts.back().end() != typed.size()) {
@@ -120,14 +162,19 @@ std::optional<QDate> read_typed_date(const QString& text, const DateForm& form, 
         for (std::size_t i = 0; i < 3; ++i) {
             inOrder[i] = QStringView(typed).mid(parts[i].start, parts[i].length);
         }
-    } else if (parts.size() == 1 && (typed.size() == 6 || typed.size() == 8)) {
+    } else if (parts.size() == 1 && allDigits(typed) &&
+               (digitCount(typed) == 6 || digitCount(typed) == 8)) {
         // Digits alone: two for the day and the month, the rest for the year.
-        const qsizetype yearDigits = typed.size() - 4;
+        const qsizetype yearDigits = digitCount(typed) - 4;
         qsizetype at = 0;
         for (std::size_t i = 0; i < 3; ++i) {
-            const qsizetype length = form.order[i] == DatePart::Year ? yearDigits : 2;
-            inOrder[i] = QStringView(typed).mid(at, length);
-            at += length;
+            const qsizetype digits = form.order[i] == DatePart::Year ? yearDigits : 2;
+            const qsizetype from = at;
+            for (qsizetype n = 0; n < digits; ++n) {
+                codePointAt(typed, at, &length);
+                at += length;
+            }
+            inOrder[i] = QStringView(typed).mid(from, at - from);
         }
     } else {
         return std::nullopt;
@@ -138,24 +185,27 @@ std::optional<QDate> read_typed_date(const QString& text, const DateForm& form, 
     int year = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         const QStringView part = inOrder[i];
-        const std::optional<int> number = digitsValue(part);
+        // A part's length is read before its value: no run of digits longer
+        // than a year's is ever counted up.
+        const bool digits = allDigits(part);
+        const qsizetype count = digitCount(part);
         switch (form.order[i]) {
             case DatePart::Day:
-                if (!number || part.size() > 2) return std::nullopt;
-                day = *number;
+                if (!digits || count > 2) return std::nullopt;
+                day = digitsValue(part);
                 break;
             case DatePart::Month:
-                if (number && part.size() <= 2) {
-                    month = *number;
-                } else if (!number && form.monthNames) {
+                if (digits && count <= 2) {
+                    month = digitsValue(part);
+                } else if (!digits && form.monthNames) {
                     month = monthNamed(part, locale);
                 } else {
                     return std::nullopt;
                 }
                 break;
             case DatePart::Year:
-                if (!number || (part.size() != 2 && part.size() != 4)) return std::nullopt;
-                year = part.size() == 2 ? full_year(*number, thisYear) : *number;
+                if (!digits || (count != 2 && count != 4)) return std::nullopt;
+                year = count == 2 ? full_year(digitsValue(part), thisYear) : digitsValue(part);
                 break;
         }
     }

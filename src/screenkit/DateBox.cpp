@@ -1,13 +1,19 @@
 #include "screenkit/DateBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <utility>
 
 #include "common/TypedDate.h"
@@ -25,6 +31,37 @@ bool allDigits(QStringView text) {
         if (!c.isDigit()) return false;
     }
     return !text.isEmpty();
+}
+
+// Alt, Shift and the like pressed alone: no shortcut yet (a key event tells
+// such a key as holding its own modifier).
+bool isModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::function<QString()>& mouseSelectionSource() {
+    static std::function<QString()> source;
+    return source;
+}
+
+// The text a middle-click pastes.
+QString mouseSelection() {
+    if (mouseSelectionSource()) return mouseSelectionSource()();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
 }
 
 // The words for a form's order: "day, month and year".
@@ -51,6 +88,8 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
     // refuses or corrects a key on the way.
     lineEdit()->setValidator(nullptr);
     lineEdit()->installEventFilter(this);
+    // A text dropped on the box comes in as a paste does.
+    setAcceptDrops(true);
     check_when_leaving(this, [this] { return readTypedText(); });
 }
 
@@ -109,11 +148,12 @@ bool DateBox::read(Telling telling) {
     // The text stays to be corrected, whole and selected, in the box.
     setFocus(Qt::OtherFocusReason);
     lineEdit()->selectAll();
+    tellSelection();
     return false;
 }
 
 void DateBox::guardText() {
-    lineEdit()->blockSignals(hasTypedText());
+    lineEdit()->blockSignals(m_menuOpen || hasTypedText());
 }
 
 void DateBox::edit(const std::function<void()>& change) {
@@ -123,34 +163,45 @@ void DateBox::edit(const std::function<void()>& change) {
 }
 
 bool DateBox::event(QEvent* event) {
+    bool handled = false;
+    ++m_handling;
     switch (event->type()) {
         case QEvent::ShortcutOverride: {
             guardText();
-            const bool handled = QDateEdit::event(event);
-            if (event->isAccepted()) return handled;  // the text area's own keys
+            handled = QDateEdit::event(event);
+            if (event->isAccepted()) break;  // the text area's own keys
             // A shortcut of the screen (a button's Alt key) acts on the date
             // the box holds: what was typed is read first, and a refused text
             // keeps the shortcut from acting.
             const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && hasTypedText() &&
+            if (!isModifierKey(key->key()) &&
+                (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && hasTypedText() &&
                 !readTypedText()) {
                 event->accept();
-                return true;
+                handled = true;
             }
-            return handled;
+            break;
         }
+        case QEvent::InputMethod:
+            // The stock box hands it to the text area past inputMethodEvent().
+            inputMethod(static_cast<QInputMethodEvent*>(event));
+            handled = true;
+            break;
         case QEvent::KeyPress:
         case QEvent::FocusIn:
         case QEvent::MouseButtonPress:
         case QEvent::Wheel:
-        case QEvent::InputMethod:
         case QEvent::ContextMenu:
             guardText();
+            handled = QDateEdit::event(event);
             break;
         default:
+            handled = QDateEdit::event(event);
             break;
     }
-    return QDateEdit::event(event);
+    --m_handling;
+    tellSelection();
+    return handled;
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
@@ -159,21 +210,48 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            guardText();
-            break;
         case QEvent::MouseButtonRelease:
-            guardText();
-            // A click selects the part it lands in, unless the mouse selected
-            // text of its own.
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                !lineEdit()->hasSelectedText()) {
-                selectPart(partAtCursor());
-            }
-            break;
+            return textAreaMouse(static_cast<QMouseEvent*>(event));
         default:
             break;
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+bool DateBox::textAreaMouse(QMouseEvent* event) {
+    ++m_handling;
+    handleTextAreaMouse(event);
+    --m_handling;
+    tellSelection();
+    return true;
+}
+
+void DateBox::handleTextAreaMouse(QMouseEvent* event) {
+    guardText();
+    QLineEdit* text = lineEdit();
+    if (event->button() == Qt::MiddleButton) {
+        // A middle-click pastes the system's selection where it lands, the one
+        // way every text comes in.
+        if (event->type() == QEvent::MouseButtonPress) {
+            edit([&] {
+                text->setCursorPosition(text->cursorPositionAt(event->position().toPoint()));
+            });
+        } else if (event->type() == QEvent::MouseButtonRelease && !isReadOnly() &&
+                   text->rect().contains(event->position().toPoint())) {
+            enter(mouseSelection());
+        }
+        event->accept();
+        return;
+    }
+    // The text area handles the rest itself, and is then looked at.
+    static_cast<QObject*>(text)->event(event);
+    guardText();
+    // A click selects the part it lands in, unless the mouse selected text of
+    // its own.
+    if (event->type() == QEvent::MouseButtonRelease && event->button() == Qt::LeftButton &&
+        !text->hasSelectedText()) {
+        selectPart(partAtCursor());
+    }
 }
 
 void DateBox::keyPressEvent(QKeyEvent* key) {
@@ -244,14 +322,14 @@ void DateBox::keyPressEvent(QKeyEvent* key) {
         return;
     }
     if (key->matches(QKeySequence::Paste)) {
-        paste();
+        if (!isReadOnly()) enter(QGuiApplication::clipboard()->text());
         key->accept();
         return;
     }
     const QString typed = key->text();
-    if (!typed.isEmpty() && typed.front().isPrint() &&
+    if (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().front()) &&
         !(modifiers & ~(Qt::ShiftModifier | Qt::GroupSwitchModifier))) {
-        for (const QChar c : typed) typeCharacter(c);
+        if (!isReadOnly()) enter(typed);
         key->accept();
         return;
     }
@@ -261,8 +339,24 @@ void DateBox::keyPressEvent(QKeyEvent* key) {
     edit([&] { QDateEdit::keyPressEvent(key); });
 }
 
-void DateBox::inputMethodEvent(QInputMethodEvent* event) {
-    edit([&] { QDateEdit::inputMethodEvent(event); });
+void DateBox::inputMethod(QInputMethodEvent* event) {
+    QLineEdit* text = lineEdit();
+    if (event->commitString().isEmpty() || event->replacementLength() != 0 || isReadOnly()) {
+        // Text being composed (or an input method's change of the text
+        // around the cursor) is the text area's own.
+        edit([&] { static_cast<QObject*>(text)->event(event); });
+        return;
+    }
+    // What an input method commits comes in as every text does; the text
+    // still being composed after it stays the text area's.
+    QInputMethodEvent composedGone;
+    edit([&] { static_cast<QObject*>(text)->event(&composedGone); });
+    enter(event->commitString());
+    if (!event->preeditString().isEmpty()) {
+        QInputMethodEvent composed(event->preeditString(), event->attributes());
+        edit([&] { static_cast<QObject*>(text)->event(&composed); });
+    }
+    event->accept();
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {
@@ -288,7 +382,8 @@ void DateBox::focusOutEvent(QFocusEvent* event) {
         return;
     }
     // Another window or a pop-up took the focus (no check runs then): the
-    // text being typed stays, to be read when the box is left.
+    // text being typed stays, to be read when the box is left or an action
+    // runs.
     guardText();
     static_cast<QObject*>(lineEdit())->event(event);
     QWidget::focusOutEvent(event);
@@ -307,7 +402,67 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void DateBox::contextMenuEvent(QContextMenuEvent* event) {
-    edit([&] { QDateEdit::contextMenuEvent(event); });
+    QLineEdit* text = lineEdit();
+    QPointer<QMenu> menu = text->createStandardContextMenu();
+    if (!menu) return;
+    // The text area's menu, with Paste taking the way every text comes in,
+    // and the steps of a date box.
+    for (QAction* action : menu->actions()) {
+        if (!action->text().startsWith(QLineEdit::tr("&Paste"))) continue;
+        QObject::disconnect(action, nullptr, text, nullptr);
+        connect(action, &QAction::triggered, this,
+                [this] { enter(QGuiApplication::clipboard()->text()); });
+    }
+    menu->addSeparator();
+    QAction* up = menu->addAction(QAbstractSpinBox::tr("&Step up"));
+    up->setEnabled(!isReadOnly() && (stepEnabled() & StepUpEnabled));
+    QAction* down = menu->addAction(QAbstractSpinBox::tr("Step &down"));
+    down->setEnabled(!isReadOnly() && (stepEnabled() & StepDownEnabled));
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : mapToGlobal(QPoint(width() / 2, height() / 2));
+    const QPointer<DateBox> self(this);
+    // While the menu is open, its undo, cut and delete change the text as
+    // typing does, unseen by the stock box.
+    m_menuOpen = true;
+    guardText();
+    const QAction* chosen = menu->exec(at);
+    delete menu.data();
+    if (!self) return;
+    m_menuOpen = false;
+    guardText();
+    if (chosen == up) stepBy(1);
+    if (chosen == down) stepBy(-1);
+    event->accept();
+}
+
+void DateBox::dragEnterEvent(QDragEnterEvent* event) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void DateBox::dragMoveEvent(QDragMoveEvent* event) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void DateBox::dropEvent(QDropEvent* event) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    // The text comes in where it was dropped, as a paste there would.
+    QLineEdit* text = lineEdit();
+    const QPoint at = text->mapFrom(this, event->position().toPoint());
+    edit([&] { text->setCursorPosition(text->cursorPositionAt(at)); });
+    enter(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 void DateBox::stepBy(int steps) {
@@ -317,8 +472,30 @@ void DateBox::stepBy(int steps) {
     QDateEdit::stepBy(steps);
 }
 
-void DateBox::typeCharacter(QChar typed) {
+void DateBox::enter(const QString& brought) {
+    // A whole date (a text that spells one, or of more than one part) takes
+    // the place of the text.
+    const QString whole = brought.trimmed();
+    if (!whole.isEmpty() &&
+        (date_text_parts(whole).size() > 1 ||
+         read_typed_date(whole, date_form_of(displayFormat()), today().year(), locale()))) {
+        edit([&] {
+            lineEdit()->setText(whole);
+            lineEdit()->end(false);
+        });
+        return;
+    }
+    // Anything else is typed in where the cursor stands, as keys are (a blank
+    // alone is a blank typed).
+    for (const char32_t c : (whole.isEmpty() ? brought : whole).toUcs4()) {
+        if (QChar::isPrint(c)) typeCharacter(c);
+    }
+}
+
+void DateBox::typeCharacter(char32_t typed) {
     QLineEdit* text = lineEdit();
+    const bool letter = QChar::isLetter(typed);
+    const bool digit = QChar::isDigit(typed);
     if (!text->hasSelectedText()) {
         // At the end of a part: a separator moves on to the next part, and so
         // does a digit when the part is full.
@@ -329,29 +506,16 @@ void DateBox::typeCharacter(QChar typed) {
             if (parts[i].end() != at) continue;
             const DateForm form = date_form_of(displayFormat());
             const QStringView part = QStringView(shown).mid(parts[i].start, parts[i].length);
-            const bool full = typed.isDigit() && parts.size() == 3 && allDigits(part) &&
+            const bool full = digit && parts.size() == 3 && allDigits(part) &&
                               part.size() >= fullLength(form.order[i]);
-            const bool separator = !typed.isLetter() && !typed.isDigit();
+            const bool separator = !letter && !digit;
             if (!full && !separator) break;
             selectPart(qsizetype(i) + 1);
             if (separator) return;  // the one already there
             break;
         }
     }
-    edit([&] { text->insert(QString(typed)); });
-}
-
-void DateBox::paste() {
-    const QString pasted = QApplication::clipboard()->text();
-    // A text of several parts is a whole date: it takes the place of the text.
-    if (date_text_parts(pasted).size() > 1) {
-        edit([&] {
-            lineEdit()->setText(pasted.trimmed());
-            lineEdit()->end(false);
-        });
-        return;
-    }
-    edit([&] { lineEdit()->paste(); });
+    edit([&] { text->insert(QString::fromUcs4(&typed, 1)); });
 }
 
 void DateBox::selectPart(qsizetype index) {
@@ -360,6 +524,31 @@ void DateBox::selectPart(qsizetype index) {
     guardText();
     const TextPart& part = parts[std::size_t(index)];
     lineEdit()->setSelection(int(part.start), int(part.length));
+}
+
+void DateBox::tellSelection() {
+    // Told once an event is handled, of where it leaves the selection.
+    if (m_handling > 0) return;
+    const QLineEdit* text = lineEdit();
+    const std::array<int, 3> now{text->selectionStart(), text->selectionLength(),
+                                 text->cursorPosition()};
+    if (now == m_told) return;
+    const bool selectionMoved = now[0] != m_told[0] || now[1] != m_told[1];
+    const bool cursorMoved = now[2] != m_told[2];
+    m_told = now;
+    // A screen reader follows the box, which has the focus, not its text
+    // area: it hears the box say what is selected now ("12 selected").
+    if (!hasFocus()) return;
+    if (selectionMoved) {
+        QAccessibleTextSelectionEvent selection(this, now[1] > 0 ? now[0] : -1,
+                                                now[1] > 0 ? now[0] + now[1] : -1);
+        selection.setCursorPosition(now[2]);
+        QAccessible::updateAccessibility(&selection);
+    }
+    if (cursorMoved) {
+        QAccessibleTextCursorEvent cursor(this, now[2]);
+        QAccessible::updateAccessibility(&cursor);
+    }
 }
 
 qsizetype DateBox::partAtCursor() const {
@@ -382,6 +571,10 @@ void DateBox::aimAt(qsizetype part) {
 
 QDate DateBox::today() const {
     return m_today ? m_today() : QDate::currentDate();
+}
+
+void set_mouse_selection_source(std::function<QString()> source) {
+    mouseSelectionSource() = std::move(source);
 }
 
 void prepare_date_boxes_in(QWidget* screen, const std::function<void(const QString&)>& tell,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "screenkit/ActionStep.h"
 
 struct AppContext;
 
@@ -17,15 +20,20 @@ bool run_guarded(AppContext& app, const QString& proc, const std::function<void(
 
 // Connects `signal` of `sender` to `handler` (which takes the signal's
 // arguments or none) through the boundary; the failing step is named
-// "<context's object name>.<sender's object name>".
+// "<context's object name>.<sender's object name>". When the signal is one by
+// which the user acts (is_action_signal), the date boxes of the context's
+// window are read first, and a refused one keeps the handler from running
+// (ActionStep.h).
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connect_guarded(AppContext& app, QObject* context, Sender* sender,
                                         Signal signal, Handler handler) {
+    const bool acts = is_action_signal(QMetaMethod::fromSignal(signal));
     return QObject::connect(
         sender, signal, context,
-        [&app, context, sender, handler = std::move(handler)](auto&&... args) mutable {
+        [&app, context, sender, acts, handler = std::move(handler)](auto&&... args) mutable {
             const QString proc = context->objectName() + QLatin1Char('.') + sender->objectName();
             run_guarded(app, proc, [&] {
+                if (acts && !dates_read_before_action(context)) return;
                 if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) {
                     handler(std::forward<decltype(args)>(args)...);
                 } else {

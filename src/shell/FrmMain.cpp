@@ -157,9 +157,12 @@ void FrmMain::setUpGraph() {
     m_ui->graphPage->prepareDateBox(
         [this](const QString& message) { m_app.services->messages->ok(message); },
         [this] { return m_app.services->clock->today(); });
-    // Every choice of the graph draws it again.
-    connect_guarded(m_app, this, m_ui->graphPage, &GraphFrame::redrawAsked,
-                    [this] { guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); }); });
+    // Every choice of the graph, and a change of its date, draws it again.
+    for (const auto redraw : {&GraphFrame::redrawAsked, &GraphFrame::weekChanged}) {
+        connect_guarded(m_app, this, m_ui->graphPage, redraw, [this] {
+            guarded(QStringLiteral("draw_graph"), [this] { draw_graph(); });
+        });
+    }
 }
 
 void FrmMain::connectButtons() {

@@ -52,7 +52,7 @@ GraphFrame::GraphFrame(QWidget* parent)
     // that the window has one size on either face.
     m_ui->graphPlace->setMinimumSize(kGraphSize);
     show_four_digit_years(m_ui->DTset);
-    connect(m_ui->DTset, &QDateEdit::dateChanged, this, &GraphFrame::redrawAsked);
+    connect(m_ui->DTset, &QDateEdit::dateChanged, this, &GraphFrame::weekChanged);
     for (QRadioButton* option :
          {m_ui->Opttime, m_ui->Optdist, m_ui->opts, m_ui->optb, m_ui->optr, m_ui->Optall}) {
         connect(option, &QRadioButton::clicked, this, &GraphFrame::redrawAsked);

@@ -38,9 +38,10 @@ public:
     void draw(const FrontGraph& graph, const FrontGraphTexts& texts);
 
 signals:
-    // Every choice of the graph (its date, its options, Go) asks for it to be
-    // drawn again.
+    // A choice of the user (an option, Go) asks for the graph to be drawn again.
     void redrawAsked();
+    // So does a change of its date; what the user typed there has been read.
+    void weekChanged();
 
 private:
     KitChart& chart();

@@ -72,6 +72,13 @@ TEST(TypedDate, ATextSpellsTheDateItsPartsGiveOrNone) {
         {named, "3 Apr 1998", {1998, 4, 3}},
         {named, "3 april 1998", {1998, 4, 3}},
         {named, "3/4/1998", {1998, 4, 3}},
+        // Any mark, one outside the Basic Multilingual Plane too.
+        {dmy,
+         "3\U0001F600"
+         "4\U0001F600"
+         "1998",
+         {1998, 4, 3}},
+        {dmy, "3 \U0001F3CA 4 \U0001F3CA 1998", {1998, 4, 3}},
         // Refused.
         {dmy, "31/02/1999", none},
         {dmy, "29/02/1999", none},
@@ -90,6 +97,16 @@ TEST(TypedDate, ATextSpellsTheDateItsPartsGiveOrNone) {
         {dmy, "3/4/1998.", none},
         {dmy, "3\u200b/4/1998", none},
         {dmy, "3041998", none},
+        // Parts too long for any number a part may be.
+        {dmy, "3/4/12345678901", none},
+        {dmy, "12345678901/4/1998", none},
+        {dmy, "3/99999999999999999999/1998", none},
+        {named, "3/4/12345678901", none},
+        // A letter outside the Basic Multilingual Plane is no mark.
+        {dmy,
+         "3\U0001D400"
+         "4/1998",
+         none},
         {dmy, "", none},
         {dmy, "  ", none},
         {named, "3 Foo 1998", none},

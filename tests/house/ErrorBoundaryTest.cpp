@@ -31,7 +31,7 @@ const Allowed kAllowed[] = {
     {"screenkit/Screen.cpp", "&Screen::tellOpeningBoxes", "tells the boxes load() held"},
     {"swimtimes/TimeListScreens.h", "run_guarded(app,", "reports through the boundary"},
     // Signals passed on to a handler connected through the boundary.
-    {"shell/GraphFrame.cpp", "&QDateEdit::dateChanged, this, &GraphFrame::redrawAsked",
+    {"shell/GraphFrame.cpp", "&QDateEdit::dateChanged, this, &GraphFrame::weekChanged",
      "a signal passed on"},
     {"shell/GraphFrame.cpp", "&QRadioButton::clicked, this, &GraphFrame::redrawAsked",
      "a signal passed on"},
@@ -71,6 +71,8 @@ const Allowed kAllowed[] = {
     {"screenkit/KeyFilters.cpp", "m_userInput = false;", "ends a typed key's turn"},
     {"screenkit/LabelAccessibility.cpp", "m_lastHeard.remove(gone);", "forgets a label"},
     {"screenkit/LeaveCheck.cpp", "holdsFocus(box)", "tells a screen reader"},
+    {"screenkit/DateBox.cpp", "enter(QGuiApplication::clipboard()->text());",
+     "puts a pasted text in the box"},
     {"screenkit/ComboBoxAccessibility.cpp", "tellShownItem();", "tells a screen reader"},
     {"screenkit/QtChartModule.cpp", "&QChart::plotAreaChanged", "lays out a chart"},
 };

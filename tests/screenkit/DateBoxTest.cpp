@@ -1,16 +1,20 @@
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/Dates.h"
 #include "common/TypedDate.h"
 #include "screenkit/DateBox.h"
 #include "screenkit/Screen.h"
+#include "support/AccessibleNews.h"
 #include "support/Fixtures.h"
 #include "support/Printing.h"
 #include "support/ScreenTest.h"
@@ -20,7 +24,9 @@
 
 namespace {
 
-// A text box, a date box and Save, as the data screens have them.
+// A text box, a date box and Save, as the data screens have them, and a
+// button that takes no focus, as a toolbar's. A screen's check on a changed
+// date counts its runs.
 class frmDate : public Screen {
 public:
     explicit frmDate(AppContext& app) : Screen(app) {
@@ -34,12 +40,22 @@ public:
         save->setObjectName(QStringLiteral("CmdSave"));
         save->setAutoDefault(false);
         layout->addWidget(save);
-        connect(save, &QPushButton::clicked, this, [this] { saved << date->date(); });
+        tool = new QToolButton(this);
+        tool->setObjectName(QStringLiteral("Toolsave"));
+        tool->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(tool);
+        for (QAbstractButton* button :
+             {static_cast<QAbstractButton*>(save), static_cast<QAbstractButton*>(tool)}) {
+            on(button, &QAbstractButton::clicked, [this] { saved << date->date(); });
+        }
+        on(date, &QDateEdit::dateChanged, [this] { ++checks; });
     }
     QLineEdit* box = nullptr;
     DateBox* date = nullptr;
     QPushButton* save = nullptr;
+    QToolButton* tool = nullptr;
     QList<QDate> saved;
+    int checks = 0;
 };
 
 const QDate kStart(2024, 3, 16);
@@ -106,6 +122,7 @@ protected:
         screen.date->setDate(kStart);
         screen.box->setFocus(Qt::TabFocusReason);
         screen.saved.clear();
+        screen.checks = 0;
         fakes.messages->clear();
     }
 
@@ -379,6 +396,190 @@ TEST(DateForms, TheYearIsWidenedToFourDigits) {
     };
     for (const auto& f : forms) {
         EXPECT_EQ(four_digit_year_form(QString::fromUtf8(f.form)), QString::fromUtf8(f.wide));
+    }
+}
+
+// Every way a text comes into the box goes one way: typed, pasted with
+// Ctrl+V, with the menu's Paste or a middle-click, dropped or committed by an
+// input method, a text that spells a date (eight digits too) or has more than
+// one part takes the place of the whole text, also in a box that shows its own
+// date and has its first part selected; what is left then is read as the box
+// is left. A mark outside the Basic Multilingual Plane is a mark.
+TEST_F(DateBoxTest, EveryWayATextComesInTakesTheWholeDate) {
+    const char* ways[] = {"%1",        "{Paste=%1}",      "{MenuPaste=%1}", "{MiddlePaste=%1}",
+                          "{Drop=%1}", "{InputMethod=%1}"};
+    const struct {
+        const char* text;
+        QDate date;           // none: refused
+        const char* refused;  // the text kept and quoted
+    } texts[] = {
+        {"03041998", {1998, 4, 3}, nullptr},
+        {"3\U0001F3CA"
+         "4\U0001F3CA"
+         "98",
+         {1998, 4, 3},
+         nullptr},
+        {"31/02/1999", {}, "31/02/1999"},
+    };
+    auto screen = openIn("en_GB");
+    for (const char* way : ways) {
+        for (const auto& t : texts) {
+            const QString script = QString::fromUtf8(way).arg(QString::fromUtf8(t.text));
+            SCOPED_TRACE(script.toStdString());
+            reset(*screen);
+            ui::keys(QStringLiteral("{Tab}") + script + QStringLiteral("{Tab}"));
+            if (t.date.isValid()) {
+                EXPECT_EQ(screen->date->date(), t.date);
+                EXPECT_TRUE(fakes.messages->shown.isEmpty())
+                    << fakes.messages->texts().join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(focused(), screen->save);
+            } else {
+                EXPECT_EQ(screen->date->date(), kStart);
+                EXPECT_EQ(fakes.messages->texts(),
+                          QStringList{screen->date->refusal(QString::fromUtf8(t.refused))});
+                EXPECT_EQ(screen->date->text(), QString::fromUtf8(t.refused));
+                EXPECT_EQ(focused(), screen->date);
+            }
+        }
+    }
+}
+
+// A screen acts on the date its box shows, however it is made to act with
+// the focus still in the box: a press of a screen reader or a switch, a call
+// of click(), a button that takes no focus (a toolbar's), a button's Alt key.
+// The typed date is read first, once: the screen's check on a changed date
+// runs once, not at each key, and Save stores the date typed. A text that is
+// no date is refused once, and nothing acts.
+TEST_F(DateBoxTest, EveryWayOfActingReadsTheTypedDateFirstAndOnce) {
+    auto screen = openIn("en_GB");
+    const std::pair<const char*, std::function<void()>> acts[] = {
+        {"accessible press", [&] { ui::pressAccessibly(screen.get(), "CmdSave"); }},
+        {"click()", [&] { screen->save->click(); }},
+        {"a button without focus", [&] { ui::mouseClick(screen.get(), "Toolsave"); }},
+        {"Alt+S",
+         [&] {
+             ui::keys(QStringLiteral("{Alt+S}"));
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->save->isDown(); }));
+         }},
+    };
+    for (const auto& [name, act] : acts) {
+        SCOPED_TRACE(name);
+        reset(*screen);
+        ui::keys(QStringLiteral("{Tab}03/04/1998"));
+        EXPECT_EQ(screen->checks, 0) << "no check while typing";
+        act();
+        QApplication::processEvents();
+        EXPECT_EQ(screen->saved, QList<QDate>{QDate(1998, 4, 3)});
+        EXPECT_EQ(screen->checks, 1);
+        EXPECT_TRUE(fakes.messages->shown.isEmpty());
+
+        reset(*screen);
+        ui::keys(QStringLiteral("{Tab}31/02/1999"));
+        act();
+        QApplication::processEvents();
+        EXPECT_TRUE(screen->saved.isEmpty());
+        EXPECT_EQ(screen->checks, 0);
+        EXPECT_EQ(fakes.messages->texts(),
+                  QStringList{screen->date->refusal(QStringLiteral("31/02/1999"))});
+        EXPECT_EQ(focused(), screen->date);
+        const auto* area = screen->date->findChild<QLineEdit*>();
+        EXPECT_EQ(area->text(), QStringLiteral("31/02/1999"));
+        EXPECT_EQ(area->selectedText(), QStringLiteral("31/02/1999"));
+    }
+}
+
+// As the selection moves from part to part, the box tells it as a stock date
+// box does, as its own: a screen reader follows the box and says the part
+// selected ("03 selected").
+TEST_F(DateBoxTest, EachMoveOfThePartSelectedIsTold) {
+    auto screen = openIn("en_GB");
+    AccessibleNews news;
+    ui::keys(QStringLiteral("{Tab}"));
+    ui::keys(QStringLiteral("{Right}"));
+    ui::keys(QStringLiteral("{End}"));
+    ui::keys(QStringLiteral("3/"));  // typed over the year: a text of its own
+    ui::keys(QStringLiteral("{Home}"));
+    const auto said = [&] {
+        QStringList selected;
+        for (const auto& change : news.selectionChangesOf(screen->date)) {
+            if (!change.selected.isEmpty()) selected << change.selected;
+        }
+        return selected;
+    };
+    EXPECT_EQ(said(), (QStringList{"16", "03", "2024", "16"}));
+    news.clear();
+    ui::keys(QStringLiteral("{Tab}"));
+    EXPECT_EQ(fakes.messages->texts(), QStringList{screen->date->refusal("16/03/3/")});
+    EXPECT_EQ(said(), QStringList{"16/03/3/"}) << "the refused text, selected whole";
+}
+
+// The wheel steps the part at the cursor from the date typed, as Up does; the
+// typed text is not dropped for the date shown before it.
+TEST_F(DateBoxTest, TheWheelStepsTheDateTyped) {
+    auto screen = openIn("en_GB");
+    ui::keys(QStringLiteral("{Tab}03/04/1998"));
+    const QPoint at = screen->date->rect().center();
+    QWheelEvent wheel(at, screen->date->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(screen->date, &wheel);
+    EXPECT_EQ(screen->date->date(), QDate(1999, 4, 3)) << "the year, where the cursor stood";
+    EXPECT_EQ(screen->date->text(), QStringLiteral("03/04/1999"));
+}
+
+// A drag over the text selects what it covers, as in any text box; only a
+// click selects a whole part.
+TEST_F(DateBoxTest, ADragSelectsWhatItCovers) {
+    auto screen = openIn("en_GB");
+    auto* area = screen->date->findChild<QLineEdit*>();
+    const QFontMetrics metrics(area->font());
+    const QString shown = area->text();
+    const int origin = area->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() -
+                       metrics.horizontalAdvance(shown.left(area->cursorPosition()));
+    const auto edge = [&](qsizetype at) {
+        return origin + metrics.horizontalAdvance(shown.left(at));
+    };
+    // From the second character of the day to the middle of the month.
+    const int y = area->height() / 2;
+    const QPoint from(edge(1) + 1, y);
+    const QPoint to(edge(4) - 1, y);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, area->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(area->selectedText(), QStringLiteral("6/0"));
+}
+
+// The calendar drops down on the date typed, when the text spells one.
+TEST_F(DateBoxTest, TheCalendarOpensOnTheDateTyped) {
+    auto screen = openIn("en_GB");
+    ui::keys(QStringLiteral("{Tab}03/04/1998"));
+    QStyleOptionComboBox arrowOption;
+    arrowOption.initFrom(screen->date);
+    arrowOption.editable = true;
+    const QRect arrow = screen->date->style()->subControlRect(
+        QStyle::CC_ComboBox, &arrowOption, QStyle::SC_ComboBoxArrow, screen->date);
+    QTest::mouseClick(screen->date, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    QApplication::processEvents();
+    ASSERT_TRUE(screen->date->calendarWidget()->isVisible()) << "no calendar";
+    EXPECT_EQ(screen->date->calendarWidget()->selectedDate(), QDate(1998, 4, 3));
+    EXPECT_EQ(screen->date->calendarWidget()->yearShown(), 1998);
+    QTest::keyClick(screen->date->calendarWidget(), Qt::Key_Escape);
+}
+
+// A date outside the box's range is refused with a message that names the
+// range, from its first day to its last.
+TEST_F(DateBoxTest, ADateOutsideTheRangeIsRefusedNamingTheRange) {
+    auto screen = openIn("en_GB");
+    screen->date->setMinimumDate(QDate(2004, 1, 1));
+    for (const char* typed : {"31/12/2003", "1/1/1900"}) {
+        reset(*screen);
+        ui::keys(QStringLiteral("{Tab}{Ctrl+A}%1{Tab}").arg(QString::fromLatin1(typed)));
+        EXPECT_EQ(fakes.messages->texts(),
+                  QStringList{QStringLiteral("\"%1\" is not a date this box takes: type a date "
+                                             "from 01/01/2004 to 31/12/9999.")
+                                  .arg(QString::fromLatin1(typed))});
+        EXPECT_EQ(screen->date->date(), kStart);
     }
 }
 

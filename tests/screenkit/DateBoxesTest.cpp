@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "screenkit/DateBox.h"
@@ -20,7 +23,7 @@
 // its year in four digits, is wide enough for the widest date of its form, and
 // takes, as it is left, a year typed in full in the part Right moves to and a
 // whole date typed with its separators after a click; and each screen still
-// fits a 1024x768 screen.
+// fits a 1024x768 screen. The user's guide names the range of every box.
 
 namespace {
 
@@ -65,6 +68,7 @@ protected:
             SCOPED_TRACE(box->objectName().toStdString());
             if (!box->isVisibleTo(window)) continue;
             ++m_checked;
+            m_ranges.insert({box->minimumDate(), box->maximumDate()});
             // The kit's box, which reads what is typed whole as it is left.
             EXPECT_TRUE(qobject_cast<DateBox*>(box)) << "a stock date box";
             EXPECT_TRUE(box->text().contains(QString::number(box->date().year())))
@@ -128,6 +132,7 @@ protected:
     }
 
     int m_checked = 0;
+    std::set<std::pair<QDate, QDate>> m_ranges;  // of every box checked
 
 private:
     QLocale m_pinned;
@@ -151,6 +156,19 @@ TEST_P(DateBoxes, EveryDateBoxShowsAndTakesFourDigitYearsAndFitsItsWidestDate) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     expectDateBoxes(&window);
     EXPECT_GE(m_checked, 30) << "date boxes checked";
+
+    // The user's guide to the program's rules names the first and the last day
+    // of each box's range.
+    QFile rules(QStringLiteral(KESTROVA_PROJECT_DIR "/docs/behaviour.md"));
+    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(rules.readAll()).simplified();
+    for (const auto& [first, last] : m_ranges) {
+        for (const QDate& day : {first, last}) {
+            const QString named = day.toString(QStringLiteral("dd/MM/yyyy"));
+            EXPECT_TRUE(guide.contains(named))
+                << "docs/behaviour.md never names " << named.toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DateBoxes, ::testing::Values("en_US", "de_DE", "en_GB"),

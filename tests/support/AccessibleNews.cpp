@@ -57,6 +57,15 @@ std::vector<QString> AccessibleNews::namesToldOf(const QObject* object) const {
     return names;
 }
 
+std::vector<AccessibleNews::SelectionChange> AccessibleNews::selectionChangesOf(
+    const QObject* object) const {
+    std::vector<SelectionChange> of;
+    for (const SelectionChange& change : m_selectionChanges) {
+        if (change.object == object) of.push_back(change);
+    }
+    return of;
+}
+
 void AccessibleNews::hear(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if (type == QAccessible::Focus) {
@@ -66,6 +75,16 @@ void AccessibleNews::hear(QAccessibleEvent* event) {
     if (type == QAccessible::NameChanged) {
         QAccessibleInterface* face = event->accessibleInterface();
         m_names.emplace_back(event->object(), face ? face->text(QAccessible::Name) : QString());
+        return;
+    }
+    if (type == QAccessible::TextSelectionChanged) {
+        const auto* moved = static_cast<QAccessibleTextSelectionEvent*>(event);
+        QAccessibleInterface* face = event->accessibleInterface();
+        QAccessibleTextInterface* text = face ? face->textInterface() : nullptr;
+        SelectionChange change{event->object(), moved->selectionStart(), moved->selectionEnd(),
+                               QString()};
+        if (text && change.start >= 0) change.selected = text->text(change.start, change.end);
+        m_selectionChanges.push_back(change);
         return;
     }
     if (type != QAccessible::TextUpdated && type != QAccessible::TextInserted &&
@@ -100,6 +119,12 @@ void PrintTo(const AccessibleNews::TextChange& change, std::ostream* out) {
     *out << object.toStdString() << " at " << change.position << ": \""
          << change.removed.toStdString() << "\" -> \"" << change.inserted.toStdString()
          << "\", reads \"" << change.text.toStdString() << '"';
+}
+
+void PrintTo(const AccessibleNews::SelectionChange& change, std::ostream* out) {
+    const QString object = change.object ? change.object->objectName() : QStringLiteral("none");
+    *out << object.toStdString() << " selects " << change.start << " to " << change.end << ": \""
+         << change.selected.toStdString() << '"';
 }
 
 #include "AccessibleNews.moc"

@@ -48,10 +48,24 @@ public:
     // The names `object` read as each of its name-change notices came.
     std::vector<QString> namesToldOf(const QObject* object) const;
 
+    // A move of an object's selection as its notice tells it: from `start` to
+    // `end` (-1 for none), and the text the object's text interface gives
+    // there as the notice came: what a screen reader says is selected.
+    struct SelectionChange {
+        QObject* object = nullptr;
+        int start = -1;
+        int end = -1;
+        QString selected;
+
+        bool operator==(const SelectionChange&) const = default;
+    };
+    std::vector<SelectionChange> selectionChangesOf(const QObject* object) const;
+
     void clear() {
         m_textChanges.clear();
         m_focused.clear();
         m_names.clear();
+        m_selectionChanges.clear();
     }
 
     // Used by the bridge: the notice of one change.
@@ -62,7 +76,9 @@ private:
     std::vector<TextChange> m_textChanges;
     std::vector<QObject*> m_focused;
     std::vector<std::pair<QObject*, QString>> m_names;
+    std::vector<SelectionChange> m_selectionChanges;
 };
 
 // Printed as the test's failure message shows a text change.
 void PrintTo(const AccessibleNews::TextChange& change, std::ostream* out);
+void PrintTo(const AccessibleNews::SelectionChange& change, std::ostream* out);

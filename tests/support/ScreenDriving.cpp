@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -45,6 +46,21 @@ void dropText(QWidget* target, const QString& text) {
 
 void mouseClick(QWidget* root, const QString& name) {
     QTest::mouseClick(find<QAbstractButton>(root, name), Qt::LeftButton);
+}
+
+void pressAccessibly(QWidget* root, const QString& name) {
+    auto* button = find<QAbstractButton>(root, name);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        throw ControlError(name.toStdString() + " has no Press action");
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    // The press shows the button down a moment, then clicks it.
+    if (!QTest::qWaitFor([button] { return !button->isDown(); }, 2000)) {
+        throw ControlError(name.toStdString() + " stays pressed");
+    }
+    QApplication::processEvents();
 }
 
 void clickRow(QAbstractItemView* view, int row) {

@@ -60,6 +60,11 @@ void dropText(QWidget* target, const QString& text);
 // front first (ui::click does).
 void mouseClick(QWidget* root, const QString& name);
 
+// Presses a button as a screen reader, voice control or a switch does: its
+// accessible Press action, the focus left where it is. Returns once the
+// button's press has run.
+void pressAccessibly(QWidget* root, const QString& name);
+
 // Clicks a row of a table in its second cell, and lets what the click starts
 // (a row's menu, a screen it opens) run.
 void clickRow(QAbstractItemView* view, int row);

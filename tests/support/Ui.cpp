@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGraphicsView>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,9 +19,12 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
+#include "screenkit/DateBox.h"
 #include "screenkit/LabelAccessibility.h"
 #include "support/AccessibleNews.h"
+#include "support/ScreenDriving.h"
 
 namespace ui {
 
@@ -181,6 +186,64 @@ void typeIntoDate(QDateTimeEdit* box, QDateTimeEdit::Section part, const QString
     ui::keys(keys);
 }
 
+namespace {
+
+// Alt and a letter as the keyboard gives them: the screen's shortcuts are
+// looked up as the letter is pressed. (QTest looks them up again as it is
+// released, which no platform does; the releases go to the control directly.)
+void altKey(QWidget* control, char letter) {
+    QTest::keyPress(control, letter, Qt::AltModifier);
+    QWidget* now = QApplication::focusWidget();
+    if (!now) return;
+    const auto key = Qt::Key(QChar::fromLatin1(letter).toUpper().unicode());
+    QKeyEvent letterUp(QEvent::KeyRelease, key, Qt::AltModifier,
+                       QString(QChar::fromLatin1(letter)));
+    QApplication::sendEvent(now, &letterUp);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(now, &altUp);
+}
+
+// Opens the control's menu as the keyboard's menu key does and chooses Paste
+// with its key.
+void pasteFromMenu(QWidget* control) {
+    bool chosen = false;
+    QTimer::singleShot(0, control, [&chosen] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            chosen = true;
+            QTest::keyClick(menu, Qt::Key_P);
+        }
+    });
+    const QPoint middle(control->width() / 2, control->height() / 2);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, middle, control->mapToGlobal(middle));
+    QApplication::sendEvent(control, &menu);
+    QApplication::processEvents();
+    if (!chosen) throw ControlError(control->objectName().toStdString() + " opens no menu");
+    // The window the menu closed over is active again, as the desktop makes
+    // it (the offscreen platform leaves no window active).
+    if (QApplication::activeWindow() != control->window()) {
+        QApplication::setActiveWindow(control->window());
+        if (!QTest::qWaitForWindowActive(control->window())) {
+            throw ControlError(control->objectName().toStdString() + "'s window stays inactive");
+        }
+    }
+}
+
+// A middle-click into a date box's text where its cursor stands, the system's
+// selection holding `text`.
+void middleClickPaste(QWidget* control, const QString& text) {
+    if (!qobject_cast<DateBox*>(control)) {
+        throw ControlError(control->objectName().toStdString() + " is no date box");
+    }
+    auto* area = control->findChild<QLineEdit*>();
+    set_mouse_selection_source([text] { return text; });
+    const QPoint at(area->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(),
+                    area->height() / 2);
+    QTest::mouseClick(area, Qt::MiddleButton, Qt::NoModifier, at);
+    set_mouse_selection_source({});
+}
+
+}  // namespace
+
 void keys(const QString& script) {
     static const QHash<QString, Qt::Key> named{
         {QStringLiteral("Tab"), Qt::Key_Tab},
@@ -201,8 +264,15 @@ void keys(const QString& script) {
         const qsizetype end =
             script[at] == QLatin1Char('{') ? script.indexOf(QLatin1Char('}'), at) : -1;
         if (end < 0) {
-            QTest::keyClicks(focused, script.mid(at, 1));
-            ++at;
+            // A character outside the Basic Multilingual Plane is one key.
+            if (script[at].isHighSurrogate() && at + 1 < script.size()) {
+                QTest::sendKeyEvent(QTest::Click, focused, Qt::Key_unknown, script.mid(at, 2),
+                                    Qt::NoModifier);
+                at += 2;
+            } else {
+                QTest::keyClicks(focused, script.mid(at, 1));
+                ++at;
+            }
             continue;
         }
         const QString token = script.mid(at + 1, end - at - 1);
@@ -214,10 +284,21 @@ void keys(const QString& script) {
         } else if (token.startsWith(QLatin1String("Paste="))) {
             QApplication::clipboard()->setText(token.mid(6));
             QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+        } else if (token.startsWith(QLatin1String("MenuPaste="))) {
+            QApplication::clipboard()->setText(token.mid(10));
+            pasteFromMenu(focused);
+        } else if (token.startsWith(QLatin1String("MiddlePaste="))) {
+            middleClickPaste(focused, token.mid(12));
+        } else if (token.startsWith(QLatin1String("Drop="))) {
+            dropText(focused, token.mid(5));
+        } else if (token.startsWith(QLatin1String("InputMethod="))) {
+            QInputMethodEvent commit;
+            commit.setCommitString(token.mid(12));
+            QApplication::sendEvent(focused, &commit);
         } else if (token.size() == 6 && token.startsWith(QLatin1String("Ctrl+"))) {
             QTest::keyClick(focused, token.back().toLower().toLatin1(), Qt::ControlModifier);
         } else if (token.size() == 5 && token.startsWith(QLatin1String("Alt+"))) {
-            QTest::keyClick(focused, token.back().toLower().toLatin1(), Qt::AltModifier);
+            altKey(focused, token.back().toLower().toLatin1());
         } else {
             throw ControlError("no such key " + token.toStdString());
         }

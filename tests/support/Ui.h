@@ -64,7 +64,12 @@ void typeIntoDate(QDateTimeEdit* box, QDateTimeEdit::Section part, const QString
 // it: each character as its key, and in braces a key by its name ({Tab},
 // {Backtab}, {Backspace}, {Delete}, {Home}, {End}, {Left}, {Right}, {Up},
 // {Down}, {Return}), a shortcut ({Ctrl+A}, {Alt+S}), or {Paste=text}: text put
-// on the clipboard and pasted with Ctrl+V.
+// on the clipboard and pasted with Ctrl+V. Text comes into the focused control
+// the other ways too: {MenuPaste=text}, put on the clipboard and pasted with
+// Paste of the control's menu (opened by the keyboard, Paste chosen by its
+// key); {MiddlePaste=text}, the system's selection pasted into a date box by a
+// middle-click where its cursor stands; {Drop=text}, dropped on the control
+// (ui::dropText); {InputMethod=text}, committed by an input method.
 void keys(const QString& script);
 
 // Clicks into a box, replaces its text by pasting `text` with Ctrl+V (past the
