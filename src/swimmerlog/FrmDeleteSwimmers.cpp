@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <utility>
 
 #include "common/Names.h"
 #include "screenkit/Widgets.h"
@@ -72,13 +71,7 @@ void FrmDeleteSwimmers::CmdNextswimmer_Click() {
     }
     const NextSwimmer next = next_swimmer(m_current, int(m_swimmers.size()));
     // The screen moves on only once the next swimmer's details are read.
-    const int shown = std::exchange(m_current, next.index);
-    try {
-        setdetails();
-    } catch (...) {
-        m_current = shown;
-        throw;
-    }
+    move_to_swimmer(m_current, next.index, [this] { setdetails(); });
     m_status->setText(next.status);
 }
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "store/Swimmers.h"
 
@@ -22,6 +23,20 @@ struct NextSwimmer {
     QString status;
 };
 NextSwimmer next_swimmer(int current, int count);
+
+// Moves `current` to `next` as `show` shows that swimmer: should `show` fail
+// (the details cannot be read), `current` stays on the swimmer shown before
+// and the failure goes on to the caller.
+template <typename Show>
+void move_to_swimmer(int& current, int next, Show show) {
+    const int shown = std::exchange(current, next);
+    try {
+        show();
+    } catch (...) {
+        current = shown;
+        throw;
+    }
+}
 
 // How a stored sex is shown: "Male" for "M", "Female" for any other value,
 // nothing when the row holds none.

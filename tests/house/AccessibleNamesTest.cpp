@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "house/ScreenWays.h"
@@ -562,25 +563,32 @@ TEST(LabelAccessibility, TellsWhenTheShownValueChanges) {
     set_label_update_sink(before);
 }
 
+// A small screen of labels, each added by `fill` with its object name, shown.
+using LabelAdder = std::function<QLabel*(QLabel*, const char*)>;
+std::unique_ptr<QDialog> labelScreen(const std::function<void(const LabelAdder&)>& fill) {
+    auto dialog = std::make_unique<QDialog>();
+    auto* layout = new QVBoxLayout(dialog.get());
+    fill([layout](QLabel* label, const char* name) {
+        label->setObjectName(QString::fromLatin1(name));
+        layout->addWidget(label);
+        return label;
+    });
+    dialog->show();
+    return dialog;
+}
+
 // The audit of shown values, on a small screen of every kind of label it judges.
 TEST(UnreadValues, ListLabelsWhoseShownTextIsNotRead) {
     auto screen = [] {
-        auto dialog = std::make_unique<QDialog>();
-        auto* layout = new QVBoxLayout(dialog.get());
-        auto add = [&](QLabel* label, const char* name) {
-            label->setObjectName(QString::fromLatin1(name));
-            layout->addWidget(label);
-            return label;
-        };
-        add(new QLabel(QStringLiteral("Swim date")), "caption");
-        add(new QLabel(QStringLiteral("Pool:")), "colon")->setAccessibleName("Pool");
-        add(new QLabel(QStringLiteral("02:30.00")), "unnamed");
-        add(new QLabel(QStringLiteral("02:31.00")), "best")->setAccessibleName("Best time");
-        add(new QLabel(QStringLiteral("Remaining")), "hidden")->hide();
-        add(new QLabel, "empty")->setAccessibleName(QStringLiteral("Coach"));
-        add(new QLabel, "picture")->setPixmap(QPixmap(4, 4));
-        dialog->show();
-        return dialog;
+        return labelScreen([](const LabelAdder& add) {
+            add(new QLabel(QStringLiteral("Swim date")), "caption");
+            add(new QLabel(QStringLiteral("Pool:")), "colon")->setAccessibleName("Pool");
+            add(new QLabel(QStringLiteral("02:30.00")), "unnamed");
+            add(new QLabel(QStringLiteral("02:31.00")), "best")->setAccessibleName("Best time");
+            add(new QLabel(QStringLiteral("Remaining")), "hidden")->hide();
+            add(new QLabel, "empty")->setAccessibleName(QStringLiteral("Coach"));
+            add(new QLabel, "picture")->setPixmap(QPixmap(4, 4));
+        });
     };
     {
         WithoutLabelInterface asQtReadsThem;
@@ -597,18 +605,12 @@ TEST(UnreadValues, ListLabelsWhoseShownTextIsNotRead) {
 // caption, the program's names it by each value it comes to show.
 TEST(UntoldValueChanges, ListValueLabelsWhoseNameDoesNotFollowTheirValue) {
     auto screen = [] {
-        auto dialog = std::make_unique<QDialog>();
-        auto* layout = new QVBoxLayout(dialog.get());
-        auto add = [&](QLabel* label, const char* name) {
-            label->setObjectName(QString::fromLatin1(name));
-            layout->addWidget(label);
-            return label;
-        };
-        add(new QLabel(QStringLiteral("Best time:")), "caption");
-        add(new QLabel(QStringLiteral("no time")), "best")->setAccessibleName("Best time:");
-        add(new QLabel, "blank")->setAccessibleName(QStringLiteral("Best time date"));
-        add(new QLabel(QStringLiteral("Swim date")), "named")->setAccessibleName("Swim date");
-        dialog->show();
+        auto dialog = labelScreen([](const LabelAdder& add) {
+            add(new QLabel(QStringLiteral("Best time:")), "caption");
+            add(new QLabel(QStringLiteral("no time")), "best")->setAccessibleName("Best time:");
+            add(new QLabel, "blank")->setAccessibleName(QStringLiteral("Best time date"));
+            add(new QLabel(QStringLiteral("Swim date")), "named")->setAccessibleName("Swim date");
+        });
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return dialog;
     };
