@@ -208,10 +208,11 @@ void keepRollbackJournal(Database& live) {
     } catch (const DbError& error) {
         const int code = error.number() & 0xff;
         // Any other failure is met again, and told, below.
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
             throw MaintenanceError(
                 QStringLiteral("The database file is locked by another program, so nothing was "
                                "done. Close that program, then try again."));
+        }
     }
     try {
         live.useRollbackJournal();

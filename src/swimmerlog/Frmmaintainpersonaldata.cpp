@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kHelpContext = 650;
 
+const QString kReminderNotSaved = QStringLiteral("Error saving Reminder Date.");
+
 const QList<ListColumn<PersonalDataEntry>>& listColumns() {
     static const QList<ListColumn<PersonalDataEntry>> columns = {
         {QStringLiteral("Log Date"), 1200, Qt::AlignLeft | Qt::AlignVCenter,
@@ -164,11 +166,11 @@ void Frmmaintainpersonaldata::Cmdsavedate_Click() {
     try {
         saved = save_reminder_date(db(), date);
     } catch (const DbError& error) {
-        show_save_failure(app(), QStringLiteral("Error saving Reminder Date."), error);
+        show_save_failure(app(), kReminderNotSaved, error);
         return;
     }
     if (!saved) {
-        messages.ok(QStringLiteral("Error saving Reminder Date."));
+        messages.ok(kReminderNotSaved);
         return;
     }
     messages.ok(QStringLiteral("New reminder date for logging personal data has been set"));
